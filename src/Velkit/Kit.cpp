@@ -1,0 +1,1 @@
+#include "Velkit/Kit.h"

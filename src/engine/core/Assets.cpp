@@ -1,0 +1,94 @@
+#include "engine/core/Assets.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace engine::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Binaries lie in <project>/<build>/bin: baked assets beside bin, and their sources one folder further up.
+const std::array<fs::path, 2>& Roots() {
+    static const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    static const std::array roots{build / "assets", build.parent_path() / "assets"};
+    return roots;
+}
+
+std::optional<fs::path> Find(std::string_view path) {
+    for (const fs::path& root : Roots()) {
+        std::error_code ignored;
+        if (fs::is_regular_file(root / path, ignored)) {
+            return root / path;
+        }
+    }
+    return std::nullopt;
+}
+
+void Merge(Json& target, const Json& changes) {
+    if (!target.IsObject() || !changes.IsObject()) {
+        target = changes;
+        return;
+    }
+    for (const auto& [key, value] : changes.AsObject()) {
+        Merge(target[key], value);
+    }
+}
+
+} // namespace
+
+bool Exists(std::string_view path) {
+    return Find(path).has_value();
+}
+
+std::string Locate(std::string_view path) {
+    if (const auto found = Find(path)) {
+        return found->string();
+    }
+    throw AssetError(fmt::format("the asset {} is missing", path));
+}
+
+std::string Read(std::string_view path) {
+    if (auto content = Files::Read(Locate(path))) {
+        return std::move(*content);
+    }
+    throw AssetError(fmt::format("the asset {} cannot be read", path));
+}
+
+Json ReadJson(std::string_view path) {
+    Json json;
+    try {
+        json = Json::Parse(Read(path));
+    } catch (const JsonError& error) {
+        throw AssetError(fmt::format("{}: {}", path, error.what()));
+    }
+    if (Engine::IsRunning()) {
+        for (const auto& [overridden, changes] : Engine::Current().Options().AssetOverrides) {
+            if (overridden == path) {
+                Merge(json, Json::Parse(changes));
+            }
+        }
+    }
+    return json;
+}
+
+std::vector<std::string> List(std::string_view folder) {
+    std::vector<std::string> names;
+    for (const fs::path& root : Roots()) {
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(root / folder, ignored)) {
+            if (entry.is_regular_file()) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+    }
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+} // namespace engine::Assets

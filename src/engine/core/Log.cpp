@@ -1,0 +1,42 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+namespace engine::Log {
+namespace {
+
+std::mutex sinkLock;
+Sink currentSink;
+
+const char* Prefix(LogType type) {
+    switch (type) {
+    case LogType::Log:
+        return "";
+    case LogType::Warning:
+        return "warning: ";
+    case LogType::Exception:
+        return "exception: ";
+    default:
+        return "error: ";
+    }
+}
+
+} // namespace
+
+Sink SetSink(Sink sink) {
+    const std::lock_guard lock(sinkLock);
+    return std::exchange(currentSink, std::move(sink));
+}
+
+void Write(LogType type, std::string_view line) {
+    const std::lock_guard lock(sinkLock);
+    if (currentSink) {
+        currentSink(type, line);
+    } else {
+        std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(line.size()), line.data());
+    }
+}
+
+} // namespace engine::Log

@@ -1,0 +1,51 @@
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct SlotTable {
+    std::vector<std::uint32_t> Generations;
+    std::vector<std::uint32_t> Free;
+};
+
+// Outlives every application, so that a handle from an earlier one still reads as dead.
+SlotTable& Slots() {
+    static auto* table = new SlotTable;
+    return *table;
+}
+
+} // namespace
+
+Handle Handle::Acquire() {
+    auto& slots = Slots();
+    Handle handle;
+    if (slots.Free.empty()) {
+        handle._slot = static_cast<std::uint32_t>(slots.Generations.size());
+        slots.Generations.push_back(1);
+        _generations = slots.Generations.data();
+    } else {
+        handle._slot = slots.Free.back();
+        slots.Free.pop_back();
+    }
+    handle._generation = slots.Generations[handle._slot];
+    return handle;
+}
+
+void Handle::Release() {
+    if (!IsAlive()) {
+        return;
+    }
+    // A slot whose generations have run out is retired rather than reused.
+    if (++_generations[_slot] != 0) {
+        Slots().Free.push_back(_slot);
+    }
+}
+
+void Object::Renew() {
+    _handle.Release();
+    _handle = Handle::Acquire();
+}
+
+} // namespace engine

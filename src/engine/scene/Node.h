@@ -1,0 +1,220 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A named place in the scene tree: a transform that owns its children and its components.
+class Node : public Object {
+public:
+    /// The top of the tree. Scenes are its children.
+    static Node& Root();
+
+    Node();
+    ~Node() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// The names from the scene down to this node, joined by "/".
+    std::string Path() const;
+    /// Which cameras draw it, from 0 to 31. A new child takes its parent's layer.
+    int Layer() const { return _layer; }
+    /// Sets the layer of this node and of everything below it.
+    void SetLayer(int layer);
+
+    // Tree
+
+    template <class T = Node, class... Arguments> T& AddChild(std::string name, Arguments&&... arguments) {
+        auto child = std::make_unique<T>(std::forward<Arguments>(arguments)...);
+        return static_cast<T&>(Adopt(std::move(child), std::move(name), true));
+    }
+
+    /// Adds a child and lets `build` fill it. No hook runs until `build` has returned, so components find
+    /// their references set; and none at all yet if `build` deactivates the node.
+    template <class T = Node, class Build> T& BuildChild(std::string name, Build&& build) {
+        auto& child = static_cast<T&>(Adopt(std::make_unique<T>(), std::move(name), false));
+        try {
+            build(child);
+        } catch (...) {
+            child.Destroy();
+            throw;
+        }
+        static_cast<Node&>(child).FinishBuilding();
+        return child;
+    }
+
+    /// Null for the root.
+    Node* Parent() const { return _parent; }
+    /// Moves the node to the end of another parent's children.
+    void SetParent(Node& parent, bool keepWorldPose = true);
+    /// Copy it before a loop that adds, moves or reorders children.
+    const std::vector<Node*>& Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Node& Child(int index) const { return *_children.at(index); }
+    /// The descendant at a path of names such as "Header/Title", or null.
+    Node* Find(std::string_view path) const;
+    /// The first descendant of that name, depth first, or null.
+    Node* FindDescendant(std::string_view name) const;
+    /// True for the node itself too.
+    bool IsWithin(const Node& ancestor) const;
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(_parent ? _parent->ChildCount() : 0); }
+
+    // Life
+
+    bool IsActive() const { return _isActive; }
+    bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
+    void SetActive(bool isActive);
+    /// Deactivates the node now and frees it, with everything below it, at the end of the frame.
+    void Destroy();
+    void DestroyChildren();
+    /// Whether `Destroy` was called on this node.
+    bool IsDestroyed() const { return _isDestroyed; }
+
+    // Components
+
+    template <class T, class... Arguments> T& Add(Arguments&&... arguments) {
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Arguments>(arguments)...)));
+    }
+
+    /// The first component that is a `T` (a class or an interface), or null.
+    template <class T> T* TryGet() const {
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    /// As `TryGet`, but throws when there is none.
+    template <class T> T& Get() const {
+        T* match = TryGet<T>();
+        if (!match) {
+            ThrowNullReference(typeid(T));
+        }
+        return *match;
+    }
+
+    template <class T> T& GetOrAdd() {
+        T* match = TryGet<T>();
+        return match ? *match : Add<T>();
+    }
+
+    /// Looks on this node, then upwards.
+    template <class T> T* FindInParents() const {
+        T* match = TryGet<T>();
+        return match || !_parent ? match : _parent->FindInParents<T>();
+    }
+
+    /// Looks on this node, then downwards, depth first, inactive nodes included.
+    template <class T> T* FindInChildren() const {
+        T* match = TryGet<T>();
+        for (std::size_t i = 0; !match && i < _children.size(); ++i) {
+            match = _children[i]->FindInChildren<T>();
+        }
+        return match;
+    }
+
+    template <class T> std::vector<T*> FindAllInChildren() const {
+        std::vector<T*> matches;
+        ForEachComponentBelow([&](Component& component) {
+            if (auto* match = dynamic_cast<T*>(&component)) {
+                matches.push_back(match);
+            }
+        });
+        return matches;
+    }
+
+    std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+
+    // Transform, relative to the parent
+
+    Vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vec3 position);
+    Quat LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quat rotation);
+    Vec3 LocalEuler() const { return ToEuler(_localRotation); }
+    void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec3 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
+
+    // Transform, in the world
+
+    Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    void SetPosition(Vec3 position);
+    Quat Rotation() const;
+    void SetRotation(Quat rotation);
+    Vec3 Euler() const { return ToEuler(Rotation()); }
+    void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+    /// The product of the scales from the root down.
+    Vec3 WorldScale() const;
+    Vec3 Right() const { return Rotation() * axis::Right; }
+    Vec3 Up() const { return Rotation() * axis::Up; }
+    Vec3 Forward() const { return Rotation() * axis::Forward; }
+
+    const Mat4& WorldMatrix() const { return _isWorldStale ? RebuildWorldMatrix() : _world; }
+    Vec3 ToWorld(Vec3 localPoint) const { return Vec3(WorldMatrix() * Vec4(localPoint, 1)); }
+    /// Along an axis that is scaled to nothing, the answer is 0.
+    Vec3 ToLocal(Vec3 worldPoint) const;
+    /// Changes whenever the world matrix does, so that what was built from it can be kept until then.
+    std::uint32_t WorldVersion() const {
+        WorldMatrix();
+        return _worldVersion;
+    }
+
+protected:
+    // For kinds of node that derive their place from others, as UI rectangles do.
+    virtual void OnLocalPositionChanged() {}
+    /// Also called when the node is first given its parent.
+    virtual void OnParentChanged() {}
+    /// A child was added, removed, reordered, activated or deactivated.
+    virtual void OnChildrenChanged() {}
+
+private:
+    friend class SceneGraph;
+
+    Node& Adopt(std::unique_ptr<Node> child, std::string name, bool isBuilt);
+    Component& Attach(std::unique_ptr<Component> component);
+    void FinishBuilding();
+    void Detach();
+    void RefreshActivity();
+    void SpreadActivity();
+    void RefreshComponents();
+    void EndComponents();
+    void ForEachComponentBelow(const std::function<void(Component&)>& visit) const;
+    void InvalidateWorld();
+    const Mat4& RebuildWorldMatrix() const;
+
+    std::string _name;
+    Node* _parent = nullptr;
+    /// Owned. Plain pointers, so that callers can walk and copy the list freely.
+    std::vector<Node*> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+
+    Vec3 _localPosition{0};
+    Quat _localRotation{1, 0, 0, 0};
+    Vec3 _localScale{1};
+    mutable Mat4 _world{1};
+    mutable std::uint32_t _worldVersion = 0;
+    mutable bool _isWorldStale = true;
+
+    int _layer = 0;
+    bool _isActive = true;
+    bool _isActiveInHierarchy = false;
+    bool _isBuilt = true;
+    bool _isDestroyed = false;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+EngineTest::EngineTest(EngineOptions options) : _options(std::move(options)) {
+    _engine.emplace(_options);
+}
+
+EngineTest::~EngineTest() {
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+}
+
+EngineOptions EngineTest::SimulatedOptions() {
+    return {.SimulatedUtcStart = DateTime(2026, 6, 10, 9, 0, 0)};
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _engine->Step();
+    }
+}
+
+void EngineTest::Wait(float seconds) {
+    Step(RoundToInt(seconds * 60));
+}
+
+void EngineTest::Relaunch() {
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+    _engine.reset();
+    _engine.emplace(_options);
+}
+
+std::vector<std::string> EngineTest::TakeExceptions() {
+    return _engine->TakeExceptions();
+}
