@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Velkit/Kit.h"
+
+namespace velkit {
+
+NAMED_ENUM(ThemeType, Light, Dark);
+
+} // namespace velkit
