@@ -1,0 +1,31 @@
+#include "Velkit/Configurations/GameConfig.h"
+
+#include "Velkit/Booster/BoosterContainerConfig.h"
+#include "Velkit/Configurations/SharedConfig.h"
+#include "Velkit/GameCamera/CameraConfig.h"
+#include "Velkit/GameCamera/CameraSystemConfigs.h"
+#include "puzzle/config/InputConfig.h"
+
+namespace velkit {
+
+CameraSystemConfigs& GameConfig::CameraSystemConfigs() const {
+    return SharedConfig<velkit::CameraSystemConfigs>("CameraSystemConfigs");
+}
+
+CameraConfig& GameConfig::CameraConfig() const {
+    return SharedConfig<velkit::CameraConfig>("CameraConfig");
+}
+
+puzzle::InputConfig& GameConfig::InputConfig() const {
+    return SharedConfig<puzzle::InputConfig>("InputConfig");
+}
+
+// TODO(Puzzle): GridConfigs, as the one above.
+
+BoosterContainerConfig& GameConfig::BoosterContainerConfig() const {
+    return SharedConfig<velkit::BoosterContainerConfig>("BoosterContainerConfig");
+}
+
+// TODO(Arrows): ArrowConfigs and ArrowRendererConfigs, each as the one above.
+
+} // namespace velkit

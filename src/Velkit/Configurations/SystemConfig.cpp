@@ -1,0 +1,126 @@
+#include "Velkit/Configurations/SystemConfig.h"
+
+#include "Velkit/Ads/AdSystem.h"
+#include "Velkit/Analytics/AnalyticsSystem.h"
+#include "Velkit/App/ApplicationController.h"
+#include "Velkit/Booster/BoostersSystem.h"
+#include "Velkit/Currency/CurrencySystem.h"
+#include "Velkit/Game/GameStateSystem.h"
+#include "Velkit/Game/IGameSystem.h"
+#include "Velkit/Game/Pause/GamePauseSystem.h"
+#include "Velkit/GameMenu/GameMenuSystem.h"
+#include "Velkit/Gameplay/GameBackgroundSystem.h"
+#include "Velkit/Gameplay/GameplayTutorialSystem.h"
+#include "Velkit/Gameplay/InGamePanelSystem.h"
+#include "Velkit/Haptics/HapticSystem.h"
+#include "Velkit/IAP/FullScreenOffersFlow/FullScreenOffersFlowSystem.h"
+#include "Velkit/IAP/IAPLifeCycle.h"
+#include "Velkit/IAP/IAPSystem.h"
+#include "Velkit/IAPOffers/IAPOffersSystem.h"
+#include "Velkit/Journey/UserJourneySystem.h"
+#include "Velkit/LiveOps/LiveOpsSystem.h"
+#include "Velkit/Market/MarketSystem.h"
+#include "Velkit/Meta/MetaSystem.h"
+#include "Velkit/Notifications/NotificationSystem.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
+#include "Velkit/Powerups/PreLevelPowerupsSystem.h"
+#include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/Rewards/RewardAnimationSystem.h"
+#include "Velkit/Rewards/RewardSystem.h"
+#include "Velkit/Sound/SoundSystem.h"
+#include "Velkit/Streak/StreakSystem.h"
+#include "Velkit/Support/SupportSystem.h"
+#include "Velkit/UI/IUISystem.h"
+#include "Velkit/Warning/WarningSystem.h"
+
+namespace velkit {
+
+void SystemConfig::PreInitialization() {
+    for (IPreInitializor* system : GetPreInitializors()) {
+        system->PreInitialize();
+    }
+}
+
+void SystemConfig::Initialize(velkit::ApplicationController& applicationController) {
+    _applicationController = applicationController;
+    Initialize();
+    Started.Fire();
+}
+
+void SystemConfig::Reload() {
+    PreInitialization();
+    Initialize();
+}
+
+void SystemConfig::Initialize() {
+    // TODO(ThemeSystem): ThemeSystem().Initialize();
+    // TODO(LocalizationSystem): LocalizationSystem().Initialize();
+    // TODO(CRRunnerSystem): CRRunnerSystem().Initialize();
+    // This empties the clock's subscribers, so nothing above may be one.
+    // TODO(ClockSystem): ClockSystem().Initialize();
+    HapticSystem().Initialize();
+    // TODO(PoolSystem): PoolSystem().Initialize();
+    SoundSystem().Initialize();
+    CurrencySystem().Initialize();
+    // TODO(UISystem): Get<IUISystem>().Initialize();
+    Get<velkit::MarketSystem>().Initialize();
+    Get<velkit::RewardSystem>().Initialize();
+    IAPSystem().Initialize();
+    IAPOffersSystem().Initialize();
+    IAPLifeCycle().Initialize();
+    GamePauseSystem().Initialize();
+    Get<velkit::BoostersSystem>().Initialize();
+    RewardAnimationSystem().Initalize();
+    FullScreenOffersFlowSystem().Initialize();
+    // The modules are initialised here, and the first level or the home view is opened.
+    // TODO(GameSystem): Get<IGameSystem>().Initialize();
+    // TODO(RemoteConfigSystem): RemoteConfigSystem().Initialize();
+    // TODO(SeasonalThemeSystem): SeasonalThemeSystem().Initialize();
+    SupportSystem().Initialize();
+    // TODO(Utility): Utility::Initialize();
+    // TODO(ApplicationReloaderSystem): ApplicationReloaderSystem().Initialize(*this);
+    Initialized.Fire();
+}
+
+std::vector<IPreInitializor*> SystemConfig::GetPreInitializors() const {
+    return {
+        // TODO(SeasonalThemeSystem): &SeasonalThemeSystem(),
+        &Get<velkit::AdSystem>(),
+        // TODO(ReviveSystem): &ReviveSystem(),
+        // TODO(ForceUpdateSystem): &ForceUpdateSystem(),
+        &LiveOpsSystem(), &IAPOffersSystem(), &StreakSystem(),
+        // TODO(LevelSystem): &Get<velkit::LevelSystem>(),
+        &FullScreenOffersFlowSystem(),
+        // TODO(BaseLivesSystem): &Get<BaseLivesSystem>(),
+        &Get<velkit::BoostersSystem>(), &PreLevelPowerupsSystem(), &Get<velkit::MetaSystem>(),
+        // TODO(ComboSystem): &ComboSystem(),
+        &Get<ProfileSystem>(),
+        // TODO(MechanicUnlockSystem): &MechanicUnlockSystem(),
+        // TODO(GridSystem): &Get<puzzle::GridSystem>(),
+        // TODO(ArrowConfigSystem): &Get<puzzle::ArrowConfigSystem>(),
+        &SupportSystem(),
+        // TODO(StateSavingSystem): &StateSavingSystem(),
+        // TODO(CameraSystem): &CameraSystem(),
+    };
+}
+
+std::vector<IModule*> SystemConfig::GetModules() const {
+    return {
+        // TODO(LevelSystem): &Get<velkit::LevelSystem>(),
+        // TODO(GoalSystem): &Get<velkit::GoalSystem>(),
+        // TODO(BaseLivesSystem): &Get<BaseLivesSystem>(),
+        // TODO(ReviveSystem): &ReviveSystem(),
+        &WarningSystem(), &Get<ProfileSystem>(), &LiveOpsSystem(), &Get<PopupsQueueSystem>(), &StreakSystem(),
+        &GameMenuSystem(), &Get<velkit::MetaSystem>(),
+        // TODO(CameraSystem): &CameraSystem(),
+        &GameStateSystem(), &InGamePanelSystem(),
+        // TODO(LevelFlowSystem): &LevelFlowSystem(),
+        &GameplayTutorialSystem(), &GameBackgroundSystem(), &PreLevelPowerupsSystem(), &UserJourneySystem(),
+        &AnalyticsSystem(),
+        // TODO(MechanicUnlockSystem): &MechanicUnlockSystem(),
+        &NotificationSystem(),
+        // TODO(StateSavingSystem): &StateSavingSystem(),
+    };
+}
+
+} // namespace velkit

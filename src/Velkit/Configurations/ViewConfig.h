@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Velkit/Kit.h"
+
+namespace velkit {
+
+/// Timings that several views share, in seconds.
+struct ViewConfig {
+    float InGamePanelHideDelayOnLevelComplete = 0.0f;
+    int LevelCompleteCoinMutliplier = 2;
+    float LevelCompleteViewDelay = 1.0f;
+    float LevelEndScreenDelay = 0.0f;
+
+    RECORD_FIELDS(InGamePanelHideDelayOnLevelComplete, LevelCompleteCoinMutliplier, LevelCompleteViewDelay,
+                  LevelEndScreenDelay);
+};
+
+} // namespace velkit

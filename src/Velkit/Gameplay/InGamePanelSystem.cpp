@@ -1,0 +1,13 @@
+#include "Velkit/Gameplay/InGamePanelSystem.h"
+
+namespace velkit {
+
+void InGamePanelSystem::ShowInGameView() {
+    // TODO(InGamePanel)
+}
+
+void InGamePanelSystem::HideInGameView() {
+    // TODO(InGamePanel)
+}
+
+} // namespace velkit

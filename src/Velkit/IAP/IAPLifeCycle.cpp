@@ -1,0 +1,9 @@
+#include "Velkit/IAP/IAPLifeCycle.h"
+
+namespace velkit {
+
+void IAPLifeCycle::Initialize() {
+    // TODO(Purchases)
+}
+
+} // namespace velkit

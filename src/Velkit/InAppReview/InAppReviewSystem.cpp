@@ -1,0 +1,9 @@
+#include "Velkit/InAppReview/InAppReviewSystem.h"
+
+namespace velkit {
+
+void InAppReviewSystem::CheckForInAppReview() {
+    // TODO(Review)
+}
+
+} // namespace velkit

@@ -1,0 +1,78 @@
+#include "Velkit/Level/LevelCatalogue.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace velkit {
+
+namespace {
+
+using Readers = std::map<GameType, LevelCatalogue::Reader>;
+
+template <class Read> auto ReadAsset(const std::string& path, Read read) {
+    try {
+        return read(Assets::ReadJson(path));
+    } catch (const JsonError& error) {
+        throw AssetError(fmt::format("{}: {}", path, error.what()));
+    }
+}
+
+LevelLists ReadLists(const std::string& path) {
+    LevelLists lists =
+        ReadAsset(path, [](const Json& json) { return FromJson<LevelLists>(json, {.RejectUnknownKeys = true}); });
+    if (lists.RotatingLevels.empty()) {
+        throw AssetError(path + ": there are no rotating levels");
+    }
+    std::set<int> backUpIds;
+    for (const LevelEntry& entry : lists.BackUpLevels) {
+        if (!backUpIds.insert(entry.LevelUId).second) {
+            throw AssetError(fmt::format("{}: two backup levels have the LevelUId {}", path, entry.LevelUId));
+        }
+    }
+    return lists;
+}
+
+std::unique_ptr<BaseLevelData> ReadRecord(const std::string& path, GameType gameType) {
+    const Readers& readers = AppLocal<Readers>();
+    if (const auto reader = readers.find(gameType); reader != readers.end()) {
+        return ReadAsset(path, reader->second);
+    }
+    return ReadAsset(path,
+                     [](const Json& json) { return std::make_unique<BaseLevelData>(FromJson<BaseLevelData>(json)); });
+}
+
+} // namespace
+
+template <class Record> void LevelCatalogue::RegisterRecord(GameType gameType) {
+    RegisterReader(gameType, [](const Json& json) {
+        return std::make_unique<Record>(FromJson<Record>(json, {.RejectUnknownKeys = true}));
+    });
+}
+
+LevelCatalogue::LevelCatalogue(std::string catalogueId)
+    : _folder("levels/" + std::move(catalogueId)), _lists(ReadLists(_folder + "/catalogue.json")) {}
+
+const LevelEntry* LevelCatalogue::FindBackUp(int levelUId) const {
+    const auto found = std::ranges::find(_lists.BackUpLevels, levelUId, &LevelEntry::LevelUId);
+    return found == _lists.BackUpLevels.end() ? nullptr : &*found;
+}
+
+const BaseLevelData& LevelCatalogue::Load(const LevelEntry& entry) {
+    auto& record = _records[&entry];
+    if (!record) {
+        record = ReadRecord(fmt::format("{}/{}.json", _folder, entry.File), _lists.GameType);
+        record->GameType = _lists.GameType;
+        record->LevelId = entry.LevelId;
+        record->LevelUId = entry.LevelUId;
+        record->Difficulty = entry.Difficulty;
+        record->MechanicType = entry.MechanicType;
+    }
+    return *record;
+}
+
+void LevelCatalogue::RegisterReader(GameType gameType, Reader reader) {
+    AppLocal<Readers>()[gameType] = std::move(reader);
+}
+
+} // namespace velkit

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Velkit/Game/GameType.h"
+#include "Velkit/Kit.h"
+#include "Velkit/Level/BaseLevelData.h"
+#include "Velkit/Level/LevelDifficultyType.h"
+#include "Velkit/MechanicUnlock/MechanicTypes.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velkit {
+
+/// A level as its catalogue lists it: enough to draw the map and to look ahead without reading the level's file.
+struct LevelEntry {
+    /// The level's file in the catalogue's folder, without ".json".
+    std::string File;
+    int LevelId = 0;
+    int LevelUId = 0;
+    LevelDifficultyType Difficulty = LevelDifficultyType::Normal;
+    MechanicTypes MechanicType = MechanicTypes::Normal;
+
+    RECORD_FIELDS(File, LevelId, LevelUId, Difficulty, MechanicType);
+};
+
+/// The content of assets/levels/<catalogue>/catalogue.json.
+struct LevelLists {
+    velkit::GameType GameType = velkit::GameType::None;
+    /// Played first, in order.
+    std::vector<LevelEntry> PreDefinedLevels;
+    /// Played next, over and over.
+    std::vector<LevelEntry> RotatingLevels;
+    /// Put in the place of predefined levels by remote configuration.
+    std::vector<LevelEntry> BackUpLevels;
+
+    RECORD_FIELDS(GameType, PreDefinedLevels, RotatingLevels, BackUpLevels);
+};
+
+/// One set of levels. Only its lists are read up front; a level's file is read when the level is first needed.
+class LevelCatalogue {
+public:
+    /// Names the record that a game's level files hold.
+    template <class Record> static void RegisterRecord(GameType gameType);
+
+    /// Throws AssetError for lists that could leave the game without a level to play.
+    explicit LevelCatalogue(std::string catalogueId);
+
+    const LevelLists& Lists() const { return _lists; }
+    const LevelEntry* FindBackUp(int levelUId) const;
+    /// The record of one of this catalogue's entries, which lives as long as the catalogue.
+    /// What the entry says holds over the file.
+    const BaseLevelData& Load(const LevelEntry& entry);
+
+    using Reader = std::function<std::unique_ptr<BaseLevelData>(const Json&)>;
+
+private:
+    static void RegisterReader(GameType gameType, Reader reader);
+
+    std::string _folder;
+    LevelLists _lists;
+    std::map<const LevelEntry*, std::unique_ptr<BaseLevelData>> _records;
+};
+
+} // namespace velkit

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace velkit {
+
+/// The level modes.
+NAMED_ENUM(LevelType, NoTimer, BasicTimer, StarTimer, Star, Moves);
+
+} // namespace velkit

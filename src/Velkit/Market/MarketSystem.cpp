@@ -1,0 +1,9 @@
+#include "Velkit/Market/MarketSystem.h"
+
+namespace velkit {
+
+void MarketSystem::Initialize() {
+    // TODO(Market)
+}
+
+} // namespace velkit

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Velkit/Kit.h"
+#include "Velkit/Module/IModule.h"
+#include "Velkit/PreInitializor/IPreInitializor.h"
+#include "Velkit/StateSubscription/StateSubscription.h"
+#include "Velkit/Streak/IStreakListener.h"
+#include "Velkit/Streak/IStreakProgress.h"
+
+namespace puzzle {
+class IArrowHandler;
+}
+
+namespace velkit {
+
+/// Counts wins in a row, and rewards them with zapped arrows at the next level's start.
+class StreakSystem : public Object, public IModule, public IPreInitializor, public IStreakProgress {
+public:
+    void PreInitialize() override;
+
+    bool IsUnlocked() const;
+    /// The tier that the player holds, or -1.
+    int StreakTierIndex() const;
+    int StreakCount() const { return _streakCount; }
+    StateSubscription<IStreakListener>& StreakSubscription() { return _streakSubscription; }
+
+    void IncrementProgress() override;
+    void ResetProgress() override;
+
+    /// Steps of the level's start: `callback` runs once, when the work is over or at once.
+    void TryShowPreLevelBoosters(Action callback);
+    void ShowCarrier(Action callback);
+
+    void SetArrowsHandler(puzzle::IArrowHandler& arrowHandler);
+
+private:
+    StateSubscription<IStreakListener> _streakSubscription;
+    int _streakCount = 0;
+};
+
+} // namespace velkit

@@ -1,0 +1,149 @@
+#include "app/GameSystems.h"
+
+#include "Velkit/Ads/AdSystem.h"
+#include "Velkit/Ads/IAdSystem.h"
+#include "Velkit/Analytics/AnalyticsSystem.h"
+#include "Velkit/Booster/BoostersSystem.h"
+#include "Velkit/Booster/IBoosterSystem.h"
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Currency/CurrencySystem.h"
+#include "Velkit/Currency/ICurrencySystem.h"
+#include "Velkit/Game/GameStateSystem.h"
+#include "Velkit/Game/IGameSystem.h"
+#include "Velkit/Game/Pause/GamePauseSystem.h"
+#include "Velkit/Game/Settings/GameSettingsSystem.h"
+#include "Velkit/GameMenu/GameMenuSystem.h"
+#include "Velkit/Gameplay/GameBackgroundSystem.h"
+#include "Velkit/Gameplay/GameplayTutorialSystem.h"
+#include "Velkit/Gameplay/InGamePanelSystem.h"
+#include "Velkit/Haptics/HapticSystem.h"
+#include "Velkit/IAP/FullScreenOffersFlow/FullScreenOffersFlowSystem.h"
+#include "Velkit/IAP/IAPLifeCycle.h"
+#include "Velkit/IAP/IAPSystem.h"
+#include "Velkit/IAPOffers/IAPOffersSystem.h"
+#include "Velkit/InAppReview/InAppReviewSystem.h"
+#include "Velkit/Journey/UserJourneySystem.h"
+#include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/LiveOps/LiveOpsSystem.h"
+#include "Velkit/Market/IMarketSystem.h"
+#include "Velkit/Market/MarketSystem.h"
+#include "Velkit/Meta/IMetaSystem.h"
+#include "Velkit/Meta/MetaSystem.h"
+#include "Velkit/Notifications/NotificationSystem.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
+#include "Velkit/Powerups/PreLevelPowerupsSystem.h"
+#include "Velkit/Profile/IProfileSystem.h"
+#include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/Rewards/IRewardSystem.h"
+#include "Velkit/Rewards/RewardAnimationSystem.h"
+#include "Velkit/Rewards/RewardSystem.h"
+#include "Velkit/Sound/SoundSystem.h"
+#include "Velkit/Streak/StreakSystem.h"
+#include "Velkit/Support/SupportSystem.h"
+#include "Velkit/UI/IUISystem.h"
+#include "Velkit/Warning/WarningSystem.h"
+
+#include <utility>
+
+namespace app {
+
+using namespace velkit;
+
+GameSystems::GameSystems() {
+    AddKitCore();
+    AddPresentation();
+    AddLevelLoop();
+    AddPuzzle();
+    AddEconomy();
+    AddHome();
+    AddShop();
+    AddServices();
+}
+
+template <class System, class... Interfaces> void GameSystems::Add(std::unique_ptr<System> system) {
+    velkit::Systems().Set<System>(*system);
+    (velkit::Systems().Set<Interfaces>(*system), ...);
+    _systems.push_back(std::move(system));
+}
+
+void GameSystems::AddKitCore() {
+    // TODO(CRRunnerSystem): Add<CRRunnerSystem>();
+    // TODO(ClockSystem): Add<ClockSystem>();
+    // TODO(PoolSystem): Add<PoolSystem>();
+    // TODO(RemoteConfigSystem): Add<RemoteConfigSystem>();
+    // TODO(ForceUpdateSystem): Add<ForceUpdateSystem>();
+    // TODO(DocumentStoreStateSavingSystem): Add<DocumentStoreStateSavingSystem, StateSavingSystem>();
+    // TODO(ApplicationReloaderSystem): Add<ApplicationReloaderSystem>();
+}
+
+void GameSystems::AddPresentation() {
+    // TODO(UISystem): Add<UISystem, IUISystem>();
+    // TODO(ThemeSystem): Add<ThemeSystem>();
+    // TODO(SeasonalThemeSystem): Add<SeasonalThemeSystem>();
+    // TODO(LocalizationSystem): Add<LocalizationSystem>();
+    // TODO(TypographyManager): Add<TypographyManager, ITypographyManager>();
+    Add<SoundSystem>();
+    Add<HapticSystem>();
+    Add<PopupsQueueSystem>();
+    Add<WarningSystem>();
+    Add<GameSettingsSystem>();
+    Add<GamePauseSystem>();
+}
+
+void GameSystems::AddLevelLoop() {
+    // TODO(GameSystem): Add<GameSystem, IGameSystem>();
+    Add<GameStateSystem>();
+    // TODO(LevelSystem): Add<LevelSystem, ILevelSystem>();
+    // TODO(GoalSystem): Add<GoalSystem, IGoalSystem>();
+    // TODO(LevelFlowSystem): Add<LevelFlowSystem>();
+    // TODO(LevelDifficultyIndicationSystem): Add<LevelDifficultyIndicationSystem>();
+    // TODO(MechanicUnlockSystem): Add<MechanicUnlockSystem>();
+    // TODO(BaseLivesSystem): Add<BaseLivesSystem>(MakeLivesSystem());
+    // TODO(LifeDeductionSystem): Add<LifeDeductionSystem>();
+    // TODO(ReviveSystem): Add<ReviveSystem>();
+    Add<InGamePanelSystem>();
+    Add<GameplayTutorialSystem>();
+    Add<GameBackgroundSystem>();
+}
+
+void GameSystems::AddPuzzle() {
+    // TODO(CameraSystem): Add<CameraSystem>();
+    // TODO(ComboSystem): Add<ComboSystem>();
+    // TODO(GridSystem): Add<puzzle::GridSystem>();
+    // TODO(ArrowConfigSystem): Add<puzzle::ArrowConfigSystem>();
+}
+
+void GameSystems::AddEconomy() {
+    Add<CurrencySystem, ICurrencySystem>();
+    Add<RewardSystem, IRewardSystem>();
+    Add<RewardAnimationSystem>();
+    Add<BoostersSystem, IBoosterSystem>();
+    Add<StreakSystem>();
+    Add<PreLevelPowerupsSystem>();
+}
+
+void GameSystems::AddHome() {
+    Add<GameMenuSystem>();
+    Add<MetaSystem, IMetaSystem>();
+    Add<ProfileSystem, IProfileSystem>();
+    Add<LiveOpsSystem>();
+}
+
+void GameSystems::AddShop() {
+    Add<IAPSystem>();
+    Add<IAPLifeCycle>();
+    Add<IAPOffersSystem>();
+    Add<FullScreenOffersFlowSystem>();
+    Add<MarketSystem, IMarketSystem>();
+    Add<AdSystem, IAdSystem>();
+}
+
+void GameSystems::AddServices() {
+    Add<AnalyticsSystem>();
+    Add<UserJourneySystem>();
+    Add<NotificationSystem>();
+    Add<SupportSystem>();
+    Add<InAppReviewSystem>();
+}
+
+} // namespace app

@@ -1,0 +1,9 @@
+#include "app/wiring/Wiring.h"
+
+namespace app {
+
+void WirePresentation() {
+    // TODO(Presentation): register what this area shows.
+}
+
+} // namespace app
