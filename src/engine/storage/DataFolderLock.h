@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// Keeps a second copy of the game away from a data folder. The system drops the lock when the
+/// process ends, however it ends, so a crash never leaves it behind.
+class DataFolderLock {
+public:
+    /// Creates the folder if need be. Throws, with a message for the player, when it is in use.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    ~DataFolderLock();
+
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+private:
+    int _descriptor = -1;
+};
+
+} // namespace engine

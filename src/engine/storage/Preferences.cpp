@@ -1,0 +1,34 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Engine.h"
+#include "engine/storage/DataFolderLock.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<DataFolderLock> LockDataFolder() {
+    const std::string& folder = Engine::Current().Options().DataFolder;
+    return folder.empty() ? nullptr : std::make_unique<DataFolderLock>(folder);
+}
+
+struct OpenPreferences final : Object {
+    OpenPreferences() {
+        Engine::Current().On(Phase::Commit).Subscribe(*this, [this] { Store.Commit(); });
+    }
+
+    std::unique_ptr<DataFolderLock> Lock = LockDataFolder();
+    PreferenceStore Store{DataFile("preferences.db")};
+};
+
+} // namespace
+
+PreferenceStore& Preferences() {
+    return AppLocal<OpenPreferences>().Store;
+}
+
+std::string DataFile(std::string_view name) {
+    const std::filesystem::path folder = Engine::Current().Options().DataFolder;
+    return folder.empty() ? std::string() : (folder / name).string();
+}
+
+} // namespace engine
