@@ -1,0 +1,114 @@
+// The list's state and its batching. What it can draw is in DrawListFlat.cpp and DrawListSpace.cpp.
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// NaN gives 0.
+uint8_t ToByte(float value) {
+    return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
+}
+
+} // namespace
+
+DrawList::DrawList(Frame& frame, SpriteAtlas& atlas, const Viewpoint& view)
+    : _frame(frame), _atlas(atlas), _view(view), _firstBatch(frame.Batches.size()) {
+    SetTransform(Mat4(1));
+    ResetClip();
+}
+
+void DrawList::Finish() {
+    const auto batches = std::span(_frame.Batches).subspan(_firstBatch);
+    std::ranges::sort(batches, {}, [](const Batch& batch) { return std::pair(batch.SortingOrder, batch.FirstIndex); });
+    _frame.Passes.push_back({_view.ViewProjection, _view.PixelsPerUnit, _firstBatch, batches.size()});
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+    _state.Transform = localToWorld;
+    const Vec3 x(localToWorld[0]);
+    const Vec3 y(localToWorld[1]);
+    _state.PixelsPerUnit = std::sqrt(std::max(glm::dot(x, x), glm::dot(y, y))) * _view.PixelsPerUnitAt(localToWorld[3]);
+}
+
+void DrawList::ClipTo(const Rect& bounds) {
+    const Rect screen = ScreenBounds(bounds);
+    PixelRect& clip = _state.Clip;
+    clip.Left = Clamp(RoundToInt(screen.Min.x), clip.Left, clip.Right);
+    clip.Bottom = Clamp(RoundToInt(screen.Min.y), clip.Bottom, clip.Top);
+    clip.Right = Clamp(RoundToInt(screen.Max.x), clip.Left, clip.Right);
+    clip.Top = Clamp(RoundToInt(screen.Max.y), clip.Bottom, clip.Top);
+}
+
+void DrawList::MaskWith(const SoftMask& mask) {
+    const Rect screen = ScreenBounds(mask.Bounds);
+    const Vec2 halfSize = screen.Size() / 2.0f;
+    _state.Mask = {
+        .Enabled = true,
+        .Inverse = mask.Inverse,
+        .Center = screen.Center(),
+        .HalfSize = halfSize,
+        .Radius = std::min({mask.Radius * _state.PixelsPerUnit, halfSize.x, halfSize.y}),
+        .EdgeWidth = std::max(2 * mask.Softness * _state.PixelsPerUnit, SharpEdgeWidth),
+    };
+}
+
+void DrawList::ResetClip() {
+    _state.Clip = {0, 0, _frame.Width, _frame.Height};
+    _state.Mask = {};
+}
+
+bool DrawList::IsVisible(const Rect& bounds) const {
+    const PixelRect& clip = _state.Clip;
+    return clip.Left < clip.Right && clip.Bottom < clip.Top &&
+           ScreenBounds(bounds).Overlaps({Vec2(clip.Left, clip.Bottom), Vec2(clip.Right, clip.Top)});
+}
+
+Vec3 DrawList::ToWorld(Vec2 point) const {
+    const Mat4& m = _state.Transform;
+    return Vec3(m[0] * point.x + m[1] * point.y + m[3]);
+}
+
+Rect DrawList::ScreenBounds(const Rect& bounds) const {
+    const Vec2 a = _view.ToScreen(ToWorld(bounds.Min));
+    const Vec2 b = _view.ToScreen(ToWorld({bounds.Min.x, bounds.Max.y}));
+    const Vec2 c = _view.ToScreen(ToWorld(bounds.Max));
+    const Vec2 d = _view.Perspective ? _view.ToScreen(ToWorld({bounds.Max.x, bounds.Min.y})) : a + c - b;
+    return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+}
+
+PackedColor DrawList::Pack(Color color) const {
+    if (_state.Grey) {
+        const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+        color = {luma, luma, luma, color.a};
+    }
+    const float alpha = Clamp01(color.a * _state.Alpha);
+    const float covers = _state.Blending == Blend::Additive ? 0 : alpha;
+    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(covers)};
+}
+
+bool DrawList::IsOpaque(const CornerColors& colors) const {
+    const float least = std::min({colors.BottomLeft.a, colors.TopLeft.a, colors.TopRight.a, colors.BottomRight.a});
+    return _state.Blending == Blend::Normal && least * _state.Alpha >= 1;
+}
+
+uint32_t DrawList::Begin(const Surface& surface) {
+    const Batch* last = _frame.Batches.size() > _firstBatch ? &_frame.Batches.back() : nullptr;
+    if (!last || last->Paint != surface || last->SortingOrder != _state.SortingOrder || last->Clip != _state.Clip ||
+        last->Mask != _state.Mask) {
+        const auto firstIndex = static_cast<uint32_t>(_frame.Indices.size());
+        _frame.Batches.push_back({surface, _state.Clip, _state.Mask, _state.SortingOrder, firstIndex, 0});
+    }
+    return static_cast<uint32_t>(_frame.Vertices.size());
+}
+
+void DrawList::AddQuad(const Surface& surface, const Vertex (&corners)[4]) {
+    const uint32_t first = Begin(surface);
+    _frame.Vertices.insert(_frame.Vertices.end(), std::begin(corners), std::end(corners));
+    _frame.Indices.insert(_frame.Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    _frame.Batches.back().IndexCount += 6;
+}
+
+} // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/render/Frame.h"
+#include "engine/render/Material.h"
+#include "engine/render/Viewpoint.h"
+
+#include <span>
+
+namespace engine {
+
+class SpriteAtlas;
+class Stroke;
+struct Gradient;
+struct Mesh;
+
+/// Records what one camera sees, back to front, joining neighbours into as few draw calls as it can.
+/// Flat things lie on the x-y plane of the current transform. What is off screen is dropped.
+class DrawList {
+public:
+    /// Puts the list's state back as it was when this goes out of scope.
+    class Saved;
+
+    DrawList(Frame& frame, SpriteAtlas& atlas, const Viewpoint& view);
+    /// Closes the camera's pass.
+    void Finish();
+
+    const Viewpoint& View() const { return _view; }
+
+    // State. `const auto saved = list.Save();` confines changes to a block.
+
+    [[nodiscard]] Saved Save();
+    void SetTransform(const Mat4& localToWorld);
+    void MultiplyAlpha(float alpha) { _state.Alpha *= alpha; }
+    void SetGreyscale(bool isGrey) { _state.Grey = isGrey; }
+    void SetBlend(Blend blend) { _state.Blending = blend; }
+    /// What follows is drawn above everything of a lower order under this camera, whenever that was recorded.
+    void SetSortingOrder(int order) { _state.SortingOrder = order; }
+    /// Narrows the clip to the upright screen rectangle around this one.
+    void ClipTo(const Rect& bounds);
+    /// Replaces any earlier mask.
+    void MaskWith(const SoftMask& mask);
+    /// Lifts both the clip and the mask.
+    void ResetClip();
+
+    float Alpha() const { return _state.Alpha; }
+    /// Whether any of the rectangle is inside the clip.
+    bool IsVisible(const Rect& bounds) const;
+    /// Screen pixels to one unit of the current transform.
+    float PixelsPerUnit() const { return _state.PixelsPerUnit; }
+
+    // Flat things
+
+    void FillRect(const Rect& bounds, const CornerColors& colors);
+    /// `part` picks a piece of the sprite, (0, 0) being its bottom left; swap its ends to mirror.
+    void DrawSprite(Sprite sprite, const Rect& bounds, const CornerColors& colors = {},
+                    const Rect& part = {{0, 0}, {1, 1}});
+    /// Stretches the middle and keeps the border, which is scaled by `borderScale` and shrinks to fit.
+    void DrawSliced(Sprite sprite, const Rect& bounds, const CornerColors& colors = {}, float borderScale = 1);
+    /// `size` is how large the whole sprite would be, which decides how much detail is loaded.
+    void DrawTriangles(Sprite sprite, Vec2 size, std::span<const SpriteVertex> vertices, std::span<const int> indices);
+    void DrawRoundedRect(const RoundedRect& shape);
+    void DrawGlyphs(Texture& field, std::span<const GlyphQuad> glyphs, const GlyphLayer& layer = {});
+
+    // Things in space
+
+    /// A stroke is in the world already, whatever the transform.
+    void DrawStroke(const Stroke& stroke, const Material& material, Color tint, const Gradient& colors);
+    void DrawMesh(const Mesh& mesh, const Material& material, Color tint);
+
+private:
+    struct State {
+        Mat4 Transform{1};
+        float PixelsPerUnit = 1;
+        float Alpha = 1;
+        bool Grey = false;
+        Blend Blending = Blend::Normal;
+        int SortingOrder = 0;
+        PixelRect Clip;
+        PixelMask Mask;
+    };
+    struct RoundedMetrics;
+
+    Vec3 ToWorld(Vec2 point) const;
+    Rect ScreenBounds(const Rect& bounds) const;
+    PackedColor Pack(Color color) const;
+    bool IsOpaque(const CornerColors& colors) const;
+
+    /// Makes the last batch one that takes this surface, and returns the index of the next vertex.
+    uint32_t Begin(const Surface& surface);
+    void AddQuad(const Surface& surface, const Vertex (&corners)[4]);
+    template <class Index> void AddIndices(uint32_t firstVertex, std::span<const Index> indices);
+    void AddRoundedCell(const RoundedMetrics& metrics, const Surface& surface, Vec2 side, float radius, Rect cell);
+    void DrawHairlines(const Mesh& mesh, const Material& material, Color tint);
+
+    Frame& _frame;
+    SpriteAtlas& _atlas;
+    Viewpoint _view;
+    size_t _firstBatch;
+    State _state;
+};
+
+class DrawList::Saved {
+public:
+    explicit Saved(DrawList& list) : _list(list), _state(list._state) {}
+    Saved(const Saved&) = delete;
+    Saved& operator=(const Saved&) = delete;
+    ~Saved() { _list._state = _state; }
+
+private:
+    DrawList& _list;
+    State _state;
+};
+
+inline DrawList::Saved DrawList::Save() {
+    return Saved(*this);
+}
+
+template <class Index> void DrawList::AddIndices(uint32_t firstVertex, std::span<const Index> indices) {
+    const size_t start = _frame.Indices.size();
+    _frame.Indices.insert(_frame.Indices.end(), indices.begin(), indices.end());
+    for (uint32_t& index : std::span(_frame.Indices).subspan(start)) {
+        index += firstVertex;
+    }
+    _frame.Batches.back().IndexCount += static_cast<uint32_t>(indices.size());
+}
+
+} // namespace engine

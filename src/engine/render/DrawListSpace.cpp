@@ -1,0 +1,116 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/Errors.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Stroke.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// Textures keep their rows from the top, while v counts from the bottom.
+Vec2 TextureCoordinates(Vec2 uv, const Material& material) {
+    const Vec2 placed = uv * material.TextureScale + material.TextureOffset;
+    return {placed.x, 1 - placed.y};
+}
+
+void CheckMesh(const Mesh& mesh) {
+    const auto fits = [&](size_t count) { return count == 0 || count == mesh.Vertices.size(); };
+    const auto [lowest, highest] = std::ranges::minmax(mesh.Indices);
+    const size_t perShape = mesh.Shape == Mesh::Topology::Lines ? 2 : 3;
+    if (lowest < 0 || highest >= std::ssize(mesh.Vertices) || mesh.Indices.size() % perShape != 0 ||
+        !fits(mesh.Normals.size()) || !fits(mesh.Uvs.size()) || !fits(mesh.Colors.size())) {
+        throw ArgumentError("the mesh's lists do not match its vertices");
+    }
+}
+
+} // namespace
+
+void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color tint, const Gradient& colors) {
+    const Color base = tint * material.Tint;
+    if (stroke.Indices().empty() || base.a * _state.Alpha <= 0) {
+        return;
+    }
+    const Blend blending = std::exchange(_state.Blending, material.Blending);
+    Texture* picture = material.Texture ? &_atlas.Repeating(*material.Texture.Art()) : nullptr;
+    const uint32_t first = Begin({.Kind = picture ? Shading::TexturedLine : Shading::Line, .Picture = picture});
+
+    const PackedColor plain = Pack(base);
+    for (const Stroke::Corner& corner : stroke.Corners()) {
+        Vec2 uv;
+        if (picture) {
+            const float across = corner.HalfWidth > 0 ? corner.Offset.y / corner.HalfWidth : 0;
+            uv = TextureCoordinates({corner.Along, 0.5f + across / 2}, material);
+        }
+        const PackedColor color = colors.Stops.empty() ? plain : Pack(base * colors.Evaluate(corner.Along));
+        _frame.Vertices.push_back({corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}});
+    }
+    AddIndices(first, std::span(stroke.Indices()));
+    _state.Blending = blending;
+}
+
+void DrawList::DrawMesh(const Mesh& mesh, const Material& material, Color tint) {
+    const Color base = tint * material.Tint;
+    if (mesh.Indices.empty() || base.a * _state.Alpha <= 0) {
+        return;
+    }
+    CheckMesh(mesh);
+    if (mesh.Shape == Mesh::Topology::Lines) {
+        DrawHairlines(mesh, material, tint);
+        return;
+    }
+
+    const auto saved = Save();
+    SetBlend(material.Blending);
+    const auto textureOf = [&](Sprite sprite) { return sprite ? &_atlas.Repeating(*sprite.Art()) : nullptr; };
+    const bool lit = material.Lit && !mesh.Normals.empty();
+    Surface surface{.Picture = textureOf(material.Texture)};
+    surface.Kind = lit ? Shading::Lit : surface.Picture ? Shading::Textured : Shading::Solid;
+    surface.Opaque = !surface.Picture && IsOpaque(base) &&
+                     std::ranges::all_of(mesh.Colors, [](const Color& color) { return color.a >= 1; });
+    if (lit) {
+        surface.EmissionPicture = textureOf(material.EmissionTexture);
+        surface.Emission = Pack(material.Emission);
+    }
+
+    // Normals go by the cofactors, which stay true under an uneven scale and exist when it is zero.
+    const Mat4& world = _state.Transform;
+    const Vec3 x(world[0]);
+    const Vec3 y(world[1]);
+    const Vec3 z(world[2]);
+    const bool isMirrored = glm::dot(x, glm::cross(y, z)) < 0;
+    const glm::mat3 normalToView = glm::transpose(glm::mat3(_view.Right, _view.Up, _view.Forward)) *
+                                   glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) *
+                                   (isMirrored ? -1.0f : 1.0f);
+    const float size = std::max({glm::length(normalToView[0]), glm::length(normalToView[1]), 1e-30f});
+
+    const uint32_t first = Begin(surface);
+    const PackedColor plain = Pack(base);
+    for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
+        _frame.Vertices.push_back({
+            Vec3(world * Vec4(mesh.Vertices[i], 1)),
+            TextureCoordinates(mesh.Uvs.empty() ? Vec2() : mesh.Uvs[i], material),
+            mesh.Colors.empty() ? plain : Pack(base * mesh.Colors[i]),
+            lit ? Vec4(normalToView * mesh.Normals[i] / size, material.Gloss) : Vec4(),
+        });
+    }
+    AddIndices(first, std::span(mesh.Indices));
+    if (isMirrored) {
+        std::ranges::reverse(std::span(_frame.Indices).last(mesh.Indices.size()));
+    }
+}
+
+void DrawList::DrawHairlines(const Mesh& mesh, const Material& material, Color tint) {
+    const auto pointAt = [&](size_t i) { return Vec3(_state.Transform * Vec4(mesh.Vertices[mesh.Indices[i]], 1)); };
+    Stroke stroke;
+    for (size_t i = 0; i < mesh.Indices.size(); i += 2) {
+        const Vec3 ends[] = {pointAt(i), pointAt(i + 1)};
+        const float scale = _view.PixelsPerUnitAt(ends[0]);
+        stroke.Build(ends, {.StartWidth = 1 / scale, .EndWidth = 1 / scale}, _view, scale);
+        DrawStroke(stroke, material, tint, {});
+    }
+}
+
+} // namespace engine

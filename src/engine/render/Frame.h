@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+/// Each kind of surface has its own small program, since a software rasteriser pays for every
+/// instruction of every pixel. The comments say what a Vertex's Extra holds.
+enum class Shading : uint8_t {
+    Solid,
+    /// In pixels. xy: offset from the centre of the corner's circle; z: radius; w: width of the
+    /// edge. Uv.x is the stroke.
+    Rounded,
+    /// In world units. xy: offset from the spine; z: half the width.
+    Line,
+    TexturedLine,
+    /// x: how grey.
+    Textured,
+    /// In pixels. x: range of the distance field; y: growth; w: width of the edge.
+    Glyph,
+    /// xyz: the normal as the camera sees it; w: gloss.
+    Lit,
+};
+inline constexpr int ShadingCount = 7;
+
+/// The pixels over which a sharp edge goes from clear to solid.
+inline constexpr float SharpEdgeWidth = 1.4f;
+
+/// Premultiplied RGBA. Colour without alpha adds light, so additive things need no batch of their own.
+using PackedColor = std::array<uint8_t, 4>;
+
+struct Vertex {
+    Vec3 Position;
+    Vec2 Uv;
+    PackedColor Tint;
+    Vec4 Extra;
+};
+
+/// Screen pixels, from the bottom left.
+struct PixelRect {
+    int Left = 0, Bottom = 0, Right = 0, Top = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// A SoftMask in screen pixels.
+struct PixelMask {
+    bool Enabled = false;
+    bool Inverse = false;
+    Vec2 Center{0, 0};
+    Vec2 HalfSize{0, 0};
+    float Radius = 0;
+    float EdgeWidth = 1;
+
+    bool operator==(const PixelMask&) const = default;
+};
+
+/// What a run of triangles is painted with. Triangles share a draw call while this stays the same.
+struct Surface {
+    Shading Kind = Shading::Solid;
+    /// Replaces what is beneath, which is much cheaper than blending with it.
+    bool Opaque = false;
+    Texture* Picture = nullptr;
+    Texture* EmissionPicture = nullptr;
+    PackedColor Emission{};
+
+    bool operator==(const Surface&) const = default;
+};
+
+/// One draw call.
+struct Batch {
+    Surface Paint;
+    PixelRect Clip;
+    PixelMask Mask;
+    int SortingOrder = 0;
+    uint32_t FirstIndex = 0;
+    uint32_t IndexCount = 0;
+
+    bool operator==(const Batch&) const = default;
+};
+
+/// The batches of one camera.
+struct Pass {
+    Mat4 ViewProjection{1};
+    /// At a depth of one unit, when the camera has perspective.
+    float PixelsPerUnit = 1;
+    size_t FirstBatch = 0;
+    size_t BatchCount = 0;
+
+    bool operator==(const Pass&) const = default;
+};
+
+/// A whole picture as plain data, made without GL. Reused from frame to frame to keep its memory.
+struct Frame {
+    int Width = 0;
+    int Height = 0;
+    PackedColor Background{0, 0, 0, 255};
+    std::vector<Pass> Passes;
+    std::vector<Batch> Batches;
+    std::vector<Vertex> Vertices;
+    std::vector<uint32_t> Indices;
+
+    void Clear();
+    bool HasLitMeshes() const;
+    /// Whether showing this after `shown` would change nothing.
+    bool LooksLike(const Frame& shown) const;
+};
+
+} // namespace engine

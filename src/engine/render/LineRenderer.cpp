@@ -1,0 +1,97 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Simplify.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+/// Rounds a zoom down to one of two steps in each doubling, so that a pinch seldom rebuilds the lines.
+float ZoomStep(float pixelsPerUnit) {
+    int exponent = 0;
+    const float mantissa = std::frexp(pixelsPerUnit, &exponent);
+    return std::ldexp(mantissa < 0.7f ? 0.5f : 0.7f, exponent);
+}
+
+} // namespace
+
+void LineRenderer::SetPoints(std::span<const Vec3> points) {
+    if (points.data() == _points.data()) {
+        SetPointCount(static_cast<int>(points.size()));
+    } else if (!std::ranges::equal(points, _points)) {
+        _points.assign(points.begin(), points.end());
+        Invalidate();
+    }
+}
+
+void LineRenderer::SetPointCount(int count) {
+    if (count != PointCount()) {
+        _points.resize(std::max(count, 0));
+        Invalidate();
+    }
+}
+
+void LineRenderer::SetPoint(int index, Vec3 point) {
+    Reshape(_points.at(index), point);
+}
+
+void LineRenderer::Simplify(float tolerance) {
+    engine::Simplify(_points, tolerance);
+    Invalidate();
+}
+
+void LineRenderer::SetWidth(float width) {
+    SetStartWidth(width);
+    SetEndWidth(width);
+}
+
+void LineRenderer::Draw(DrawList& list) {
+    if (_points.size() < 2 || Alpha() <= 0) {
+        return;
+    }
+    Measure();
+    const Viewpoint& view = list.View();
+    const Node& node = GetNode();
+    const float scale = _isWorldSpace ? 1 : LargestScale(node.WorldMatrix());
+    const Vec3 center = _isWorldSpace ? _center : node.ToWorld(_center);
+    if (!view.Sees(center, _radius * scale)) {
+        return;
+    }
+
+    const Circumstances now{view.Forward, ZoomStep(view.PixelsPerUnitAt(center)),
+                            _isWorldSpace ? 0 : node.WorldVersion()};
+    if (std::exchange(_builtFor, now) != now) {
+        std::vector<Vec3> placed;
+        for (size_t i = 0; !_isWorldSpace && i < _points.size(); ++i) {
+            placed.push_back(node.ToWorld(_points[i]));
+        }
+        const StrokeStyle style{_startWidth * scale, _endWidth * scale, _hasRoundCaps, &_gradient};
+        _stroke.Build(_isWorldSpace ? _points : placed, style, view, now.PixelsPerUnit);
+    }
+    list.DrawStroke(_stroke, _material, Tint(), _gradient);
+}
+
+Vec3 LineRenderer::SortingPosition() const {
+    return _isWorldSpace && !_points.empty() ? _points.back() : Renderer::SortingPosition();
+}
+
+size_t LineRenderer::BatchKey() const {
+    return BatchKeyFor(Shading::Line, _material.Texture);
+}
+
+void LineRenderer::Invalidate() {
+    _isMeasured = false;
+    _builtFor = {};
+    Engine::RequestRedraw();
+}
+
+void LineRenderer::Measure() {
+    if (!std::exchange(_isMeasured, true)) {
+        const Bounds bounds = Bounds::Around(_points);
+        _center = bounds.Center();
+        _radius = glm::length(bounds.Size()) / 2 + std::max(_startWidth, _endWidth);
+    }
+}
+
+} // namespace engine

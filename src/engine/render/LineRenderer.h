@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Stroke.h"
+
+namespace engine {
+
+/// A smooth polyline that faces the camera, with round joins. Its points stay on the CPU exactly as given; its
+/// triangles are made when it is drawn, and kept until it or the zoom changes.
+class LineRenderer : public Renderer {
+public:
+    const std::vector<Vec3>& Points() const { return _points; }
+    void SetPoints(std::span<const Vec3> points);
+    int PointCount() const { return static_cast<int>(_points.size()); }
+    /// New points are at the origin.
+    void SetPointCount(int count);
+    Vec3 Point(int index) const { return _points.at(index); }
+    void SetPoint(int index, Vec3 point);
+    /// Drops the points that stray no more than `tolerance` from what remains.
+    void Simplify(float tolerance);
+
+    /// On at first. When off, points and widths are in the node's units, as suits a line among the UI.
+    void SetWorldSpace(bool isWorldSpace) { Reshape(_isWorldSpace, isWorldSpace); }
+
+    float StartWidth() const { return _startWidth; }
+    void SetStartWidth(float width) { Reshape(_startWidth, width); }
+    float EndWidth() const { return _endWidth; }
+    void SetEndWidth(float width) { Reshape(_endWidth, width); }
+    void SetWidth(float width);
+    /// On at first. When off, the line is cut square at its end points.
+    void SetRoundCaps(bool areRound) { Reshape(_hasRoundCaps, areRound); }
+
+    /// From the first point to the last, multiplied with the tint.
+    const Gradient& GetGradient() const { return _gradient; }
+    void SetGradient(const Gradient& gradient) { Reshape(_gradient, gradient); }
+    const Material& GetMaterial() const { return _material; }
+    void SetMaterial(const Material& material) { SetAndRedraw(_material, material); }
+    void SetTextureOffset(Vec2 offset) { SetAndRedraw(_material.TextureOffset, offset); }
+    void SetTextureScale(Vec2 scale) { SetAndRedraw(_material.TextureScale, scale); }
+
+    void Draw(DrawList& list) override;
+    Vec3 SortingPosition() const override;
+    size_t BatchKey() const override;
+
+private:
+    /// What the triangles were made for, besides the line's own values.
+    struct Circumstances {
+        Vec3 Forward;
+        float PixelsPerUnit = 0;
+        uint32_t WorldVersion = 0;
+
+        bool operator==(const Circumstances&) const = default;
+    };
+
+    template <class T> void Reshape(T& field, const T& value) {
+        if (SetAndRedraw(field, value)) {
+            Invalidate();
+        }
+    }
+    void Invalidate();
+    void Measure();
+
+    std::vector<Vec3> _points;
+    float _startWidth = 1;
+    float _endWidth = 1;
+    bool _isWorldSpace = true;
+    bool _hasRoundCaps = true;
+    Gradient _gradient;
+    Material _material;
+
+    bool _isMeasured = false;
+    Vec3 _center;
+    float _radius = 0;
+    Circumstances _builtFor;
+    Stroke _stroke;
+};
+
+} // namespace engine

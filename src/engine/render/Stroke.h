@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/Gradient.h"
+#include "engine/render/Viewpoint.h"
+
+#include <cstdint>
+#include <span>
+
+namespace engine {
+
+struct StrokeStyle {
+    float StartWidth = 1;
+    float EndWidth = 1;
+    bool RoundCaps = true;
+    /// The stroke gets a vertex at each of its stops. May be null.
+    const Gradient* Colors = nullptr;
+};
+
+/// The triangles of a polyline that faces the camera. They reach a pixel past its edge, and each
+/// corner knows its offset from the spine, so that the shader can cut the exact round outline.
+class Stroke {
+public:
+    struct Corner {
+        Vec3 Position;
+        /// From the spine: x along it, y across it.
+        Vec2 Offset;
+        float HalfWidth;
+        /// From 0 at the first point to 1 at the last.
+        float Along;
+    };
+
+    /// Detail finer than the given scale can show is dropped.
+    void Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view, float pixelsPerUnit);
+
+    const std::vector<Corner>& Corners() const { return _corners; }
+    const std::vector<uint32_t>& Indices() const { return _indices; }
+
+private:
+    /// A point of the spine, and the way from it to the next as the camera sees it.
+    struct Joint {
+        Vec3 Position;
+        float Along = 0;
+        float HalfWidth = 0;
+        Vec2 Direction{1, 0};
+        float Length = 0;
+    };
+    /// The two corners across the stroke from which its next piece continues.
+    struct Rung {
+        uint32_t Left, Right;
+    };
+
+    void TraceSpine(std::span<const Vec3> points, std::vector<Joint>& spine) const;
+    static void SplitAtStops(const Gradient& colors, std::vector<Joint>& spine);
+    Rung AddCap(const Joint& joint, Vec2 direction, float side);
+    Rung AddJoin(Rung previous, const Joint& before, const Joint& joint);
+    void AddFan(const Joint& joint, Vec2 outward, float turn);
+    Rung AddRung(const Joint& joint, Vec2 left, Vec2 right);
+    uint32_t AddCorner(const Joint& joint, Vec2 shift, Vec2 offset);
+    void Connect(Rung from, Rung to);
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    float Reach(const Joint& joint) const { return joint.HalfWidth + _pixel; }
+
+    std::vector<Corner> _corners;
+    std::vector<uint32_t> _indices;
+    Vec3 _right{1, 0, 0};
+    Vec3 _up{0, 1, 0};
+    float _pixel = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/render/gl/Painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+
+namespace engine::gl {
+namespace {
+
+/// The buffers that meshes need are large; they are given back after this many frames without any.
+constexpr int FramesToKeepTargets = 600;
+
+void Switch(GLenum feature, bool on) {
+    if (on) {
+        glEnable(feature);
+    } else {
+        glDisable(feature);
+    }
+}
+
+void BindNewBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+}
+
+void DescribeAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+template <class T> void Stream(GLenum target, const std::vector<T>& items) {
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+Vec4 Unpack(PackedColor color) {
+    return Vec4(color[0], color[1], color[2], color[3]) / 255.0f;
+}
+
+void FlipRows(Bitmap& bitmap) {
+    const ptrdiff_t stride = bitmap.Width * 4;
+    for (int y = 0; y < bitmap.Height / 2; ++y) {
+        const auto row = bitmap.Pixels.begin() + y * stride;
+        std::swap_ranges(row, row + stride, bitmap.Pixels.end() - (y + 1) * stride);
+    }
+}
+
+} // namespace
+
+Painter::Painter() {
+    BindNewBuffer(GL_ARRAY_BUFFER);
+    BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, Position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+    DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, Extra));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glDisable(GL_DITHER);
+}
+
+void Painter::PaintWindow(const Frame& frame) {
+    // Everything flat smooths its own edges, so only meshes pay for multisampling and depth.
+    if (frame.HasLitMeshes()) {
+        _framesWithoutMeshes = 0;
+        PaintOffscreen(frame);
+        _plain.CopyTo(0);
+        return;
+    }
+    if (_framesWithoutMeshes < FramesToKeepTargets) {
+        ++_framesWithoutMeshes;
+    } else {
+        _plain.Release();
+        _multisampled.Release();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Paint(frame);
+}
+
+Bitmap Painter::PaintBitmap(const Frame& frame) {
+    PaintOffscreen(frame);
+    Bitmap bitmap{frame.Width, frame.Height, std::vector<uint8_t>(static_cast<size_t>(frame.Width * frame.Height) * 4)};
+    glReadPixels(0, 0, frame.Width, frame.Height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    FlipRows(bitmap);
+    return bitmap;
+}
+
+void Painter::PaintOffscreen(const Frame& frame) {
+    _plain.Bind(frame.Width, frame.Height);
+    if (!frame.HasLitMeshes()) {
+        Paint(frame);
+        return;
+    }
+    _multisampled.Bind(frame.Width, frame.Height);
+    Paint(frame);
+    _multisampled.CopyTo(_plain.Id());
+}
+
+void Painter::Paint(const Frame& frame) {
+    _textures.Sweep();
+    Stream(GL_ARRAY_BUFFER, frame.Vertices);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, frame.Indices);
+
+    const Vec4 background = Unpack(frame.Background);
+    glViewport(0, 0, frame.Width, frame.Height);
+    glClearColor(background.x, background.y, background.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    for (const Pass& pass : frame.Passes) {
+        const auto batches = std::span(frame.Batches).subspan(pass.FirstBatch, pass.BatchCount);
+        if (std::ranges::any_of(batches, [](const Batch& batch) { return batch.Paint.Kind == Shading::Lit; })) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        for (const Batch& batch : batches) {
+            PaintBatch(batch, pass);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void Painter::PaintBatch(const Batch& batch, const Pass& pass) {
+    const Surface& surface = batch.Paint;
+    const bool lit = surface.Kind == Shading::Lit;
+    const Program& program = UseProgram(batch);
+    glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, &pass.ViewProjection[0][0]);
+    glUniform1f(program.PixelsPerUnit, pass.PixelsPerUnit);
+
+    if (const PixelMask& mask = batch.Mask; mask.Enabled) {
+        glUniform4f(program.MaskRect, mask.Center.x, mask.Center.y, mask.HalfSize.x, mask.HalfSize.y);
+        glUniform3f(program.MaskShape, mask.Radius, mask.EdgeWidth, mask.Inverse ? 1.0f : 0.0f);
+    }
+    if (lit) {
+        const Vec4 emission = Unpack(surface.Emission);
+        glUniform3f(program.Emission, emission.x, emission.y, emission.z);
+        _textures.Bind(1, surface.EmissionPicture);
+    }
+    if (lit || surface.Picture) {
+        _textures.Bind(0, surface.Picture);
+    }
+
+    Switch(GL_BLEND, !surface.Opaque || batch.Mask.Enabled);
+    Switch(GL_DEPTH_TEST, lit);
+    Switch(GL_CULL_FACE, lit);
+    const PixelRect& clip = batch.Clip;
+    glScissor(clip.Left, clip.Bottom, clip.Right - clip.Left, clip.Top - clip.Bottom);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.FirstIndex * sizeof(uint32_t)));
+}
+
+const Program& Painter::UseProgram(const Batch& batch) {
+    Program& program = _programs[static_cast<int>(batch.Paint.Kind)][batch.Mask.Enabled ? 1 : 0];
+    if (program.Id == 0) {
+        program = CompileProgram(batch.Paint.Kind, batch.Mask.Enabled);
+    }
+    glUseProgram(program.Id);
+    return program;
+}
+
+} // namespace engine::gl

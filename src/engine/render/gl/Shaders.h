@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/Frame.h"
+
+namespace engine::gl {
+
+/// A linked program and the places of its uniforms.
+struct Program {
+    unsigned Id = 0;
+    int ViewProjection = -1;
+    int PixelsPerUnit = -1;
+    int MaskRect = -1;
+    int MaskShape = -1;
+    int Emission = -1;
+};
+
+/// Throws when the driver refuses it.
+Program CompileProgram(Shading kind, bool masked);
+
+} // namespace engine::gl
