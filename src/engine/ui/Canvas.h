@@ -21,7 +21,7 @@ struct CanvasOptions {
 /// a narrower one lengthens it. Its scale turns canvas units into the camera's small world units.
 class Canvas : public Placeable<Canvas> {
 public:
-    static constexpr Vec2 ReferenceSize{1440, 3120};
+    static inline const Vec2 ReferenceSize{1440, 3120};
 
     /// The canvas that a node lies in, or null.
     static Canvas* Of(engine::Node& node);

@@ -28,7 +28,7 @@ std::vector<Canvas*> Canvases::Shown() {
     std::vector<Canvas*> shown;
     for (const auto& canvas : _canvases) {
         const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
-        if (camera && camera->IsActiveAndEnabled() && canvas->IsActiveInHierarchy()) {
+        if (camera && camera->IsActiveAndEnabled() && canvas->IsActiveInHierarchy() && !Canvas::Of(*canvas->Parent())) {
             shown.push_back(canvas.Get());
         }
     }

@@ -15,7 +15,7 @@ public:
     Canvases();
 
     void Add(Canvas& canvas);
-    /// Those that are on screen, refreshed, from the bottom of the picture to its top.
+    /// The outermost ones that are on screen, refreshed, from the bottom of the picture to its top.
     std::vector<Canvas*> Shown();
 
 private:

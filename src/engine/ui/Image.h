@@ -44,9 +44,12 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    Vec2 NativeSize() const;
     bool HasFixedAspect() const;
     Rect DrawnRect() const;
     void DrawWhole(DrawList& list, const Rect& rect) const;
+    /// Draws what falls inside `piece` of the sprite laid over `whole`.
+    void DrawPiece(DrawList& list, const Rect& whole, const Rect& piece) const;
     void DrawTiles(DrawList& list, const Rect& rect) const;
     void DrawSweep(DrawList& list, const Rect& rect) const;
 

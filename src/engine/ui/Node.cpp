@@ -219,10 +219,6 @@ CanvasGroup& Node::Group() {
     return GetOrAdd<CanvasGroup>();
 }
 
-CanvasGroup* Node::FindGroup() const {
-    return TryGet<CanvasGroup>();
-}
-
 Cutout* Node::FindCutout() const {
     return _cutout.Get();
 }

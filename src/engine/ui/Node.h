@@ -118,7 +118,6 @@ public:
 
     /// The node's group, added at first use.
     CanvasGroup& Group();
-    CanvasGroup* FindGroup() const;
     bool Clips() const { return _clips; }
     void SetClips(bool clips);
     Cutout* FindCutout() const;

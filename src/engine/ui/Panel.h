@@ -47,6 +47,8 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    Rect ShapeOfFill(DrawList& list, const Rect& filled) const;
+
     CornerRadii _radius;
     Border _border;
     Shadow _shadow;

@@ -61,9 +61,7 @@ void CollectHits(engine::Node& node, Vec3 world, int sortingOrder, bool isClippe
         isClippedAway = isClippedAway || (rect->Clips() && !Covers(*rect, world));
     }
     for (engine::Node* child : node.Children()) {
-        if (!dynamic_cast<Canvas*>(child)) {
-            CollectHits(*child, world, sortingOrder, isClippedAway, hits);
-        }
+        CollectHits(*child, world, sortingOrder, isClippedAway, hits);
     }
 }
 
@@ -114,7 +112,7 @@ void CollectButtons(engine::Node& node, std::vector<Button*>& buttons) {
         buttons.push_back(button);
     }
     for (engine::Node* child : node.Children()) {
-        if (child->IsActiveInHierarchy() && !dynamic_cast<Canvas*>(child)) {
+        if (child->IsActiveInHierarchy()) {
             CollectButtons(*child, buttons);
         }
     }
