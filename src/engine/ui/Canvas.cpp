@@ -37,7 +37,8 @@ void Canvas::Refresh() {
 
 void Canvas::FitToCamera() {
     const Vec2 screen(Engine::Current().ScreenSize());
-    const Vec2 size = glm::max(ReferenceSize, {ReferenceSize.y * screen.x / screen.y, ReferenceSize.x * screen.y / screen.x});
+    const Vec2 size =
+        glm::max(ReferenceSize, {ReferenceSize.y * screen.x / screen.y, ReferenceSize.x * screen.y / screen.x});
     if (size != RectSize()) {
         SetRectSize(size);
     }

@@ -32,9 +32,8 @@ std::vector<Canvas*> Canvases::Shown() {
             shown.push_back(canvas.Get());
         }
     }
-    std::ranges::stable_sort(shown, {}, [](const Canvas* canvas) {
-        return std::pair(canvas->GetCamera()->Order(), canvas->Order());
-    });
+    std::ranges::stable_sort(
+        shown, {}, [](const Canvas* canvas) { return std::pair(canvas->GetCamera()->Order(), canvas->Order()); });
     return shown;
 }
 

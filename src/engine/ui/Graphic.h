@@ -15,7 +15,7 @@ struct Gradient {
     Axis Along = Vertical;
 
     bool operator==(const Gradient&) const = default;
-    RECORD_FIELDS(From, To)
+    RECORD_FIELDS(From, To);
 };
 
 /// A node that shows something. Its tint and alpha are its own; a CanvasGroup fades a subtree.

@@ -17,7 +17,7 @@ constexpr int MostLayoutPasses = 6;
 template <class Convert> Rect BoxAround(const Rect& rect, const Convert& convert) {
     constexpr float Far = std::numeric_limits<float>::max();
     Rect box{Vec2(Far), Vec2(-Far)};
-    for (const Vec2 corner : {rect.Min, Vec2(rect.Min.x, rect.Max.y), rect.Max, Vec2(rect.Max.x, rect.Min.y)}) {
+    for (const Vec2& corner : {rect.Min, Vec2(rect.Min.x, rect.Max.y), rect.Max, Vec2(rect.Max.x, rect.Min.y)}) {
         const Vec2 point(convert(Vec3(corner, 0)));
         box = {glm::min(box.Min, point), glm::max(box.Max, point)};
     }

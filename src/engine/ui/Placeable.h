@@ -6,8 +6,7 @@ namespace engine::ui {
 
 /// Repeats the placing calls of Node so that a chain keeps the type it started with:
 /// `Image& star = AddImage(row, "common/star").Size(96)`. Derive as `Placeable<Self, Base>`.
-template <class Self, class Base = Node>
-class Placeable : public Base {
+template <class Self, class Base = Node> class Placeable : public Base {
 public:
     Self& At(Anchor anchor, Vec2 offset = {0, 0}) { return Same(Node::At(anchor, offset)); }
     Self& At(Anchor anchor, Vec2 offset, Anchor pivot) { return Same(Node::At(anchor, offset, pivot)); }

@@ -65,7 +65,7 @@ void PointerRouter::Land(const Touch& touch) {
 }
 
 void PointerRouter::BeginPress(const Touch& touch, Node& hit) {
-    Press& press = _press.emplace();
+    Press& press = _press.emplace(Press{});
     press.Event = {.FingerId = touch.FingerId, .Position = touch.Position, .PressPosition = touch.Position};
     press.PressedButton = ButtonOf(hit);
     press.Draggables = DraggablesOf(hit);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/input/Touch.h"
 #include "engine/core/Signal.h"
+#include "engine/input/Touch.h"
 #include "engine/ui/pointer/PointerHandler.h"
 
 #include <optional>

@@ -70,10 +70,7 @@ public:
     /// The cells that exist now, from the top.
     std::span<const Ref<ListCell>> ActiveCells() const { return _cells; }
     /// Null when the row is out of view.
-    template <class T = ListCell>
-    T* CellAt(int dataIndex) const {
-        return dynamic_cast<T*>(FindCell(dataIndex));
-    }
+    template <class T = ListCell> T* CellAt(int dataIndex) const { return dynamic_cast<T*>(FindCell(dataIndex)); }
     void RefreshActiveCellViews();
 
     int CellCount() const { return static_cast<int>(_rowEnds.size()); }
