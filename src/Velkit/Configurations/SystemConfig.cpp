@@ -30,6 +30,7 @@
 #include "Velkit/Sound/SoundSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/Support/SupportSystem.h"
+#include "Velkit/Utility/Utility.h"
 #include "Velkit/UI/IUISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 
@@ -77,7 +78,7 @@ void SystemConfig::Initialize() {
     // TODO(RemoteConfigSystem): RemoteConfigSystem().Initialize();
     // TODO(SeasonalThemeSystem): SeasonalThemeSystem().Initialize();
     SupportSystem().Initialize();
-    // TODO(Utility): Utility::Initialize();
+    Utility::Initialize();
     // TODO(ApplicationReloaderSystem): ApplicationReloaderSystem().Initialize(*this);
     Initialized.Fire();
 }

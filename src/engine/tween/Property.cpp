@@ -1,16 +1,9 @@
 #include "engine/tween/Property.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine::tween {
-namespace {
-
-Property OfNode(Node& node, std::string name, Vec3 (Node::*get)() const, void (Node::*set)(Vec3)) {
-    return {node, std::move(name), [&node, get] { return Value((node.*get)()); },
-            [&node, set](const Value& value) { (node.*set)(value.AsVec3()); }};
-}
-
-} // namespace
 
 Property Property::Channel(std::size_t channel) const {
     return {Target, Name + "." + std::to_string(channel),
@@ -25,28 +18,36 @@ Property Property::Channel(std::size_t channel) const {
 namespace property {
 
 Property Position(Node& node) {
-    return OfNode(node, "Position", &Node::Position, &Node::SetPosition);
+    return Accessed(node, "Position", &Node::Position, &Node::SetPosition);
 }
 
 Property LocalPosition(Node& node) {
-    return OfNode(node, "LocalPosition", &Node::LocalPosition, &Node::SetLocalPosition);
+    return Accessed(node, "LocalPosition", &Node::LocalPosition, &Node::SetLocalPosition);
 }
 
 Property LocalScale(Node& node) {
-    return OfNode(node, "LocalScale", &Node::LocalScale, &Node::SetLocalScale);
+    return Accessed(node, "LocalScale", &Node::LocalScale, &Node::SetLocalScale);
 }
 
 Property Rotation(Node& node) {
-    return OfNode(node, "Rotation", &Node::Euler, &Node::SetEuler);
+    return Accessed(node, "Rotation", &Node::Euler, &Node::SetEuler);
 }
 
 Property LocalRotation(Node& node) {
-    return OfNode(node, "LocalRotation", &Node::LocalEuler, &Node::SetLocalEuler);
+    return Accessed(node, "LocalRotation", &Node::LocalEuler, &Node::SetLocalEuler);
 }
 
 Property Active(Node& node) {
     return {node, "Active", [&node] { return Value(node.IsActive()); },
             [&node](const Value& value) { node.SetActive(value.AsFloat() >= 0.5f); }};
+}
+
+Property Tint(Renderer& renderer) {
+    return Accessed(renderer, "Tint", &Renderer::Tint, &Renderer::SetTint);
+}
+
+Property Alpha(Renderer& renderer) {
+    return Accessed(renderer, "Alpha", &Renderer::Alpha, &Renderer::SetAlpha);
 }
 
 } // namespace property

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Node;
+class Renderer;
 
 namespace tween {
 
@@ -28,6 +29,13 @@ struct Property {
 
 namespace property {
 
+/// A number, vector or colour that an object offers through a getter and a setter.
+template <class Owner, class T>
+Property Accessed(Owner& owner, std::string name, T (Owner::*get)() const, void (Owner::*set)(T)) {
+    return {owner, std::move(name), [&owner, get] { return Value((owner.*get)()); },
+            [&owner, set](const Value& value) { (owner.*set)(value.As<T>()); }};
+}
+
 Property Position(Node& node);
 Property LocalPosition(Node& node);
 Property LocalScale(Node& node);
@@ -36,6 +44,8 @@ Property Rotation(Node& node);
 Property LocalRotation(Node& node);
 /// 1 or 0; on from a half.
 Property Active(Node& node);
+Property Tint(Renderer& renderer);
+Property Alpha(Renderer& renderer);
 
 } // namespace property
 } // namespace tween

@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/PropertyTrack.h"
 
@@ -120,6 +121,14 @@ Tween ScaleY(Ref<Node> node, float to, float seconds) {
 
 Tween ScaleZ(Ref<Node> node, float to, float seconds) {
     return To(property::LocalScale(*node).Channel(2), to, seconds);
+}
+
+Tween Fade(Ref<Renderer> renderer, float alpha, float seconds) {
+    return To(property::Alpha(*renderer), alpha, seconds);
+}
+
+Tween Tint(Ref<Renderer> renderer, Color to, float seconds) {
+    return To(property::Tint(*renderer), to, seconds);
 }
 
 Tween Rotate(Ref<Node> node, Vec3 to, float seconds, Turn turn) {

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class Node;
-
 NAMED_ENUM(PathType, Linear, CatmullRom);
 
 namespace tween {
@@ -48,6 +46,9 @@ Tween Scale(Ref<Node> node, const Value& to, float seconds);
 Tween ScaleX(Ref<Node> node, float to, float seconds);
 Tween ScaleY(Ref<Node> node, float to, float seconds);
 Tween ScaleZ(Ref<Node> node, float to, float seconds);
+
+Tween Fade(Ref<Renderer> renderer, float alpha, float seconds);
+Tween Tint(Ref<Renderer> renderer, Color to, float seconds);
 
 enum class Turn {
     Shortest,

@@ -30,6 +30,15 @@ struct Value {
     Vec2 AsVec2() const { return {AsFloat(0), AsFloat(1)}; }
     Vec3 AsVec3() const { return {AsFloat(0), AsFloat(1), AsFloat(2)}; }
     Color AsColor() const { return {AsFloat(0), AsFloat(1), AsFloat(2), AsFloat(3)}; }
+    template <class T> T As() const {
+        if constexpr (std::is_same_v<T, Color>) {
+            return AsColor();
+        } else if constexpr (Number<T>) {
+            return AsFloat();
+        } else {
+            return T(AsVec3());
+        }
+    }
 
     /// This value, with the channels it was not given taken from `base`.
     Value Over(Value base) const;

@@ -1,0 +1,5 @@
+execute_process(COMMAND git rev-parse --short HEAD OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT commit)
+    set(commit local)
+endif()
+file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "{\"Version\": \"${VERSION}\", \"BuildId\": \"${commit}\"}\n")
