@@ -30,8 +30,8 @@
 #include "Velkit/Sound/SoundSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/Support/SupportSystem.h"
-#include "Velkit/Utility/Utility.h"
 #include "Velkit/UI/IUISystem.h"
+#include "Velkit/Utility/Utility.h"
 #include "Velkit/Warning/WarningSystem.h"
 
 namespace velkit {

@@ -39,7 +39,7 @@ float Max(Vec3 v) {
 Box GetBounds(std::span<const Vec3> positions) {
     Vec3 low = positions.empty() ? Vec3(0) : positions.front();
     Vec3 high = low;
-    for (const Vec3 position : positions) {
+    for (const Vec3& position : positions) {
         low = glm::min(low, position);
         high = glm::max(high, position);
     }

@@ -18,12 +18,14 @@ Vec3 BezierCurves::CalculateCubicBezierPoint(float t, Vec3 p0, Vec3 p1, Vec3 p2,
     return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
 }
 
-std::vector<Vec3> Utility::CalculateTrajectoryPoints(Vec3 spawnPoint, Vec3 spawnControlPoint, Vec3 endPoint, Vec3 endControlPoint) {
+std::vector<Vec3> Utility::CalculateTrajectoryPoints(Vec3 spawnPoint, Vec3 spawnControlPoint, Vec3 endPoint,
+                                                     Vec3 endControlPoint) {
     constexpr int PointCount = 20;
     std::vector<Vec3> points;
     for (int index = 0; index < PointCount; ++index) {
         const float t = static_cast<float>(index) / PointCount;
-        points.push_back(BezierCurves::CalculateCubicBezierPoint(t, spawnPoint, spawnControlPoint, endControlPoint, endPoint));
+        points.push_back(
+            BezierCurves::CalculateCubicBezierPoint(t, spawnPoint, spawnControlPoint, endControlPoint, endPoint));
     }
     return points;
 }

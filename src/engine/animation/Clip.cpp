@@ -1,5 +1,7 @@
 #include "engine/animation/Clip.h"
 
+#include "engine/ui/UiTweens.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -70,6 +72,18 @@ Clip& Clip::Rotate(Node& node, const Keyframes& keys) {
 
 Clip& Clip::Active(Node& node, Keyframes keys) {
     return Add({.Property = property::Active(node), .Keys = std::move(keys), .Stepped = true});
+}
+
+Clip& Clip::Fade(ui::Graphic& graphic, Keyframes keys) {
+    return Animate(property::Alpha(graphic), std::move(keys));
+}
+
+Clip& Clip::Fade(ui::CanvasGroup& group, Keyframes keys) {
+    return Animate(property::Alpha(group), std::move(keys));
+}
+
+Clip& Clip::Tint(ui::Graphic& graphic, Keyframes keys) {
+    return Animate(property::Tint(graphic), std::move(keys));
 }
 
 Clip& Clip::Event(float time, Action callback) {

@@ -52,7 +52,7 @@ std::vector<int> WindingSteps(std::span<const OutlineEdge> edges, FieldBox box, 
     return steps;
 }
 
-}  // namespace
+} // namespace
 
 DistanceField DistanceField::Of(std::span<const OutlineEdge> edges, FieldBox box, float thickening) {
     const auto width = static_cast<std::size_t>(box.Width);
@@ -78,4 +78,4 @@ DistanceField DistanceField::Of(std::span<const OutlineEdge> edges, FieldBox box
     return field;
 }
 
-}  // namespace engine
+} // namespace engine

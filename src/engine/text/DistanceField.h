@@ -39,4 +39,4 @@ struct DistanceField {
     static DistanceField Of(std::span<const OutlineEdge> edges, FieldBox box, float thickening);
 };
 
-}  // namespace engine
+} // namespace engine

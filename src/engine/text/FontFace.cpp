@@ -64,13 +64,12 @@ std::vector<OutlineEdge> Flatten(FT_Outline& outline) {
         auto& flattener = *static_cast<Flattener*>(user);
         const auto pull = Flattener::ToPoint(control);
         const auto end = Flattener::ToPoint(to);
-        flattener.CurveTo(Flattener::Mix(flattener.Pen, pull, 2.0f / 3),
-                          Flattener::Mix(end, pull, 2.0f / 3), end);
+        flattener.CurveTo(Flattener::Mix(flattener.Pen, pull, 2.0f / 3), Flattener::Mix(end, pull, 2.0f / 3), end);
         return 0;
     };
     walk.cubic_to = [](Point first, Point second, Point to, void* user) {
-        static_cast<Flattener*>(user)->CurveTo(
-            Flattener::ToPoint(first), Flattener::ToPoint(second), Flattener::ToPoint(to));
+        static_cast<Flattener*>(user)->CurveTo(Flattener::ToPoint(first), Flattener::ToPoint(second),
+                                               Flattener::ToPoint(to));
         return 0;
     };
     Flattener flattener;
@@ -78,7 +77,7 @@ std::vector<OutlineEdge> Flatten(FT_Outline& outline) {
     return std::move(flattener.Edges);
 }
 
-}  // namespace
+} // namespace
 
 struct FontFace::Backend {
     Owned<hb_font_t*, hb_font_destroy> Shaper;
@@ -129,8 +128,7 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view letters) const {
     hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
     hb_buffer_guess_segment_properties(buffer.get());
     // Ligatures would hide the difference between the Turkish "fi" and "fı".
-    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
-                                   HB_FEATURE_GLOBAL_END};
+    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
     hb_shape(_backend->Shaper.get(), buffer.get(), &noLigatures, 1);
 
     unsigned count = 0;
@@ -175,4 +173,4 @@ DistanceField FontFace::Field(std::uint32_t glyph) const {
     return DistanceField::Of(edges, Box(glyph), _thickening * DistanceField::TexelsPerEm);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -43,4 +43,4 @@ private:
     std::unique_ptr<Backend> _backend;
 };
 
-}  // namespace engine
+} // namespace engine

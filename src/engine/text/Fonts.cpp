@@ -24,7 +24,7 @@ bool IsCyrillic(char32_t letter) {
     return letter >= 0x400 && letter <= 0x52F;
 }
 
-}  // namespace
+} // namespace
 
 Fonts& Fonts::Get() {
     return AppLocal<Fonts>();
@@ -44,8 +44,7 @@ const FontFace& Fonts::Face(FontFamily family, FontWeight weight) {
 const FontFace& Fonts::FaceFor(char32_t letter, FontFamily family, FontWeight weight) {
     // The Korean face has Cyrillic letters too, but only the Russian ones.
     const FontFamily first = IsCyrillic(letter) ? FontFamily::Cyrillic : family;
-    for (const FontFamily candidate :
-         {first, FontFamily::LatinAndJapanese, FontFamily::Korean, FontFamily::Cyrillic}) {
+    for (const FontFamily candidate : {first, FontFamily::LatinAndJapanese, FontFamily::Korean, FontFamily::Cyrillic}) {
         if (const FontFace& face = Face(candidate, weight); face.Has(letter)) {
             return face;
         }
@@ -57,4 +56,4 @@ bool Fonts::Covers(char32_t letter) {
     return FaceFor(letter, FontFamily::LatinAndJapanese, FontWeight::ExtraBold).Has(letter);
 }
 
-}  // namespace engine
+} // namespace engine

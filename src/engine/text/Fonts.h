@@ -25,4 +25,4 @@ private:
     std::array<std::array<std::unique_ptr<FontFace>, 2>, 3> _faces;
 };
 
-}  // namespace engine
+} // namespace engine

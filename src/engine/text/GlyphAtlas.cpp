@@ -14,7 +14,7 @@ Vec2 ToUv(int x, int y) {
     return Vec2(static_cast<float>(x), static_cast<float>(y)) / static_cast<float>(PageSize);
 }
 
-}  // namespace
+} // namespace
 
 GlyphAtlas& GlyphAtlas::Get() {
     return AppLocal<GlyphAtlas>();
@@ -49,4 +49,4 @@ GlyphAtlas::Entry GlyphAtlas::Store(const DistanceField& field) {
     return entry;
 }
 
-}  // namespace engine
+} // namespace engine

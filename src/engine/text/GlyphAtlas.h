@@ -37,4 +37,4 @@ private:
     int _rowHeight = 0;
 };
 
-}  // namespace engine
+} // namespace engine

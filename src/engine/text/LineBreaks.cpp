@@ -28,7 +28,7 @@ bool IsDigit(char32_t letter) {
     return letter >= U'0' && letter <= U'9';
 }
 
-}  // namespace
+} // namespace
 
 bool IsBreakingSpace(char32_t letter) {
     return letter == U' ' || letter == U'\u3000' || letter == ZeroWidthSpace;
@@ -45,8 +45,7 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsDigit(before) || (IsKatakana(before) && IsKatakana(after))) {
         return false;
     }
-    return (before == U'-' && !IsDigit(after)) || IsWrittenWithoutSpaces(before) ||
-           IsWrittenWithoutSpaces(after);
+    return (before == U'-' && !IsDigit(after)) || IsWrittenWithoutSpaces(before) || IsWrittenWithoutSpaces(after);
 }
 
-}  // namespace engine
+} // namespace engine

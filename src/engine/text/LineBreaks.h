@@ -9,4 +9,4 @@ bool IsBreakingSpace(char32_t letter);
 /// characters, but never so that closing punctuation or a small kana begins a line.
 bool CanBreakBetween(char32_t before, char32_t after);
 
-}  // namespace engine
+} // namespace engine

@@ -58,8 +58,7 @@ public:
     explicit OpenTags(float size) : _size(size) {}
 
     LetterLook Look() const {
-        return {_scales.empty() ? 1 : _scales.back(),
-                _tints.empty() ? std::nullopt : std::optional(_tints.back())};
+        return {_scales.empty() ? 1 : _scales.back(), _tints.empty() ? std::nullopt : std::optional(_tints.back())};
     }
 
     /// Takes a tag off the front of `text`, if one stands there.
@@ -83,16 +82,14 @@ private:
         return (tag == "/size" && Close(_scales)) || (tag == "/color" && Close(_tints));
     }
 
-    template <class T>
-    static bool Open(std::vector<T>& stack, std::optional<T> value) {
+    template <class T> static bool Open(std::vector<T>& stack, std::optional<T> value) {
         if (value) {
             stack.push_back(*value);
         }
         return value.has_value();
     }
 
-    template <class T>
-    static bool Close(std::vector<T>& stack) {
+    template <class T> static bool Close(std::vector<T>& stack) {
         if (!stack.empty()) {
             stack.pop_back();
         }
@@ -104,7 +101,7 @@ private:
     std::vector<Color> _tints;
 };
 
-}  // namespace
+} // namespace
 
 MarkedText ParseMarkup(std::string_view text, float size, bool obeyTags) {
     MarkedText marked;
@@ -134,4 +131,4 @@ std::string StripTags(std::string_view text) {
     return plain;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -30,4 +30,4 @@ MarkedText ParseMarkup(std::string_view text, float size, bool obeyTags);
 /// The text as a player reads it.
 std::string StripTags(std::string_view text);
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,7 @@ namespace {
 /// A box that was sized from a text must hold that text, whatever the rounding.
 constexpr float Slack = 1e-3f;
 
-}  // namespace
+} // namespace
 
 Paragraph::Paragraph(std::string_view text, const TextStyle& style) {
     const MarkedText marked = ParseMarkup(text, style.Size, style.Tags);
@@ -110,4 +110,4 @@ std::span<const Paragraph::Glyph> Paragraph::Glyphs(const Line& line) const {
     return std::span(_glyphs).subspan(line.Begin, line.End - line.Begin);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -59,4 +59,4 @@ private:
     std::vector<Glyph> _glyphs;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -43,8 +43,7 @@ Fitting SetAt(const Paragraph& paragraph, const TextStyle& style, Vec2 box, floa
     Fitting fitting{size, paragraph.Break(WrapWidth(style, box.x, size))};
     // The leading above the first line and below the last is empty, and may lie outside the box.
     const float height = fitting.Lines.Depth * style.LineHeight - (style.LineHeight - 1);
-    fitting.Fits = !fitting.Lines.SplitsAWord &&
-                   fitting.Lines.Width * size <= OrUnbounded(box.x) * 1.001f &&
+    fitting.Fits = !fitting.Lines.SplitsAWord && fitting.Lines.Width * size <= OrUnbounded(box.x) * 1.001f &&
                    height * size <= OrUnbounded(box.y) * 1.001f;
     return fitting;
 }
@@ -68,8 +67,7 @@ Fitting ShrinkToFit(const Paragraph& paragraph, const TextStyle& style, Vec2 box
 }
 
 /// 0, a half or 1: how much of the spare room comes before the text.
-template <class Alignment>
-float Share(Alignment alignment) {
+template <class Alignment> float Share(Alignment alignment) {
     return static_cast<float>(alignment) / 2;
 }
 
@@ -101,7 +99,7 @@ std::vector<GlyphLayer> Layers(const TextEffect& effect, float size) {
     return layers;
 }
 
-}  // namespace
+} // namespace
 
 /// Each stage is made from the one before, on demand.
 struct TextBlock::Cache {
@@ -214,8 +212,7 @@ void TextBlock::BuildQuads() {
     _cache->Quads.clear();
     _cache->Sources.clear();
     for (const auto& line : _cache->Fitted->Lines.Each) {
-        Vec2 pen(LineLeft(line.Width),
-                 top - (_style.LineHeight + CapHeight) / 2 * line.Scale * size);
+        Vec2 pen(LineLeft(line.Width), top - (_style.LineHeight + CapHeight) / 2 * line.Scale * size);
         top -= _style.LineHeight * line.Scale * size;
         for (const auto& glyph : _cache->Shaped.Glyphs(line)) {
             const auto& entry = GlyphAtlas::Get().Find(*glyph.Face, glyph.Id);
@@ -272,4 +269,4 @@ void TextBlock::Draw(DrawList& list, Color tint) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -67,4 +67,4 @@ private:
     std::unique_ptr<Cache> _cache;
 };
 
-}  // namespace engine
+} // namespace engine

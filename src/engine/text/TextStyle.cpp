@@ -7,10 +7,7 @@ TextEffect TextEffect::Outline(Color color, float width) {
 }
 
 TextEffect TextEffect::Raised(Color color, float width) {
-    return {.OutlineColor = color,
-            .OutlineWidth = width,
-            .ShadowColor = color,
-            .ShadowOffset = {0, -0.6f * width}};
+    return {.OutlineColor = color, .OutlineWidth = width, .ShadowColor = color, .ShadowOffset = {0, -0.6f * width}};
 }
 
 TextEffect TextEffect::Shadow(Color color) {
@@ -21,4 +18,4 @@ TextEffect TextEffect::Engraved(Color color) {
     return {.ShadowColor = color, .ShadowOffset = {0, 0.04f}};
 }
 
-}  // namespace engine
+} // namespace engine

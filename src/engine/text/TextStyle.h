@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/core/Math.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -55,4 +55,4 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-}  // namespace engine
+} // namespace engine
