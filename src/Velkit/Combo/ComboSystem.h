@@ -36,6 +36,8 @@ struct ComboSystemRemoteData : BaseRemoteData {
     std::vector<ComboDecayTimeData> DecayTime;
     std::vector<ComboRewardData> ComboRewards;
 
+    void Validate() const { Require(!DecayTime.empty(), "DecayTime is empty"); }
+
     RECORD_FIELDS_WITH_BASE(BaseRemoteData, IsEnabled, IsBasic, IsAffirmationEnabled, UnlockingLevel, DecayTime,
                             ComboRewards);
 };

@@ -4,6 +4,7 @@
 #include "Velkit/Configurations/SharedConfig.h"
 #include "Velkit/GameCamera/CameraConfig.h"
 #include "Velkit/GameCamera/CameraSystemConfigs.h"
+#include "puzzle/config/GridConfigs.h"
 #include "puzzle/config/InputConfig.h"
 
 namespace velkit {
@@ -20,7 +21,9 @@ puzzle::InputConfig& GameConfig::InputConfig() const {
     return SharedConfig<puzzle::InputConfig>("InputConfig");
 }
 
-// TODO(Puzzle): GridConfigs, as the one above.
+puzzle::GridConfigs& GameConfig::GridConfigs() const {
+    return SharedConfig<puzzle::GridConfigs>("GridConfigs");
+}
 
 BoosterContainerConfig& GameConfig::BoosterContainerConfig() const {
     return SharedConfig<velkit::BoosterContainerConfig>("BoosterContainerConfig");

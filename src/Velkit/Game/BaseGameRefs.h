@@ -5,15 +5,16 @@
 namespace velkit {
 
 class GameBackgroundRefs;
+struct CameraRefs;
 
 /// The base of the component that holds a game scene's references.
 class BaseGameRefs : public Component {};
 
-/// A game's camera controller, which can be handed the camera it steers.
+/// A game's camera controller, which can be handed the cameras it steers.
 class ICameraInjector {
 public:
     virtual ~ICameraInjector() = default;
-    virtual void Inject(Component& camera) = 0;
+    virtual void Inject(const CameraRefs& cameraRefs) = 0;
 };
 
 /// A game's references, which can be handed the scene's camera controller and backdrop.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Velkit/GameCamera/BaseBoardFramer.h"
+#include "Velkit/GameCamera/CameraRefs.h"
+#include "Velkit/GameCamera/CameraShakeType.h"
+#include "Velkit/Module/IModule.h"
+#include "Velkit/PreInitializor/IPreInitializor.h"
+#include "Velkit/Remote/BaseRemoteData.h"
+#include "Velkit/Remote/RemoteTopic.h"
+#include "engine/tween/Tween.h"
+
+namespace velkit {
+
+struct CameraConfigRemoteData : BaseRemoteData {
+    bool UseFixZoomOut = false;
+    float FixMaxZoomOut = 0.0f;
+
+    RECORD_FIELDS_WITH_BASE(BaseRemoteData, UseFixZoomOut, FixMaxZoomOut);
+};
+
+/// Frames the board whenever a level is loaded, and shakes the camera. It must stand ahead of the
+/// game-state system among the modules, since the game's own camera starts from this framing.
+class CameraSystem : public Object, public IModule, public IPreInitializor {
+public:
+    static constexpr const char* RemoteKey = "Camera_Configs";
+
+    void PreInitialize() override;
+    void LoadGame() override;
+
+    void InitializeCamera(const CameraRefs& cameraRefs);
+    /// The camera over the board; null until a game's scene is bound.
+    engine::Camera* Camera() const { return _cameraRefs.Camera.Get(); }
+    /// The distance or the orthographic size that the last framing took.
+    float CameraDistance() const { return _cameraDistance; }
+    void ShakeCamera(CameraShakeType cameraShakeType);
+
+private:
+    std::unique_ptr<BaseBoardFramer> _boardFramer = std::make_unique<BoardFramerOrtho>();
+    CameraRefs _cameraRefs;
+    float _cameraDistance = 0.0f;
+    Tween _shake;
+    RemoteTopic<CameraConfigRemoteData> _remoteData{RemoteKey};
+};
+
+} // namespace velkit
