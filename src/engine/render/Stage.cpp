@@ -21,6 +21,7 @@ PackedColor PackOpaque(Color color) {
 
 const Frame& Stage::Record() {
     std::swap(_frame, _previous);
+    _isShown = false;
     if (_atlas.Trim()) {
         _previous = {};
     }
@@ -45,8 +46,15 @@ const Frame* Stage::RecordIfChanged() {
     if (!Engine::TakeRedrawRequest()) {
         return nullptr;
     }
+    const bool wasShown = _isShown;
     const Frame& frame = Record();
-    return frame.LooksLike(_previous) ? nullptr : &frame;
+    _isShown = true;
+    return wasShown && frame.LooksLike(_previous) ? nullptr : &frame;
+}
+
+void Stage::ForgetWhatIsShown() {
+    _isShown = false;
+    Engine::RequestRedraw();
 }
 
 const std::vector<Camera*>& Stage::Cameras() {

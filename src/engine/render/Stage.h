@@ -16,8 +16,10 @@ public:
 
     /// Records the picture as it is now. The frame stays valid until the next is recorded.
     const Frame& Record();
-    /// The picture, if it differs from the last one recorded; costs next to nothing when nobody asked for a redraw.
+    /// The picture, if it differs from the last one this gave; costs next to nothing when nobody asked for a redraw.
     const Frame* RecordIfChanged();
+    /// Makes the next `RecordIfChanged` give a picture whatever has changed, as when a window is uncovered.
+    void ForgetWhatIsShown();
 
     /// In drawing order.
     const std::vector<Camera*>& Cameras();
@@ -56,6 +58,8 @@ private:
     SpriteAtlas _atlas;
     Frame _frame;
     Frame _previous;
+    /// Whether `_frame` is what the window shows.
+    bool _isShown = false;
 };
 
 } // namespace engine

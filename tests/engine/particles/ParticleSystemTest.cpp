@@ -1,0 +1,88 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/StageTest.h"
+
+using namespace engine;
+
+namespace {
+
+class ParticleSystemTest : public StageTest {
+protected:
+    ParticleSystem& Add(ParticleEffect effect) {
+        auto& system = Place<ParticleSystem>({100, 100, 0}, std::move(effect));
+        system.Stopped.Subscribe(Owner, [this] { ++Stops; });
+        return system;
+    }
+
+    static Bounds Drawn() {
+        std::vector<Vec3> points;
+        for (const Vertex& vertex : Stage::Get().Record().Vertices) {
+            points.push_back(vertex.Position);
+        }
+        return Bounds::Around(points);
+    }
+
+    int Stops = 0;
+};
+
+TEST_F(ParticleSystemTest, ReportsOnceWhenItsLastLayerHasGoneAndPlaysAgainFromAPool) {
+    auto& system = Add({.Duration = 0, .Burst = 5, .Lifetime = 0.2f});
+    system.GetNode().AddChild("Smoke").Add<ParticleSystem>(ParticleEffect{.Duration = 0, .Burst = 1, .Lifetime = 1});
+    system.Stopped.Subscribe(system, [&] { system.GetNode().SetActive(false); });
+    for (int round = 1; round <= 2; ++round) {
+        system.GetNode().SetActive(true);
+        Step();
+        EXPECT_EQ(system.ParticleCount(), 5);
+        Wait(0.9f);
+        EXPECT_EQ(Stops, round - 1);
+        Wait(1);
+        EXPECT_EQ(Stops, round);
+    }
+}
+
+TEST_F(ParticleSystemTest, ALoopRunsUntilStoppedAndDeactivatingReportsNothing) {
+    auto& system = Add({.Looping = true, .PerSecond = 20, .Lifetime = 0.5f});
+    Wait(3);
+    EXPECT_NEAR(system.ParticleCount(), 10, 1);
+    system.Stop();
+    Step();
+    EXPECT_TRUE(system.IsPlaying());
+    Wait(0.6f);
+    EXPECT_EQ(Stops, 1);
+
+    system.Play();
+    Wait(1);
+    system.GetNode().SetActive(false);
+    Wait(1);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    EXPECT_EQ(Stops, 1);
+}
+
+TEST_F(ParticleSystemTest, ParticlesFlyInTheCamerasPlaneInTheNodesUnits) {
+    View.GetNode().SetPosition({100, 500, 0});
+    View.GetNode().SetEuler({90, 0, 0});
+    Add({.Burst = 1, .Direction = 90, .Spread = 0, .Lifetime = 2, .Speed = 10, .Size = 4}).GetNode().SetLocalScale(2);
+    Step(61);
+    EXPECT_LT(glm::distance(Drawn().Center(), {100, 100, 20}), 0.1f);
+    EXPECT_LT(glm::distance(Drawn().Size(), {8, 0, 8}), 0.1f);
+}
+
+TEST_F(ParticleSystemTest, ATrailCoversTheLastStretchThatItsNodeTravelled) {
+    auto& system = Add({.Burst = 1, .Lifetime = 9, .Size = 0, .FollowNode = true, .Trail = {.Seconds = 0.5f}});
+    for (int x = 0; x <= 90; ++x) {
+        system.GetNode().SetPosition({x, 100, 0});
+        Step();
+    }
+    EXPECT_NEAR(Drawn().Min.x, 60, 2);
+    EXPECT_NEAR(Drawn().Max.x, 90, 2);
+}
+
+TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone) {
+    Random untouched = Rng();
+    Add({.Burst = 20, .Speed = {1, 5}});
+    Step(2);
+    EXPECT_EQ(Rng().NextBits(), untouched.NextBits());
+}
+
+} // namespace

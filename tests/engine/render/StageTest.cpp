@@ -1,0 +1,120 @@
+#include "engine/render/StageTest.h"
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+TEST_F(StageTest, ABoardOfLinesAndSpritesTakesAFewDrawCallsHoweverItWasBuilt) {
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 cell(i % 20 * 10, i / 20 * 10, 0);
+        Place<SpriteRenderer>(cell, "particles/dot", Vec2(3)).SetSortingOrder(-1);
+        Place<LineRenderer>({}).SetPoints(std::vector{cell, cell + Vec3(5, 0, 0)});
+        Place<SpriteRenderer>(cell, i % 2 ? "particles/star" : "particles/spark", Vec2(4));
+    }
+    const Frame& frame = Stage::Get().Record();
+    ASSERT_EQ(frame.Batches.size(), 3u);
+    EXPECT_EQ(frame.Batches[1].Paint.Kind, Shading::Line);
+    EXPECT_EQ(frame.Batches[2].IndexCount, 300u * 6);
+}
+
+TEST_F(StageTest, OnlyAPictureThatLooksDifferentIsGivenToBeDrawn) {
+    Stage& stage = Stage::Get();
+    auto& seen = Place<SpriteRenderer>({100, 100, 0});
+    auto& offScreen = Place<SpriteRenderer>({900, 100, 0});
+    auto& line = Place<LineRenderer>({});
+    line.SetPoints(std::vector<Vec3>{{0, 0, 0}, {50, 50, 0}});
+    const Action changes[] = {
+        [&] { seen.SetTint(Red); },
+        [&] {
+            seen.GetNode().SetPosition({90, 100, 0});
+        },
+        [&] { line.SetWidth(5); },
+        [&] {
+            line.SetPoint(1, {60, 50, 0});
+        },
+        [&] { View.SetOrthographicSize(120); },
+        [&] { View.SetBackground(Blue); },
+        [&] { seen.GetNode().Destroy(); },
+        [&] { stage.ForgetWhatIsShown(); },
+    };
+    ASSERT_TRUE(stage.RecordIfChanged());
+    for (const Action& change : changes) {
+        offScreen.GetNode().SetPosition(offScreen.GetNode().Position() + axis::Right);
+        Step();
+        EXPECT_FALSE(stage.RecordIfChanged()) << &change - changes;
+        change();
+        EXPECT_TRUE(stage.RecordIfChanged()) << &change - changes;
+    }
+}
+
+TEST_F(StageTest, WhatLiesUnderAGroupIsLeftToTheGroupToDraw) {
+    int draws = 0;
+    Node& group = Place<Sketch>(
+                      {}, [](DrawList&) {}, true)
+                      .GetNode();
+    Node& inner = group.AddChild("Middle").AddChild("Inner");
+    inner.Add<Sketch>([&](DrawList&) { ++draws; });
+    Stage::Get().Record();
+    EXPECT_EQ(draws, 0);
+
+    inner.SetParent(Node::Root());
+    Stage::Get().Record();
+    EXPECT_EQ(draws, 1);
+}
+
+TEST_F(StageTest, ABrokenRendererIsReportedAndTheRestIsStillDrawn) {
+    Place<MeshRenderer>({}).SetMesh(Mesh{.Vertices = {{0, 0, 0}}, .Indices = {0, 1, 2}});
+    Place<SpriteRenderer>({100, 100, 0}).SetSortingOrder(1);
+    EXPECT_EQ(Stage::Get().Record().Indices.size(), 6u);
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
+TEST_F(StageTest, AMeshIsBuiltOnlyWhenDrawnAndOnlyOnce) {
+    int builds = 0;
+    auto& renderer = Place<MeshRenderer>({100, 100, 0});
+    renderer.BuildWhenDrawn(Owner, [&] {
+        ++builds;
+        renderer.SetMesh(shapes::Sphere(5));
+    });
+    Step(3);
+    EXPECT_EQ(builds, 0);
+    EXPECT_TRUE(Stage::Get().Record().HasLitMeshes());
+    Stage::Get().Record();
+    EXPECT_EQ(builds, 1);
+}
+
+TEST_F(StageTest, ASpriteKnowsItsSizeWithoutBeingDrawnAndAMissingOneIsAnError) {
+    EXPECT_EQ(Sprite("particles/streak").Size(), Vec2(96, 24));
+    EXPECT_FALSE(Sprite(""));
+    EXPECT_THROW(Sprite("particles/none"), AssetError);
+
+    Material material;
+    EXPECT_TRUE(TryPopulate(material, R"({"Texture": "particles/dot"})", "material"));
+    EXPECT_FALSE(TryPopulate(material, R"({"Texture": "particles/none"})", "material"));
+    EXPECT_EQ(material.Texture.Name(), "particles/dot");
+}
+
+TEST_F(StageTest, TheAtlasHoldsSpritesAtTheSizeShownAndLetsGoWhenItIsFull) {
+    SpriteAtlas atlas;
+    const SpriteArt& icon = *Sprite("app/icon").Art();
+    const SpriteRegion small = atlas.Region(icon, 0.25f);
+    const float texels = (small.TopRight.x - small.BottomLeft.x) * static_cast<float>(small.Page->Width());
+    EXPECT_GT(texels, 64);
+    EXPECT_LT(texels, 128);
+    EXPECT_FALSE(atlas.Trim());
+
+    SpriteArt another = icon;
+    for (int i = 0; i < 30; ++i) {
+        ++another.Index;
+        atlas.Region(another, 2);
+    }
+    EXPECT_TRUE(atlas.Trim());
+    EXPECT_EQ(atlas.Bytes(), 0u);
+}
+
+} // namespace
