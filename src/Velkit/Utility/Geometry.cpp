@@ -1,8 +1,20 @@
 #include "Velkit/Utility/Geometry.h"
 
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/GameCamera/CameraSystem.h"
+#include "Velkit/UI/IUISystem.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Spline.h"
 
 namespace velkit {
+namespace {
+
+struct CachedCameras {
+    Ref<Camera> Main;
+    Ref<Camera> Ui;
+};
+
+} // namespace
 
 Vec3 CatmullRomSpline::GetPoint(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     return CatmullRomPoint(p0, p1, p2, p3, t);
@@ -28,6 +40,19 @@ std::vector<Vec3> Utility::CalculateTrajectoryPoints(Vec3 spawnPoint, Vec3 spawn
             BezierCurves::CalculateCubicBezierPoint(t, spawnPoint, spawnControlPoint, endControlPoint, endPoint));
     }
     return points;
+}
+
+Vec3 Utility::ConvertUIPositionToWorldPosition(Vec3 uiTargetPosition) {
+    constexpr float Distance = 50;
+    auto& cameras = AppLocal<CachedCameras>();
+    if (!cameras.Main) {
+        cameras.Main = Systems().CameraSystem().Camera();
+    }
+    if (!cameras.Ui) {
+        cameras.Ui = Systems().UISystem().GetUICamera();
+    }
+    const Vec2 screen = cameras.Ui->WorldToScreen(uiTargetPosition);
+    return cameras.Main->ScreenToWorld({screen, Distance});
 }
 
 } // namespace velkit

@@ -13,11 +13,13 @@ struct FontFile {
 
 constexpr const char* FontFolder = "/usr/share/fonts/";
 
-/// By family, then weight.
+constexpr const char* NanumBold = "truetype/nanum/NanumSquareRoundB.ttf";
+
+/// By family, then weight. Cyrillic has room for more thickening than the dense Korean syllables.
 constexpr FontFile Files[3][2] = {
     {{"opentype/mplus/Mplus2-Medium.otf", 0}, {"opentype/mplus/Mplus2-ExtraBold.otf", 0}},
-    {{"truetype/nanum/NanumSquareRoundB.ttf", 0}, {"truetype/nanum/NanumSquareRoundB.ttf", 0.018f}},
-    {{"truetype/comfortaa/Comfortaa-Bold.ttf", 0}, {"truetype/comfortaa/Comfortaa-Bold.ttf", 0.025f}},
+    {{NanumBold, 0}, {NanumBold, 0.018f}},
+    {{NanumBold, 0.003f}, {NanumBold, 0.028f}},
 };
 
 bool IsCyrillic(char32_t letter) {
@@ -42,9 +44,8 @@ const FontFace& Fonts::Face(FontFamily family, FontWeight weight) {
 }
 
 const FontFace& Fonts::FaceFor(char32_t letter, FontFamily family, FontWeight weight) {
-    // The Korean face has Cyrillic letters too, but only the Russian ones.
     const FontFamily first = IsCyrillic(letter) ? FontFamily::Cyrillic : family;
-    for (const FontFamily candidate : {first, FontFamily::LatinAndJapanese, FontFamily::Korean, FontFamily::Cyrillic}) {
+    for (const FontFamily candidate : {first, FontFamily::LatinAndJapanese, FontFamily::Korean}) {
         if (const FontFace& face = Face(candidate, weight); face.Has(letter)) {
             return face;
         }

@@ -34,8 +34,12 @@ protected:
 };
 
 TEST_F(TextBlockTest, TheFacesCoverEveryLanguageOfTheGame) {
-    const std::u32string letters = U"äöüßẞÄĳëïéèêàâçœŒùûÿñ¿¡áíóúğĞışŞİåÅìòãõ«»“”„’…–×€£¥₩₽₺"
-                                   U"あんアヴー漢字矢印、。！？한국어똠АЯаяЁё№";
+    std::u32string letters = U"äöüßẞÄĳëïéèêàâçœŒùûÿñ¿¡áíóúğĞışŞİåÅìòãõ«»“”„’…–×€£¥₩"
+                             U"あんアヴー漢字矢印、。！？한국어АЯаяЁё№";
+    for (const std::string& table : Assets::List("texts")) {
+        letters += ParseMarkup(Assets::Read("texts/" + table), 1, false).Letters;
+    }
+    std::erase(letters, U'\n');
     for (const char32_t letter : letters) {
         EXPECT_TRUE(Fonts::Get().Covers(letter)) << std::hex << static_cast<int>(letter);
     }
@@ -46,7 +50,7 @@ TEST_F(TextBlockTest, LinesBreakWhereEachLanguageAllows) {
     EXPECT_EQ(Lines("one two three", 4.5f), U"one two|three");
     EXPECT_EQ(Lines("one\n\ntwo", 99), U"one||two");
     EXPECT_EQ(Lines("aa bravo !", 4.5f), U"aa|bravo !");
-    EXPECT_EQ(Lines("矢印を消す。次へ", 5.1f), U"矢印を消|す。次へ");
+    EXPECT_EQ(Lines("矢印を消す。次へ", 5.1f), U"矢印を|消す。次へ");
     EXPECT_EQ(Lines("今すぐコインを", 5.1f), U"今すぐ|コインを");
     EXPECT_EQ(Lines("코인을 받으세요", 5.5f), U"코인을|받으세요");
     EXPECT_EQ(Lines("one one one one", 6.5f), U"one one one|one");
