@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
+constexpr char32_t Replacement = U'?';
 constexpr char32_t LastLetter = 0x10FFFF;
 /// The first letter that needs one, two, three and four bytes.
 constexpr char32_t FirstOfLength[] = {0, 0x80, 0x800, 0x10000};

@@ -1,10 +1,9 @@
 #include "engine/text/Markup.h"
 
 #include "engine/core/Strings.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 namespace engine {
 namespace {
@@ -13,27 +12,6 @@ constexpr std::pair<std::string_view, std::string_view> ColorNames[] = {
     {"white", "#FFFFFF"}, {"black", "#000000"},  {"red", "#FF0000"},    {"green", "#00FF00"},
     {"blue", "#0000FF"},  {"yellow", "#FFFF00"}, {"orange", "#FF8000"}, {"purple", "#A020F0"},
 };
-
-char32_t TakeLetter(std::string_view& text) {
-    const auto first = static_cast<std::uint8_t>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(first);
-    if (length == 0) {
-        return first;
-    }
-    if (length == 1 || length > 4) {
-        return U'?';
-    }
-    char32_t letter = first & (0x7Fu >> length);
-    for (int taken = 1; taken < length; ++taken) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) {
-            return U'?';
-        }
-        letter = letter << 6 | (static_cast<char32_t>(text.front()) & 0x3F);
-        text.remove_prefix(1);
-    }
-    return letter;
-}
 
 std::optional<float> ParseScale(std::string_view value, float size) {
     const bool percent = value.ends_with('%');
@@ -110,7 +88,7 @@ MarkedText ParseMarkup(std::string_view text, float size, bool obeyTags) {
         if (obeyTags && tags.Take(text)) {
             continue;
         }
-        const char32_t letter = TakeLetter(text);
+        const char32_t letter = TakeUtf8Letter(text);
         if (letter >= U' ' || letter == U'\n' || letter == U'\t') {
             marked.Letters += letter == U'\t' ? U' ' : letter;
             marked.Looks.push_back(tags.Look());

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
-#include "engine/text/TextBlock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
@@ -15,6 +14,7 @@ namespace engine::ui {
 namespace {
 
 constexpr float BlinkPeriodSeconds = 1.0f;
+constexpr float SmallestScale = 0.25f;
 /// In ems.
 const Vec2 CaretSize{0.07f, 1.1f};
 
@@ -25,16 +25,6 @@ struct Focus {
 
 bool IsControl(char32_t letter) {
     return letter < 0x20 || (letter >= 0x7F && letter < 0xA0);
-}
-
-float AdvanceOf(std::u32string_view letters, const TextStyle& style) {
-    TextBlock block;
-    block.SetStyle(style);
-    // A line's trailing spaces have no width, so it is measured with a bar after them.
-    block.SetContent(EncodeUtf8(letters) + "|");
-    const float withBar = block.NaturalWidth();
-    block.SetContent("|");
-    return withBar - block.NaturalWidth();
 }
 
 } // namespace
@@ -51,12 +41,12 @@ private:
 };
 
 void TextField::Configure(TextStyle style, Color color) {
-    style.Align = TextAlign::Left;
     style.Wrap = false;
-    style.MinScale = 1;
+    style.MinScale = SmallestScale;
     style.Tags = false;
-    _label = AddText(*this, "", style, color).Size(0, 2 * style.Size);
-    _caret = AddPanel(*_label, {.Tint = color, .Radius = FullyRound}).Size(CaretSize * style.Size).Named("Caret").Hidden();
+    _label = AddText(*this, "", style, color).Stretch();
+    _caret =
+        AddPanel(*_label, {.Tint = color, .Radius = FullyRound}).Size(CaretSize * style.Size).Named("Caret").Hidden();
     Add<Ticker>(*this);
     PointerRouter::Get().OnAnyPress.Subscribe(*this, [this](Node* hit) {
         if (!hit || !hit->IsWithin(*this)) {
@@ -131,7 +121,7 @@ void TextField::OnPointerClick(const PointerEvent& event) {
     if (_isSelected) {
         const float x = Canvas::Of(*this)->ScreenToLocal(*_label, event.Position).x;
         int position = 0;
-        while (position < Length() && x > (CaretX(position) + CaretX(position + 1)) / 2) {
+        while (position < Length() && x > (_label->CaretX(position) + _label->CaretX(position + 1)) / 2) {
             ++position;
         }
         SetCaretPosition(position);
@@ -140,18 +130,8 @@ void TextField::OnPointerClick(const PointerEvent& event) {
     OnClick.Fire();
 }
 
-void TextField::OnLayout(Axis axis) {
-    if (axis != Horizontal) {
-        return;
-    }
-    const float width = AdvanceOf(_letters, _label->Style());
-    const float needed = width + _caret->Width();
-    _label->Wide(width).Scaled(Width() > 0 && needed > Width() ? Width() / needed : 1);
-    _caret->SetAnchoredX(CaretX(_caretPosition));
-}
-
-float TextField::CaretX(int position) const {
-    return AdvanceOf(std::u32string_view(_letters).substr(0, position), _label->Style()) - _label->Width() / 2;
+void TextField::OnLayout(Axis) {
+    _caret->SetAnchoredX(_label->CaretX(_caretPosition));
 }
 
 void TextField::Tick() {

@@ -11,7 +11,7 @@ namespace engine::ui {
 class Panel;
 class Text;
 
-/// One centred line that the player types into. It draws only its text and caret, and shrinks them
+/// One line that the player types into. It draws only its text and caret, and shrinks the text
 /// to fit. A tap selects it; Enter, Escape, a touch elsewhere or hiding it ends that.
 class TextField : public Placeable<TextField, Button> {
 public:
@@ -54,8 +54,6 @@ private:
     void Erase(int position);
     void Commit(int caretPosition);
     int Length() const { return static_cast<int>(_letters.size()); }
-    /// From the label's centre to the gap after so many letters.
-    float CaretX(int position) const;
 
     std::u32string _letters;
     int _caretPosition = 0;

@@ -51,7 +51,7 @@ TEST_F(TextFieldTest, TheLimitAndTheEditingKeysCountLettersNotBytes) {
 
     PressKeys({EditKey::Left, EditKey::Backspace, EditKey::Home, EditKey::Backspace, EditKey::Delete});
     Type("\xE7");
-    EXPECT_EQ(Field.Value(), "\uFFFD矢b");
+    EXPECT_EQ(Field.Value(), "?矢b");
 
     Field.SetValue("ñandúes");
     EXPECT_EQ(Field.Value(), "ñand");
@@ -65,11 +65,20 @@ TEST_F(TextFieldTest, ARefusedLetterChangesNothing) {
     EXPECT_EQ(Heard, "selected a aé ");
 }
 
+TEST_F(TextFieldTest, TheCaretMovesPastASpaceAtTheEnd) {
+    const engine::Node& caret = *Field.FindDescendant("Caret");
+    Field.Select();
+    Type("a");
+    const float before = caret.LocalPosition().x;
+    Type(" ");
+    EXPECT_GT(caret.LocalPosition().x, before + 5);
+}
+
 TEST_F(TextFieldTest, ALongLineShrinksToFitAndASecondTapPlacesTheCaret) {
     Field.SetValue(std::string(20, 'W'));
     Tap({0, 0});
     EXPECT_EQ(Field.CaretPosition(), 20);
-    EXPECT_NEAR(Field.Label().RectIn(Screen).Width(), 600, 8);
+    EXPECT_LE(Field.Label().TextExtent().x, 600);
 
     Tap({-150, 0});
     EXPECT_EQ(Field.CaretPosition(), 5);
