@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/text/Markup.h"
 
 namespace engine::ui {
@@ -50,7 +51,11 @@ float Text::CaretX(int letters) {
 }
 
 void Text::Draw(DrawList& list) {
-    if (!IsInvisible()) {
+    // Spares a long list the shaping of its unseen rows. The margin is for outlines, curves and overflow.
+    const Vec2 margin(3 * Style().Size);
+    const bool isBounded = Width() > 0 && Height() > 0;
+    const bool isOutOfView = isBounded && !list.IsVisible({LocalRect().Min - margin, LocalRect().Max + margin});
+    if (!IsInvisible() && !isOutOfView) {
         Boxed().Draw(list, Tint());
     }
 }
