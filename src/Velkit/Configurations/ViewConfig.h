@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Kit.h"
+#include "Velkit/UI/PopUpViewConfigs.h"
 
 namespace velkit {
 
@@ -10,9 +11,10 @@ struct ViewConfig {
     int LevelCompleteCoinMutliplier = 2;
     float LevelCompleteViewDelay = 1.0f;
     float LevelEndScreenDelay = 0.0f;
+    velkit::PopUpViewConfigs PopUpViewConfigs;
 
     RECORD_FIELDS(InGamePanelHideDelayOnLevelComplete, LevelCompleteCoinMutliplier, LevelCompleteViewDelay,
-                  LevelEndScreenDelay);
+                  LevelEndScreenDelay, PopUpViewConfigs);
 };
 
 } // namespace velkit

@@ -1,0 +1,96 @@
+#include "Velkit/Localization/LocalizationSystem.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Typography/ITypographyManager.h"
+
+namespace velkit {
+namespace {
+
+std::vector<LocalizedTable> ShippedTables() {
+    std::vector<LocalizedTable> tables;
+    for (const Language language : EnumValues<Language>()) {
+        if (LocalizedTable::IsShipped(language)) {
+            tables.emplace_back(language);
+        }
+    }
+    return tables;
+}
+
+} // namespace
+
+LocalizationSystem::LocalizationSystem() : LocalizationSystem(ShippedTables(), Language::English) {}
+
+LocalizationSystem::LocalizationSystem(std::vector<LocalizedTable> tables, Language defaultLanguage)
+    : _defaultLanguage(defaultLanguage), _tables(std::move(tables)) {}
+
+void LocalizationSystem::Initialize() {
+    _stateSubscription.ClearAll();
+    LoadLanguage(StoredLanguage());
+}
+
+void LocalizationSystem::LoadLanguage(Language lang) {
+    LocalizedTable* table = FindTable(lang);
+    if (!table) {
+        Log::Error("[Localization] No table found for language: {}. Falling back.", lang);
+        table = FindTable(_defaultLanguage);
+    }
+    if (!table) {
+        Log::Error("[Localization] Default language table missing. System broken.");
+        return;
+    }
+    _currentLanguage = table->LanguageName();
+    _dbCurrentLanguage.SetValue(static_cast<int>(*_currentLanguage));
+    Systems().TypographyManager().LoadFont(*_currentLanguage);
+    table->RebuildDictionary();
+    ApplyLanguage();
+}
+
+void LocalizationSystem::ApplyLanguage() {
+    _stateSubscription.Notify(&ILocalizationState::ApplyLanguage);
+}
+
+std::string LocalizationSystem::GetText(LocalizedTextKeys key, std::string_view fallback, const FormatArgs& args) {
+    if (key == LocalizedTextKeys::None) {
+        return std::string(fallback);
+    }
+    std::string text = LookUp(key, fallback);
+    try {
+        return args.empty() ? text : FormatWith(text, args);
+    } catch (const FormatError& error) {
+        Log::Error("[Loc] Format error for key {}: {}", key, error.what());
+        return text;
+    }
+}
+
+Language LocalizationSystem::CurrentLanguage() const {
+    return _currentLanguage ? *_currentLanguage : StoredLanguage();
+}
+
+Language LocalizationSystem::StoredLanguage() const {
+    const auto stored = static_cast<Language>(_dbCurrentLanguage.GetValue());
+    return IsDefined(stored) ? stored : Language::English;
+}
+
+LocalizedTable* LocalizationSystem::FindTable(Language language) {
+    const auto table = std::ranges::find(_tables, language, &LocalizedTable::LanguageName);
+    return table == _tables.end() ? nullptr : &*table;
+}
+
+const std::string* LocalizationSystem::FindText(Language language, LocalizedTextKeys key) {
+    LocalizedTable* table = FindTable(language);
+    return table ? table->Find(key) : nullptr;
+}
+
+std::string LocalizationSystem::LookUp(LocalizedTextKeys key, std::string_view fallback) {
+    if (const std::string* text = FindText(CurrentLanguage(), key)) {
+        return *text;
+    }
+    Log::Warning("[Loc] Missing in {}: {}", CurrentLanguage(), key);
+    if (const std::string* text = FindText(_defaultLanguage, key)) {
+        return *text;
+    }
+    Log::Warning("[Loc] Missing in default too: {}", key);
+    return std::string(fallback);
+}
+
+} // namespace velkit

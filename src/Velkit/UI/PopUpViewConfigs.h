@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Velkit/Kit.h"
+#include "engine/tween/Ease.h"
+
+namespace velkit {
+
+/// How a popup arrives. Times are in seconds.
+struct PopUpViewConfigs {
+    float BasePopupOverlayFade = 0.99f;
+    float BasePopupOverlayFadeDuration = 0.3f;
+    float BasePopupOverlayInitialFade = 0.5f;
+    float BasePopupAnimationDuration = 0.4f;
+    float BasePopupScale = 1;
+    float BasePopupInitialScale = 0.5f;
+    Ease BasePopupEaseOut = Ease::OutBack;
+    Ease BasePopupEaseIn = Ease::InBack;
+
+    RECORD_FIELDS(BasePopupOverlayFade, BasePopupOverlayFadeDuration, BasePopupOverlayInitialFade,
+                  BasePopupAnimationDuration, BasePopupScale, BasePopupInitialScale, BasePopupEaseOut, BasePopupEaseIn);
+};
+
+} // namespace velkit

@@ -1,0 +1,136 @@
+#include "Velkit/UI/Widgets/Buttons.h"
+
+#include "Velkit/UI/Feedback/ButtonHold.h"
+#include "Velkit/UI/Widgets/Labels.h"
+#include "Velkit/UI/Widgets/Pictures.h"
+#include "engine/animation/Animator.h"
+
+namespace velkit::widgets {
+namespace {
+
+float LipFor(float height) {
+    return Clamp(height * 0.08f, 10.0f, 18.0f);
+}
+
+float TextSizeFor(float height) {
+    return std::min(24 + height * 0.28f, textsize::Title);
+}
+
+bool IsGlyph(Sprite sprite) {
+    return sprite.Name().starts_with("icons/");
+}
+
+BaseButton& MakeButton(Node& parent, std::string_view name, SlabLook look, Vec2 size, const SlabShape& shape) {
+    auto& button = parent.AddChild<BaseButton>(std::string(name)).Size(size);
+    button.Build(look, shape);
+    return button;
+}
+
+/// A glyph is white over its shadow on a coloured face, and takes the theme's colour on a card.
+ui::Node& AddIcon(BaseButton& button, Node& parent, Sprite sprite, float size) {
+    auto& holder = ui::Box(parent, "Icon").Size(size);
+    const SlabLook look = button.Body().Look();
+    if (IsGlyph(sprite) && std::holds_alternative<Surface>(look)) {
+        const bool isLocked = std::get<Surface>(look) == Surface::Locked;
+        button.Icon = Icon(holder, sprite, size, isLocked ? Role::QuietIcon : Role::Icon);
+        return holder;
+    }
+    if (IsGlyph(sprite)) {
+        button.IconShadow = Picture(holder, sprite, size).At(0, -size * 0.055f);
+        button.SetLook(look);
+    }
+    button.Icon = Picture(holder, sprite, size).At(0, 0);
+    return holder;
+}
+
+ui::Node& ContentRow(BaseButton& button, float height) {
+    return ui::Row(button.Face(), {.Gap = height * 0.12f}).Named("Content").Stretch({height * 0.2f, 0});
+}
+
+AdaptiveText& AddLabel(BaseButton& button, Node& row, const TextData& text, float height) {
+    return button.AddStyledText(Label(row, text, {.Size = TextSizeFor(height)}));
+}
+
+BaseButton& SymbolButton(Node& parent, std::string_view name, Sprite icon, SlabLook look, float size, float radius) {
+    const float lip = Clamp(size * 0.06f, 8.0f, 14.0f);
+    auto& button = MakeButton(parent, name, look, {size, size + lip}, {.Radius = radius, .Lip = lip});
+    AddIcon(button, button.Face(), icon, size * (IsGlyph(icon) ? 0.56f : 0.72f));
+    return button;
+}
+
+} // namespace
+
+BaseButton& BlankButton(Node& parent, std::string_view name, SlabLook look, Vec2 size) {
+    const float radius = std::min(size.y * 0.3f, 68.0f);
+    const float gloss = std::min(size.y * 0.25f, 60.0f);
+    return MakeButton(parent, name, look, size, {.Radius = radius, .Lip = LipFor(size.y), .Gloss = gloss});
+}
+
+BaseButton& Button(Node& parent, std::string_view name, const TextData& text, SlabLook look,
+                   const ButtonOptions& options) {
+    const float height = options.Size.y;
+    auto& button = BlankButton(parent, name, look, options.Size);
+    auto& row = ContentRow(button, height);
+    if (options.Icon) {
+        AddIcon(button, row, options.Icon, height * (IsGlyph(options.Icon) ? 0.46f : 0.56f));
+    }
+    button.Label = AddLabel(button, row, text, height);
+    return button;
+}
+
+BaseButton& PriceButton(Node& parent, std::string_view name, const TextData& text, UIColor color, Vec2 size) {
+    auto& button = BlankButton(parent, name, color, size);
+    auto& row = ContentRow(button, size.y);
+    button.Label = AddLabel(button, row, text, size.y);
+    button.Label->SetActive(!text.IsEmpty());
+
+    const float coinSize = size.y * 0.48f;
+    const float lead = text.IsEmpty() ? 0 : size.y * 0.12f;
+    auto& cost = ui::Row(row, {.Gap = size.y * 0.08f, .Padding = {lead, 0, 0, 0}}).Named("Cost");
+    auto& coin = ui::Box(cost, "Coin").Size(coinSize);
+    button.IconShadow = Picture(coin, "common/circle", coinSize).At(0, -2);
+    button.Icon = Picture(coin, "common/coin", coinSize).At(0, 0);
+    button.Price = AddLabel(button, cost, "0", size.y).Named("Price");
+    button.SetColor(color);
+    return button;
+}
+
+BaseButton& VideoButton(Node& parent, std::string_view name, const TextData& text, Vec2 size) {
+    return Button(parent, name, text, UIColor::LightOrange, {.Size = size, .Icon = "icons/video"});
+}
+
+BaseButton& IconButton(Node& parent, std::string_view name, Sprite icon, SlabLook look, float size) {
+    return SymbolButton(parent, name, icon, look, size, size * 0.31f);
+}
+
+BaseButton& RoundButton(Node& parent, std::string_view name, Sprite icon, SlabLook look, float size) {
+    return SymbolButton(parent, name, icon, look, size, ui::FullyRound);
+}
+
+BaseButton& CloseButton(Node& parent, std::string_view name) {
+    return RoundButton(parent, name, "icons/close", UIColor::Red);
+}
+
+BaseButton& InfoButton(Node& parent, std::string_view name) {
+    return RoundButton(parent, name, "icons/info", UIColor::Blue, 120);
+}
+
+ui::Button& LinkButton(Node& parent, std::string_view name, const TextData& text) {
+    auto& button = ui::AddButton(parent, name).AsRow({.Padding = space::Tight});
+    Label(button, text, {.Size = 56, .Ink = ink::Accent});
+    button.Add<ButtonHold>();
+    return button;
+}
+
+ui::Button& TapArea(Node& parent, std::string_view name, const TextData& prompt) {
+    auto& area = ui::AddButton(parent, name).Stretch();
+    if (!prompt.IsEmpty()) {
+        auto& label = Label(area, prompt, {.Size = 76, .Ink = ink::White}).Size(1200, 120).At(Anchor::Bottom, {0, 200});
+        label.PivotAt(Anchor::Center);
+        const Keyframes breath{{0, 1}, {0.8f, 1.06f}, {1.6f, 1}};
+        label.Add<Animator>().Unscaled().AddState("Breathe", Clip().Scale(label, breath).Loop());
+    }
+    return area;
+}
+
+} // namespace velkit::widgets
