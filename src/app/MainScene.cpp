@@ -1,11 +1,12 @@
 #include "app/MainScene.h"
 
 #include "Velkit/App/ApplicationController.h"
+#include "Velkit/UI/UICanvas.h"
 
 namespace app {
 
 void BuildMainScene(engine::Node& scene) {
-    // TODO(Views): the UI camera and the canvas, with a ReferenceInjector beside the view container.
+    velkit::AddViewsCanvas(scene);
     scene.AddChild("Application").Add<velkit::ApplicationController>();
 }
 
