@@ -5,6 +5,7 @@
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/Booster/BoostersSystem.h"
 #include "Velkit/Booster/IBoosterSystem.h"
+#include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Currency/ICurrencySystem.h"
@@ -25,6 +26,7 @@
 #include "Velkit/Journey/UserJourneySystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
+#include "Velkit/Localization/LocalizationSystem.h"
 #include "Velkit/Market/IMarketSystem.h"
 #include "Velkit/Market/MarketSystem.h"
 #include "Velkit/Meta/IMetaSystem.h"
@@ -34,13 +36,17 @@
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
 #include "Velkit/Rewards/RewardSystem.h"
+#include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
 #include "Velkit/Sound/SoundSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/Support/SupportSystem.h"
-#include "Velkit/UI/IUISystem.h"
+#include "Velkit/Theme/ThemeSystem.h"
+#include "Velkit/Typography/TypographyManager.h"
+#include "Velkit/UI/UISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 
 #include <utility>
@@ -68,20 +74,20 @@ template <class System, class... Interfaces> void GameSystems::Add(std::unique_p
 
 void GameSystems::AddKitCore() {
     // TODO(CRRunnerSystem): Add<CRRunnerSystem>();
-    // TODO(ClockSystem): Add<ClockSystem>();
+    Add<ClockSystem>();
     // TODO(PoolSystem): Add<PoolSystem>();
     // TODO(RemoteConfigSystem): Add<RemoteConfigSystem>();
     // TODO(ForceUpdateSystem): Add<ForceUpdateSystem>();
     // TODO(DocumentStoreStateSavingSystem): Add<DocumentStoreStateSavingSystem, StateSavingSystem>();
-    // TODO(ApplicationReloaderSystem): Add<ApplicationReloaderSystem>();
+    Add<ApplicationReloaderSystem>();
 }
 
 void GameSystems::AddPresentation() {
-    // TODO(UISystem): Add<UISystem, IUISystem>();
-    // TODO(ThemeSystem): Add<ThemeSystem>();
-    // TODO(SeasonalThemeSystem): Add<SeasonalThemeSystem>();
-    // TODO(LocalizationSystem): Add<LocalizationSystem>();
-    // TODO(TypographyManager): Add<TypographyManager, ITypographyManager>();
+    Add<UISystem, IUISystem>();
+    Add<ThemeSystem>();
+    Add<SeasonalThemeSystem>();
+    Add<LocalizationSystem>();
+    Add<TypographyManager, ITypographyManager>();
     Add<SoundSystem>();
     Add<HapticSystem>();
     Add<PopupsQueueSystem>();

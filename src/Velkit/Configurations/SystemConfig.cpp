@@ -19,6 +19,7 @@
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
 #include "Velkit/Journey/UserJourneySystem.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
+#include "Velkit/Localization/LocalizationSystem.h"
 #include "Velkit/Market/MarketSystem.h"
 #include "Velkit/Meta/MetaSystem.h"
 #include "Velkit/Notifications/NotificationSystem.h"
@@ -27,9 +28,11 @@
 #include "Velkit/Profile/ProfileSystem.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
 #include "Velkit/Rewards/RewardSystem.h"
+#include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
 #include "Velkit/Sound/SoundSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/Support/SupportSystem.h"
+#include "Velkit/Theme/ThemeSystem.h"
 #include "Velkit/UI/IUISystem.h"
 #include "Velkit/Utility/Utility.h"
 #include "Velkit/Warning/WarningSystem.h"
@@ -54,8 +57,8 @@ void SystemConfig::Reload() {
 }
 
 void SystemConfig::Initialize() {
-    // TODO(ThemeSystem): ThemeSystem().Initialize();
-    // TODO(LocalizationSystem): LocalizationSystem().Initialize();
+    ThemeSystem().Initialize();
+    LocalizationSystem().Initialize();
     // TODO(CRRunnerSystem): CRRunnerSystem().Initialize();
     // This empties the clock's subscribers, so nothing above may be one.
     // TODO(ClockSystem): ClockSystem().Initialize();
@@ -63,7 +66,7 @@ void SystemConfig::Initialize() {
     // TODO(PoolSystem): PoolSystem().Initialize();
     SoundSystem().Initialize();
     CurrencySystem().Initialize();
-    // TODO(UISystem): Get<IUISystem>().Initialize();
+    Get<IUISystem>().Initialize();
     Get<velkit::MarketSystem>().Initialize();
     Get<velkit::RewardSystem>().Initialize();
     IAPSystem().Initialize();
@@ -76,7 +79,7 @@ void SystemConfig::Initialize() {
     // The modules are initialised here, and the first level or the home view is opened.
     // TODO(GameSystem): Get<IGameSystem>().Initialize();
     // TODO(RemoteConfigSystem): RemoteConfigSystem().Initialize();
-    // TODO(SeasonalThemeSystem): SeasonalThemeSystem().Initialize();
+    SeasonalThemeSystem().Initialize();
     SupportSystem().Initialize();
     Utility::Initialize();
     // TODO(ApplicationReloaderSystem): ApplicationReloaderSystem().Initialize(*this);
@@ -85,8 +88,7 @@ void SystemConfig::Initialize() {
 
 std::vector<IPreInitializor*> SystemConfig::GetPreInitializors() const {
     return {
-        // TODO(SeasonalThemeSystem): &SeasonalThemeSystem(),
-        &Get<velkit::AdSystem>(),
+        &SeasonalThemeSystem(), &Get<velkit::AdSystem>(),
         // TODO(ReviveSystem): &ReviveSystem(),
         // TODO(ForceUpdateSystem): &ForceUpdateSystem(),
         &LiveOpsSystem(), &IAPOffersSystem(), &StreakSystem(),

@@ -77,7 +77,8 @@ ui::Node& FullScreenFrame(ui::Node& root, BaseUIViewRefs& refs, Behind behind) {
 }
 
 ui::Panel& Dimmer(Node& parent, float alpha) {
-    auto& dimmer = ui::AddPanel(parent, {.Tint = colors::Black.WithAlpha(alpha)}).Named("Overlay").Stretch(-4).Blocking();
+    auto& dimmer =
+        ui::AddPanel(parent, {.Tint = colors::Black.WithAlpha(alpha)}).Named("Overlay").Stretch(-4).Blocking();
     Themed(dimmer, [&dimmer](const ThemeData& theme) { dimmer.SetRgb(theme.MainProperties.PopupOverlayColor); });
     return dimmer;
 }

@@ -18,7 +18,8 @@ struct PopupOptions {
 
 /// A dimmed screen and a card with a heading and a close button (named "Close").
 /// Returns the card's body: a column, 1040 units wide at the usual width, that makes the card as tall as it needs.
-ui::Node& PopupFrame(ui::Node& root, BasePopUpViewRefs& refs, const TextData& heading, const PopupOptions& options = {});
+ui::Node& PopupFrame(ui::Node& root, BasePopUpViewRefs& refs, const TextData& heading,
+                     const PopupOptions& options = {});
 
 /// What lies behind a full-screen view. All but `Clear` stop touches.
 enum class Behind {

@@ -31,8 +31,9 @@ ui::Panel& Divider(Node& parent) {
 
 ui::Panel& Backdrop(Node& parent, Role top, Role bottom) {
     auto& backdrop = ui::AddPanel(parent).Named("Backdrop").Stretch();
-    Themed(backdrop,
-           [&backdrop, top, bottom](const ThemeData& theme) { backdrop.SetGradient({theme[top], theme[bottom]}); });
+    Themed(backdrop, [&backdrop, top, bottom](const ThemeData& theme) {
+        backdrop.SetGradient({theme[top], theme[bottom]});
+    });
     return backdrop;
 }
 
