@@ -1,0 +1,171 @@
+#include "puzzle/arrows/body/ArrowGeometry.h"
+
+#include <cmath>
+
+namespace puzzle::ArrowGeometry {
+namespace {
+
+/// Appends a point, or moves the last one onto it when the two would be too close to give a direction.
+void AddPointIfFar(std::vector<Vec3>& points, Vec3 point) {
+    if (!points.empty()) {
+        const Vec3 gap = point - points.back();
+        if (glm::dot(gap, gap) <= 1e-4f) {
+            points.back() = point;
+            return;
+        }
+    }
+    points.push_back(point);
+}
+
+Vec2 Flat(Vec3 point) {
+    return {point.x, point.z};
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+struct Bend {
+    Vec3 Corner;
+    Vec3 In;
+    Vec3 Out;
+    float Radius = 0;
+
+    Vec3 Start() const { return Corner - In * Radius; }
+    Vec3 End() const { return Corner + Out * Radius; }
+};
+
+/// The points between a bend's start and its end.
+void AddArc(const Bend& bend, const CornerRounding& rounding, std::vector<Vec3>& points) {
+    const Vec2 in = Normalized(Flat(bend.In));
+    const Vec2 out = Normalized(Flat(bend.Out));
+    const float turn = Cross(in, out);
+    if (Approximately(turn, 0)) {
+        return;
+    }
+    const float side = turn > 0 ? 1.0f : -1.0f;
+    const auto inward = [&](Vec2 direction) { return Vec2(-direction.y, direction.x) * (side * bend.Radius); };
+    const Vec2 center = (Flat(bend.Start()) + inward(in) + Flat(bend.End()) + inward(out)) * 0.5f;
+    const Vec2 from = Flat(bend.Start()) - center;
+    const Vec2 to = Flat(bend.End()) - center;
+    float sweep = side * std::atan2(Cross(from, to), glm::dot(from, to));
+    if (sweep < 0) {
+        sweep += 2 * Pi;
+    }
+
+    // A board of growing arrows rounds thousands of bends a frame, so the spoke is turned rather than recomputed.
+    const int steps = GetCornerSegmentCount(bend.Radius, sweep, rounding);
+    const float step = side * sweep / static_cast<float>(steps);
+    const float cosine = std::cos(step);
+    const float sine = std::sin(step);
+    Vec2 spoke = Normalized(from) * bend.Radius;
+    for (int k = 1; k < steps; ++k) {
+        spoke = {spoke.x * cosine - spoke.y * sine, spoke.x * sine + spoke.y * cosine};
+        points.emplace_back(center.x + spoke.x, bend.Corner.y, center.y + spoke.y);
+    }
+}
+
+std::optional<Bend> FindBend(Vec3 before, Vec3 corner, Vec3 after, float radius) {
+    const float legIn = glm::distance(before, corner);
+    const float legOut = glm::distance(corner, after);
+    if (legIn <= 0 || legOut <= 0) {
+        return std::nullopt;
+    }
+    const Bend bend{corner, (corner - before) / legIn, (after - corner) / legOut, std::min({radius, legIn / 2, legOut / 2})};
+    const bool isStraightOrReversed = std::abs(glm::dot(bend.In, bend.Out)) >= 0.999f;
+    return isStraightOrReversed || bend.Radius <= 0 ? std::nullopt : std::optional(bend);
+}
+
+} // namespace
+
+float TotalLength(Points points) {
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        length += glm::distance(points[i - 1], points[i]);
+    }
+    return length;
+}
+
+float HeadYaw(Vec3 from, Vec3 to) {
+    const Vec3 step = to - from;
+    if (std::abs(step.x) > std::abs(step.z)) {
+        return step.x > 0 ? -90 : 90;
+    }
+    return step.z > 0 ? 180 : 0;
+}
+
+void Resample(Points points, float spacing, std::vector<Vec3>& samples) {
+    samples.clear();
+    if (points.empty()) {
+        return;
+    }
+    for (std::size_t j = 0; j + 1 < points.size(); ++j) {
+        const float length = glm::distance(points[j], points[j + 1]);
+        if (length <= 0) {
+            continue;
+        }
+        const Vec3 step = (points[j + 1] - points[j]) / length * spacing;
+        const int count = spacing > 0 ? std::max(RoundToInt(length / spacing), 1) : 1;
+        for (int k = 0; k < count; ++k) {
+            samples.push_back(points[j] + step * static_cast<float>(k));
+        }
+    }
+    samples.push_back(points.back());
+}
+
+void Grow(Points cells, float progress, std::vector<Vec3>& visible) {
+    const int last = static_cast<int>(cells.size()) - 1;
+    const float reached = progress * static_cast<float>(last);
+    const int whole = Clamp(FloorToInt(reached), 0, last - 1);
+    visible.assign(cells.begin(), cells.begin() + whole + 1);
+
+    const Vec3 step = cells[whole + 1] - cells[whole];
+    const Vec3 alongAxis = std::abs(step.x) > std::abs(step.z) ? Vec3(step.x, 0, 0) : Vec3(0, 0, step.z);
+    visible.push_back(cells[whole] + alongAxis * Clamp01(reached - static_cast<float>(whole)));
+}
+
+std::vector<Vec3> KeepEnd(Points points, float length) {
+    for (std::size_t i = points.size(); i-- > 1;) {
+        const float segment = glm::distance(points[i], points[i - 1]);
+        if (length < segment) {
+            std::vector<Vec3> kept{Lerp(points[i], points[i - 1], length / segment)};
+            kept.insert(kept.end(), points.begin() + static_cast<std::ptrdiff_t>(i), points.end());
+            return kept;
+        }
+        length -= segment;
+    }
+    return {points.begin(), points.end()};
+}
+
+PointOnLine Walk(Points points, float distance, bool fromFirstPoint) {
+    const auto at = [&](std::size_t i) { return points[fromFirstPoint ? i : points.size() - 1 - i]; };
+    for (std::size_t i = 1;; ++i) {
+        const float segment = glm::distance(at(i - 1), at(i));
+        if (distance <= segment || i + 1 == points.size()) {
+            return {Lerp(at(i - 1), at(i), InverseLerp(0, segment, distance)), Normalized(at(i) - at(i - 1))};
+        }
+        distance -= segment;
+    }
+}
+
+void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding, std::vector<Vec3>& rounded) {
+    rounded.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool isInterior = i > 0 && i + 1 < points.size();
+        const auto bend = isInterior ? FindBend(points[i - 1], points[i], points[i + 1], rounding.Radius) : std::nullopt;
+        if (bend) {
+            AddPointIfFar(rounded, bend->Start());
+            AddArc(*bend, rounding, rounded);
+            AddPointIfFar(rounded, bend->End());
+        } else {
+            AddPointIfFar(rounded, points[i]);
+        }
+    }
+}
+
+int GetCornerSegmentCount(float radius, float angle, const CornerRounding& rounding) {
+    const int byLength = CeilToInt(std::max(angle, 0.0f) * radius / std::max(rounding.SegmentLength, 0.01f));
+    return std::max({byLength, rounding.LeastSegments, 1});
+}
+
+} // namespace puzzle::ArrowGeometry

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "puzzle/Puzzle.h"
+
+/// The polyline arithmetic behind an arrow's body. Bodies lie flat on the board, and run from tail to head.
+namespace puzzle::ArrowGeometry {
+
+using Points = std::span<const Vec3>;
+
+float TotalLength(Points points);
+
+/// The yaw, in degrees, of a head that has just moved from one point to the next.
+float HeadYaw(Vec3 from, Vec3 to);
+
+/// Points `spacing` apart along each segment. Every corner stays a point, so that a body which slides through its
+/// own samples never cuts one.
+void Resample(Points points, float spacing, std::vector<Vec3>& samples);
+
+/// The part of a body that shows when it has grown over `progress` (0 to 1) of its cells.
+void Grow(Points cells, float progress, std::vector<Vec3>& visible);
+
+/// The last `length` units of a line.
+std::vector<Vec3> KeepEnd(Points points, float length);
+
+struct PointOnLine {
+    Vec3 Position;
+    /// The way the walk was going.
+    Vec3 Direction;
+};
+
+/// Where a walk of `distance` along a line of two points or more ends; it stops at the far end.
+PointOnLine Walk(Points points, float distance, bool fromFirstPoint);
+
+struct CornerRounding {
+    float Radius = 0;
+    int LeastSegments = 0;
+    /// The length of arc that one more segment is added for.
+    float SegmentLength = 0;
+};
+
+/// The line with an arc in place of each bend. A short leg shrinks its arcs to half its length.
+void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding, std::vector<Vec3>& rounded);
+int GetCornerSegmentCount(float radius, float angle, const CornerRounding& rounding);
+
+} // namespace puzzle::ArrowGeometry

@@ -1,0 +1,97 @@
+#include "puzzle/arrows/body/ArrowGeometry.h"
+
+#include "engine/render/Mesh.h"
+#include "puzzle/arrows/props/ArrowPropPlacement.h"
+#include "puzzle/render/arrows/LineSimplifier.h"
+#include "puzzle/render/arrows/MeshSimplifier.h"
+#include "support/EngineTest.h"
+
+namespace puzzle {
+namespace {
+
+using Line = std::vector<Vec3>;
+using ArrowGeometryTest = EngineTest;
+
+const Line Elbow{{0, 1, 0}, {2, 1, 0}, {2, 1, 2}};
+
+Line Rounded(const Line& points, float radius = 0.2f) {
+    Line rounded;
+    ArrowGeometry::BuildRoundedRendererPositions(points, {radius, 4, 0.03f}, rounded);
+    return rounded;
+}
+
+TEST_F(ArrowGeometryTest, ABendBecomesAnArcWhicheverWayItTurns) {
+    for (const float side : {1.0f, -1.0f}) {
+        const Line arc = Rounded({{0, 1, 0}, {2, 1, 0}, {2, 1, 2 * side}});
+        ASSERT_EQ(arc.size(), 14u);
+        for (std::size_t i = 1; i + 1 < arc.size(); ++i) {
+            EXPECT_NEAR(glm::distance(arc[i], Vec3(1.8f, 1, 0.2f * side)), 0.2f, 1e-5f);
+        }
+        EXPECT_NEAR(ArrowGeometry::TotalLength(arc), 3.6f + 0.1f * Pi, 1e-3f);
+    }
+}
+
+TEST_F(ArrowGeometryTest, StraightsAndReversalsStaySharpAndCloseBendsShareTheirLeg) {
+    for (const Line& line : {Line{{0, 1, 0}, {1, 1, 0}, {3, 1, 0}}, Line{{0, 1, 0}, {2, 1, 0}, {1, 1, 0}}}) {
+        EXPECT_EQ(Rounded(line), line);
+    }
+    const Line hairpin = Rounded({{0, 1, 0}, {4, 1, 0}, {4, 1, 1}, {0, 1, 1}}, 0.9f);
+    EXPECT_EQ(hairpin[1], Vec3(3.5f, 1, 0));
+    EXPECT_EQ(std::ranges::count(hairpin, Vec3(4, 1, 0.5f)), 1);
+}
+
+TEST_F(ArrowGeometryTest, SamplesKeepEveryCorner) {
+    Line samples;
+    ArrowGeometry::Resample(Elbow, 0.75f, samples);
+    EXPECT_EQ(samples, (Line{{0, 1, 0}, {0.75f, 1, 0}, {1.5f, 1, 0}, {2, 1, 0}, {2, 1, 0.75f}, {2, 1, 1.5f}, {2, 1, 2}}));
+    ArrowGeometry::Resample(Elbow, 10, samples);
+    EXPECT_EQ(samples, Elbow);
+}
+
+TEST_F(ArrowGeometryTest, ALineGrowsFromItsTailAndIsErasedTowardsItsEnd) {
+    Line grown;
+    ArrowGeometry::Grow(Elbow, 0.75f, grown);
+    EXPECT_EQ(grown, (Line{{0, 1, 0}, {2, 1, 0}, {2, 1, 1}}));
+    EXPECT_EQ(ArrowGeometry::KeepEnd(Elbow, 3), (Line{{1, 1, 0}, {2, 1, 0}, {2, 1, 2}}));
+    EXPECT_EQ(ArrowGeometry::KeepEnd(Elbow, 0.5f), (Line{{2, 1, 1.5f}, {2, 1, 2}}));
+    EXPECT_EQ(ArrowGeometry::KeepEnd(Elbow, 4), Elbow);
+}
+
+TEST_F(ArrowGeometryTest, PropsAreMeasuredFromTheEndTheirModeNames) {
+    using enum ArrowPropPositionMode;
+    const struct {
+        ArrowPropConfig Config;
+        Vec3 Position;
+        float Yaw;
+    } cases[] = {
+        {{.PositionMode = Normalized, .NormalizedPosition = 0}, {2, 1, 2}, 0},
+        {{.PositionMode = Normalized, .NormalizedPosition = 1, .AlignToArrow = true}, {0, 1, 0}, 90},
+        {{.PositionMode = AbsoluteFromHead, .AbsoluteDistance = 3, .AlignToArrow = true}, {1, 1, 0}, 90},
+        {{.PositionMode = AbsoluteFromTail, .AbsoluteDistance = 1, .AlignToArrow = true}, {1, 1, 0}, 90},
+        {{.PositionMode = AbsoluteFromTail, .AbsoluteDistance = 9, .Offset = {1, 2, 3}}, {1, 3, 5}, 0},
+    };
+    for (const auto& prop : cases) {
+        Node& parent = Node::Root().AddChild("Prop");
+        PlaceProp(parent, prop.Config, Elbow, 4);
+        EXPECT_TRUE(Approximately(parent.Position(), prop.Position)) << &prop - cases;
+        EXPECT_NEAR(parent.Euler().y, prop.Yaw, 1e-3f) << &prop - cases;
+    }
+}
+
+TEST_F(ArrowGeometryTest, BothSimplifiersKeepOnlyWhatStraysBeyondTheTolerance) {
+    const Line wobbly{{0, 0, 0}, {1, 0, 0.05f}, {2, 0, 0}, {2, 0, 1}, {2, 0, 2}, {1, 0, 2}, {0, 0, 2}};
+    const Line corners{{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}};
+    EXPECT_EQ(MeshSimplifier::SimplifyPositions(wobbly, 0.1f), corners);
+    EXPECT_EQ(LineSimplifier::Simplify(wobbly, 0.1f), corners);
+    EXPECT_EQ(MeshSimplifier::SimplifyPositions(wobbly, 0.01f).size(), 5u);
+
+    Mesh mesh;
+    MeshSimplifier::ApplySimplifiedPositionsToMesh(mesh, wobbly, 0.1f);
+    EXPECT_EQ(mesh.Indices, (std::vector{0, 1, 1, 2, 2, 3}));
+    MeshSimplifier::ApplySimplifiedPositionsToMesh(mesh, Line{{0, 0, 0}}, 0.1f);
+    EXPECT_EQ(mesh.Vertices, corners);
+    EXPECT_TRUE(Logged.Has("Not enough points to create mesh"));
+}
+
+} // namespace
+} // namespace puzzle
