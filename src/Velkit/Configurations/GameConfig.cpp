@@ -4,6 +4,8 @@
 #include "Velkit/Configurations/SharedConfig.h"
 #include "Velkit/GameCamera/CameraConfig.h"
 #include "Velkit/GameCamera/CameraSystemConfigs.h"
+#include "puzzle/config/ArrowConfigs.h"
+#include "puzzle/config/ArrowRendererConfigs.h"
 #include "puzzle/config/GridConfigs.h"
 #include "puzzle/config/InputConfig.h"
 
@@ -29,6 +31,14 @@ BoosterContainerConfig& GameConfig::BoosterContainerConfig() const {
     return SharedConfig<velkit::BoosterContainerConfig>("BoosterContainerConfig");
 }
 
-// TODO(Arrows): ArrowConfigs and ArrowRendererConfigs, each as the one above.
+puzzle::ArrowConfigs& GameConfig::ArrowConfigs() const {
+    auto& configs = SharedConfig<puzzle::ArrowConfigs>("ArrowConfigs");
+    configs.Initialize();
+    return configs;
+}
+
+puzzle::ArrowRendererConfigs& GameConfig::ArrowRendererConfigs() const {
+    return SharedConfig<puzzle::ArrowRendererConfigs>("ArrowRendererConfigs");
+}
 
 } // namespace velkit

@@ -42,7 +42,8 @@ Node& AddFlare(Node& parent, std::string name) {
                               .Size = {1.1f, 1.6f},
                               .FollowNode = true,
                               .SizeOverLife = {0.4f, 1},
-                              .ColorOverLife = Gradient::Through({colors::White, Color::Hex(0x5BC8FF), Color::Hex(0x3A6FF7, 0)})};
+                              .ColorOverLife =
+                                  Gradient::Through({colors::White, Color::Hex(0x5BC8FF), Color::Hex(0x3A6FF7, 0)})};
     const ParticleEffect sparks{.Picture = "particles/streak",
                                 .Looping = true,
                                 .PerSecond = 50,
@@ -168,7 +169,8 @@ void ZapLaser::UpdateBeam() {
     beamStartParticle->SetPosition(start);
     SetBeamPoint(0, start);
 
-    const Vec2 offset = beamSolidLineRenderer->GetMaterial().TextureOffset - Vec2(Time::Delta() * textureScrollSpeed, 0);
+    const Vec2 offset =
+        beamSolidLineRenderer->GetMaterial().TextureOffset - Vec2(Time::Delta() * textureScrollSpeed, 0);
     beamSolidLineRenderer->SetTextureOffset(glm::fract(offset));
     beamSolidLineRenderer->SetTextureScale({beamLength / textureLengthScale, 1});
     Pulse();

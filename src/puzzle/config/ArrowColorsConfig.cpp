@@ -38,7 +38,8 @@ Color ArrowColorsConfig::GetColor(ArrowState arrowState, ArrowMechanicType type,
     if (themes.IsColorMode() && (arrowState == ArrowState::Hit || arrowState == ArrowState::WrongMove)) {
         return themes.IsDarkMode() ? colors::White : colors::Black;
     }
-    if (const auto set = _arrowColorsLookupByBehaviour.find(behaviourType); set != _arrowColorsLookupByBehaviour.end()) {
+    if (const auto set = _arrowColorsLookupByBehaviour.find(behaviourType);
+        set != _arrowColorsLookupByBehaviour.end()) {
         return set->second.*getter;
     }
     if (const auto set = _arrowColorsLookupByMechanic.find(type); set != _arrowColorsLookupByMechanic.end()) {

@@ -35,7 +35,8 @@ TEST_F(ParticlesUtilityTest, AFireworkPassesThroughThePaddedBoardAndReportsItsAr
     Node& particle = Node::Root().AddChild("Particle");
     int arrivals = 0;
     // Paddings of a half leave only the board's centre to fly through.
-    MoveParticleLikeFirework(particle, {0, 2, 0}, {10, 2, 0}, {10, 24}, {1, 1}, 50, 50, 13, Ease::Linear, [&] { ++arrivals; });
+    MoveParticleLikeFirework(particle, {0, 2, 0}, {10, 2, 0}, {10, 24}, {1, 1}, 50, 50, 13, Ease::Linear,
+                             [&] { ++arrivals; });
     Wait(1);
     EXPECT_LT(glm::distance(particle.Position(), Vec3(5, 2, 12)), 0.4f);
     EXPECT_EQ(arrivals, 0);
@@ -46,7 +47,8 @@ TEST_F(ParticlesUtilityTest, AFireworkPassesThroughThePaddedBoardAndReportsItsAr
 
 TEST_F(ParticlesUtilityTest, AReusedHandlerTintsItsEffectAndReportsEachStopOnce) {
     Node& node = Node::Root().AddChild("Burst");
-    auto& burst = node.Add<ParticleSystem>(ParticleEffect{.PlayOnEnable = false, .Duration = 0.1f, .Burst = 3, .Lifetime = 0.2f});
+    auto& burst =
+        node.Add<ParticleSystem>(ParticleEffect{.PlayOnEnable = false, .Duration = 0.1f, .Burst = 3, .Lifetime = 0.2f});
     auto& handler = node.Add<ParticleHandler>();
     handler.particleColor = {burst};
     std::string heard;

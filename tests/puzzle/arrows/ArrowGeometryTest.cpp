@@ -43,7 +43,8 @@ TEST_F(ArrowGeometryTest, StraightsAndReversalsStaySharpAndCloseBendsShareTheirL
 TEST_F(ArrowGeometryTest, SamplesKeepEveryCorner) {
     Line samples;
     ArrowGeometry::Resample(Elbow, 0.75f, samples);
-    EXPECT_EQ(samples, (Line{{0, 1, 0}, {0.75f, 1, 0}, {1.5f, 1, 0}, {2, 1, 0}, {2, 1, 0.75f}, {2, 1, 1.5f}, {2, 1, 2}}));
+    EXPECT_EQ(samples,
+              (Line{{0, 1, 0}, {0.75f, 1, 0}, {1.5f, 1, 0}, {2, 1, 0}, {2, 1, 0.75f}, {2, 1, 1.5f}, {2, 1, 2}}));
     ArrowGeometry::Resample(Elbow, 10, samples);
     EXPECT_EQ(samples, Elbow);
 }

@@ -106,7 +106,8 @@ void Arrow::SetSpawnDuration() {
     const ArrowConfigs& configs = *_configs;
     const auto cells = static_cast<float>(_initialPositions.size());
     const float shortest = Clamp(configs.SpawnDurationMinPerCell * cells, 0.0f, configs.SpawnDurationMin);
-    const float longest = Clamp(configs.SpawnDurationMaxPerCell * cells, configs.SpawnDurationMin, configs.SpawnDurationMax);
+    const float longest =
+        Clamp(configs.SpawnDurationMaxPerCell * cells, configs.SpawnDurationMin, configs.SpawnDurationMax);
     _spawnDuration = Rng().Range(shortest, longest);
 }
 

@@ -36,7 +36,8 @@ public:
     // Set-up and drawing (Arrow.cpp)
 
     /// Throws for a record of fewer than two cells.
-    void Initialize(int id, const ArrowLevelData& levelData, int columns, int rows, IBaseArrow& baseArrow, ArrowProps props);
+    void Initialize(int id, const ArrowLevelData& levelData, int columns, int rows, IBaseArrow& baseArrow,
+                    ArrowProps props);
     /// Ends everything that this use of the body started.
     void Reset();
     void AnimateInArrow();

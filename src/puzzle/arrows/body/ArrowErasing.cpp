@@ -23,7 +23,8 @@ float DurationAlong(std::span<const Vec3> points, float cellsPerSecond, float sh
 } // namespace
 
 float Arrow::CalculateEraseDuration(std::span<const Vec3> points) const {
-    return DurationAlong(points, _configs->EraseSpeed, _configs->EraseDurationMinLimit, _configs->EraseDurationMaxLimit);
+    return DurationAlong(points, _configs->EraseSpeed, _configs->EraseDurationMinLimit,
+                         _configs->EraseDurationMaxLimit);
 }
 
 ArrowErasingData Arrow::GetArrowEraseData(ArrowErasingPoint erasingPoint) const {
@@ -72,7 +73,8 @@ void Arrow::EraseWithSparkParticle(Action onComplete) {
 }
 
 /// `points` run the way the eraser goes.
-void Arrow::EraseAnimation(ArrowErasingPoint erasingPoint, std::vector<Vec3> points, float duration, Action onComplete) {
+void Arrow::EraseAnimation(ArrowErasingPoint erasingPoint, std::vector<Vec3> points, float duration,
+                           Action onComplete) {
     tween::Kill(*_lineRenderer);
     if (ArrowExtensions::IsHead(erasingPoint)) {
         SetActiveHead(false);
@@ -81,10 +83,13 @@ void Arrow::EraseAnimation(ArrowErasingPoint erasingPoint, std::vector<Vec3> poi
     const auto updateLine = [this, points = std::move(points), length](float progress) {
         _lineRenderer->SetPositions(ArrowGeometry::KeepEnd(points, (1 - progress) * length), 0);
     };
-    tween::Float(_use, 0, 1, duration, updateLine).Ease(Ease::Linear).Target(*_lineRenderer).OnComplete([this, onComplete] {
-        SetActiveArrow(false);
-        Invoke(onComplete);
-    });
+    tween::Float(_use, 0, 1, duration, updateLine)
+        .Ease(Ease::Linear)
+        .Target(*_lineRenderer)
+        .OnComplete([this, onComplete] {
+            SetActiveArrow(false);
+            Invoke(onComplete);
+        });
 }
 
 void Arrow::RunSpark(const std::vector<Vec3>& points, float duration) {

@@ -19,7 +19,8 @@ Vec3 GetExitTargetPosition(Vec3 from, ArrowDirection direction, int rows, int co
 }
 
 Vec3 GetExitTargetPosition(const Arrow* arrow, ArrowDirection direction, int rows, int columns, int exitTargetOffset) {
-    return arrow ? GetExitTargetPosition(arrow->GetHeadPosition(), direction, rows, columns, exitTargetOffset) : Vec3(0);
+    return arrow ? GetExitTargetPosition(arrow->GetHeadPosition(), direction, rows, columns, exitTargetOffset)
+                 : Vec3(0);
 }
 
 } // namespace puzzle::ArrowExtensions

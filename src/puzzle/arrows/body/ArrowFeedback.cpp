@@ -87,9 +87,8 @@ void Arrow::WrongMoveDone() {
     if (!_baseArrow->CanRevertWrongMoveColor() || _revertingColorSequence.IsPlaying()) {
         return;
     }
-    const auto blend = [this, from = ColorOf(ArrowState::WrongMove), to = ColorOf(ArrowState::WrongMoveBlink)](float t) {
-        SetColor(Lerp(from, to, t));
-    };
+    const auto blend = [this, from = ColorOf(ArrowState::WrongMove),
+                        to = ColorOf(ArrowState::WrongMoveBlink)](float t) { SetColor(Lerp(from, to, t)); };
     _revertingColorSequence = tween::Float(_use, 0, 1, _configs->MechanicWrongBlinkDelay, blend)
                                   .Ease(_configs->MechanicWrongBlinkEase)
                                   .OnComplete([this] { SetDefaultMaterial(); });
@@ -113,14 +112,16 @@ void Arrow::ArrowGotHit() {
 void Arrow::ArrowBupEffect() {
     const LineRendererConfig& line = _lineRenderer->Config();
     _bupSequence.Kill();
-    _bupSequence = PlaySwell({line.BupOutWidth, line.ArrowHeadMaxSize, _configs->BupOutDuration, _configs->BupInDuration});
+    _bupSequence =
+        PlaySwell({line.BupOutWidth, line.ArrowHeadMaxSize, _configs->BupOutDuration, _configs->BupInDuration});
 }
 
 Tween Arrow::PlaySwell(const Swell& swell) {
     const auto setWidth = [this](float width) { SetWidth(width); };
     const ArrowConfigs& configs = *_configs;
     return tween::Sequence(_use)
-        .Append(tween::Float(_use, _lineRenderer->StartWidth(), swell.Width, swell.OutDuration, setWidth).Ease(configs.BupOutEase))
+        .Append(tween::Float(_use, _lineRenderer->StartWidth(), swell.Width, swell.OutDuration, setWidth)
+                    .Ease(configs.BupOutEase))
         .Join(tween::Scale(_headTransform, swell.HeadSize, swell.OutDuration).Ease(configs.ArrowHeadBupOutEase))
         .Append(tween::Float(_use, swell.Width, _defaultLineWidth, swell.InDuration, setWidth).Ease(configs.BupInEase))
         .Join(tween::Scale(_headTransform, _defaultHeadSize, swell.InDuration).Ease(configs.ArrowHeadBupInEase));

@@ -71,7 +71,8 @@ std::optional<Bend> FindBend(Vec3 before, Vec3 corner, Vec3 after, float radius)
     if (legIn <= 0 || legOut <= 0) {
         return std::nullopt;
     }
-    const Bend bend{corner, (corner - before) / legIn, (after - corner) / legOut, std::min({radius, legIn / 2, legOut / 2})};
+    const Bend bend{corner, (corner - before) / legIn, (after - corner) / legOut,
+                    std::min({radius, legIn / 2, legOut / 2})};
     const bool isStraightOrReversed = std::abs(glm::dot(bend.In, bend.Out)) >= 0.999f;
     return isStraightOrReversed || bend.Radius <= 0 ? std::nullopt : std::optional(bend);
 }
@@ -152,7 +153,8 @@ void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding
     rounded.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const bool isInterior = i > 0 && i + 1 < points.size();
-        const auto bend = isInterior ? FindBend(points[i - 1], points[i], points[i + 1], rounding.Radius) : std::nullopt;
+        const auto bend =
+            isInterior ? FindBend(points[i - 1], points[i], points[i + 1], rounding.Radius) : std::nullopt;
         if (bend) {
             AddPointIfFar(rounded, bend->Start());
             AddArc(*bend, rounding, rounded);

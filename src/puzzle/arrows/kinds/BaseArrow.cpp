@@ -47,8 +47,8 @@ void BaseArrow::Reset(IArrowPool& arrowPool) {
     }
 }
 
-Arrow& BaseArrow::GetBasicArrow(int arrowId, int arrowIndex, const ArrowLevelData& arrowLevelData, IArrowPool& arrowPool,
-                                ArrowType arrowType) {
+Arrow& BaseArrow::GetBasicArrow(int arrowId, int arrowIndex, const ArrowLevelData& arrowLevelData,
+                                IArrowPool& arrowPool, ArrowType arrowType) {
     Arrow& body = arrowPool.GetArrowByType(arrowType);
     body.Initialize(arrowId, arrowLevelData, _Columns, _Rows, *this, GetProps(arrowId, arrowIndex));
     body.GetNode().SetParent(*_arrowContainer);

@@ -143,7 +143,8 @@ protected:
 
 private:
     template <class Test> bool AllBodies(Test test) const {
-        return std::all_of(_Arrows.begin(), _Arrows.end(), [&](const Ref<Arrow>& body) { return std::invoke(test, *body); });
+        return std::all_of(_Arrows.begin(), _Arrows.end(),
+                           [&](const Ref<Arrow>& body) { return std::invoke(test, *body); });
     }
     bool AreAllPathsClear();
 

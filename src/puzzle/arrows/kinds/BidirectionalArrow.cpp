@@ -51,11 +51,13 @@ std::vector<ArrowErasingData> BidirectionalArrow::GetArrowErasingData() {
 void BidirectionalArrow::ApplyEraser(int arrowId, ErasedCallback onComplete) {
     const auto firstLength = static_cast<float>(FirstArrow().GetArrowLength());
     const auto secondLength = static_cast<float>(SecondArrow().GetArrowLength());
-    const float secondsPerCell = GetArrowErasingData().front().EraseDuration / std::max(firstLength + secondLength, 1.0f);
+    const float secondsPerCell =
+        GetArrowErasingData().front().EraseDuration / std::max(firstLength + secondLength, 1.0f);
 
     const auto eraseSecond = [this, onComplete, seconds = secondsPerCell * secondLength] {
-        SecondArrow().Erase(ArrowErasingPoint::Tail, [this, onComplete] { Invoke(onComplete, *this); },
-                            /*playSound=*/false, /*stopSound=*/true, seconds);
+        SecondArrow().Erase(
+            ArrowErasingPoint::Tail, [this, onComplete] { Invoke(onComplete, *this); },
+            /*playSound=*/false, /*stopSound=*/true, seconds);
     };
     FirstArrow().Erase(ArrowErasingPoint::Head, eraseSecond, /*playSound=*/true, /*stopSound=*/false,
                        secondsPerCell * firstLength);

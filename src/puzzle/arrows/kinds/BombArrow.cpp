@@ -41,9 +41,8 @@ bool BombArrow::IsGoingToBlast() const {
 bool BombArrow::IsVisibleInCameraView() const {
     const Camera* camera = Systems().CameraSystem().Camera();
     const ArrowPropsConfigSO& margins = *_propsConfig;
-    return CameraUtility::IsInCameraViewportGivenAbsoluteOffset(camera, GetPropPosition(-1), margins.leftOffset,
-                                                                          margins.rightOffset, margins.bottomOffet,
-                                                                          margins.topOffset);
+    return CameraUtility::IsInCameraViewportGivenAbsoluteOffset(
+        camera, GetPropPosition(-1), margins.leftOffset, margins.rightOffset, margins.bottomOffet, margins.topOffset);
 }
 
 Vec3 BombArrow::GetPropPosition(int arrowId) const {

@@ -7,7 +7,8 @@
 
 namespace puzzle {
 
-void GoldenArrow::SetEffects(Node& trailObject, ParticleSystem& trailParticle, GoldenArrowCoinAnimation& coinAnimation) {
+void GoldenArrow::SetEffects(Node& trailObject, ParticleSystem& trailParticle,
+                             GoldenArrowCoinAnimation& coinAnimation) {
     _trailObject = trailObject;
     _trailParticle = trailParticle;
     _coinAnimation = coinAnimation;

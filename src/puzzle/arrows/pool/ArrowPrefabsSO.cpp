@@ -38,7 +38,8 @@ ArrowPrefabsSO::ArrowPrefabsSO()
               {ArrowType::ThreeD, 4, 64, BuildPipeBody},
           }) {}
 
-ArrowPrefabsSO::ArrowPrefabsSO(std::vector<MechanicArrowPrefab> mechanicArrowPrefabs, std::vector<ArrowPrefab> arrowPrefabs)
+ArrowPrefabsSO::ArrowPrefabsSO(std::vector<MechanicArrowPrefab> mechanicArrowPrefabs,
+                               std::vector<ArrowPrefab> arrowPrefabs)
     : _mechanicArrowPrefabs(std::move(mechanicArrowPrefabs)), _arrowPrefabs(std::move(arrowPrefabs)) {}
 
 void ArrowPrefabsSO::Initialize() {

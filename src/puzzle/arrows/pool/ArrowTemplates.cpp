@@ -118,7 +118,8 @@ Arrow& BuildPipeBody(Node& parent) {
 }
 
 BaseArrow& BuildSimpleArrow(Node& parent) {
-    return BuildKind<SimpleArrow>(parent, "SimpleArrow", SoundType::Move, SoundType::WrongMove, [](Node&, SimpleArrow&) {});
+    return BuildKind<SimpleArrow>(parent, "SimpleArrow", SoundType::Move, SoundType::WrongMove,
+                                  [](Node&, SimpleArrow&) {});
 }
 
 BaseArrow& BuildTwinArrow(Node& parent) {

@@ -22,7 +22,8 @@ void ArrowProp::AnimateIn(bool snapToState) {
         GetNode().SetLocalScale(1);
     } else if (_config) {
         SetActive(true);
-        _animationTween = tween::Scale(GetNode(), 1.0f, _arrowPropsConfig->PopInDuration).Ease(_arrowPropsConfig->PopInEase);
+        _animationTween =
+            tween::Scale(GetNode(), 1.0f, _arrowPropsConfig->PopInDuration).Ease(_arrowPropsConfig->PopInEase);
     }
 }
 

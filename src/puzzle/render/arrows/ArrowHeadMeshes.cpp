@@ -12,7 +12,7 @@ constexpr float Height = 0.2f;
 /// Lifts the head's rim over most of the pipe, so that its base stays a straight edge.
 constexpr float RimHeight = 0.14f;
 /// A spot that is plain in every pipe texture.
-constexpr Vec2 PlainUv{0.125f, 0.625f};
+constexpr Vec2 PlainUv{0.25f, 0.97f};
 
 /// A cushion over an outline of (x, z) points that runs anticlockwise around the origin, seen from above.
 std::shared_ptr<const Mesh> Cushion(const std::vector<Vec2>& outline) {
