@@ -48,6 +48,7 @@
 #include "Velkit/Typography/TypographyManager.h"
 #include "Velkit/UI/UISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
+#include "puzzle/config/ArrowConfigSystem.h"
 
 #include <utility>
 
@@ -116,7 +117,7 @@ void GameSystems::AddPuzzle() {
     // TODO(CameraSystem): Add<CameraSystem>();
     // TODO(ComboSystem): Add<ComboSystem>();
     // TODO(GridSystem): Add<puzzle::GridSystem>();
-    // TODO(ArrowConfigSystem): Add<puzzle::ArrowConfigSystem>();
+    Add<puzzle::ArrowConfigSystem>();
 }
 
 void GameSystems::AddEconomy() {

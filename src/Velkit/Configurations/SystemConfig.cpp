@@ -36,6 +36,7 @@
 #include "Velkit/UI/IUISystem.h"
 #include "Velkit/Utility/Utility.h"
 #include "Velkit/Warning/WarningSystem.h"
+#include "puzzle/config/ArrowConfigSystem.h"
 
 namespace velkit {
 
@@ -100,8 +101,7 @@ std::vector<IPreInitializor*> SystemConfig::GetPreInitializors() const {
         &Get<ProfileSystem>(),
         // TODO(MechanicUnlockSystem): &MechanicUnlockSystem(),
         // TODO(GridSystem): &Get<puzzle::GridSystem>(),
-        // TODO(ArrowConfigSystem): &Get<puzzle::ArrowConfigSystem>(),
-        &SupportSystem(),
+        &Get<puzzle::ArrowConfigSystem>(), &SupportSystem(),
         // TODO(StateSavingSystem): &StateSavingSystem(),
         // TODO(CameraSystem): &CameraSystem(),
     };
