@@ -72,10 +72,20 @@ Vec3 DrawList::ToWorld(Vec2 point) const {
 }
 
 Rect DrawList::ScreenBounds(const Rect& bounds) const {
+    if (!_view.Perspective) {
+        // Every sprite of a large board comes through here, so only the centre is projected.
+        const Vec2 size = bounds.Size();
+        const auto reachAlong = [&](Vec3 direction) {
+            return std::abs(glm::dot(Vec3(_state.Transform[0]), direction) * size.x) +
+                   std::abs(glm::dot(Vec3(_state.Transform[1]), direction) * size.y);
+        };
+        const Vec2 onScreen = Vec2(reachAlong(_view.Right), reachAlong(_view.Up)) * _view.PixelsPerUnit;
+        return Rect::FromCenter(_view.ToScreen(ToWorld(bounds.Center())), onScreen);
+    }
     const Vec2 a = _view.ToScreen(ToWorld(bounds.Min));
     const Vec2 b = _view.ToScreen(ToWorld({bounds.Min.x, bounds.Max.y}));
     const Vec2 c = _view.ToScreen(ToWorld(bounds.Max));
-    const Vec2 d = _view.Perspective ? _view.ToScreen(ToWorld({bounds.Max.x, bounds.Min.y})) : a + c - b;
+    const Vec2 d = _view.ToScreen(ToWorld({bounds.Max.x, bounds.Min.y}));
     return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
 }
 

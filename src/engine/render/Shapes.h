@@ -10,12 +10,12 @@ namespace engine::shapes {
 /// Flat on x and z, facing up.
 Mesh Plane(Vec2 size);
 Mesh Box(Vec3 size, float bevel = 0);
-Mesh Sphere(float radius, int sides = 28);
-Mesh Cylinder(float radius, float height, int sides = 28);
+Mesh Sphere(float radius, int sides = 40);
+Mesh Cylinder(float radius, float height, int sides = 40);
 /// Points up.
-Mesh Cone(float radius, float height, int sides = 28);
+Mesh Cone(float radius, float height, int sides = 40);
 /// A profile of (radius, y) points, from the bottom up, spun round the axis.
-Mesh Lathe(std::span<const Vec2> profile, int sides = 28);
+Mesh Lathe(std::span<const Vec2> profile, int sides = 40);
 /// An outline of (x, z) points, which may be concave and run either way round, made this tall.
 /// The bevel rounds the top edge, and must be less than the outline's tightest outward curve.
 Mesh Extrusion(std::span<const Vec2> outline, float height, float bevel = 0);

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// Within a run of points closer than this many pixels, some are skipped.
+/// Of a run of points less than a pixel apart, one is kept every so many pixels.
 constexpr float DetailPixels = 2.5f;
 /// A mitre may stand in for a round join while it sticks out less than this many pixels.
 constexpr float MitreErrorPixels = 0.2f;
@@ -24,7 +24,7 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     _indices.clear();
     _right = view.Right;
     _up = view.Up;
-    _pixel = FringePixels / pixelsPerUnit;
+    _fringe = FringePixels / pixelsPerUnit;
 
     // Scratch space only: nothing is kept in it between calls.
     static std::vector<Joint> spine;
@@ -58,8 +58,14 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
 }
 
 void Stroke::TraceSpine(std::span<const Vec3> points, std::vector<Joint>& spine) const {
-    const float detail = _pixel / FringePixels * DetailPixels;
-    const auto isClose = [&](Vec3 step) { return glm::dot(step, step) < detail * detail; };
+    const float pixel = _fringe / FringePixels;
+    const auto isShorter = [&](Vec3 step, float pixels) {
+        return glm::dot(step, step) < pixel * pixel * pixels * pixels;
+    };
+    const auto isWithinFineRun = [&](size_t i) {
+        return i + 1 < points.size() && isShorter(points[i] - points[i - 1], 1) &&
+               isShorter(points[i + 1] - points[i], 1);
+    };
     spine.clear();
     for (size_t i = 0; i < points.size(); ++i) {
         if (spine.empty()) {
@@ -69,12 +75,12 @@ void Stroke::TraceSpine(std::span<const Vec3> points, std::vector<Joint>& spine)
         // The ends of a long side are always kept, so that straight lines stay straight.
         Joint& last = spine.back();
         const Vec3 step = points[i] - last.Position;
-        if (i + 1 < points.size() && isClose(step) && isClose(points[i + 1] - points[i])) {
+        if (isShorter(step, DetailPixels) && isWithinFineRun(i)) {
             continue;
         }
         const Vec2 seen(glm::dot(step, _right), glm::dot(step, _up));
         const float length = glm::length(seen);
-        if (length > _pixel * 0.01f) {
+        if (length > _fringe * 0.01f) {
             last.Direction = seen / length;
             last.Length = length;
             spine.push_back({points[i], last.Along + length});
@@ -118,7 +124,7 @@ Stroke::Rung Stroke::AddJoin(Rung previous, const Joint& before, const Joint& jo
     const Vec2 mitre = (leftIn + leftOut) / std::max(1 + cosine, 1e-3f);
     const float stretch = glm::length(mitre);
 
-    if (cosine > 0.5f && joint.HalfWidth * (stretch - 1) < _pixel / FringePixels * MitreErrorPixels) {
+    if (cosine > 0.5f && joint.HalfWidth * (stretch - 1) < _fringe / FringePixels * MitreErrorPixels) {
         const Rung rung = AddRung(joint, mitre, -mitre);
         Connect(previous, rung);
         return rung;

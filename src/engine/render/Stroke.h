@@ -58,13 +58,14 @@ private:
     uint32_t AddCorner(const Joint& joint, Vec2 shift, Vec2 offset);
     void Connect(Rung from, Rung to);
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
-    float Reach(const Joint& joint) const { return joint.HalfWidth + _pixel; }
+    float Reach(const Joint& joint) const { return joint.HalfWidth + _fringe; }
 
     std::vector<Corner> _corners;
     std::vector<uint32_t> _indices;
     Vec3 _right{1, 0, 0};
     Vec3 _up{0, 1, 0};
-    float _pixel = 1;
+    /// How far the triangles reach past the edge, in world units.
+    float _fringe = 1;
 };
 
 } // namespace engine

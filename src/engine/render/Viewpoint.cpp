@@ -20,9 +20,11 @@ float Viewpoint::PixelsPerUnitAt(Vec3 world) const {
 }
 
 Vec2 Viewpoint::ToScreen(Vec3 world) const {
-    const float depth = std::max(Project(ViewProjection, 3, world), NearestDepth);
-    const Vec2 clip(Project(ViewProjection, 0, world), Project(ViewProjection, 1, world));
-    return (clip / depth + 1.0f) * 0.5f * ScreenSize;
+    Vec2 clip(Project(ViewProjection, 0, world), Project(ViewProjection, 1, world));
+    if (Perspective) {
+        clip /= std::max(Project(ViewProjection, 3, world), NearestDepth);
+    }
+    return (clip + 1.0f) * 0.5f * ScreenSize;
 }
 
 bool Viewpoint::Sees(Vec3 center, float radius) const {
