@@ -13,6 +13,11 @@ class IArrowHandler;
 
 namespace velkit {
 
+/// One tier of the streak.
+struct PowerupsData {
+    int RequiredWins = 0;
+};
+
 /// Counts wins in a row, and rewards them with zapped arrows at the next level's start.
 class StreakSystem : public Object, public IModule, public IPreInitializor, public IStreakProgress {
 public:
@@ -22,6 +27,8 @@ public:
     /// The tier that the player holds, or -1.
     int StreakTierIndex() const;
     int StreakCount() const { return _streakCount; }
+    /// The tiers, lowest first.
+    const std::vector<PowerupsData>& StreakPowerUps() const { return _streakPowerUps; }
     StateSubscription<IStreakListener>& StreakSubscription() { return _streakSubscription; }
 
     void IncrementProgress() override;
@@ -35,6 +42,8 @@ public:
 
 private:
     StateSubscription<IStreakListener> _streakSubscription;
+    // TODO(Streak): read the tiers from the configuration.
+    std::vector<PowerupsData> _streakPowerUps{{1}, {2}, {3}};
     int _streakCount = 0;
 };
 

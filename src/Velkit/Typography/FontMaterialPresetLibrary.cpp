@@ -9,7 +9,7 @@ struct StrokePreset {
     StrokeKind Kind = StrokeKind::Outline;
     Color Tint;
     /// In ems.
-    float Width = 0.085f;
+    float Width = 0.095f;
 
     RECORD_FIELDS(Kind, Tint, Width);
 };

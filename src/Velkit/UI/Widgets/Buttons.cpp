@@ -44,11 +44,12 @@ ui::Node& AddIcon(BaseButton& button, Node& parent, Sprite sprite, float size) {
 }
 
 ui::Node& ContentRow(BaseButton& button, float height) {
-    return ui::Row(button.Face(), {.Gap = height * 0.12f}).Named("Content").Stretch({height * 0.2f, 0});
+    return ui::Row(button.Face(), {.Gap = height * 0.14f}).Named("Content").Stretch({height * 0.2f, 0});
 }
 
 AdaptiveText& AddLabel(BaseButton& button, Node& row, const TextData& text, float height) {
-    return button.AddStyledText(Label(row, text, {.Size = TextSizeFor(height)}));
+    // At this height a long label first shrinks, and breaks into two lines only when that reads larger.
+    return button.AddStyledText(Label(row, text, {.Size = TextSizeFor(height), .Wrap = true}).Tall(height * 0.64f));
 }
 
 BaseButton& SymbolButton(Node& parent, std::string_view name, Sprite icon, SlabLook look, float size, float radius) {

@@ -9,6 +9,9 @@
 namespace velkit::widgets {
 namespace {
 
+/// Backdrops reach past the screen, so that their soft edge does not show.
+constexpr float Bleed = -8;
+
 constexpr float CardLip = 24;
 constexpr float CardPadding = 80;
 /// The heading straddles the card's top edge; the body begins below it.
@@ -26,9 +29,9 @@ ui::Graphic& AddBehind(ui::Node& root, Behind behind) {
     case Behind::Dim:
         return Dimmer(root);
     case Behind::Page:
-        return Backdrop(root, Role::Background, Role::Background).Blocking();
+        return Backdrop(root, Role::Background, Role::Background).Stretch(Bleed).Blocking();
     case Behind::Sky:
-        return Backdrop(root).Blocking();
+        return Backdrop(root).Stretch(Bleed).Blocking();
     case Behind::Clear:
         break;
     }
@@ -78,7 +81,7 @@ ui::Node& FullScreenFrame(ui::Node& root, BaseUIViewRefs& refs, Behind behind) {
 
 ui::Panel& Dimmer(Node& parent, float alpha) {
     auto& dimmer =
-        ui::AddPanel(parent, {.Tint = colors::Black.WithAlpha(alpha)}).Named("Overlay").Stretch(-4).Blocking();
+        ui::AddPanel(parent, {.Tint = colors::Black.WithAlpha(alpha)}).Named("Overlay").Stretch(Bleed).Blocking();
     Themed(dimmer, [&dimmer](const ThemeData& theme) { dimmer.SetRgb(theme.MainProperties.PopupOverlayColor); });
     return dimmer;
 }
@@ -87,7 +90,10 @@ AdaptiveText& Banner(Node& parent, const TextData& text, UIColor color, Vec2 siz
     const float lip = size.y * 0.082f;
     auto& slab = AddSlab(parent, color, {.Radius = size.y * 0.35f, .Lip = lip}).Named("Heading").Size(size);
     const float side = size.y * 0.22f;
-    return FaceLabel(slab, text, color, size.y * 0.473f).Stretch({side, 0, side, lip});
+    const float end = size.y * 0.12f;
+    const FontStroke stroke = BaseButtonConfigs::Of(color).FontStroke;
+    return Label(slab, text, {.Size = size.y * 0.473f, .Ink = ink::White, .Stroke = stroke, .Wrap = true})
+        .Stretch({side, end, side, end + lip});
 }
 
 ui::Node& TopBar(Node& parent) {

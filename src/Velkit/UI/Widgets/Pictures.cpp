@@ -56,7 +56,7 @@ ui::Node& Sparkles(Node& parent, float size, Color color) {
 
 ui::Image& Showcase(Node& parent, Sprite sprite, float size, Color light) {
     auto& stage = ui::Box(parent, "Showcase").Size(size * 1.2f);
-    Rays(stage, size * 1.6f, light);
+    Rays(stage, size * 1.5f, light);
     Glow(stage, size * 1.5f, light);
     auto& picture = Picture(stage, sprite, size).At(0, 0);
     Sparkles(stage, size * 1.25f);

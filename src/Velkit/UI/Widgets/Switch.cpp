@@ -27,11 +27,11 @@ void SwitchKnob::OnLateUpdate() {
     const float target = _toggle.IsOn() ? 1.0f : 0.0f;
     if (_progress != target) {
         _progress = MoveTowards(_progress.value_or(target), target, Time::UnscaledDelta() / SlideSeconds);
-        Pose();
+        PlaceKnob();
     }
 }
 
-void SwitchKnob::Pose() {
+void SwitchKnob::PlaceKnob() {
     const float eased = Eased(Ease::InOutSine, *_progress);
     _knob.SetAnchoredX((eased - 0.5f) * _travel);
     _onTrack.Group().SetAlpha(eased);

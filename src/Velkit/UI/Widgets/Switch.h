@@ -17,7 +17,7 @@ protected:
 
 private:
     void OnLateUpdate() override;
-    void Pose();
+    void PlaceKnob();
 
     ui::Toggle& _toggle;
     ui::Panel& _onTrack;

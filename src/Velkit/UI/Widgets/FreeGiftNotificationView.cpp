@@ -1,0 +1,14 @@
+#include "Velkit/UI/Widgets/FreeGiftNotificationView.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Streak/StreakSystem.h"
+
+namespace velkit {
+
+void FreeGiftNotificationView::OnEnable() {
+    const bool makesRoom = Systems().StreakSystem().IsUnlocked();
+    ParentRectTransform->SetAnchoredX(makesRoom ? AlteredXPos : DefaultXPos);
+    BubbleBg->Wide(makesRoom ? AlteredBgWidth : DefaultBgWidth);
+}
+
+} // namespace velkit
