@@ -41,6 +41,7 @@ public:
     bool IsSeasonalThemeEnabled() const { return _isSeasonalThemeEnabled; }
     bool IsBasePopUpSeasonalThemeEnabled() const { return _isBasePopUpThemeEnabled; }
     velkit::StateSubscription<ISeasonalThemeState>& StateSubscription() { return _stateSubscription; }
+    IRemoteConfigSubscriber& RemoteSubscriber() { return _defaultData; }
 
     /// When the season that is running now began.
     DateTime GetStartTime() const;

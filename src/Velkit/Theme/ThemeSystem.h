@@ -35,6 +35,7 @@ public:
     bool IsThemeSystemEnabled() const { return _isThemeSystemEnabled; }
     bool IsColorPaletteEnabled() const { return _isColorPaletteEnabled; }
     velkit::StateSubscription<IThemeState>& StateSubscription() { return _stateSubscription; }
+    IRemoteConfigSubscriber& RemoteSubscriber() { return _defaultData; }
 
     const ThemeData& GetThemeProperty(ThemeType themeType) const { return _themesDict.At(themeType); }
     const ThemeData& GetCurrentThemeData() const { return GetThemeProperty(CurrentTheme()); }

@@ -1,0 +1,42 @@
+#include "support/ViewTest.h"
+
+#include "Velkit/Localization/LocalizationSystem.h"
+#include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
+#include "Velkit/UI/UICanvas.h"
+#include "app/Launch.h"
+#include "engine/input/Input.h"
+
+using namespace velkit;
+
+namespace {
+
+Vec2 CentreOnScreen(ui::Canvas& canvas, ui::Node& node) {
+    canvas.Refresh();
+    return canvas.WorldToScreen(node.ToWorld(Vec3(node.LocalRect().Center(), 0)));
+}
+
+} // namespace
+
+ViewTest::ViewTest(EngineOptions options) : EngineTest(std::move(options)) {
+    app::Compose();
+    Screen = AddViewsCanvas(Node::Root());
+    Systems().SeasonalThemeSystem().PreInitialize();
+    Themes().Initialize();
+    Systems().LocalizationSystem().Initialize();
+    Ui().Initialize();
+}
+
+void ViewTest::Press(ui::Node& node) {
+    Input::Get().PointerDown(0, CentreOnScreen(*Screen, node));
+    Step();
+}
+
+void ViewTest::Lift(ui::Node& node) {
+    Input::Get().PointerUp(0, CentreOnScreen(*Screen, node));
+    Step();
+}
+
+void ViewTest::Tap(ui::Node& node) {
+    Press(node);
+    Lift(node);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Theme/ThemeSystem.h"
+#include "Velkit/UI/IUISystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "support/EngineTest.h"
+
+/// A test with every system made but only the presentation started: an empty canvas for widgets and views.
+class ViewTest : public EngineTest {
+protected:
+    explicit ViewTest(engine::EngineOptions options = SimulatedOptions());
+
+    static velkit::IUISystem& Ui() { return velkit::Systems().UISystem(); }
+    static velkit::ThemeSystem& Themes() { return velkit::Systems().ThemeSystem(); }
+
+    // With a real finger, on the node's centre.
+    void Press(engine::ui::Node& node);
+    void Lift(engine::ui::Node& node);
+    void Tap(engine::ui::Node& node);
+
+    engine::Ref<engine::ui::Canvas> Screen;
+};
