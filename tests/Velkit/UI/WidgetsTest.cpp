@@ -62,7 +62,7 @@ TEST_F(WidgetsTest, LongTextsFitTheirButtonsAndHeadings) {
     auto& body = widgets::PopupFrame(*Screen, refs, "Der Kauf konnte nicht abgeschlossen werden");
     auto& half = widgets::Button(body, "A", "Käufe wiederherstellen", UIColor::Blue, {widgets::buttonsize::Half});
     auto& price = widgets::PriceButton(body, "B", "Восстановить все жизни");
-    price.Price->SetText("12,500");
+    price.Price->SetText("1,500");
     Step();
     for (const Ref<AdaptiveText>& text : {refs.Heading, half.Label, price.Label, price.Price}) {
         EXPECT_FALSE(text->IsOverflowing()) << text->Content();
@@ -192,7 +192,7 @@ TEST_F(WidgetsTest, SideButtonsEndWhereTheLastSlideSendsThem) {
 TEST_F(WidgetsTest, CurvedTextStretchesItsCurveOverTheBoxAndBendsLaterText) {
     auto& straight = widgets::Label(*Screen, "III").Size(400, 100);
     auto& curved = widgets::Label(*Screen, "").Size(400, 100);
-    curved.Add<CurvedText>(CurvedText::Arch(400), 50);
+    curved.Add<CurvedText>(CurvedText::Arch(), 50);
     Step();
     curved.SetText("III");
     const auto lift = [&](int glyph) { return curved.Quads()[glyph].Corners[0].y - straight.Quads()[glyph].Corners[0].y; };

@@ -8,6 +8,13 @@
 namespace velkit::widgets {
 namespace {
 
+/// A coin and a cost. On a wide button it keeps its size, and a long label gives way instead.
+struct CostRow : ui::Node {
+    bool CanShrink() const override { return !KeepsSize; }
+
+    bool KeepsSize = false;
+};
+
 float LipFor(float height) {
     return Clamp(height * 0.08f, 10.0f, 18.0f);
 }
@@ -87,7 +94,9 @@ BaseButton& PriceButton(Node& parent, std::string_view name, const TextData& tex
 
     const float coinSize = size.y * 0.48f;
     const float lead = text.IsEmpty() ? 0 : size.y * 0.12f;
-    auto& cost = ui::Row(row, {.Gap = size.y * 0.08f, .Padding = {lead, 0, 0, 0}}).Named("Cost");
+    auto& cost = row.AddChild<CostRow>("Cost");
+    cost.KeepsSize = size.x >= size.y * 3.5f;
+    cost.AsRow({.Gap = size.y * 0.08f, .Padding = {lead, 0, 0, 0}});
     auto& coin = ui::Box(cost, "Coin").Size(coinSize);
     button.IconShadow = Picture(coin, "common/circle", coinSize).At(0, -2);
     button.Icon = Picture(coin, "common/coin", coinSize).At(0, 0);

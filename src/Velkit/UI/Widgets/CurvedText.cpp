@@ -5,9 +5,8 @@ namespace velkit {
 CurvedText::CurvedText(Curve curve, float curveMultiplier)
     : _curve(std::move(curve)), _curveMultiplier(curveMultiplier) {}
 
-Curve CurvedText::Arch(float width) {
-    const float slope = 4 / std::max(width, 1.0f);
-    return {{{0, 0, slope, slope}, {width, 0, -slope, -slope}}};
+Curve CurvedText::Arch() {
+    return {{{0, 0, 4, 4}, {1, 0, -4, -4}}};
 }
 
 void CurvedText::OnEnable() {
@@ -25,21 +24,20 @@ ui::Text& CurvedText::Label() const {
     return dynamic_cast<ui::Text&>(GetNode());
 }
 
-void CurvedText::FitCurve(float width) {
-    if (_curve.Keys.size() >= 2) {
-        _curve.Keys.front().Time = 0;
-        _curve.Keys.back().Time = width;
-    }
-}
-
 void CurvedText::Bend(std::span<GlyphQuad> quads) {
     const Rect box = Label().LocalRect();
-    FitCurve(box.Width());
+    if (_curve.Keys.empty() || box.Width() <= 0) {
+        return;
+    }
+    const auto heightAt = [&](float x) {
+        const float time = Lerp(_curve.Keys.front().Time, _curve.Keys.back().Time, x / box.Width());
+        return _curve.Evaluate(time) * _curveMultiplier;
+    };
     for (GlyphQuad& quad : quads) {
         const float midX = (quad.Corners[0].x + quad.Corners[2].x) / 2;
         const float along = midX - box.Min.x;
-        const float lift = HeightAt(along);
-        const float angle = std::atan(HeightAt(along + 0.5f) - HeightAt(along - 0.5f));
+        const float lift = heightAt(along);
+        const float angle = std::atan(heightAt(along + 0.5f) - heightAt(along - 0.5f));
         const float cosine = std::cos(angle);
         const float sine = std::sin(angle);
         for (Vec2& corner : quad.Corners) {

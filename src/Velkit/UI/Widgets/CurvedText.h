@@ -12,7 +12,7 @@ public:
     explicit CurvedText(Curve curve = Curve::Linear(0, 0, 1, 10), float curveMultiplier = 1);
 
     /// A curve that rises by one unit in the middle; the multiplier is then the arch's height.
-    static Curve Arch(float width);
+    static Curve Arch();
 
 protected:
     void OnEnable() override;
@@ -20,9 +20,7 @@ protected:
 
 private:
     ui::Text& Label() const;
-    void FitCurve(float width);
     void Bend(std::span<GlyphQuad> quads);
-    float HeightAt(float x) const { return _curve.Evaluate(x) * _curveMultiplier; }
 
     Curve _curve;
     float _curveMultiplier;
