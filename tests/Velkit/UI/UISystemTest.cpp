@@ -49,8 +49,8 @@ protected:
                 widgets::PopupFrame(root, refs, Key::GamePause_Heading);
             });
         }
-        Replace<SampleScreen>(Full,
-                              [](ui::Node& root, BaseFullScreenViewRefs& refs) { widgets::FullScreenFrame(root, refs); });
+        Replace<SampleScreen>(
+            Full, [](ui::Node& root, BaseFullScreenViewRefs& refs) { widgets::FullScreenFrame(root, refs); });
     }
 
     template <class View> static void Replace(Views id, ViewLayout<View> layout) {

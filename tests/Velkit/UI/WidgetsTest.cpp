@@ -195,7 +195,9 @@ TEST_F(WidgetsTest, CurvedTextStretchesItsCurveOverTheBoxAndBendsLaterText) {
     curved.Add<CurvedText>(CurvedText::Arch(), 50);
     Step();
     curved.SetText("III");
-    const auto lift = [&](int glyph) { return curved.Quads()[glyph].Corners[0].y - straight.Quads()[glyph].Corners[0].y; };
+    const auto lift = [&](int glyph) {
+        return curved.Quads()[glyph].Corners[0].y - straight.Quads()[glyph].Corners[0].y;
+    };
     EXPECT_NEAR(lift(1), 50, 0.5f);
     EXPECT_LT(lift(0), lift(1));
 

@@ -50,13 +50,24 @@ ui::Node& AddIcon(BaseButton& button, Node& parent, Sprite sprite, float size) {
     return holder;
 }
 
-ui::Node& ContentRow(BaseButton& button, float height) {
-    return ui::Row(button.Face(), {.Gap = height * 0.14f}).Named("Content").Stretch({height * 0.2f, 0});
+ui::Node& ContentRow(BaseButton& button, float height, float gap) {
+    return ui::Row(button.Face(), {.Gap = gap}).Named("Content").Stretch({height * 0.2f, 0});
 }
 
 AdaptiveText& AddLabel(BaseButton& button, Node& row, const TextData& text, float height) {
     // At this height a long label first shrinks, and breaks into two lines only when that reads larger.
     return button.AddStyledText(Label(row, text, {.Size = TextSizeFor(height), .Wrap = true}).Tall(height * 0.64f));
+}
+
+CostRow& AddCost(BaseButton& button, Node& parent, float height) {
+    auto& cost = parent.AddChild<CostRow>("Cost");
+    cost.AsRow({.Gap = height * 0.08f});
+    const float coinSize = height * 0.48f;
+    auto& coin = ui::Box(cost, "Coin").Size(coinSize);
+    button.IconShadow = Picture(coin, "common/circle", coinSize).At(0, -2);
+    button.Icon = Picture(coin, "common/coin", coinSize).At(0, 0);
+    button.Price = AddLabel(button, cost, "0", height).Named("Price");
+    return cost;
 }
 
 BaseButton& SymbolButton(Node& parent, std::string_view name, Sprite icon, SlabLook look, float size, float radius) {
@@ -78,7 +89,7 @@ BaseButton& Button(Node& parent, std::string_view name, const TextData& text, Sl
                    const ButtonOptions& options) {
     const float height = options.Size.y;
     auto& button = BlankButton(parent, name, look, options.Size);
-    auto& row = ContentRow(button, height);
+    auto& row = ContentRow(button, height, height * 0.14f);
     if (options.Icon) {
         AddIcon(button, row, options.Icon, height * (IsGlyph(options.Icon) ? 0.46f : 0.56f));
     }
@@ -88,19 +99,17 @@ BaseButton& Button(Node& parent, std::string_view name, const TextData& text, Sl
 
 BaseButton& PriceButton(Node& parent, std::string_view name, const TextData& text, UIColor color, Vec2 size) {
     auto& button = BlankButton(parent, name, color, size);
-    auto& row = ContentRow(button, size.y);
-    button.Label = AddLabel(button, row, text, size.y);
-    button.Label->SetActive(!text.IsEmpty());
-
-    const float coinSize = size.y * 0.48f;
-    const float lead = text.IsEmpty() ? 0 : size.y * 0.12f;
-    auto& cost = row.AddChild<CostRow>("Cost");
-    cost.KeepsSize = size.x >= size.y * 3.5f;
-    cost.AsRow({.Gap = size.y * 0.08f, .Padding = {lead, 0, 0, 0}});
-    auto& coin = ui::Box(cost, "Coin").Size(coinSize);
-    button.IconShadow = Picture(coin, "common/circle", coinSize).At(0, -2);
-    button.Icon = Picture(coin, "common/coin", coinSize).At(0, 0);
-    button.Price = AddLabel(button, cost, "0", size.y).Named("Price");
+    if (!text.IsEmpty() && size.x < size.y * 3.5f) {
+        // Too narrow for both on one line.
+        auto& lines = ui::Column(button.Face()).Named("Content").Stretch({size.y * 0.16f, 0});
+        button.Label = button.AddStyledText(Label(lines, text, {.Size = size.y * 0.28f}));
+        AddCost(button, lines, size.y * 0.72f).Tall(size.y * 0.42f);
+    } else {
+        auto& row = ContentRow(button, size.y, size.y * 0.24f);
+        button.Label = AddLabel(button, row, text, size.y);
+        button.Label->SetActive(!text.IsEmpty());
+        AddCost(button, row, size.y).KeepsSize = !text.IsEmpty();
+    }
     button.SetColor(color);
     return button;
 }
