@@ -1,0 +1,34 @@
+#include "Velkit/Localization/LanguagePopupView.h"
+#include "Velkit/UI/Widgets.h"
+
+namespace velkit {
+namespace {
+
+LanguageButton& MakeLanguageButton(Node& parent) {
+    auto& root = ui::AddButton(parent, "Language");
+    auto& button = root.Add<LanguageButton>();
+    button.Button = root;
+
+    const SlabShape shape{.Radius = 52, .Lip = 12, .Shadow = false};
+    button.Unselected = widgets::AddSlab(root, Surface::Inset, shape).Stretch();
+    button.UnselectedText =
+        widgets::Label(button.Unselected->Face(), "", {.Size = 62, .Ink = ink::Own}).Stretch({32, 0});
+
+    button.Selected = widgets::AddSlab(root, UIColor::Blue, shape).Stretch().Hidden();
+    button.SelectedText = widgets::FaceLabel(button.Selected->Face(), "", UIColor::Blue, 62).Stretch({32, 0});
+    widgets::GlyphBadge(*button.Selected, "icons/tick", UIColor::Green, 76)
+        .At(Anchor::TopRight, {-20, -20}, Anchor::Center);
+    return button;
+}
+
+void BuildLanguagePopup(ui::Node& root, LanguagePopupViewRefs& refs) {
+    auto& body = widgets::PopupFrame(root, refs, Key::Language_Heading);
+    refs.ButtonContainer = ui::Grid(body, {.Columns = 2, .Cell = {504, 176}, .Gap = {space::Snug, space::Snug}});
+    refs.LanguageButtonPrefab = MakeLanguageButton;
+    refs.SaveButton = widgets::Button(body, "Save", Key::Common_Save);
+}
+
+const ViewTemplate<LanguagePopupView> Registration{Views::LanguagePopupView, BuildLanguagePopup};
+
+} // namespace
+} // namespace velkit
