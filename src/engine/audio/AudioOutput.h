@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <memory>
+
+namespace engine {
+
+/// One clip sounding on the output. It begins paused, and ends when it is destroyed.
+class Voice {
+public:
+    virtual ~Voice() = default;
+
+    virtual void Set(float gain, float pitch, bool isLooping) = 0;
+    virtual void SetPaused(bool isPaused) = 0;
+};
+
+/// The loudspeaker: the part of the audio that a port replaces.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    /// Null when the clip cannot be played just now.
+    virtual std::unique_ptr<Voice> MakeVoice(const AudioClip& clip) = 0;
+};
+
+/// The machine's sound device; null when it has none.
+std::unique_ptr<AudioOutput> OpenAudioOutput();
+
+} // namespace engine
