@@ -7,6 +7,9 @@
 #include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Combo/ComboSystem.h"
+#include "Velkit/GameCamera/CameraSystem.h"
+#include "puzzle/config/GridSystem.h"
 #include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Currency/ICurrencySystem.h"
 #include "Velkit/Game/GameStateSystem.h"
@@ -114,9 +117,9 @@ void GameSystems::AddLevelLoop() {
 }
 
 void GameSystems::AddPuzzle() {
-    // TODO(CameraSystem): Add<CameraSystem>();
-    // TODO(ComboSystem): Add<ComboSystem>();
-    // TODO(GridSystem): Add<puzzle::GridSystem>();
+    Add<CameraSystem>();
+    Add<ComboSystem>();
+    Add<puzzle::GridSystem>();
     Add<puzzle::ArrowConfigSystem>();
 }
 

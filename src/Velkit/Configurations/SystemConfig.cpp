@@ -4,6 +4,9 @@
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/App/ApplicationController.h"
 #include "Velkit/Booster/BoostersSystem.h"
+#include "Velkit/Combo/ComboSystem.h"
+#include "Velkit/GameCamera/CameraSystem.h"
+#include "puzzle/config/GridSystem.h"
 #include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Game/GameStateSystem.h"
 #include "Velkit/Game/IGameSystem.h"
@@ -97,13 +100,13 @@ std::vector<IPreInitializor*> SystemConfig::GetPreInitializors() const {
         &FullScreenOffersFlowSystem(),
         // TODO(BaseLivesSystem): &Get<BaseLivesSystem>(),
         &Get<velkit::BoostersSystem>(), &PreLevelPowerupsSystem(), &Get<velkit::MetaSystem>(),
-        // TODO(ComboSystem): &ComboSystem(),
+        &ComboSystem(),
         &Get<ProfileSystem>(),
         // TODO(MechanicUnlockSystem): &MechanicUnlockSystem(),
-        // TODO(GridSystem): &Get<puzzle::GridSystem>(),
+        &Get<puzzle::GridSystem>(),
         &Get<puzzle::ArrowConfigSystem>(), &SupportSystem(),
         // TODO(StateSavingSystem): &StateSavingSystem(),
-        // TODO(CameraSystem): &CameraSystem(),
+        &CameraSystem(),
     };
 }
 
@@ -115,7 +118,7 @@ std::vector<IModule*> SystemConfig::GetModules() const {
         // TODO(ReviveSystem): &ReviveSystem(),
         &WarningSystem(), &Get<ProfileSystem>(), &LiveOpsSystem(), &Get<PopupsQueueSystem>(), &StreakSystem(),
         &GameMenuSystem(), &Get<velkit::MetaSystem>(),
-        // TODO(CameraSystem): &CameraSystem(),
+        &CameraSystem(),
         &GameStateSystem(), &InGamePanelSystem(),
         // TODO(LevelFlowSystem): &LevelFlowSystem(),
         &GameplayTutorialSystem(), &GameBackgroundSystem(), &PreLevelPowerupsSystem(), &UserJourneySystem(),

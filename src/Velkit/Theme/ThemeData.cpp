@@ -34,8 +34,8 @@ ThemeMainProperties::ThemeMainProperties(const ThemePalette& palette)
     TextColor = palette[Role::Text];
     SubTextColor = palette[Role::QuietText];
     TopCounterBg = palette[Role::Card];
-    BgDefaultMaterial = palette[Role::Card];
-    BgSelectedMaterial = BaseButtonConfigs::Of(UIColor::Blue).TopColor.Top;
+    BgDefaultMaterial = palette[Role::Background];
+    BgSelectedMaterial = palette[Role::Inset];
     GMBarImage = palette[Role::Card];
     GMButtonSelectedImg = BaseButtonConfigs::Of(UIColor::Blue).TopColor.Bottom;
     GMDefaultIconColor = palette[Role::QuietIcon];

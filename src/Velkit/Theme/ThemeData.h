@@ -37,9 +37,11 @@ struct ThemeMainProperties {
     Color TextColor;
     Color SubTextColor;
     Color TopCounterBg;
-    // The game menu: its tabs at rest and selected, its bar and its icons.
+    // The backdrop of the board, at rest and while a booster waits for its target.
     Color BgDefaultMaterial;
     Color BgSelectedMaterial;
+
+    // The game menu: its bar, its selected tab and its icons.
     Color GMBarImage;
     Color GMButtonSelectedImg;
     Color GMDefaultIconColor;

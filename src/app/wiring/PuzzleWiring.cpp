@@ -1,9 +1,15 @@
+#include "Velkit/Game/GameType.h"
 #include "app/wiring/Wiring.h"
+#include "engine/scene/Scenes.h"
+#include "puzzle/QuivarnScene.h"
+#include "secondgame/TestGameController.h"
 
 namespace app {
 
 void WirePuzzle() {
-    // TODO(Puzzle): register what this area shows.
+    using velkit::GameType;
+    engine::Scenes::Register(std::string(engine::NameOf(GameType::Quivarn)), puzzle::BuildQuivarnScene);
+    engine::Scenes::Register(std::string(engine::NameOf(GameType::TestGame)), secondgame::BuildTestGameScene);
 }
 
 } // namespace app

@@ -1,0 +1,105 @@
+#include "Velkit/Combo/ComboSystem.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/Reloading/ApplicationReloaderSystem.h"
+
+namespace velkit {
+namespace {
+
+struct ComboConfig : ComboSystemRemoteData {
+    int MaxComboCount = 0;
+
+    RECORD_FIELDS_WITH_BASE(ComboSystemRemoteData, MaxComboCount);
+};
+
+} // namespace
+
+ComboSystem::ComboSystem() {
+    const auto config = LoadConfig<ComboConfig>("ComboSystem");
+    _settings = config;
+    _maxComboCount = config.MaxComboCount;
+}
+
+void ComboSystem::PreInitialize() {
+    _remoteData.Register(_settings, [this](const ComboSystemRemoteData& data) {
+        _settings = data;
+        Log::Info("COMBOSYSTEM PAYLOAD{}", _remoteData.Payload().Dump());
+    });
+    Systems().ApplicationReloaderSystem().ReloadSubscription().Subscribe(*this);
+}
+
+bool ComboSystem::IsUnlocked() {
+    if (!_dbIsUnlocked.GetValue() && Systems().LevelSystem().MaxUnlockedLevelForView() >= _settings.UnlockingLevel) {
+        _dbIsUnlocked.SetValue(true);
+    }
+    return _dbIsUnlocked.GetValue();
+}
+
+float ComboSystem::GetDecayTime() const {
+    const auto& table = _settings.DecayTime;
+    const ComboDecayTimeData& last = table.at(table.size() - 1);
+    for (size_t i = 0; _comboCount < last.ComboCount && i + 1 < table.size(); ++i) {
+        if (table[i].ComboCount <= _comboCount && _comboCount < table[i + 1].ComboCount) {
+            return table[i].Time;
+        }
+    }
+    return last.Time;
+}
+
+void ComboSystem::LevelStart() {
+    _comboTween.Kill();
+    if (_basicComboView) {
+        _basicComboView->LevelStart();
+    }
+    _comboCount = 0;
+}
+
+void ComboSystem::RegisterMove(bool successful) {
+    if (!IsEnabled() || !IsUnlocked()) {
+        return;
+    }
+    _comboTween.Kill();
+    if (successful) {
+        Extend();
+    } else if (_comboCount > 0) {
+        Break();
+    }
+}
+
+void ComboSystem::Extend() {
+    if (_maxComboCount == 0 || _comboCount < _maxComboCount) {
+        ++_comboCount;
+    }
+    const float window = GetDecayTime();
+    _comboTween = tween::DelayedCall(*this, window, [this] { ResetCombo(); });
+    if (_settings.IsAffirmationEnabled && _basicComboView) {
+        _basicComboView->UpdateCombo(_comboCount, window);
+    }
+}
+
+void ComboSystem::Break() {
+    if (_basicComboView) {
+        _basicComboView->BreakCombo();
+    }
+    _comboCount = 0;
+}
+
+void ComboSystem::LevelComplete() {
+    if (!IsEnabled() || !IsUnlocked()) {
+        return;
+    }
+    _comboTween.Kill();
+    if (_basicComboView) {
+        _basicComboView->LevelComplete();
+    }
+}
+
+void ComboSystem::ResetCombo() {
+    if (_basicComboView) {
+        _basicComboView->FadeComboView();
+    }
+    _comboCount = 0;
+}
+
+} // namespace velkit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Velkit/Booster/BoosterType.h"
+#include "engine/tween/Tween.h"
+#include "puzzle/Puzzle.h"
+
+namespace puzzle {
+
+/// Makes a booster's button pulse when the player has made no move for a while.
+class BoosterCallToAction {
+public:
+    /// An arrow has started to move.
+    void OnMove(bool isWrongMove);
+    /// Cancels the wait, and starts the table of waits from the top.
+    void Reset();
+    /// Also ends a call that is showing.
+    void EndLevel();
+
+    /// A weighted draw among the boosters worth suggesting.
+    static BoosterType ChooseBooster();
+
+private:
+    void Update();
+    void Show();
+    void Stop();
+    void StopButton();
+
+    Scope _level;
+    Tween _boosterCTAWaitTween;
+    /// Stays set after the wait has ended.
+    bool _hasWaited = false;
+    int _boosterCTAIndex = 0;
+    bool _isBoosterCTAActive = false;
+    bool _isButtonPulsing = false;
+    BoosterType _currentBoosterCTA = BoosterType::None;
+};
+
+} // namespace puzzle
