@@ -22,7 +22,9 @@ public:
 
     /// The copy that waited longest. It is still inactive and under the container: the caller places it.
     T& Get() {
-        std::erase_if(_poolObjects, IsGone);
+        while (!_poolObjects.empty() && IsGone(_poolObjects.front())) {
+            _poolObjects.pop_front();
+        }
         if (_poolObjects.empty()) {
             Extend();
         }
@@ -31,9 +33,11 @@ public:
         return *_activeObjects.back();
     }
 
-    /// Takes a copy back. Returning one that is already waiting changes nothing.
+    /// Takes a copy back. Returning one that is already waiting does not list it twice.
     void Add(T& object) {
-        std::erase(_activeObjects, Ref<T>(object));
+        if (std::erase(_activeObjects, Ref<T>(object)) == 0) {
+            std::erase(_poolObjects, Ref<T>(object));
+        }
         Insert(object);
         RemoveOverloadedPool();
     }
@@ -98,9 +102,7 @@ private:
         if (node.Parent() != _poolContainer.Get()) {
             node.SetParent(*_poolContainer, false);
         }
-        if (std::ranges::find(_poolObjects, object) == _poolObjects.end()) {
-            _poolObjects.push_back(object);
-        }
+        _poolObjects.push_back(object);
     }
 
     void RemoveOverloadedPool() {
