@@ -6,7 +6,7 @@ namespace velkit {
 namespace {
 
 constexpr Color Amber = Color::Hex(0xFFCB45);
-constexpr Color AmberLip = Color::Hex(0x9A5A00);
+constexpr Color AmberLip = Color::Hex(0xB86A00);
 
 ParticleEffect Sparks() {
     return {.Picture = "particles/spark",
@@ -30,7 +30,7 @@ ComboView& ComboView::Create(ui::Node& parent) {
         view._box = box.Size(480, 160).Hidden();
         view._canvasGroup = box.Group();
         view._comboParticleSystem = ui::Box(box).Named("Sparks").Add<ParticleSystem>(Sparks());
-        const TextStyle style{.Size = 104, .Wrap = false, .Effect = TextEffect::Raised(AmberLip)};
+        const TextStyle style{.Size = 104, .Wrap = false, .Effect = TextEffect::Raised(AmberLip, 0.06f)};
         view._comboText = ui::AddText(box, "", style, Amber).Named("ComboText").Stretch();
         view._comboTransform = view._comboText;
     });

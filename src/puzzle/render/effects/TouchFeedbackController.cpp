@@ -12,7 +12,7 @@ namespace {
 constexpr int DefaultPoolSize = 10;
 constexpr int MaxPoolSize = 10000;
 /// The burst is as large as a fingertip at every zoom: this share of the camera's size.
-constexpr float BurstSize = 0.15f;
+constexpr float BurstSize = 0.13f;
 
 } // namespace
 
