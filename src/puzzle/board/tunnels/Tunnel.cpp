@@ -83,8 +83,10 @@ void Tunnel::BupTunnelEffect(const ArrowTurns& turnData, Vec3 tunnelHitPos, bool
     if (isExitSuccess && --_passableArrowsCount <= 0) {
         PopTunnel();
     }
-    const float toForward = glm::distance(tunnelHitPos, _tunnelMesh->BupAnimationPoint->Position());
-    const float toReverse = glm::distance(tunnelHitPos, _tunnelMesh->ReverseBupAnimationPoint->Position());
+    // On an elbow's corner both mouths are equally near, so lean away from the one the arrow leaves by.
+    const Vec3 hit = tunnelHitPos - turnData.NewDirection * 0.1f;
+    const float toForward = glm::distance(hit, _tunnelMesh->BupAnimationPoint->Position());
+    const float toReverse = glm::distance(hit, _tunnelMesh->ReverseBupAnimationPoint->Position());
     if (toForward < toReverse) {
         _tunnelMesh->PlayBupAnimation();
     } else {

@@ -92,7 +92,8 @@ void AddBadge(TunnelMesh& tunnel, Node& root) {
     Node& badge = root.AddChild("Badge");
     badge.SetLocalEuler({90.0f, 0.0f, 0.0f});
     badge.Add<SpriteRenderer>("board/tunnel_badge", Vec2(0.82f)).SetSortingOrder(BoardOrder::TunnelBadge);
-    auto& number = Marker(badge, "Capacity", {0.0f, 0.03f, -0.01f}).Add<WorldText>("", TextStyle{.Size = 0.5f});
+    auto& number = Marker(badge, "Capacity", {0.0f, 0.03f, -0.01f}).Add<WorldText>("", TextStyle{.Size = 0.5f, .Wrap = false});
+    number.SetBox({0.52f, 0.7f});
     number.SetTint(Color::Hex(0x4A24A0));
     number.SetSortingOrder(BoardOrder::TunnelNumber);
     tunnel.Badge = badge;
@@ -112,7 +113,7 @@ Clip Bup(TunnelMesh& tunnel, Node& pipe, Node& bulge, const Spine& spine) {
     }
     return Clip()
         .Move(bulge, way)
-        .Scale(bulge, {{0, 0.4}, {BupSeconds * 0.25f, 1}, {BupSeconds * 0.75f, 1}, {BupSeconds, 0.4}})
+        .Scale(bulge, {{0, 0}, {BupSeconds * 0.25f, 1}, {BupSeconds * 0.75f, 1}, {BupSeconds, 0}})
         .Scale(pipe, {{0, 1}, {0.1f, 1.06}, {BupSeconds, 1}})
         .Event(0.08f, [&tunnel] { tunnel.PlayBupTextAnimation(); });
 }
