@@ -6,16 +6,15 @@
 #include "Velkit/Booster/BoostersSystem.h"
 #include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Clock/ClockSystem.h"
-#include "Velkit/Configurations/Systems.h"
 #include "Velkit/Combo/ComboSystem.h"
-#include "Velkit/GameCamera/CameraSystem.h"
-#include "puzzle/config/GridSystem.h"
+#include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Currency/ICurrencySystem.h"
 #include "Velkit/Game/GameStateSystem.h"
 #include "Velkit/Game/IGameSystem.h"
 #include "Velkit/Game/Pause/GamePauseSystem.h"
 #include "Velkit/Game/Settings/GameSettingsSystem.h"
+#include "Velkit/GameCamera/CameraSystem.h"
 #include "Velkit/GameMenu/GameMenuSystem.h"
 #include "Velkit/Gameplay/GameBackgroundSystem.h"
 #include "Velkit/Gameplay/GameplayTutorialSystem.h"
@@ -52,6 +51,7 @@
 #include "Velkit/UI/UISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "puzzle/config/ArrowConfigSystem.h"
+#include "puzzle/config/GridSystem.h"
 
 #include <utility>
 

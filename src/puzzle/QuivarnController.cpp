@@ -22,12 +22,16 @@ namespace {
 /// Seconds in which the player sees why the level was lost.
 constexpr float ReviveOfferDelay = 0.8f;
 
-StarLevelSystem& StarMode() { return Systems().LevelSystem().StarMode(); }
+StarLevelSystem& StarMode() {
+    return Systems().LevelSystem().StarMode();
+}
 
 ReviveType ReviveTypeFor(LevelFailReason reason) {
     switch (reason) {
-    case LevelFailReason::OutOfStars: return ReviveType::OutOfStars;
-    case LevelFailReason::BombDepleted: return ReviveType::BombDepleted;
+    case LevelFailReason::OutOfStars:
+        return ReviveType::OutOfStars;
+    case LevelFailReason::BombDepleted:
+        return ReviveType::BombDepleted;
     }
     throw ArgumentError(fmt::format("reason: No revive type exists against level fail reason {}", reason));
 }
@@ -93,7 +97,9 @@ void QuivarnController::OnUpdate() {
     refs.GridController->UpdateGrid();
 }
 
-bool QuivarnController::IsOutOfStars() const { return _starsLost >= StarMode().StarsCount(); }
+bool QuivarnController::IsOutOfStars() const {
+    return _starsLost >= StarMode().StarsCount();
+}
 
 void QuivarnController::WrongMoveStarted(int arrowId) {
     if (IsOutOfStars() || _isLevelFailed) {
@@ -120,7 +126,9 @@ void QuivarnController::WrongMoveCompleted() {
     }
 }
 
-void QuivarnController::LevelFailed(LevelFailReason failReason, int /*arrowId*/) { DoLevelFail(failReason); }
+void QuivarnController::LevelFailed(LevelFailReason failReason, int /*arrowId*/) {
+    DoLevelFail(failReason);
+}
 
 void QuivarnController::DoLevelFail(LevelFailReason reason) {
     if (std::exchange(_isLevelFailed, true)) {
@@ -138,8 +146,9 @@ void QuivarnController::DoLevelFail(LevelFailReason reason) {
 
 void QuivarnController::OfferRevive(LevelFailReason reason) {
     UIBlockerHandler::RemoveTag(UIBlockerTag::LevelFailed);
-    Systems().ReviveSystem().ShowRevive(ReviveTypeFor(reason),
-                                        Bind(_level, [this](ReviveType type, ReviveSelection selection) { OnRevive(type, selection); }));
+    Systems().ReviveSystem().ShowRevive(
+        ReviveTypeFor(reason),
+        Bind(_level, [this](ReviveType type, ReviveSelection selection) { OnRevive(type, selection); }));
     UIBlockerHandler::RemoveTag(UIBlockerTag::ArrowWrongMove);
 }
 
@@ -156,9 +165,12 @@ void QuivarnController::OnRevive(ReviveType reviveType, ReviveSelection reviveSe
 void QuivarnController::ApplyBooster(BoosterType boosterType) {
     ArrowsController& arrows = *GameRefs().ArrowsController;
     switch (boosterType) {
-    case BoosterType::Hint: return arrows.ApplyHintBooster();
-    case BoosterType::Wand: return arrows.ApplyWandBooster();
-    case BoosterType::GridScale: return arrows.ApplyGridScaleBooster();
+    case BoosterType::Hint:
+        return arrows.ApplyHintBooster();
+    case BoosterType::Wand:
+        return arrows.ApplyWandBooster();
+    case BoosterType::GridScale:
+        return arrows.ApplyGridScaleBooster();
     default:
         // The eraser acts through the next tap, and the rest are not the board's.
         return;

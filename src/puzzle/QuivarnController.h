@@ -11,7 +11,9 @@ namespace puzzle {
 
 /// The puzzle as a game of the kit. It wires the scene together, steps it every frame, turns wrong
 /// moves into lost stars, and fails the level when the stars or a bomb run out.
-class QuivarnController : public GameControllerWith<QuivarnRefs>, public IQuivanController, public IAnalyticsContextProvider {
+class QuivarnController : public GameControllerWith<QuivarnRefs>,
+                          public IQuivanController,
+                          public IAnalyticsContextProvider {
 public:
     void Initialize() override;
     void LoadGame() override;

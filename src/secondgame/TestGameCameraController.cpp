@@ -5,7 +5,9 @@
 
 namespace secondgame {
 
-void TestGameCameraController::Initialize() { _cameraRefs.Camera->Stack(Systems().UISystem().GetUICamera()); }
+void TestGameCameraController::Initialize() {
+    _cameraRefs.Camera->Stack(Systems().UISystem().GetUICamera());
+}
 
 void TestGameCameraController::NotImplemented() {
     throw InvalidOperationError("Not implemented: the test game has no board camera");

@@ -35,8 +35,8 @@ void ComboView::UpdateCombo(int comboCount, float comboWindow) {
         return;
     }
     const ComboViewConfigs& configs = _viewConfigs;
-    const float peak =
-        std::min(configs.BaseBupScale + configs.BupScaleMultiplier * static_cast<float>(comboCount), configs.MaxBupScale);
+    const float peak = std::min(configs.BaseBupScale + configs.BupScaleMultiplier * static_cast<float>(comboCount),
+                                configs.MaxBupScale);
     _bupSequence.Kill();
     GetNode().SetActive(true);
     _canvasGroup->SetAlpha(1.0f);
@@ -53,12 +53,14 @@ void ComboView::UpdateCombo(int comboCount, float comboWindow) {
 
 void ComboView::BreakCombo() {
     const ComboViewConfigs& configs = _viewConfigs;
-    const tween::ShakeStyle style{.Vibrato = configs.ShakeVibrato, .Randomness = configs.ShakeRandomness, .FadeOut = false};
+    const tween::ShakeStyle style{
+        .Vibrato = configs.ShakeVibrato, .Randomness = configs.ShakeRandomness, .FadeOut = false};
     _bupSequence.Kill();
-    _bupSequence = tween::Sequence(*this)
-                       .Append(tween::ShakePosition(_comboTransform, configs.ShakeDuration, configs.ShakeStrength, style))
-                       .Insert(BreakFadeDelay, tween::Fade(_canvasGroup, configs.FadeAlpha, configs.ShakeDuration))
-                       .OnComplete([this] { ResetView(); });
+    _bupSequence =
+        tween::Sequence(*this)
+            .Append(tween::ShakePosition(_comboTransform, configs.ShakeDuration, configs.ShakeStrength, style))
+            .Insert(BreakFadeDelay, tween::Fade(_canvasGroup, configs.FadeAlpha, configs.ShakeDuration))
+            .OnComplete([this] { ResetView(); });
 }
 
 } // namespace velkit

@@ -5,12 +5,11 @@
 #include "Velkit/App/ApplicationController.h"
 #include "Velkit/Booster/BoostersSystem.h"
 #include "Velkit/Combo/ComboSystem.h"
-#include "Velkit/GameCamera/CameraSystem.h"
-#include "puzzle/config/GridSystem.h"
 #include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Game/GameStateSystem.h"
 #include "Velkit/Game/IGameSystem.h"
 #include "Velkit/Game/Pause/GamePauseSystem.h"
+#include "Velkit/GameCamera/CameraSystem.h"
 #include "Velkit/GameMenu/GameMenuSystem.h"
 #include "Velkit/Gameplay/GameBackgroundSystem.h"
 #include "Velkit/Gameplay/GameplayTutorialSystem.h"
@@ -40,6 +39,7 @@
 #include "Velkit/Utility/Utility.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "puzzle/config/ArrowConfigSystem.h"
+#include "puzzle/config/GridSystem.h"
 
 namespace velkit {
 
@@ -92,19 +92,25 @@ void SystemConfig::Initialize() {
 
 std::vector<IPreInitializor*> SystemConfig::GetPreInitializors() const {
     return {
-        &SeasonalThemeSystem(), &Get<velkit::AdSystem>(),
+        &SeasonalThemeSystem(),
+        &Get<velkit::AdSystem>(),
         // TODO(ReviveSystem): &ReviveSystem(),
         // TODO(ForceUpdateSystem): &ForceUpdateSystem(),
-        &LiveOpsSystem(), &IAPOffersSystem(), &StreakSystem(),
+        &LiveOpsSystem(),
+        &IAPOffersSystem(),
+        &StreakSystem(),
         // TODO(LevelSystem): &Get<velkit::LevelSystem>(),
         &FullScreenOffersFlowSystem(),
         // TODO(BaseLivesSystem): &Get<BaseLivesSystem>(),
-        &Get<velkit::BoostersSystem>(), &PreLevelPowerupsSystem(), &Get<velkit::MetaSystem>(),
+        &Get<velkit::BoostersSystem>(),
+        &PreLevelPowerupsSystem(),
+        &Get<velkit::MetaSystem>(),
         &ComboSystem(),
         &Get<ProfileSystem>(),
         // TODO(MechanicUnlockSystem): &MechanicUnlockSystem(),
         &Get<puzzle::GridSystem>(),
-        &Get<puzzle::ArrowConfigSystem>(), &SupportSystem(),
+        &Get<puzzle::ArrowConfigSystem>(),
+        &SupportSystem(),
         // TODO(StateSavingSystem): &StateSavingSystem(),
         &CameraSystem(),
     };
@@ -117,9 +123,7 @@ std::vector<IModule*> SystemConfig::GetModules() const {
         // TODO(BaseLivesSystem): &Get<BaseLivesSystem>(),
         // TODO(ReviveSystem): &ReviveSystem(),
         &WarningSystem(), &Get<ProfileSystem>(), &LiveOpsSystem(), &Get<PopupsQueueSystem>(), &StreakSystem(),
-        &GameMenuSystem(), &Get<velkit::MetaSystem>(),
-        &CameraSystem(),
-        &GameStateSystem(), &InGamePanelSystem(),
+        &GameMenuSystem(), &Get<velkit::MetaSystem>(), &CameraSystem(), &GameStateSystem(), &InGamePanelSystem(),
         // TODO(LevelFlowSystem): &LevelFlowSystem(),
         &GameplayTutorialSystem(), &GameBackgroundSystem(), &PreLevelPowerupsSystem(), &UserJourneySystem(),
         &AnalyticsSystem(),

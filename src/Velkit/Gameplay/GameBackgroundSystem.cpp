@@ -6,14 +6,18 @@
 
 namespace velkit {
 
-void GameBackgroundSystem::Initialize() { Systems().ThemeSystem().StateSubscription().Subscribe(*this); }
+void GameBackgroundSystem::Initialize() {
+    Systems().ThemeSystem().StateSubscription().Subscribe(*this);
+}
 
 void GameBackgroundSystem::InitializeRefs(GameBackgroundRefs& refs) {
     _bgRefs = refs;
     ApplyTheme(Systems().ThemeSystem().CurrentTheme());
 }
 
-void GameBackgroundSystem::LevelStart() { ApplyTheme(Systems().ThemeSystem().CurrentTheme()); }
+void GameBackgroundSystem::LevelStart() {
+    ApplyTheme(Systems().ThemeSystem().CurrentTheme());
+}
 
 void GameBackgroundSystem::ApplyTheme(ThemeType theme) {
     const ThemeMainProperties& look = Systems().ThemeSystem().GetThemeProperty(theme).MainProperties;

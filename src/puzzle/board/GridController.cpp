@@ -3,12 +3,12 @@
 #include "Velkit/Configurations/GameConfig.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Theme/ThemeSystem.h"
-#include "puzzle/config/ArrowConfigs.h"
-#include "puzzle/config/ActiveLevel.h"
 #include "puzzle/board/ArrowUtility.h"
-#include "puzzle/config/GridConfigs.h"
 #include "puzzle/board/WayScanner.h"
 #include "puzzle/board/tunnels/GridObjectsController.h"
+#include "puzzle/config/ActiveLevel.h"
+#include "puzzle/config/ArrowConfigs.h"
+#include "puzzle/config/GridConfigs.h"
 #include "puzzle/contracts/IGridInputHandler.h"
 #include "puzzle/render/effects/GridAnimations.h"
 
@@ -56,7 +56,9 @@ void GridController::ResetPool() {
     _arrowsChargedForTunnels.clear();
 }
 
-void GridController::UpdateGrid() { _gridAnimations->AnimateGrid(); }
+void GridController::UpdateGrid() {
+    _gridAnimations->AnimateGrid();
+}
 
 void GridController::StartGridGeneration(const QuivarnLevelData& level) {
     _columns = level.XSize;
@@ -137,7 +139,9 @@ bool GridController::IsHittingSelf(int arrowId, int tileIndex) const {
     return false;
 }
 
-Vec2 GridController::GetGridSize() { return {static_cast<float>(_columns), static_cast<float>(_rows)}; }
+Vec2 GridController::GetGridSize() {
+    return {static_cast<float>(_columns), static_cast<float>(_rows)};
+}
 
 Vec3 GridController::GetPositionByTileIndex(int tileIndex) {
     return GridUtility::GetGridTilePosition(tileIndex, _columns).At(GridUtility::PieceHeight);
@@ -226,13 +230,17 @@ bool GridController::CanPassThroughTunnel(int id, int prevId, int nextId) {
            _gridObjectsController->CanPass(tunnelId, id, prevId, nextId);
 }
 
-void GridController::UpdateGridOnArrowErased() { _gridObjectsController->UpdateTunnels(); }
+void GridController::UpdateGridOnArrowErased() {
+    _gridObjectsController->UpdateTunnels();
+}
 
 void GridController::PlayTunnelBupEffect(const ArrowTurns& turnData, Vec3 tunnelHitPos, bool isExitSuccess) {
     _gridObjectsController->PlayTunnelBupEffect(turnData, tunnelHitPos, isExitSuccess);
 }
 
-void GridController::ArrowHitImpact(int hitId) { _gridObjectsController->ObjectHitImpact(GetArrowIdByTileIndex(hitId)); }
+void GridController::ArrowHitImpact(int hitId) {
+    _gridObjectsController->ObjectHitImpact(GetArrowIdByTileIndex(hitId));
+}
 
 void GridController::RemoveTunnelIndices(int tunnelId) {
     std::erase_if(_tunnelByIndices, [&](const auto& entry) {
@@ -253,9 +261,13 @@ void GridController::PlayLevelCompleteAnimation() {
     _gridAnimations->PlayLevelCompleteAnimation(_tiles, centre, _rows, _columns);
 }
 
-void GridController::StopLevelCompleteAnimation() { _gridAnimations->StopLevelCompleteAnimation(); }
+void GridController::StopLevelCompleteAnimation() {
+    _gridAnimations->StopLevelCompleteAnimation();
+}
 
-void GridController::OnArrowSelectionAttempt(Vec3 position) { _tapSelection->Select(position); }
+void GridController::OnArrowSelectionAttempt(Vec3 position) {
+    _tapSelection->Select(position);
+}
 
 void GridController::ApplyTheme(ThemeType) {
     if (_gridAnimations->IsPlaying()) {

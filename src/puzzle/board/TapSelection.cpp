@@ -1,7 +1,7 @@
 #include "puzzle/board/TapSelection.h"
 
-#include "puzzle/config/GridConfigs.h"
 #include "puzzle/board/GridController.h"
+#include "puzzle/config/GridConfigs.h"
 #include "puzzle/contracts/IGridInputHandler.h"
 
 #include <algorithm>

@@ -49,13 +49,21 @@ void Tile::PositionTile(int columns, int index) {
     GetNode().SetPosition(GridUtility::GetGridTilePosition(index, columns).At(GridUtility::TileHeight));
 }
 
-void Tile::ChangeToCompleteState() { _indicatorSprite->SetSprite(_gridConfigs->CompleteSprite); }
+void Tile::ChangeToCompleteState() {
+    _indicatorSprite->SetSprite(_gridConfigs->CompleteSprite);
+}
 
-Color Tile::GetColor() const { return _indicatorSprite->Tint(); }
+Color Tile::GetColor() const {
+    return _indicatorSprite->Tint();
+}
 
-void Tile::SetColor(Color color) { _indicatorSprite->SetTint(color); }
+void Tile::SetColor(Color color) {
+    _indicatorSprite->SetTint(color);
+}
 
-void Tile::SetIndicatorState(bool on) { _indicatorSprite->SetEnabled(on); }
+void Tile::SetIndicatorState(bool on) {
+    _indicatorSprite->SetEnabled(on);
+}
 
 void Tile::SetInidicatorDirection(ArrowDirection direction) {
     // The indicator's picture points up, the opposite of a head's.

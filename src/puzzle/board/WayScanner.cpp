@@ -123,8 +123,12 @@ int WayScanner::ActiveTunnel() const {
     return _tunnels.GetTunnelStatus(tunnelId) ? tunnelId : -1;
 }
 
-bool WayScanner::CanEnter(int tunnelId) const { return _tunnels.CanEnterTunnel(tunnelId, Index(), _previous); }
+bool WayScanner::CanEnter(int tunnelId) const {
+    return _tunnels.CanEnterTunnel(tunnelId, Index(), _previous);
+}
 
-Cell WayScanner::Bend(int tunnelId) const { return _tunnels.SwitchDirectionWithTunnel(tunnelId, Index(), _previous); }
+Cell WayScanner::Bend(int tunnelId) const {
+    return _tunnels.SwitchDirectionWithTunnel(tunnelId, Index(), _previous);
+}
 
 } // namespace puzzle

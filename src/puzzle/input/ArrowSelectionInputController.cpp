@@ -94,11 +94,15 @@ void ArrowSelectionInputController::TouchInputUpdate() {
 
 void ArrowSelectionInputController::UpdateSingleTouch(const Touch& touch) {
     switch (touch.Phase) {
-    case TouchPhase::Began: return Press(touch.Position);
-    case TouchPhase::Moved: return Drag(touch.Position, _inputConfig->ThresholdForPanning);
-    case TouchPhase::Ended: return Release(touch.Position);
+    case TouchPhase::Began:
+        return Press(touch.Position);
+    case TouchPhase::Moved:
+        return Drag(touch.Position, _inputConfig->ThresholdForPanning);
+    case TouchPhase::Ended:
+        return Release(touch.Position);
     case TouchPhase::Stationary:
-    case TouchPhase::Canceled: return;
+    case TouchPhase::Canceled:
+        return;
     }
 }
 

@@ -109,9 +109,13 @@ void ArrowsController::ArrowSpawnCompleted(int arrowId) {
     }
 }
 
-void ArrowsController::MoveArrows() { StepEach(_movingArrows, &BaseArrow::MoveArrow); }
+void ArrowsController::MoveArrows() {
+    StepEach(_movingArrows, &BaseArrow::MoveArrow);
+}
 
-void ArrowsController::SpawnArrows() { StepEach(_spawningArrows, &BaseArrow::SpawnArrow); }
+void ArrowsController::SpawnArrows() {
+    StepEach(_spawningArrows, &BaseArrow::SpawnArrow);
+}
 
 void ArrowsController::UpdateArrows() {
     MoveArrows();
@@ -233,7 +237,9 @@ void ArrowsController::ArrowMovementObstructed(int arrowId, Vec3 headPosition, A
     }
 }
 
-void ArrowsController::WrongMoveStarted(int arrowId) { _gameController->WrongMoveStarted(arrowId); }
+void ArrowsController::WrongMoveStarted(int arrowId) {
+    _gameController->WrongMoveStarted(arrowId);
+}
 
 void ArrowsController::WrongMoveCompleted() {
     _stateSubscription.Notify(&IArrowStateSubscription::OnArrowMoveEnd);
@@ -285,9 +291,13 @@ void ArrowsController::ActiveGridPaths(bool active) {
     }
 }
 
-void ArrowsController::ApplyTheme(ThemeType) { StartRecoloring(&BaseArrow::ApplyTheme); }
+void ArrowsController::ApplyTheme(ThemeType) {
+    StartRecoloring(&BaseArrow::ApplyTheme);
+}
 
-void ArrowsController::ApplyColorPalette(ColorPaletteType) { StartRecoloring(&BaseArrow::ApplyColorPalette); }
+void ArrowsController::ApplyColorPalette(ColorPaletteType) {
+    StartRecoloring(&BaseArrow::ApplyColorPalette);
+}
 
 void ArrowsController::StartRecoloring(void (BaseArrow::*recolor)()) {
     _recolorRoutine.Stop();

@@ -81,9 +81,10 @@ void ArrowsController::OnInputStarted(bool isSuccessful) {
         // The bomb must be on screen before it blasts, or the loss looks unfair.
         UIBlockerHandler::AddTag(UIBlockerTag::TargetedPanning);
         _cameraHandler->PanToTargetPosition(bomb->GetPropPosition(-1), Bind(_level, [this] {
-            _stateSubscription.Notify(&IArrowStateSubscription::OnInputStarted, true);
-            UIBlockerHandler::RemoveTag(UIBlockerTag::TargetedPanning);
-        }));
+                                                _stateSubscription.Notify(&IArrowStateSubscription::OnInputStarted,
+                                                                          true);
+                                                UIBlockerHandler::RemoveTag(UIBlockerTag::TargetedPanning);
+                                            }));
     } else {
         _stateSubscription.Notify(&IArrowStateSubscription::OnInputStarted, isSuccessful);
     }

@@ -50,7 +50,7 @@ void ArrowsController::AddZapBehaviourToArrow(int arrowId) {
         return;
     }
     ZapArrow* existing = arrow->FindBehaviour<ZapArrow>();
-ZapArrow& zap = existing ? *existing : arrow->AddBehaviour<ZapArrow>();
+    ZapArrow& zap = existing ? *existing : arrow->AddBehaviour<ZapArrow>();
     arrow->SetBehaviourType(ArrowBehaviour::Zap);
     zap.Initialize(*this, arrow->GetParticleStrikePosition(arrowId));
     arrow->SwitchArrowType(*_arrowPool, ArrowType::ThreeD);
@@ -79,11 +79,14 @@ void ArrowsController::OnArrowErased() {
     ScheduleAutoExit();
 }
 
-ParticleSystem& ArrowsController::GetSparkParticle() { return _sparkParticlesPool->Get(); }
+ParticleSystem& ArrowsController::GetSparkParticle() {
+    return _sparkParticlesPool->Get();
+}
 
 void ArrowsController::ReturnSparkParticle(ParticleSystem& sparkParticle) {
     sparkParticle.Stop();
-    tween::DelayedCall(_level, SparkFadeSeconds, [this, spark = Ref(sparkParticle)] { _sparkParticlesPool->Add(*spark); });
+    tween::DelayedCall(_level, SparkFadeSeconds,
+                       [this, spark = Ref(sparkParticle)] { _sparkParticlesPool->Add(*spark); });
 }
 
 } // namespace puzzle

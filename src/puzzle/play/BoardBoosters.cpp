@@ -18,7 +18,9 @@ namespace {
 
 constexpr int MinWandTargets = 3;
 
-void Decline() { Systems().BoostersSystem().DeclineActiveBooster(); }
+void Decline() {
+    Systems().BoostersSystem().DeclineActiveBooster();
+}
 
 Action Unblock(std::string_view tag) {
     return [tag] { UIBlockerHandler::RemoveTag(tag); };
@@ -39,7 +41,9 @@ std::vector<int> BoardBoosters::ShuffledArrowIds() const {
     return ids;
 }
 
-void BoardBoosters::NoteArrowsCount() { _arrowsCountPreBooster = static_cast<int>(_arrows.Arrows().size()); }
+void BoardBoosters::NoteArrowsCount() {
+    _arrowsCountPreBooster = static_cast<int>(_arrows.Arrows().size());
+}
 
 bool BoardBoosters::TryPlaceEraser(BaseArrow& arrow) {
     if (!arrow.CanApplyBooster(BoosterType::Eraser)) {

@@ -19,7 +19,8 @@ struct ArrowConfigs;
 /// act on is declined, and costs nothing.
 class BoardBoosters {
 public:
-    BoardBoosters(ArrowsController& arrows, IArrowGridHandler& grid, ICameraHandler& camera, const ArrowConfigs& configs)
+    BoardBoosters(ArrowsController& arrows, IArrowGridHandler& grid, ICameraHandler& camera,
+                  const ArrowConfigs& configs)
         : _arrows(arrows), _grid(grid), _camera(camera), _configs(configs) {}
 
     void ApplyHint();

@@ -9,7 +9,9 @@
 namespace puzzle {
 namespace {
 
-const ArrowConfigs& Settings() { return Configs::GameConfigs().ArrowConfigs(); }
+const ArrowConfigs& Settings() {
+    return Configs::GameConfigs().ArrowConfigs();
+}
 
 bool FindsAMove(const BoosterProbability& entry) {
     return entry.BoosterType == BoosterType::Hint || entry.BoosterType == BoosterType::Wand;
@@ -88,7 +90,8 @@ void BoosterCallToAction::Update() {
         return;
     }
     _boosterCTAWaitTween.Kill();
-    _boosterCTAWaitTween = tween::DelayedCall(_level, Settings().GetBoosterCTADelay(_boosterCTAIndex), [this] { Show(); });
+    _boosterCTAWaitTween =
+        tween::DelayedCall(_level, Settings().GetBoosterCTADelay(_boosterCTAIndex), [this] { Show(); });
     _hasWaited = true;
 }
 

@@ -6,7 +6,9 @@ namespace {
 
 constexpr int Columns = 5;
 
-int At(int x, int z) { return z * Columns + x; }
+int At(int x, int z) {
+    return z * Columns + x;
+}
 
 } // namespace
 

@@ -35,7 +35,9 @@ void Tunnel::SetTunnelData(const GridObjectLevelData& data, int gridColumns, int
     _objectId = objectId;
 }
 
-void Tunnel::ResetState() { GetNode().SetActive(true); }
+void Tunnel::ResetState() {
+    GetNode().SetActive(true);
+}
 
 void Tunnel::SpawnMesh() {
     // A recycled tunnel comes with the mesh of its shape and rotation.
@@ -65,15 +67,21 @@ Vec3 Tunnel::GetPosition(int index) const {
     return GridUtility::GetGridTilePosition(index, _gridColumns).At(GridUtility::PieceHeight);
 }
 
-TunnelMesh& Tunnel::Mesh() const { return *_tunnelMesh; }
+TunnelMesh& Tunnel::Mesh() const {
+    return *_tunnelMesh;
+}
 
-Vec3 Tunnel::TunnelMeshPosition() const { return _tunnelMesh->GetNode().Position(); }
+Vec3 Tunnel::TunnelMeshPosition() const {
+    return _tunnelMesh->GetNode().Position();
+}
 
 Color Tunnel::GetTunnelParticleColor() const {
     return Systems().ThemeSystem().IsDarkMode() ? _config.particleColorDark : _config.particleColorLight;
 }
 
-void Tunnel::ShowHitImpactEffect() { _tunnelMesh->PlayWrongHitImpactAnimation(); }
+void Tunnel::ShowHitImpactEffect() {
+    _tunnelMesh->PlayWrongHitImpactAnimation();
+}
 
 void Tunnel::BupTunnelEffect(const ArrowTurns& turnData, Vec3 tunnelHitPos, bool isExitSuccess) {
     if (turnData.TurnIndex != 0) {

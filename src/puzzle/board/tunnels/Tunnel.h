@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/tween/Sequence.h"
-#include "puzzle/config/GridObjectLevelData.h"
 #include "puzzle/board/tunnels/TunnelPath.h"
+#include "puzzle/config/GridObjectLevelData.h"
 #include "puzzle/contracts/ArrowTurns.h"
 
 namespace puzzle {

@@ -65,11 +65,15 @@ void QuivarnCameraController::SetSize(float size) {
 }
 
 Tween QuivarnCameraController::TweenSize(float size, float seconds, Ease ease) {
-    return tween::To(_level, [this] { return Size(); }, [this](tween::Value value) { SetSize(value.AsFloat()); }, size, seconds)
+    return tween::To(
+               _level, [this] { return Size(); }, [this](tween::Value value) { SetSize(value.AsFloat()); }, size,
+               seconds)
         .Ease(ease);
 }
 
-bool QuivarnCameraController::IsUsingFixedMaxZoom() { return Config().UseFixZoomOut; }
+bool QuivarnCameraController::IsUsingFixedMaxZoom() {
+    return Config().UseFixZoomOut;
+}
 
 void QuivarnCameraController::PlayOpeningZoomOut() {
     UIBlockerHandler::AddTag(UIBlockerTag::InitialCameraAnimation);

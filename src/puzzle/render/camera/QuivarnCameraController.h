@@ -17,7 +17,10 @@ NAMED_ENUM(CameraStates, Idle, Panning, Zooming, Flick);
 /// The camera over the board; it sits on that camera's node. Every frame it eases towards a target
 /// position and size, which the player's gestures set. Scripted moves switch the easing off while
 /// they run, and end with the level.
-class QuivarnCameraController : public Component, public ICameraInjector, public ICameraHandler, public IStreakListener {
+class QuivarnCameraController : public Component,
+                                public ICameraInjector,
+                                public ICameraHandler,
+                                public IStreakListener {
 public:
     /// A pinch step no larger than this is a trembling finger.
     static constexpr float MinZoomStep = 0.001f;

@@ -15,7 +15,9 @@ constexpr float FlickCellsPerPixel = 0.01f;
 constexpr float ShortestFlickStrength = 0.5f;
 
 /// The first level teaches tapping, and nothing else.
-bool IsPanningAllowed() { return Systems().LevelSystem().ActiveLevelForView() >= 2; }
+bool IsPanningAllowed() {
+    return Systems().LevelSystem().ActiveLevelForView() >= 2;
+}
 
 template <class T> T Approach(T value, T target, float share) {
     return glm::distance(value, target) < RestDistance ? target : Lerp(value, target, share);

@@ -1,7 +1,7 @@
 #include "puzzle/render/effects/GridAnimations.h"
 
-#include "puzzle/config/GridConfigs.h"
 #include "puzzle/board/Tile.h"
+#include "puzzle/config/GridConfigs.h"
 
 namespace puzzle {
 

@@ -24,8 +24,8 @@ struct GridAnimationsConfig {
     Color GetTileWinColor() const;
     float GetSpeedMultiplier(int rows, int columns) const;
 
-    RECORD_FIELDS(WaveSpeed, TileScaleOnComplete, TileScaleUpTime, TileScaleDownTime, TileColorSwitchTime,
-                  TileWinColor, SpeedMultiplierCurve, MaxHalfDistanceThreshold, MinSpeedMultiplier, MaxSpeedMultiplier);
+    RECORD_FIELDS(WaveSpeed, TileScaleOnComplete, TileScaleUpTime, TileScaleDownTime, TileColorSwitchTime, TileWinColor,
+                  SpeedMultiplierCurve, MaxHalfDistanceThreshold, MinSpeedMultiplier, MaxSpeedMultiplier);
 };
 
 } // namespace puzzle

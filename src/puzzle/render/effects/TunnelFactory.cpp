@@ -1,6 +1,5 @@
 #include "puzzle/render/effects/TunnelFactory.h"
 
-
 namespace puzzle {
 
 TunnelFactory::TunnelFactory(Node& objectsParent, const TunnelConfig& config, int minPoolSize, int maxPoolSize)
@@ -27,7 +26,9 @@ void TunnelFactory::ReturnTunnelToPool(Tunnel& tunnel) {
     CacheTunnel(tunnel);
 }
 
-void TunnelFactory::CacheTunnel(Tunnel& tunnel) { CacheFor(tunnel.GridObjectData()).push_back(tunnel); }
+void TunnelFactory::CacheTunnel(Tunnel& tunnel) {
+    CacheFor(tunnel.GridObjectData()).push_back(tunnel);
+}
 
 TunnelFactory::Cache& TunnelFactory::CacheFor(const GridObjectLevelData& data) {
     const bool isUShape = data.ObjectIndices.size() == 4;

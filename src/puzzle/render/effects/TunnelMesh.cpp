@@ -43,7 +43,9 @@ void TunnelMesh::UpdatePosition(const TunnelTransformSettings& settings) {
     Badge->SetPosition(BadgeAnchor->Position());
 }
 
-void TunnelMesh::UpdateCapacityCount(int capacity) { CapacityText->SetContent(std::to_string(capacity)); }
+void TunnelMesh::UpdateCapacityCount(int capacity) {
+    CapacityText->SetContent(std::to_string(capacity));
+}
 
 void TunnelMesh::ApplyTheme(ThemeType theme) {
     const ThemeGameProperties& look = Systems().ThemeSystem().GetThemeProperty(theme).GameProperties;
@@ -53,11 +55,17 @@ void TunnelMesh::ApplyTheme(ThemeType theme) {
     TunnelShadow->SetAlpha(look.TunnelShadowOpacity / 100.0f);
 }
 
-void TunnelMesh::PlayBupAnimation() { TunnelAnimator->Play(BupAnimationClip); }
+void TunnelMesh::PlayBupAnimation() {
+    TunnelAnimator->Play(BupAnimationClip);
+}
 
-void TunnelMesh::PlayReverseBupAnimation() { TunnelAnimator->Play(BupReverseAnimationClip); }
+void TunnelMesh::PlayReverseBupAnimation() {
+    TunnelAnimator->Play(BupReverseAnimationClip);
+}
 
-void TunnelMesh::PlayWrongHitImpactAnimation() { TunnelAnimator->Play(WrongHitImpactAnimationClip); }
+void TunnelMesh::PlayWrongHitImpactAnimation() {
+    TunnelAnimator->Play(WrongHitImpactAnimationClip);
+}
 
 void TunnelMesh::PlayBupTextAnimation() {
     // Completed, so that arrows passing in quick succession do not leave the number swollen.

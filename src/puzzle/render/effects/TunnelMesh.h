@@ -20,7 +20,8 @@ public:
     static constexpr const char* BupReverseAnimationClip = "BupReverse";
     static constexpr const char* WrongHitImpactAnimationClip = "WrongHitImpact";
 
-    void Initialize(const TunnelTextSettings& textSettings, int capacity, const TunnelTransformSettings& transformSettings);
+    void Initialize(const TunnelTextSettings& textSettings, int capacity,
+                    const TunnelTransformSettings& transformSettings);
     void UpdatePosition(const TunnelTransformSettings& transformSettings);
     void UpdateCapacityCount(int capacity);
     void DestroyTunnelMesh() { GetNode().Destroy(); }

@@ -46,7 +46,8 @@ Mesh Tube(const Spine& spine) {
             if (ring < last) {
                 const int here = ring * Sides + side;
                 const int beside = ring * Sides + (side + 1) % Sides;
-                tube.Indices.insert(tube.Indices.end(), {here, here + Sides, beside, beside, here + Sides, beside + Sides});
+                tube.Indices.insert(tube.Indices.end(),
+                                    {here, here + Sides, beside, beside, here + Sides, beside + Sides});
             }
         }
     }
@@ -69,7 +70,8 @@ Mesh Collar(Vec3 mouth, Vec3 inner) {
 }
 
 Mesh Pipe(const Spine& spine) {
-    Mesh pipe = Tube(spine).Paint(PipeShade).Add(Collar(spine.front(), spine[1])).Add(Collar(spine.back(), spine.end()[-2]));
+    Mesh pipe =
+        Tube(spine).Paint(PipeShade).Add(Collar(spine.front(), spine[1])).Add(Collar(spine.back(), spine.end()[-2]));
     pipe.RecalculateBounds();
     return pipe;
 }
@@ -92,7 +94,8 @@ void AddBadge(TunnelMesh& tunnel, Node& root) {
     Node& badge = root.AddChild("Badge");
     badge.SetLocalEuler({90.0f, 0.0f, 0.0f});
     badge.Add<SpriteRenderer>("board/tunnel_badge", Vec2(0.82f)).SetSortingOrder(BoardOrder::TunnelBadge);
-    auto& number = Marker(badge, "Capacity", {0.0f, 0.03f, -0.01f}).Add<WorldText>("", TextStyle{.Size = 0.5f, .Wrap = false});
+    auto& number =
+        Marker(badge, "Capacity", {0.0f, 0.03f, -0.01f}).Add<WorldText>("", TextStyle{.Size = 0.5f, .Wrap = false});
     number.SetBox({0.52f, 0.7f});
     number.SetTint(Color::Hex(0x4A24A0));
     number.SetSortingOrder(BoardOrder::TunnelNumber);
@@ -120,7 +123,11 @@ Clip Bup(TunnelMesh& tunnel, Node& pipe, Node& bulge, const Spine& spine) {
 
 Clip Rattle(Node& pipe) {
     return Clip()
-        .Move(pipe, {{0, {0, 0, 0}}, {0.05f, {0.08, 0, -0.08}}, {0.12f, {-0.06, 0, 0.06}}, {0.2f, {0.03, 0, -0.03}}, {0.3f, {0, 0, 0}}})
+        .Move(pipe, {{0, {0, 0, 0}},
+                     {0.05f, {0.08, 0, -0.08}},
+                     {0.12f, {-0.06, 0, 0.06}},
+                     {0.2f, {0.03, 0, -0.03}},
+                     {0.3f, {0, 0, 0}}})
         .Scale(pipe, {{0, 1}, {0.06f, 0.94}, {0.3f, 1, Ease::OutBack}});
 }
 
