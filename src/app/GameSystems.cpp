@@ -5,6 +5,7 @@
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/Booster/BoostersSystem.h"
 #include "Velkit/Booster/IBoosterSystem.h"
+#include "Velkit/CRRunner/CRRunnerSystem.h"
 #include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/Combo/ComboSystem.h"
 #include "Velkit/Configurations/Systems.h"
@@ -39,6 +40,8 @@
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
+#include "Velkit/Remote/RemoteConfigSystem.h"
+#include "Velkit/ResourcePool/PoolSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
 #include "Velkit/Rewards/RewardSystem.h"
@@ -77,10 +80,10 @@ template <class System, class... Interfaces> void GameSystems::Add(std::unique_p
 }
 
 void GameSystems::AddKitCore() {
-    // TODO(CRRunnerSystem): Add<CRRunnerSystem>();
+    Add<CRRunnerSystem>();
     Add<ClockSystem>();
-    // TODO(PoolSystem): Add<PoolSystem>();
-    // TODO(RemoteConfigSystem): Add<RemoteConfigSystem>();
+    Add<PoolSystem>();
+    Add<RemoteConfigSystem>();
     // TODO(ForceUpdateSystem): Add<ForceUpdateSystem>();
     // TODO(DocumentStoreStateSavingSystem): Add<DocumentStoreStateSavingSystem, StateSavingSystem>();
     Add<ApplicationReloaderSystem>();

@@ -4,6 +4,8 @@
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/App/ApplicationController.h"
 #include "Velkit/Booster/BoostersSystem.h"
+#include "Velkit/CRRunner/CRRunnerSystem.h"
+#include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/Combo/ComboSystem.h"
 #include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Game/GameStateSystem.h"
@@ -28,6 +30,8 @@
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/Remote/RemoteConfigSystem.h"
+#include "Velkit/ResourcePool/PoolSystem.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
 #include "Velkit/Rewards/RewardSystem.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
@@ -63,11 +67,11 @@ void SystemConfig::Reload() {
 void SystemConfig::Initialize() {
     ThemeSystem().Initialize();
     LocalizationSystem().Initialize();
-    // TODO(CRRunnerSystem): CRRunnerSystem().Initialize();
+    CRRunnerSystem().Initialize();
     // This empties the clock's subscribers, so nothing above may be one.
-    // TODO(ClockSystem): ClockSystem().Initialize();
+    ClockSystem().Initialize();
     HapticSystem().Initialize();
-    // TODO(PoolSystem): PoolSystem().Initialize();
+    PoolSystem().Initialize();
     SoundSystem().Initialize();
     CurrencySystem().Initialize();
     Get<IUISystem>().Initialize();
@@ -82,7 +86,7 @@ void SystemConfig::Initialize() {
     FullScreenOffersFlowSystem().Initialize();
     // The modules are initialised here, and the first level or the home view is opened.
     // TODO(GameSystem): Get<IGameSystem>().Initialize();
-    // TODO(RemoteConfigSystem): RemoteConfigSystem().Initialize();
+    RemoteConfigSystem().Initialize();
     SeasonalThemeSystem().Initialize();
     SupportSystem().Initialize();
     Utility::Initialize();
