@@ -44,12 +44,6 @@ std::unique_ptr<BaseLevelData> ReadRecord(const std::string& path, GameType game
 
 } // namespace
 
-template <class Record> void LevelCatalogue::RegisterRecord(GameType gameType) {
-    RegisterReader(gameType, [](const Json& json) {
-        return std::make_unique<Record>(FromJson<Record>(json, {.RejectUnknownKeys = true}));
-    });
-}
-
 LevelCatalogue::LevelCatalogue(std::string catalogueId)
     : _folder("levels/" + std::move(catalogueId)), _lists(ReadLists(_folder + "/catalogue.json")) {}
 

@@ -64,4 +64,10 @@ private:
     std::map<const LevelEntry*, std::unique_ptr<BaseLevelData>> _records;
 };
 
+template <class Record> void LevelCatalogue::RegisterRecord(GameType gameType) {
+    RegisterReader(gameType, [](const Json& json) {
+        return std::make_unique<Record>(FromJson<Record>(json, {.RejectUnknownKeys = true}));
+    });
+}
+
 } // namespace velkit
