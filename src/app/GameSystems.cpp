@@ -12,6 +12,7 @@
 #include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Currency/ICurrencySystem.h"
 #include "Velkit/Game/GameStateSystem.h"
+#include "Velkit/Game/GameSystem.h"
 #include "Velkit/Game/IGameSystem.h"
 #include "Velkit/Game/Pause/GamePauseSystem.h"
 #include "Velkit/Game/Settings/GameSettingsSystem.h"
@@ -20,6 +21,8 @@
 #include "Velkit/Gameplay/GameBackgroundSystem.h"
 #include "Velkit/Gameplay/GameplayTutorialSystem.h"
 #include "Velkit/Gameplay/InGamePanelSystem.h"
+#include "Velkit/Goal/GoalSystem.h"
+#include "Velkit/Goal/IGoalSystem.h"
 #include "Velkit/Haptics/HapticSystem.h"
 #include "Velkit/IAP/FullScreenOffersFlow/FullScreenOffersFlowSystem.h"
 #include "Velkit/IAP/IAPLifeCycle.h"
@@ -27,11 +30,18 @@
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
 #include "Velkit/InAppReview/InAppReviewSystem.h"
 #include "Velkit/Journey/UserJourneySystem.h"
+#include "Velkit/Level/Difficulty/LevelDifficultyIndicationSystem.h"
+#include "Velkit/Level/Flow/LevelFlowSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/Level/LevelSystem.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
+#include "Velkit/Lives/BaseLivesSystem.h"
+#include "Velkit/Lives/LifeDeductionSystem.h"
+#include "Velkit/Lives/LivesVariants.h"
 #include "Velkit/Localization/LocalizationSystem.h"
 #include "Velkit/Market/IMarketSystem.h"
 #include "Velkit/Market/MarketSystem.h"
+#include "Velkit/MechanicUnlock/MechanicUnlockSystem.h"
 #include "Velkit/Meta/IMetaSystem.h"
 #include "Velkit/Meta/MetaSystem.h"
 #include "Velkit/Notifications/NotificationSystem.h"
@@ -42,6 +52,7 @@
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "Velkit/ResourcePool/PoolSystem.h"
+#include "Velkit/Revive/ReviveSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
 #include "Velkit/Rewards/RewardSystem.h"
@@ -50,7 +61,9 @@
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/Support/SupportSystem.h"
 #include "Velkit/Theme/ThemeSystem.h"
+#include "Velkit/Typography/ITypographyManager.h"
 #include "Velkit/Typography/TypographyManager.h"
+#include "Velkit/UI/IUISystem.h"
 #include "Velkit/UI/UISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "puzzle/config/ArrowConfigSystem.h"
@@ -104,16 +117,16 @@ void GameSystems::AddPresentation() {
 }
 
 void GameSystems::AddLevelLoop() {
-    // TODO(GameSystem): Add<GameSystem, IGameSystem>();
+    Add<GameSystem, IGameSystem>(std::make_unique<GameSystem>(Systems()));
     Add<GameStateSystem>();
-    // TODO(LevelSystem): Add<LevelSystem, ILevelSystem>();
-    // TODO(GoalSystem): Add<GoalSystem, IGoalSystem>();
-    // TODO(LevelFlowSystem): Add<LevelFlowSystem>();
-    // TODO(LevelDifficultyIndicationSystem): Add<LevelDifficultyIndicationSystem>();
-    // TODO(MechanicUnlockSystem): Add<MechanicUnlockSystem>();
-    // TODO(BaseLivesSystem): Add<BaseLivesSystem>(MakeLivesSystem());
-    // TODO(LifeDeductionSystem): Add<LifeDeductionSystem>();
-    // TODO(ReviveSystem): Add<ReviveSystem>();
+    Add<LevelSystem, ILevelSystem>();
+    Add<GoalSystem, IGoalSystem>();
+    Add<LevelFlowSystem>();
+    Add<LevelDifficultyIndicationSystem>();
+    Add<MechanicUnlockSystem>();
+    Add<BaseLivesSystem>(MakeLivesSystem());
+    Add<LifeDeductionSystem>();
+    Add<ReviveSystem>();
     Add<InGamePanelSystem>();
     Add<GameplayTutorialSystem>();
     Add<GameBackgroundSystem>();

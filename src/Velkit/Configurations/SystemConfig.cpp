@@ -16,15 +16,20 @@
 #include "Velkit/Gameplay/GameBackgroundSystem.h"
 #include "Velkit/Gameplay/GameplayTutorialSystem.h"
 #include "Velkit/Gameplay/InGamePanelSystem.h"
+#include "Velkit/Goal/GoalSystem.h"
 #include "Velkit/Haptics/HapticSystem.h"
 #include "Velkit/IAP/FullScreenOffersFlow/FullScreenOffersFlowSystem.h"
 #include "Velkit/IAP/IAPLifeCycle.h"
 #include "Velkit/IAP/IAPSystem.h"
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
 #include "Velkit/Journey/UserJourneySystem.h"
+#include "Velkit/Level/Flow/LevelFlowSystem.h"
+#include "Velkit/Level/LevelSystem.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
+#include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Localization/LocalizationSystem.h"
 #include "Velkit/Market/MarketSystem.h"
+#include "Velkit/MechanicUnlock/MechanicUnlockSystem.h"
 #include "Velkit/Meta/MetaSystem.h"
 #include "Velkit/Notifications/NotificationSystem.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
@@ -32,6 +37,7 @@
 #include "Velkit/Profile/ProfileSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "Velkit/ResourcePool/PoolSystem.h"
+#include "Velkit/Revive/ReviveSystem.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
 #include "Velkit/Rewards/RewardSystem.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
@@ -85,7 +91,7 @@ void SystemConfig::Initialize() {
     RewardAnimationSystem().Initalize();
     FullScreenOffersFlowSystem().Initialize();
     // The modules are initialised here, and the first level or the home view is opened.
-    // TODO(GameSystem): Get<IGameSystem>().Initialize();
+    Get<IGameSystem>().Initialize();
     RemoteConfigSystem().Initialize();
     SeasonalThemeSystem().Initialize();
     SupportSystem().Initialize();
@@ -98,20 +104,20 @@ std::vector<IPreInitializor*> SystemConfig::GetPreInitializors() const {
     return {
         &SeasonalThemeSystem(),
         &Get<velkit::AdSystem>(),
-        // TODO(ReviveSystem): &ReviveSystem(),
+        &ReviveSystem(),
         // TODO(ForceUpdateSystem): &ForceUpdateSystem(),
         &LiveOpsSystem(),
         &IAPOffersSystem(),
         &StreakSystem(),
-        // TODO(LevelSystem): &Get<velkit::LevelSystem>(),
+        &Get<velkit::LevelSystem>(),
         &FullScreenOffersFlowSystem(),
-        // TODO(BaseLivesSystem): &Get<BaseLivesSystem>(),
+        &Get<BaseLivesSystem>(),
         &Get<velkit::BoostersSystem>(),
         &PreLevelPowerupsSystem(),
         &Get<velkit::MetaSystem>(),
         &ComboSystem(),
         &Get<ProfileSystem>(),
-        // TODO(MechanicUnlockSystem): &MechanicUnlockSystem(),
+        &MechanicUnlockSystem(),
         &Get<puzzle::GridSystem>(),
         &Get<puzzle::ArrowConfigSystem>(),
         &SupportSystem(),
@@ -122,16 +128,27 @@ std::vector<IPreInitializor*> SystemConfig::GetPreInitializors() const {
 
 std::vector<IModule*> SystemConfig::GetModules() const {
     return {
-        // TODO(LevelSystem): &Get<velkit::LevelSystem>(),
-        // TODO(GoalSystem): &Get<velkit::GoalSystem>(),
-        // TODO(BaseLivesSystem): &Get<BaseLivesSystem>(),
-        // TODO(ReviveSystem): &ReviveSystem(),
-        &WarningSystem(), &Get<ProfileSystem>(), &LiveOpsSystem(), &Get<PopupsQueueSystem>(), &StreakSystem(),
-        &GameMenuSystem(), &Get<velkit::MetaSystem>(), &CameraSystem(), &GameStateSystem(), &InGamePanelSystem(),
-        // TODO(LevelFlowSystem): &LevelFlowSystem(),
-        &GameplayTutorialSystem(), &GameBackgroundSystem(), &PreLevelPowerupsSystem(), &UserJourneySystem(),
+        &Get<velkit::LevelSystem>(),
+        &Get<velkit::GoalSystem>(),
+        &Get<BaseLivesSystem>(),
+        &ReviveSystem(),
+        &WarningSystem(),
+        &Get<ProfileSystem>(),
+        &LiveOpsSystem(),
+        &Get<PopupsQueueSystem>(),
+        &StreakSystem(),
+        &GameMenuSystem(),
+        &Get<velkit::MetaSystem>(),
+        &CameraSystem(),
+        &GameStateSystem(),
+        &InGamePanelSystem(),
+        &LevelFlowSystem(),
+        &GameplayTutorialSystem(),
+        &GameBackgroundSystem(),
+        &PreLevelPowerupsSystem(),
+        &UserJourneySystem(),
         &AnalyticsSystem(),
-        // TODO(MechanicUnlockSystem): &MechanicUnlockSystem(),
+        &MechanicUnlockSystem(),
         &NotificationSystem(),
         // TODO(StateSavingSystem): &StateSavingSystem(),
     };

@@ -1,13 +1,27 @@
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Level/BaseLevelSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/Meta/IMetaSystem.h"
 #include "Velkit/StarSystem/IStarLevelSystem.h"
+#include "Velkit/StarSystem/StarLevelProgressionSystem.h"
 
 namespace velkit {
 
+SagaGatedMeta* SagaGatedMeta::Active() {
+    return dynamic_cast<SagaGatedMeta*>(&Systems().MetaSystem().Meta());
+}
+
 bool SagaGatedMeta::CanMoveToNextLevel() const {
-    return true;
+    ILevelSystem& levels = Systems().LevelSystem();
+    const auto& stars = dynamic_cast<const IStarLevelSystem&>(levels.LevelMode());
+    const SagaZoneData zone = GetCurrentZoneData(levels.MaxUnlockedLevel());
+    const int lastLevel = zone.EndLevel - 1;
+    if (levels.MaxUnlockedLevel() < lastLevel) {
+        return !stars.IsLastLevelReplay();
+    }
+    return levels.StarProgression().HasPlayedLevel(lastLevel) && stars.TotalStars() >= zone.StarsRequired;
 }
 
 SagaZoneData SagaGatedMeta::GetCurrentZoneData(int currentLevel) const {

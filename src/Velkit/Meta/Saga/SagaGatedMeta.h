@@ -11,6 +11,9 @@ namespace velkit {
 /// A map of levels, cut into zones by gates that open for stars.
 class SagaGatedMeta : public BaseMeta {
 public:
+    /// The meta in use, if it is this one or derives from it.
+    static SagaGatedMeta* Active();
+
     velkit::MetaSystemType MetaSystemType() const override { return MetaSystemType::SagaGated; }
     bool CanSaveProgress() const override { return true; }
     bool CanMoveToNextLevel() const override;
