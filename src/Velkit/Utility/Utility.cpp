@@ -5,6 +5,7 @@
 #include "Velkit/Rewards/RewardType.h"
 #include "Velkit/Utility/Collections.h"
 #include "engine/core/Format.h"
+#include "engine/device/Device.h"
 
 namespace velkit::Utility {
 namespace {
@@ -146,12 +147,11 @@ float DeviceAspectRatio() {
 }
 
 bool IsInternetAvailable() {
-    // TODO(Device): ask for the network's reachability.
-    return true;
+    return Device::Get().IsNetworkReachable();
 }
 
-void CopyToClipboard(const std::string&) {
-    // TODO(Device): set the clipboard.
+void CopyToClipboard(const std::string& str) {
+    Device::Get().SetClipboard(str);
 }
 
 void RecreateDirectory(std::string_view) {}
