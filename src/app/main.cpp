@@ -1,0 +1,42 @@
+#include "app/Launch.h"
+#include "engine/Core.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/device/Device.h"
+#include "engine/storage/Preferences.h"
+#include "engine/window/Window.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+std::string DataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
+        return fmt::format("{}/Quivarn", data);
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return fmt::format("{}/.local/share/Quivarn", home);
+    }
+    throw std::runtime_error("neither XDG_DATA_HOME nor HOME says where to keep the saved game");
+}
+
+} // namespace
+
+int main() try {
+    Window window({.Title = "Quivarn"});
+    Engine engine({.DataFolder = DataFolder(), .ScreenSize = window.PixelSize(), .Seed = std::random_device()()});
+    // This claims the data folder, so a second copy of the game stops here.
+    Preferences();
+    UseDesktopDevice();
+    AudioMixer::Get().Connect(OpenAudioOutput());
+
+    app::Launch();
+    window.Run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "Quivarn cannot run: %s\n", error.what());
+    return EXIT_FAILURE;
+}

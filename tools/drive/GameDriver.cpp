@@ -1,0 +1,149 @@
+#include "drive/GameDriver.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Remote/RemoteConfigSystem.h"
+#include "Velkit/Variables/DBManager.h"
+#include "app/Launch.h"
+#include "engine/scene/Scenes.h"
+#include "platform/local/LocalRemoteConfig.h"
+#include "platform/local/ServiceSettings.h"
+
+namespace drive {
+namespace {
+
+std::shared_ptr<IDBVariable> Variable(std::string_view key) {
+    if (auto variable = DBManager::Find(key)) {
+        return variable;
+    }
+    throw DriveError(fmt::format("there is no saved variable named {}", key));
+}
+
+} // namespace
+
+GameDriver::GameDriver() {
+    Options.SimulatedUtcStart = DateTime(2026, 6, 10, 9, 0, 0);
+}
+
+GameDriver::~GameDriver() = default;
+
+void GameDriver::Start() {
+    Kill();
+    _engine.emplace(Options);
+    Invoke(BeforeLaunch);
+    app::Launch();
+}
+
+void GameDriver::Launch() {
+    Start();
+    Until([] { return Scenes::Find(app::MainSceneName) != nullptr; }, "loading to end", 2 * PatienceSeconds);
+    Step(2);
+}
+
+void GameDriver::Kill() {
+    if (_engine) {
+        Options.SimulatedUtcStart = Clock();
+        _engine.reset();
+    }
+}
+
+void GameDriver::Relaunch() {
+    Launch();
+}
+
+void GameDriver::Background(double seconds) {
+    Engine& engine = Engine::Current();
+    engine.SetFocused(false);
+    engine.SetPaused(true);
+    AdvanceClock(seconds);
+    engine.SetPaused(false);
+    engine.SetFocused(true);
+    Step();
+}
+
+void GameDriver::Configure(std::string_view name, std::string json) {
+    Options.AssetOverrides.emplace_back(fmt::format("config/{}.json", name), std::move(json));
+}
+
+void GameDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (!_engine || _engine->HasQuit()) {
+            throw DriveError("the game is not running");
+        }
+        _engine->Step();
+        if (const auto exceptions = _engine->TakeExceptions(); !exceptions.empty()) {
+            throw DriveError("an exception reached the engine: " + exceptions.front());
+        }
+        Invoke(AfterFrame);
+    }
+}
+
+void GameDriver::Wait(float seconds) {
+    Step(RoundToInt(seconds * 60));
+}
+
+bool GameDriver::TryUntil(const std::function<bool()>& condition, float seconds) {
+    for (int framesLeft = RoundToInt(seconds * 60); !condition(); --framesLeft) {
+        if (framesLeft <= 0) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void GameDriver::Until(const std::function<bool()>& condition, std::string_view what, float seconds) {
+    if (!TryUntil(condition, seconds)) {
+        throw DriveError(fmt::format("waited {} s in vain for {}; {}", seconds, what, Describe()));
+    }
+}
+
+void GameDriver::Until(Views view) {
+    Until([&] { return IsOpen(view); }, NameOf(view));
+}
+
+void GameDriver::UntilClosed(Views view) {
+    Until([&] { return !IsOpen(view); }, NameOf(view) + " to close");
+}
+
+DateTime GameDriver::Clock() const {
+    return _engine ? WallClock::UtcNow() : Options.SimulatedUtcStart.value();
+}
+
+void GameDriver::SetClock(DateTime utc) {
+    if (_engine) {
+        WallClock::SetUtcNow(utc);
+    } else {
+        Options.SimulatedUtcStart = utc;
+    }
+}
+
+void GameDriver::WithEngine(const Action& work) {
+    std::optional<Engine> standIn;
+    if (!_engine) {
+        standIn.emplace(Options);
+    }
+    work();
+}
+
+void GameDriver::Remote(std::string_view topic, std::string_view json) {
+    WithEngine([&] { platform::LocalRemoteConfig::Publish(std::string(topic), std::string(json)); });
+    if (_engine && Scenes::Find(app::MainSceneName)) {
+        Systems().RemoteConfigSystem().FetchCloudRemoteConfigs();
+        Wait(0.5f);
+    }
+}
+
+void GameDriver::Service(std::string_view name, std::string_view state) {
+    WithEngine([&] { platform::ServiceSettings::SetState(std::string(name), std::string(state)); });
+}
+
+Json GameDriver::Get(std::string_view key) const {
+    return Variable(key)->Export();
+}
+
+void GameDriver::Set(std::string_view key, const Json& value) {
+    Variable(key)->Update(value);
+    Engine::Current().On(Phase::Commit).Fire();
+}
+
+} // namespace drive

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Velkit/UI/Views.h"
+#include "engine/Core.h"
+
+namespace engine::ui {
+class Button;
+class Node;
+} // namespace engine::ui
+
+namespace drive {
+
+using namespace velkit;
+
+/// The game did not allow what was asked of it.
+struct DriveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays the real, whole game on simulated time, as a player could: by touches, and by what is on screen.
+/// What cannot be done throws `DriveError`, and so does an exception that reaches the engine.
+/// Points are screen pixels from the bottom left corner.
+class GameDriver {
+public:
+    static constexpr float PatienceSeconds = 30;
+
+    GameDriver();
+    virtual ~GameDriver();
+
+    /// Read at each launch. The clock carries on from one launch to the next.
+    EngineOptions Options;
+    /// Runs at each launch before the game is made: the place to prepare saved state, services and the device.
+    Action BeforeLaunch;
+    Action AfterFrame;
+
+    // The application
+
+    /// Starts the game without running a frame.
+    void Start();
+    /// Starts the game and waits until loading is over.
+    void Launch();
+    /// Ends the game between two frames, with no warning.
+    void Kill();
+    void Relaunch();
+    bool IsRunning() const { return _engine.has_value(); }
+    /// Leaves the game in the background while the clock goes on.
+    void Background(double seconds);
+    /// Merges JSON over assets/config/<name>.json from the next launch on.
+    void Configure(std::string_view name, std::string json);
+
+    // Time
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    bool TryUntil(const std::function<bool()>& condition, float seconds = PatienceSeconds);
+    void Until(const std::function<bool()>& condition, std::string_view what = "a condition",
+               float seconds = PatienceSeconds);
+    void Until(Views view);
+    void UntilClosed(Views view);
+    /// These also work while the game is closed.
+    DateTime Clock() const;
+    void SetClock(DateTime utc);
+    void AdvanceClock(double seconds) { SetClock(Clock().AddSeconds(seconds)); }
+
+    // Fingers
+
+    /// Taps a node by its name, which the names of some ancestors may precede: "Close", "GameSettings/Close".
+    /// It scrolls to the node if need be, and gives it a few seconds to arrive and be uncovered.
+    void Tap(std::string_view name);
+    void TapAt(Vec2 point);
+    /// Without `flick` the finger rests before it lifts.
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.3f, bool flick = false);
+    /// Moves two fingers about the middle of the screen; a factor above 1 spreads them.
+    void Pinch(float factor);
+    void Type(std::string_view text);
+
+    // The screen
+
+    /// Whether the view is showing, be it opened by the view system or embedded in another.
+    bool IsOpen(Views view) const;
+    std::vector<Views> OpenViews() const;
+    bool IsShown(std::string_view name) const;
+    bool CanTap(std::string_view name) const;
+    /// The buttons that would answer a tap, as "View/Name", from the bottom of the picture to its top.
+    std::vector<std::string> Buttons() const;
+    std::vector<std::string> Texts() const;
+    /// Whether a shown text contains `part`.
+    bool Shows(std::string_view part) const;
+    std::vector<std::string> Blockers() const;
+    /// One line on what is open and tappable, for error messages.
+    std::string Describe() const;
+    void Shot(const std::string& file) const;
+
+    // The outside services
+
+    /// Publishes a topic's payload. A running game fetches it at once.
+    void Remote(std::string_view topic, std::string_view json);
+    /// Makes a service, or "all", "online", "slow", "offline" or "failing". It lasts across launches.
+    void Service(std::string_view name, std::string_view state);
+
+    // Saved variables, by their keys in variables.json. Systems may have read theirs already: relaunch after `Set`.
+
+    Json Get(std::string_view key) const;
+    void Set(std::string_view key, const Json& value);
+
+private:
+    /// Runs `work` on the running engine, or on one made for the purpose.
+    void WithEngine(const Action& work);
+
+    std::optional<Engine> _engine;
+};
+
+} // namespace drive

@@ -1,0 +1,207 @@
+// What the driver sees on screen, and its fingers.
+#include "Velkit/UI/BaseUIViewController.h"
+#include "drive/GameDriver.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/pointer/HitTest.h"
+#include "engine/ui/scroll/ScrollArea.h"
+#include "engine/window/Screenshot.h"
+#include "puzzle/contracts/UIBlockerHandler.h"
+
+namespace drive {
+namespace {
+
+constexpr float TapPatienceSeconds = 6;
+
+/// Visits the active part of the interface, leaving out the board's many nodes where it can.
+void ForEachShown(Node& node, const std::function<void(ui::Node&)>& visit) {
+    if (auto* shown = dynamic_cast<ui::Node*>(&node)) {
+        visit(*shown);
+    }
+    for (Node* child : node.Children()) {
+        if (child->IsActiveInHierarchy()) {
+            ForEachShown(*child, visit);
+        }
+    }
+}
+
+bool HasName(const Node& node, const std::vector<std::string_view>& names) {
+    if (node.Name() != names.back()) {
+        return false;
+    }
+    auto wanted = names.rbegin() + 1;
+    for (const Node* above = node.Parent(); above && wanted != names.rend(); above = above->Parent()) {
+        wanted += above->Name() == *wanted ? 1 : 0;
+    }
+    return wanted == names.rend();
+}
+
+/// The latest in the tree first, since that is the one on top.
+std::vector<ui::Node*> FindShown(std::string_view name) {
+    const auto names = Split(name, '/');
+    std::vector<ui::Node*> matches;
+    ForEachShown(Node::Root(), [&](ui::Node& node) {
+        if (HasName(node, names)) {
+            matches.insert(matches.begin(), &node);
+        }
+    });
+    return matches;
+}
+
+std::optional<Vec2> TapPointOf(std::string_view name) {
+    for (ui::Node* node : FindShown(name)) {
+        const ui::Button* button = ui::ButtonOf(*node);
+        if (const auto point = !button || button->AnswersTaps() ? ui::FindTapPoint(*node) : std::nullopt) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+void ScrollTo(std::string_view name) {
+    for (ui::Node* node : FindShown(name)) {
+        auto* area = ui::NearestNode<ui::ScrollArea>(*node);
+        if (area && !TapPointOf(name)) {
+            area->Reveal(*node);
+        }
+    }
+}
+
+std::string WhyNotTappable(std::string_view name) {
+    const auto matches = FindShown(name);
+    if (matches.empty()) {
+        return "nothing of that name is shown";
+    }
+    if (ui::FindTapPoint(*matches.front())) {
+        return "it is switched off";
+    }
+    const ui::Node* cover = ui::HitTest(ui::ScreenCentreOf(*matches.front()));
+    return cover ? "a touch there lands on " + cover->Path() : "no touch reaches it";
+}
+
+std::string LabelOf(Node& button) {
+    const auto* view = button.Parent()->FindInParents<BaseUIViewController>();
+    return (view ? view->GetNode().Name() : button.Parent()->Name()) + "/" + button.Name();
+}
+
+} // namespace
+
+void GameDriver::Tap(std::string_view name) {
+    // A button that is still sliding in would be gone from under the finger by the time it lifts.
+    std::optional<Vec2> point;
+    const auto isSteady = [&] {
+        ScrollTo(name);
+        const auto previous = std::exchange(point, TapPointOf(name));
+        return previous && point && glm::distance(*previous, *point) < 2;
+    };
+    if (!TryUntil(isSteady, TapPatienceSeconds)) {
+        throw DriveError(fmt::format("cannot tap {}: {}; {}", name, WhyNotTappable(name), Describe()));
+    }
+    TapAt(*point);
+}
+
+void GameDriver::TapAt(Vec2 point) {
+    Input::Get().PointerDown(0, point);
+    Step();
+    Input::Get().PointerUp(0, point);
+    Step();
+}
+
+void GameDriver::Drag(Vec2 from, Vec2 to, float seconds, bool flick) {
+    const int frames = std::max(RoundToInt(seconds * 60), 2);
+    Input::Get().PointerDown(0, from);
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+        Input::Get().PointerMove(0, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        Step();
+    }
+    Wait(flick ? 0 : 0.5f);
+    Input::Get().PointerUp(0, to);
+    Step();
+}
+
+void GameDriver::Pinch(float factor) {
+    constexpr int Frames = 20;
+    const Vec2 centre = Vec2(Engine::Current().ScreenSize()) * 0.5f;
+    const Vec2 start(centre.x * 0.8f / std::max(factor, 1.0f), 0);
+    Input& input = Input::Get();
+    input.PointerDown(0, centre - start);
+    input.PointerDown(1, centre + start);
+    Step();
+    for (int i = 1; i <= Frames; ++i) {
+        const Vec2 reach = Lerp(start, start * factor, static_cast<float>(i) / Frames);
+        input.PointerMove(0, centre - reach);
+        input.PointerMove(1, centre + reach);
+        Step();
+    }
+    input.PointerUp(0, centre - start * factor);
+    input.PointerUp(1, centre + start * factor);
+    Step(2);
+}
+
+void GameDriver::Type(std::string_view text) {
+    Input::Get().Type(text);
+    Step();
+}
+
+std::vector<Views> GameDriver::OpenViews() const {
+    std::vector<Views> views;
+    ForEachShown(Node::Root(), [&](ui::Node& node) {
+        // A widget that is a view in all but name has no identifier of its own.
+        const auto view = node.Components().empty() ? std::nullopt : ParseEnum<Views>(node.Name());
+        if (view && node.TryGet<BaseUIViewController>()) {
+            views.push_back(*view);
+        }
+    });
+    return views;
+}
+
+bool GameDriver::IsOpen(Views view) const {
+    return std::ranges::count(OpenViews(), view) > 0;
+}
+
+bool GameDriver::IsShown(std::string_view name) const {
+    return !FindShown(name).empty();
+}
+
+bool GameDriver::CanTap(std::string_view name) const {
+    return TapPointOf(name).has_value();
+}
+
+std::vector<std::string> GameDriver::Buttons() const {
+    std::vector<std::string> labels;
+    for (ui::Button* button : ui::TappableButtons()) {
+        labels.push_back(LabelOf(*button));
+    }
+    return labels;
+}
+
+std::vector<std::string> GameDriver::Texts() const {
+    std::vector<std::string> texts;
+    ForEachShown(Node::Root(), [&](ui::Node& node) {
+        if (const auto* text = dynamic_cast<ui::Text*>(&node); text && !text->PlainText().empty()) {
+            texts.push_back(text->PlainText());
+        }
+    });
+    return texts;
+}
+
+bool GameDriver::Shows(std::string_view part) const {
+    return std::ranges::any_of(Texts(), [&](const std::string& text) { return Contains(text, part); });
+}
+
+std::vector<std::string> GameDriver::Blockers() const {
+    const auto& tags = puzzle::UIBlockerHandler::Blockers();
+    return {tags.begin(), tags.end()};
+}
+
+std::string GameDriver::Describe() const {
+    return fmt::format("views [{}], buttons [{}], blockers [{}]", fmt::join(OpenViews(), " "),
+                       fmt::join(Buttons(), " "), fmt::join(Blockers(), " "));
+}
+
+void GameDriver::Shot(const std::string& file) const {
+    Screenshot().SavePng(file);
+}
+
+} // namespace drive

@@ -1,0 +1,192 @@
+#include "drive/Player.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/GameCamera/CameraSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/pointer/HitTest.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
+#include "puzzle/arrows/kinds/BombArrow.h"
+#include "puzzle/play/ArrowsController.h"
+#include "puzzle/render/camera/QuivarnCameraController.h"
+
+namespace drive {
+namespace {
+
+using puzzle::BaseArrow;
+
+/// The names of the buttons that lead on towards a level, the most wanted first.
+constexpr std::string_view OnwardButtons[] = {"Next",  "Continue", "Claim", "Collect", "Ok",   "Accept", "Play",
+                                              "Start", "Retry",    "Close", "Skip",    "Back", "Overlay"};
+
+puzzle::ArrowsController* Board() {
+    auto* game = puzzle::FindQuivarnController();
+    return game ? game->GameRefs().ArrowsController.Get() : nullptr;
+}
+
+Vec2 ScreenSize() {
+    return Vec2(Engine::Current().ScreenSize());
+}
+
+Vec2 OnScreen(Vec3 world) {
+    return Vec2(Systems().CameraSystem().Camera()->WorldToScreen(world));
+}
+
+bool IsInReach(Vec2 point) {
+    return Rect::FromCenter(ScreenSize() * 0.5f, ScreenSize() * 0.98f).Contains(point) && !ui::HitTest(point);
+}
+
+std::vector<std::pair<int, BaseArrow*>> StandingArrows() {
+    std::vector<std::pair<int, BaseArrow*>> standing;
+    if (const auto* board = Board()) {
+        for (const auto& [id, arrow] : board->Arrows()) {
+            if (id == arrow->GetArrowIds().front() && arrow->IsOnBoard() && !arrow->IsMoving()) {
+                standing.emplace_back(id, arrow.Get());
+            }
+        }
+    }
+    return standing;
+}
+
+} // namespace
+
+std::vector<Player::ArrowInfo> Player::Arrows() const {
+    std::vector<ArrowInfo> arrows;
+    for (const auto& [id, arrow] : StandingArrows()) {
+        const Vec3 head = arrow->GetHeadPosition(id);
+        arrows.push_back({id,
+                          NameOf(arrow->MechanicType()),
+                          {RoundToInt(head.x), RoundToInt(head.z)},
+                          NameOf(arrow->GetArrowDirection(id)),
+                          arrow->CanExit()});
+    }
+    return arrows;
+}
+
+bool Player::IsBoardReady() const {
+    auto* game = puzzle::FindQuivarnController();
+    if (!game || game->IsLevelFailed() || !Blockers().empty() || !Board()->AnyArrowLeftOnBoard()) {
+        return false;
+    }
+    const auto& camera = *game->GameRefs().CameraController;
+    return camera.IsInGamePlay() && !Board()->IsSpawning() && IsInReach(ScreenSize() * 0.5f);
+}
+
+void Player::UntilBoardReady() {
+    Until([this] { return IsBoardReady(); }, "the board");
+}
+
+void Player::BringIntoReach(Vec3 world) {
+    constexpr int MostDrags = 30;
+    const Vec2 centre = ScreenSize() * 0.5f;
+    for (int drags = 0; !IsInReach(OnScreen(world)); ++drags) {
+        if (drags == MostDrags || !IsInReach(centre)) {
+            throw DriveError(fmt::format("the cell {},{} is out of reach; {}", world.x, world.z, Describe()));
+        }
+        const Vec2 pull = glm::clamp(centre - OnScreen(world), -centre * 0.8f, centre * 0.8f);
+        Drag(centre, centre + pull);
+        Wait(0.4f);
+    }
+}
+
+void Player::TapArrow(int id) {
+    UntilBoardReady();
+    const BaseArrow* arrow = Board()->GetBaseArrow(id);
+    if (!arrow) {
+        throw DriveError(fmt::format("there is no arrow {}", id));
+    }
+    const Vec3 head = arrow->GetHeadPosition(id);
+    BringIntoReach(head);
+    TapAt(OnScreen(head));
+}
+
+void Player::Blunder() {
+    UntilBoardReady();
+    for (const auto& [id, arrow] : StandingArrows()) {
+        if (!arrow->CanExit() && arrow->Bodies().front()->WillWrongMoveCount()) {
+            TapArrow(id);
+            Until([] { return !Board()->IsAnyArrowMoving(); }, "the arrow to come back");
+            return;
+        }
+    }
+    throw DriveError("no blocked arrow is left to tap");
+}
+
+bool Player::MakeMove() {
+    // A free bomb goes first; after that, what can be reached without dragging.
+    std::optional<int> best;
+    int bestRank = -1;
+    for (const auto& [id, arrow] : StandingArrows()) {
+        if (!arrow->IsInteractable || !arrow->CanExit()) {
+            continue;
+        }
+        const bool isBomb = arrow->MechanicType() == puzzle::ArrowMechanicType::Bomb;
+        const int rank = isBomb ? 2 : IsInReach(OnScreen(arrow->GetHeadPosition(id)));
+        if (rank > bestRank) {
+            best = id;
+            bestRank = rank;
+        }
+    }
+    if (best) {
+        TapArrow(*best);
+    }
+    return best.has_value();
+}
+
+void Player::Solve() {
+    UntilBoardReady();
+    const Ref<Object> level = Board()->LevelScope();
+    const auto isOver = [&] { return !level || !Board()->AnyArrowLeftOnBoard(); };
+    std::size_t fewest = SIZE_MAX;
+    double deadline = 0;
+    while (!isOver()) {
+        if (Board()->Arrows().size() < fewest) {
+            fewest = Board()->Arrows().size();
+            deadline = Time::UnscaledNow() + PatienceSeconds;
+        }
+        if (Time::UnscaledNow() > deadline || puzzle::FindQuivarnController()->IsLevelFailed()) {
+            throw DriveError(fmt::format("stuck with {} arrows left; {}", fewest, Describe()));
+        }
+        if (!IsBoardReady() || !MakeMove()) {
+            Step();
+        }
+    }
+}
+
+bool Player::PressOn() {
+    const auto buttons = ui::TappableButtons();
+    for (const std::string_view name : OnwardButtons) {
+        for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+            if ((*button)->Name() == name) {
+                TapAt(ui::FindTapPoint(**button).value());
+                return true;
+            }
+        }
+    }
+    // A tutorial leaves only one thing to tap.
+    if (buttons.size() == 1) {
+        TapAt(ui::FindTapPoint(*buttons.front()).value());
+    }
+    return buttons.size() == 1;
+}
+
+void Player::ReachBoard() {
+    const double deadline = Time::UnscaledNow() + 4 * PatienceSeconds;
+    const auto staysReady = [this] { return IsBoardReady() && !TryUntil([this] { return !IsBoardReady(); }, 0.5f); };
+    while (!staysReady()) {
+        if (Time::UnscaledNow() > deadline) {
+            throw DriveError("found no way to a level; " + Describe());
+        }
+        Wait(PressOn() ? 0.5f : 0.25f);
+    }
+}
+
+void Player::Play(int levels) {
+    for (int i = 0; i < levels; ++i) {
+        ReachBoard();
+        Solve();
+    }
+}
+
+} // namespace drive

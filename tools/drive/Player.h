@@ -1,0 +1,49 @@
+#pragma once
+
+#include "drive/GameDriver.h"
+
+namespace puzzle {
+class ArrowsController;
+}
+
+namespace drive {
+
+/// A driver that also knows the puzzle, and the way from one level to the next.
+class Player : public GameDriver {
+public:
+    struct ArrowInfo {
+        int Id = 0;
+        std::string Kind;
+        /// The head's column and row.
+        Vec2Int Head;
+        std::string Heading;
+        bool IsFree = false;
+    };
+
+    /// The arrows standing on the board, each once.
+    std::vector<ArrowInfo> Arrows() const;
+    /// Whether a level is running and would take a tap now.
+    bool IsBoardReady() const;
+    void UntilBoardReady();
+
+    /// Drags the board first, if the arrow is out of reach.
+    void TapArrow(int id);
+    /// Taps a blocked arrow that has not bumped yet, and waits for it to come back.
+    void Blunder();
+    /// Taps one free arrow; says whether there was one.
+    bool MakeMove();
+    /// Clears the board without a wrong move.
+    void Solve();
+
+    /// Deals with whatever is open, spending nothing, until a level is ready to be played.
+    void ReachBoard();
+    /// Wins this many levels. It stops as the last one's board empties.
+    void Play(int levels);
+
+private:
+    void BringIntoReach(Vec3 world);
+    /// Makes the tap that best leads on towards a level; says whether there was one to make.
+    bool PressOn();
+};
+
+} // namespace drive

@@ -1,0 +1,93 @@
+#include "drive/Commands.h"
+#include "drive/TempFolder.h"
+#include "engine/window/Window.h"
+
+#include <fstream>
+#include <iostream>
+
+using namespace drive;
+
+namespace {
+
+constexpr const char* Usage = "usage: drive [--data DIR] [--size WxH] [--seed N] [--window] [--verbose] [SCRIPT]";
+
+struct Flags {
+    std::string Script;
+    bool ShowsWindow = false;
+    bool IsVerbose = false;
+};
+
+Vec2Int ParseSize(std::string_view text) {
+    const auto sides = Split(text, 'x');
+    return {ParseNumber<unsigned short>(sides.at(0)).value(), ParseNumber<unsigned short>(sides.at(1)).value()};
+}
+
+Flags ParseFlags(const std::vector<std::string>& words, EngineOptions& options) try {
+    Flags flags;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "--data") {
+            options.DataFolder = words.at(++i);
+        } else if (word == "--size") {
+            options.ScreenSize = ParseSize(words.at(++i));
+        } else if (word == "--seed") {
+            options.Seed = ParseNumber<std::uint64_t>(words.at(++i)).value();
+        } else if (word == "--window") {
+            flags.ShowsWindow = true;
+        } else if (word == "--verbose") {
+            flags.IsVerbose = true;
+        } else if (word.starts_with("-") || !std::exchange(flags.Script, word).empty()) {
+            throw DriveError(word);
+        }
+    }
+    return flags;
+} catch (const std::exception&) {
+    throw DriveError(Usage);
+}
+
+void RunScript(Player& game, std::istream& script) {
+    int number = 1;
+    for (std::string line; std::getline(script, line); ++number) {
+        try {
+            std::cout << RunCommand(game, line) << std::flush;
+        } catch (const std::exception& error) {
+            throw DriveError(fmt::format("line {} ({:.60}): {}", number, line, error.what()));
+        }
+    }
+}
+
+void Run(const std::vector<std::string>& words) {
+    const TempFolder scratch;
+    std::optional<Window> window;
+    Player game;
+    game.Options.DataFolder = scratch.Path();
+    const Flags flags = ParseFlags(words, game.Options);
+
+    if (!flags.IsVerbose) {
+        Log::SetSink([](LogType type, std::string_view line) {
+            if (type != LogType::Log) {
+                std::cerr << "log: " << line << '\n';
+            }
+        });
+    }
+    if (flags.ShowsWindow) {
+        window.emplace(WindowOptions{.Title = "Quivarn (driven)", .Size = game.Options.ScreenSize});
+        game.AfterFrame = [&] { window->ShowFrame(); };
+    }
+
+    std::ifstream file(flags.Script);
+    if (!flags.Script.empty() && !file) {
+        throw DriveError("cannot read " + flags.Script);
+    }
+    RunScript(game, flags.Script.empty() ? std::cin : file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    Run({argv + 1, argv + argc});
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "drive: " << error.what() << '\n';
+    return 1;
+}
