@@ -1,16 +1,19 @@
 #pragma once
 
-#include "Velkit/Currency/CurrencySink.h"
-#include "Velkit/Currency/CurrencyType.h"
+#include "Velkit/Currency/BaseCurrencySystem.h"
 #include "Velkit/Currency/ICurrencySystem.h"
-#include "Velkit/Game/GameItemSource.h"
 #include "Velkit/Kit.h"
+
+#include <map>
+#include <memory>
 
 namespace velkit {
 
-/// Holds one balance per currency.
+/// Holds one balance per currency, and tells the counters when one changes.
 class CurrencySystem : public Object, public ICurrencySystem {
 public:
+    CurrencySystem();
+
     void Initialize() override;
     void AddCurrency(CurrencyType currency, int amountToAdd, GameItemSource currencySource) override;
     void DeductCurrency(CurrencyType currency, int amountToDeduct, CurrencySink currencySink) override;
@@ -18,9 +21,15 @@ public:
     int LastCurrency(CurrencyType currency) const override;
     bool HaveSufficientCurrency(CurrencyType currency, int minAmount) const override;
 
+    CurrencyView* CurrencyViewOnTop(CurrencyType currency) const override;
+    void UpdateCurrencyViewOnTop(CurrencyType currency, CurrencyView& currencyView) override;
+    velkit::StateSubscription<ICurrencyUpdated>& StateSubscription() override { return _stateSubscription; }
+
+    BaseCurrencySystem& Balance(CurrencyType currency) const { return *_currencyDict.at(currency); }
+
 private:
-    int _coins = 0;
-    int _lastCoins = 0;
+    std::map<CurrencyType, std::unique_ptr<BaseCurrencySystem>> _currencyDict;
+    velkit::StateSubscription<ICurrencyUpdated> _stateSubscription;
 };
 
 } // namespace velkit

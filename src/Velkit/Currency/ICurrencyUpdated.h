@@ -11,7 +11,7 @@ class ICurrencyUpdated {
 public:
     virtual ~ICurrencyUpdated() = default;
 
-    /// `currencyView` is the counter on top, which animates the change; it may be null.
+    /// `currencyView` is the counter on top, which will count an addition up; it is null for a deduction.
     virtual void OnCurrencyUpdated(CurrencyType currency, int lastTotalAmount, CurrencyView* currencyView) = 0;
 };
 

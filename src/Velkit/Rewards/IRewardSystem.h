@@ -2,6 +2,7 @@
 
 #include "Velkit/Rewards/GameReward.h"
 #include "Velkit/Rewards/RewardSourceType.h"
+#include "Velkit/Rewards/RewardViewDataObject.h"
 
 #include <vector>
 
@@ -14,6 +15,9 @@ public:
 
     virtual void GiveRewards(const std::vector<GameReward>& rewards, RewardSourceType rewardSourceType) = 0;
     virtual void GiveReward(const GameReward& reward, RewardSourceType rewardSourceType) = 0;
+    /// How a kind of reward looks. Throws for a kind that has no look.
+    virtual const RewardViewDataObject& GetRewardData(RewardType rewardType) const = 0;
+    virtual const std::vector<RewardViewDataObject>& GetRewardsData() const = 0;
     virtual void ResetMaxLives() = 0;
 };
 

@@ -10,6 +10,7 @@ namespace velkit {
 struct RewardAnimationData {
     /// The amount shown arriving.
     int Count = 0;
+    /// In the world, as `node.Position()` gives it. The zero vector is the middle of the screen.
     Vec3 StartPos{};
     /// Told what each star adds as it lands.
     std::function<void(int)> OnSingleSequenceComplete;

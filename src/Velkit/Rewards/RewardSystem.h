@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Velkit/Kit.h"
-#include "Velkit/Rewards/GameReward.h"
 #include "Velkit/Rewards/IRewardSystem.h"
-#include "Velkit/Rewards/RewardSourceType.h"
 
+#include <map>
 #include <vector>
 
 namespace velkit {
@@ -12,11 +11,18 @@ namespace velkit {
 /// Grants rewards and knows how each kind looks.
 class RewardSystem : public Object, public IRewardSystem {
 public:
-    void Initialize();
+    RewardSystem();
 
+    void Initialize();
     void GiveRewards(const std::vector<GameReward>& rewards, RewardSourceType rewardSourceType) override;
     void GiveReward(const GameReward& reward, RewardSourceType rewardSourceType) override;
+    const RewardViewDataObject& GetRewardData(RewardType rewardType) const override;
+    const std::vector<RewardViewDataObject>& GetRewardsData() const override { return _rewardsData; }
     void ResetMaxLives() override;
+
+private:
+    std::vector<RewardViewDataObject> _rewardsData;
+    std::map<RewardType, const RewardViewDataObject*> _rewardsDataDictionary;
 };
 
 } // namespace velkit
