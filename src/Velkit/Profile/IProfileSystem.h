@@ -4,6 +4,7 @@
 #include "Velkit/Kit.h"
 #include "Velkit/PopupsQueue/PopupEntry.h"
 #include "Velkit/Profile/ProfileAssetCategory.h"
+#include "Velkit/Profile/ProfileVisualData.h"
 #include "Velkit/Rewards/GameReward.h"
 
 #include <deque>
@@ -19,6 +20,7 @@ public:
 
     /// May be empty.
     virtual std::string Username() const = 0;
+    virtual ProfileVisualData GetUserProfile() const = 0;
     virtual void ClaimProfileAsset(ProfileAssetCategory category, int itemId) = 0;
     virtual std::deque<PopupEntry> GetPopups(LoadHomeContextType context) = 0;
     virtual std::deque<Action> GetButtonsActionQueue(LoadHomeContextType context) = 0;

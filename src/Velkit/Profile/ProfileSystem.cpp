@@ -11,6 +11,11 @@ std::string ProfileSystem::Username() const {
     return {};
 }
 
+ProfileVisualData ProfileSystem::GetUserProfile() const {
+    // TODO(Profile)
+    return {};
+}
+
 void ProfileSystem::ClaimProfileAsset(ProfileAssetCategory /*category*/, int /*itemId*/) {
     // TODO(Profile)
 }

@@ -21,6 +21,7 @@ public:
     void PreInitialize() override;
 
     std::string Username() const override;
+    ProfileVisualData GetUserProfile() const override;
     void ClaimProfileAsset(ProfileAssetCategory category, int itemId) override;
     std::deque<PopupEntry> GetPopups(LoadHomeContextType context) override;
     std::deque<Action> GetButtonsActionQueue(LoadHomeContextType context) override;

@@ -6,7 +6,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/ICurrencySystem.h"
 #include "Velkit/Level/ILevelSystem.h"
-#include "Velkit/Lives/BaseLivesSystem.h"
+// TODO(Lives): #include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
 
@@ -37,13 +37,13 @@ std::string Grant(const GameReward& reward) {
 
     switch (type) {
     case Lives:
-        Systems().LivesSystem().ActivateInfiniteLives(TruncateToInt(amount * 60.0));
+        // TODO(Lives): Systems().LivesSystem().ActivateInfiniteLives(TruncateToInt(amount * 60.0));
         break;
     case NoAds:
         Systems().AdSystem().RemoveAdsPurchased();
         return "RemoveAds";
     case IncreaseTotalLives:
-        Systems().LivesSystem().IncreaseMaxLives(amount);
+        // TODO(Lives): Systems().LivesSystem().IncreaseMaxLives(amount);
         break;
     case Coin:
         Systems().CurrencySystem().AddCurrency(CurrencyType::Coin, amount, reward.GameItemSource);
@@ -63,7 +63,7 @@ std::string Grant(const GameReward& reward) {
     case Avatar:
     case Frame:
     case Badge:
-        Systems().ProfileSystem().ClaimProfileAsset(Namesake<ProfileAssetCategory>(type), reward.ItemId);
+        Systems().IProfileSystem().ClaimProfileAsset(Namesake<ProfileAssetCategory>(type), reward.ItemId);
         return NoItem;
     default:
         Log::Warning("Unhandled reward type: {}", NameOf(type));
@@ -104,7 +104,7 @@ const RewardViewDataObject& RewardSystem::GetRewardData(RewardType rewardType) c
 }
 
 void RewardSystem::ResetMaxLives() {
-    Systems().LivesSystem().ResetMaxLives();
+    // TODO(Lives): Systems().LivesSystem().ResetMaxLives();
 }
 
 } // namespace velkit

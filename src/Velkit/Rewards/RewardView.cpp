@@ -20,7 +20,8 @@ std::string AmountText(RewardType type, float amount, bool prefixesBoosters, boo
     case RewardType::NoAds:
         return "NO ADS";
     default:
-        const bool hasPrefix = type == RewardType::Coin ? prefixesCoins : prefixesBoosters && RewardView::IsABooster(type);
+        const bool hasPrefix =
+            type == RewardType::Coin ? prefixesCoins : prefixesBoosters && RewardView::IsABooster(type);
         return fmt::format("{}{}", hasPrefix ? "x" : "", amount);
     }
 }
@@ -61,7 +62,7 @@ void RewardView::UpdateProfile(bool isProfile, int itemId, const RewardViewDataO
     if (!isProfile) {
         return;
     }
-    const ProfileVisualData player = Systems().ProfileSystem().GetUserProfile();
+    const ProfileVisualData player = Systems().IProfileSystem().GetUserProfile();
     const Sprite offered = rewardData.GetRewardSprite(static_cast<float>(itemId), rewardContext);
     const bool isFrame = rewardData.RewardType == RewardType::Frame;
     refs.Avatar->SetSprite(rewardData.RewardType == RewardType::Avatar ? offered : player.Avatar.Sprite);

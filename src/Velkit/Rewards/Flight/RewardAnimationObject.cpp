@@ -35,7 +35,7 @@ void RewardAnimationObject::PlayAnimation(Vec3 endPoint, const RewardAnimationCo
 
 void RewardAnimationObject::PlayRewardSequence(std::vector<Vec3> path, float duration, float delay, Action callback) {
     Begin(delay)
-        .Append(tween::LocalPath(GetNode(), std::move(path), duration, tween::PathType::CatmullRom).Ease(Ease::InSine))
+        .Append(tween::LocalPath(GetNode(), std::move(path), duration, PathType::CatmullRom).Ease(Ease::InSine))
         .Join(Turn(duration))
         .OnComplete([callback] { Invoke(callback); });
 }
@@ -44,7 +44,8 @@ tween::Sequence RewardAnimationObject::Begin(float delay) {
     SetState(false);
     _rewardObj->SetLocalScale(1);
     _rewardSequence.Kill();
-    _rewardSequence = tween::Sequence(*this).Unscaled().AppendInterval(delay).AppendCallback([this] { SetState(true); });
+    _rewardSequence =
+        tween::Sequence(*this).Unscaled().AppendInterval(delay).AppendCallback([this] { SetState(true); });
     return _rewardSequence;
 }
 

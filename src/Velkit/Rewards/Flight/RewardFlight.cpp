@@ -54,8 +54,8 @@ void RewardFlight::Initialize() {
     }
     const RewardViewDataObject& data = Systems().RewardSystem().GetRewardData(_rewardType);
     _rewardAnimationConfigs = data.RewardAnimationConfigs;
-    _rewardPool.emplace(ui::Box(GetNode(), "Rewards"), RewardAnimationObject::Showing(data.GlobalDefaultIcon, ObjectSize),
-                        MaxPooled);
+    _rewardPool.emplace(ui::Box(GetNode(), "Rewards"),
+                        RewardAnimationObject::Showing(data.GlobalDefaultIcon, ObjectSize), MaxPooled);
 }
 
 std::vector<int> RewardFlight::Shares(int total, int count, int each) {
