@@ -6,7 +6,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/ICurrencySystem.h"
 #include "Velkit/Level/ILevelSystem.h"
-// TODO(Lives): #include "Velkit/Lives/BaseLivesSystem.h"
+#include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
 
@@ -37,13 +37,13 @@ std::string Grant(const GameReward& reward) {
 
     switch (type) {
     case Lives:
-        // TODO(Lives): Systems().LivesSystem().ActivateInfiniteLives(TruncateToInt(amount * 60.0));
+        Systems().LivesSystem().ActivateInfiniteLives(TruncateToInt(amount * 60.0));
         break;
     case NoAds:
         Systems().AdSystem().RemoveAdsPurchased();
         return "RemoveAds";
     case IncreaseTotalLives:
-        // TODO(Lives): Systems().LivesSystem().IncreaseMaxLives(amount);
+        Systems().LivesSystem().IncreaseMaxLives(amount);
         break;
     case Coin:
         Systems().CurrencySystem().AddCurrency(CurrencyType::Coin, amount, reward.GameItemSource);
@@ -104,7 +104,7 @@ const RewardViewDataObject& RewardSystem::GetRewardData(RewardType rewardType) c
 }
 
 void RewardSystem::ResetMaxLives() {
-    // TODO(Lives): Systems().LivesSystem().ResetMaxLives();
+    Systems().LivesSystem().ResetMaxLives();
 }
 
 } // namespace velkit
