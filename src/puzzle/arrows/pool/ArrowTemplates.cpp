@@ -25,7 +25,7 @@ namespace {
 
 constexpr float BodyWidth = 0.25f;
 constexpr float GuideLineWidth = 0.12f;
-constexpr float DashSize = 0.72f;
+constexpr float DashSize = 0.7f;
 constexpr float KnobSize = 0.74f;
 /// The shell itself is seven tenths of its picture.
 constexpr float BombSize = 1.62f;
