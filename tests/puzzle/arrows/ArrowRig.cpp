@@ -27,8 +27,10 @@ ArrowRig::ArrowRig() {
     Pool = ArrowPool::InitPool(Node::Root().AddChild("Arrows"), templates);
 
     Engine::Current().On(Phase::Update).Subscribe(*this, [this] {
+        if (_growing > 0) {
+            _arrows.back()->SpawnArrow();
+        }
         for (BaseArrow* arrow : std::vector(_arrows)) {
-            arrow->SpawnArrow();
             arrow->MoveArrow();
         }
     });
