@@ -102,8 +102,8 @@ TEST_F(ArrowKindsTest, TwinsBumpTogetherForOneStarAndLeaveUnderTheTappedId) {
     Step(3);
     twin.ExitArrow(0);
     Settle();
-    EXPECT_EQ(TakeReports(), (Reports{"bump 0", "bump 1", "star lost 1", "obstructed 1", "flash", "obstructed 0", "flash",
-                                      "stopped 1", "back"}));
+    EXPECT_EQ(TakeReports(), (Reports{"bump 0", "bump 1", "star lost 1", "obstructed 1", "flash", "obstructed 0",
+                                      "flash", "stopped 1", "back"}));
 
     Blockers.clear();
     EXPECT_TRUE(twin.TryExitingArrow(0));
