@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Velkit/Kit.h"
+#include "Velkit/Level/LevelDifficultyType.h"
+
 #include <vector>
 
 namespace velkit {
@@ -15,6 +18,16 @@ template <class Row> const Row& RowForLevel(const std::vector<Row>& table, int l
         }
     }
     return last;
+}
+
+/// The last row of a table that names a difficulty as its `LevelDifficulty`. Throws when there is none.
+template <class Row> const Row& EntryForDifficulty(const std::vector<Row>& table, LevelDifficultyType difficulty) {
+    for (auto row = table.rbegin(); row != table.rend(); ++row) {
+        if (row->LevelDifficulty == difficulty) {
+            return *row;
+        }
+    }
+    throw ArgumentError(fmt::format("Nothing is configured for the difficulty {}", difficulty));
 }
 
 } // namespace velkit

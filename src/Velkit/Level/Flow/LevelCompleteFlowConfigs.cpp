@@ -1,14 +1,11 @@
 #include "Velkit/Level/Flow/LevelCompleteFlowConfigs.h"
 
+#include "Velkit/Level/LevelTable.h"
+
 namespace velkit {
 
 int LevelCompleteFlowConfigs::GetProgress(LevelDifficultyType levelDifficulty) const {
-    for (auto entry = ProgressData.rbegin(); entry != ProgressData.rend(); ++entry) {
-        if (entry->LevelDifficulty == levelDifficulty) {
-            return entry->Progress;
-        }
-    }
-    throw ArgumentError(fmt::format("No progress is set for the difficulty {}", levelDifficulty));
+    return EntryForDifficulty(ProgressData, levelDifficulty).Progress;
 }
 
 } // namespace velkit
