@@ -7,6 +7,9 @@
 namespace puzzle {
 
 IGameplayView* FindGameplayView() {
+    if (!Templates::Has(NameOf(Views::GameplayView))) {
+        return nullptr;
+    }
     return dynamic_cast<IGameplayView*>(&Systems().UISystem().GetView(Views::GameplayView));
 }
 

@@ -1,0 +1,162 @@
+#include "game/board/BoardTest.h"
+
+#include "Velkit/Configurations/GameConfig.h"
+#include "Velkit/GameCamera/CameraConfig.h"
+
+class BoardGestures : public BoardTest {
+protected:
+    static CameraConfig& Settings() { return Configs::GameConfigs().CameraConfig(); }
+
+    /// The first level does not pan.
+    void StartSecond(const LevelBuilder& level) {
+        Start(level, level);
+        GoToNextLevel();
+    }
+
+    Vec3 Position() { return BoardCamera().GetCameraPosition(); }
+    float Size() { return BoardCamera().GetCamera()->OrthographicSize(); }
+};
+
+namespace {
+
+/// Too large to open whole, with a free arrow in the middle and one in a corner.
+LevelBuilder Wide() { return LevelBuilder(41, 41).Arrow({{21, 20}, {20, 20}}).Arrow({{0, 0}, {1, 0}}); }
+
+} // namespace
+
+TEST_F(BoardGestures, ALargeBoardIsShownWholeBeforePlayBeginsZoomedIn) {
+    Start(Wide());
+    Systems().GameSystem().RestartGame();
+    WaitUntil([&] { return Blockers().contains("InitialCameraAnimation"); });
+    float largest = 0;
+    WaitUntil([&] {
+        largest = std::max(largest, Size());
+        return BoardCamera().IsInGamePlay();
+    });
+    EXPECT_GE(largest, BoardCamera().GetCameraDefaultSize());
+    EXPECT_EQ(Size(), Settings().InitialZoomMin);
+    EXPECT_FALSE(Blockers().contains("InitialCameraAnimation"));
+}
+
+TEST_F(BoardGestures, ADragCarriesTheBoardAlongExceptOnTheFirstLevelAndMovesNoArrow) {
+    Start(Wide(), Wide());
+    const Vec2 from = ScreenOf(20, 20);
+    Drag(from, from + Vec2(150, 0), 1.0f);
+    EXPECT_EQ(ScreenOf(20, 20), from);
+
+    GoToNextLevel();
+    Drag(from, from + Vec2(150, 0), 1.0f);
+    Wait(0.5f);
+    EXPECT_NEAR(ScreenOf(20, 20).x, from.x + 150, 25);
+    EXPECT_EQ(ArrowIds(), (Ids{0, 1}));
+}
+
+TEST_F(BoardGestures, ABoardDraggedPastItsEdgeGlidesBack) {
+    StartSecond(Wide());
+    for (int drag = 0; drag < 3; ++drag) {
+        Drag({60, 600}, {500, 600}, 0.6f);
+    }
+    Wait(1);
+    const CameraLimits& limits = BoardCamera().Limits();
+    EXPECT_EQ(Position().x, limits.FramedPosition.x - limits.PanningRange.x);
+}
+
+TEST_F(BoardGestures, AFlickRunsOnAndATapDuringItIsIgnored) {
+    StartSecond(Wide());
+    Drag({200, 600}, {400, 600}, 0.1f);
+    ASSERT_EQ(BoardCamera().CameraState(), CameraStates::Flick);
+    const float released = Position().x;
+    TapCell(20, 20);
+    EXPECT_FALSE(Arrows().IsAnyArrowMoving());
+    Wait(2);
+    EXPECT_LT(Position().x, released - 2);
+
+    TapCell(20, 20);
+    EXPECT_TRUE(Arrows().IsAnyArrowMoving());
+}
+
+TEST_F(BoardGestures, AQuickTapAfterAPanDoesNotFlingTheBoard) {
+    StartSecond(Wide());
+    Drag({100, 600}, {140, 600}, 0.06f);
+    TapAt({450, 400});
+    EXPECT_EQ(BoardCamera().CameraState(), CameraStates::Idle);
+    Wait(1);
+    EXPECT_NEAR(Position().x, BoardCamera().Limits().FramedPosition.x, 2);
+}
+
+TEST_F(BoardGestures, APinchZoomsAboutItsMiddleWithinTheLimits) {
+    Start(Wide());
+    const Vec2 middle = ScreenOf(24, 24);
+    Pinch(middle, 60, 200);
+    Wait(1);
+    EXPECT_LT(Size(), Settings().InitialZoomMin - 5);
+    EXPECT_LT(glm::distance(ScreenOf(24, 24), middle), 4);
+
+    for (int pinch = 0; pinch < 4; ++pinch) {
+        Pinch({270, 600}, 400, 40);
+    }
+    Wait(1);
+    EXPECT_EQ(Size(), BoardCamera().GetCameraDefaultSize() + Settings().ZoomMaxOffset);
+}
+
+TEST_F(BoardGestures, AFingerThatRestedOnAnArrowThroughAPinchDoesNotTapIt) {
+    Start(Wide());
+    const Vec2 arrow = ScreenOf(20, 20);
+    Input& input = Input::Get();
+    input.PointerDown(0, arrow);
+    Step();
+    input.PointerDown(1, arrow + Vec2(80, 0));
+    Step();
+    input.PointerUp(1, arrow + Vec2(80, 0));
+    Step(2);
+    input.PointerUp(0, arrow);
+    Step(2);
+    EXPECT_FALSE(Arrows().IsAnyArrowMoving());
+}
+
+TEST_F(BoardGestures, APressHeldTooLongIsNoTap) {
+    Start(Wide());
+    Drag(ScreenOf(20, 20), ScreenOf(20, 20), 1.0f);
+    EXPECT_EQ(ArrowIds(), (Ids{0, 1}));
+    EXPECT_FALSE(Arrows().IsAnyArrowMoving());
+}
+
+TEST_F(BoardGestures, AnEmptyOrInvertedZoomRangeIsOneFixedSize) {
+    Start(Wide(), Wide());
+    Settings().UseFixZoomOut = true;
+    for (const float largest : {Settings().MinZoom, 0.0f}) {
+        Settings().FixMaxZoomOut = largest;
+        GoToNextLevel();
+        Pinch({270, 600}, 300, 100);
+        Drag({200, 600}, {300, 600}, 0.5f);
+        Wait(1);
+        EXPECT_EQ(Size(), Settings().MinZoom);
+        EXPECT_TRUE(std::isfinite(Position().x));
+    }
+}
+
+TEST_F(BoardGestures, AZoomThatIsReplacedStillCallsBackOnce) {
+    Start(Wide());
+    int calls = 0;
+    BoardCamera().ZoomIn(10, 0.5f, [&] { ++calls; });
+    Step(5);
+    BoardCamera().ZoomOutForLevelComplete();
+    Wait(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Size(), BoardCamera().GetCameraDefaultSize());
+}
+
+TEST_F(BoardGestures, ABoardLargerThanTheScreenCanBeClearedByDraggingAndTapping) {
+    StartSecond(Wide().Bomb({{39, 39}, {38, 39}}, 2).Arrow({{40, 40}, {40, 39}}));
+    EXPECT_EQ(Board.Blunder(), 2);
+    Board.Solve();
+    EXPECT_EQ(LevelsWon(), 2);
+}
+
+TEST_F(BoardGestures, ABombOutOfSightIsShownBeforeItBlasts) {
+    Start(Wide().Bomb({{40, 39}, {39, 39}}, 1));
+    TapCell(20, 20);
+    EXPECT_EQ(Blockers(), Tags{"TargetedPanning"});
+    WaitUntil([&] { return Blockers() == Tags{"BombBlast"}; });
+    EXPECT_NEAR(Position().x, 39, 1);
+}

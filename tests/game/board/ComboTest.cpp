@@ -1,0 +1,73 @@
+#include "game/board/BoardTest.h"
+
+#include "Velkit/Combo/ComboSystem.h"
+#include "Velkit/Combo/ComboView.h"
+#include "engine/ui/Ui.h"
+#include "puzzle/render/effects/TouchImpactConfigs.h"
+
+class Combo : public BoardTest {
+protected:
+    /// Rows 0 to 6 hold a free arrow each, and the top row two that block each other.
+    void StartWith(std::string settings) {
+        Override("config/ComboSystem.json", std::move(settings));
+        LevelBuilder level(6, 9);
+        for (int row = 0; row < 7; ++row) {
+            level.Arrow({{1, row}, {0, row}});
+        }
+        Start(level.Arrow({{1, 8}, {0, 8}}).Arrow({{4, 8}, {5, 8}}));
+        View = ComboView::Create(Node::Root().AddChild<ui::Node>("Hud"));
+        View->Initialize();
+    }
+
+    static int Count() { return Systems().ComboSystem().ComboCount(); }
+
+    std::string Shown() const {
+        const auto& label = dynamic_cast<ui::Text&>(*View->GetNode().FindDescendant("ComboText"));
+        return View->GetNode().IsActive() ? label.Content() : "";
+    }
+
+    Ref<ComboView> View;
+};
+
+TEST_F(Combo, QuickExitsCountUpToTheCapAndRunOutByTheTable) {
+    StartWith(R"({"UnlockingLevel": 1, "MaxComboCount": 3,
+                  "DecayTime": [{"ComboCount": 1, "Time": 4}, {"ComboCount": 3, "Time": 1}]})");
+    TapCell(0, 0);
+    EXPECT_EQ(Shown(), "");
+    Wait(3);
+    TapCell(0, 1);
+    EXPECT_EQ(Shown(), "x2");
+    TapCell(0, 2);
+    TapCell(0, 3);
+    EXPECT_EQ(Shown(), "x3");
+    Wait(1.2f);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(Combo, ABumpBreaksItAndANewComboClearsTheOldCount) {
+    StartWith(R"({"UnlockingLevel": 1})");
+    TapCell(0, 0);
+    TapCell(0, 1);
+    TapCell(0, 8);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(Shown(), "x2") << "still shaking";
+    TapCell(0, 2);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(Combo, NothingCountsBeforeItsLevel) {
+    StartWith(R"({"UnlockingLevel": 2})");
+    TapCell(0, 0);
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST(TouchColour, WarmsUpWithTheCombo) {
+    TouchImpactConfigs configs{colors::Black, colors::White, 5};
+    for (const auto& [count, shade] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {3.0f, 0.5f}, {9.0f, 1.0f}}) {
+        EXPECT_EQ(configs.GetBlendedColor(count).r, shade);
+    }
+    configs.ComboColorSwitch = 1;
+    EXPECT_EQ(configs.GetBlendedColor(9), colors::Black);
+}

@@ -1,0 +1,76 @@
+#include "game/board/BoardTest.h"
+
+#include "Velkit/Combo/ComboSystem.h"
+#include "Velkit/Configurations/GameConfig.h"
+#include "Velkit/Remote/RemoteConfigSystem.h"
+#include "engine/scene/Scenes.h"
+#include "platform/local/LocalRemoteConfig.h"
+#include "puzzle/config/GridConfigs.h"
+#include "secondgame/TestGameController.h"
+
+class PuzzleSettings : public BoardTest {
+protected:
+    void Publish(const std::string& topic, const std::string& payload) {
+        platform::LocalRemoteConfig::Publish(topic, payload);
+        Systems().RemoteConfigSystem().FetchCloudRemoteConfigs();
+        Wait(2);
+    }
+
+    static LevelBuilder TwoFreeArrows() { return LevelBuilder(6, 6).Arrow({{1, 1}, {0, 1}}).Arrow({{1, 4}, {0, 4}}); }
+};
+
+TEST_F(PuzzleSettings, ARemoteTouchRadiusActsOnTheNextTap) {
+    Start(TwoFreeArrows());
+    TapCell(5, 0);
+    EXPECT_FALSE(Arrows().IsAnyArrowMoving());
+
+    Publish("Grid_Input", R"({"TouchRadius": 1e30})");
+    EXPECT_TRUE(Configs::GameConfigs().GridConfigs().SmartTouchEnabled) << "keys left out keep their values";
+    TapCell(5, 0);
+    Settle();
+    EXPECT_EQ(ArrowIds(), Ids{1});
+}
+
+TEST_F(PuzzleSettings, ARemoteZoomLimitActsFromTheNextLevel) {
+    Start(TwoFreeArrows());
+    Publish("Camera_Configs", R"({"UseFixZoomOut": true, "FixMaxZoomOut": 30})");
+    EXPECT_NE(BoardCamera().Limits().LargestSize, 30);
+    GoToNextLevel();
+    EXPECT_EQ(BoardCamera().Limits().LargestSize, 30);
+}
+
+TEST_F(PuzzleSettings, TheComboStaysUnlockedAndRefusesAnEmptyTable) {
+    Start(TwoFreeArrows());
+    ComboSystem& combo = Systems().ComboSystem();
+    Publish("Combo_System", R"({"UnlockingLevel": 1, "DecayTime": [{"ComboCount": 1, "Time": 7}]})");
+    EXPECT_TRUE(combo.IsUnlocked());
+    Publish("Combo_System", R"({"UnlockingLevel": 50})");
+    EXPECT_TRUE(combo.IsUnlocked());
+    Publish("Combo_System", R"({"DecayTime": []})");
+    EXPECT_EQ(combo.GetDecayTime(), 7);
+}
+
+TEST_F(PuzzleSettings, OneSimpleArrowTurnsGoldenOnceThatMechanicIsReached) {
+    Override("config/ArrowConfigs.json", R"({"SimpleToGoldenArrowConversionChance": 1})");
+    Override("levels/main/catalogue.json", R"({"PreDefinedLevels": [
+        {"File": "001", "LevelUId": 1}, {"File": "002", "LevelUId": 2, "MechanicType": "GoldenArrow"},
+        {"File": "003", "LevelUId": 3}]})");
+    Start(TwoFreeArrows());
+    const auto goldenArrows = [] {
+        return std::ranges::count_if(Arrows().Arrows(), [](const auto& entry) {
+            return entry.second->MechanicType() == ArrowMechanicType::Golden;
+        });
+    };
+    EXPECT_EQ(goldenArrows(), 0);
+    GoToLevel(2);
+    EXPECT_EQ(goldenArrows(), 1);
+}
+
+TEST_F(PuzzleSettings, TheSecondGameBindsButHasNoBoardCamera) {
+    Start(TwoFreeArrows());
+    auto* game = Scenes::Load("TestGame", SceneMode::Additive).FindInChildren<secondgame::TestGameController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->GetNode().Name(), "TestGame");
+    game->LoadGame();
+    EXPECT_THROW(game->GameRefs().CameraController->ZoomOutForLevelComplete(), InvalidOperationError);
+}
