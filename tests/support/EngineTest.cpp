@@ -32,11 +32,6 @@ void EngineTest::Relaunch() {
     _engine.emplace(_options);
 }
 
-void EngineTest::Relaunch(EngineOptions options) {
-    _options = std::move(options);
-    Relaunch();
-}
-
 std::vector<std::string> EngineTest::TakeExceptions() {
     return _engine->TakeExceptions();
 }

@@ -17,7 +17,6 @@ protected:
     void Wait(float seconds);
     /// Kills the engine and starts another with the same options.
     void Relaunch();
-    void Relaunch(engine::EngineOptions options);
     /// The exceptions that reached the engine, for a test that expects some.
     std::vector<std::string> TakeExceptions();
 

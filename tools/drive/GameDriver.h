@@ -70,8 +70,8 @@ public:
     void TapAt(Vec2 point);
     /// Without `flick` the finger rests before it lifts.
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f, bool flick = false);
-    /// Moves two fingers about the middle of the screen; a factor above 1 spreads them.
-    void Pinch(float factor);
+    /// Moves two fingers about a point, or the middle of the screen; a factor above 1 spreads them.
+    void Pinch(float factor, std::optional<Vec2> about = {});
     void Type(std::string_view text);
 
     // The screen

@@ -120,9 +120,9 @@ void GameDriver::Drag(Vec2 from, Vec2 to, float seconds, bool flick) {
     Step();
 }
 
-void GameDriver::Pinch(float factor) {
+void GameDriver::Pinch(float factor, std::optional<Vec2> about) {
     constexpr int Frames = 20;
-    const Vec2 centre = Vec2(Engine::Current().ScreenSize()) * 0.5f;
+    const Vec2 centre = about.value_or(Vec2(Engine::Current().ScreenSize()) * 0.5f);
     const Vec2 start(centre.x * 0.8f / std::max(factor, 1.0f), 0);
     Input& input = Input::Get();
     input.PointerDown(0, centre - start);

@@ -8,6 +8,7 @@
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/arrows/kinds/BombArrow.h"
+#include "puzzle/board/GridController.h"
 #include "puzzle/play/ArrowsController.h"
 #include "puzzle/render/camera/QuivarnCameraController.h"
 
@@ -47,6 +48,39 @@ std::vector<std::pair<int, BaseArrow*>> StandingArrows() {
         }
     }
     return standing;
+}
+
+/// The free arrow at the end of the chain that blocks this one, which may be the arrow itself.
+std::optional<int> FindKeyTo(int id) {
+    puzzle::GridController& grid = *puzzle::FindQuivarnController()->GameRefs().GridController;
+    for (std::set<int> seen; Board()->GetBaseArrow(id) && seen.insert(id).second;) {
+        BaseArrow& arrow = *Board()->GetBaseArrow(id);
+        if (arrow.CanExit()) {
+            return id;
+        }
+        int hit = -1;
+        for (const int body : arrow.GetArrowIds()) {
+            hit = std::max(hit, grid.GetHitIndex(body, arrow.GetHeadPosition(body), arrow.GetArrowDirection(body)));
+        }
+        id = grid.GetArrowIdByTileIndex(hit);
+    }
+    return std::nullopt;
+}
+
+/// The move that leads towards the bomb with the shortest fuse.
+std::optional<int> FindMoveTowardsBomb() {
+    std::multimap<int, int> bombsByFuse;
+    for (const auto& [id, arrow] : StandingArrows()) {
+        if (arrow->MechanicType() == puzzle::ArrowMechanicType::Bomb && arrow->IsInteractable) {
+            bombsByFuse.emplace(arrow->Bodies().front()->ArrowData().Mechanic.GeneralPurposeCount, id);
+        }
+    }
+    for (const auto& [fuse, bomb] : bombsByFuse) {
+        if (const auto key = FindKeyTo(bomb)) {
+            return key;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -114,15 +148,18 @@ void Player::Blunder() {
 }
 
 bool Player::MakeMove() {
-    // A free bomb goes first; after that, what can be reached without dragging.
+    if (const auto urgent = FindMoveTowardsBomb()) {
+        TapArrow(*urgent);
+        return true;
+    }
+    // Otherwise, what can be reached without dragging goes first.
     std::optional<int> best;
     int bestRank = -1;
     for (const auto& [id, arrow] : StandingArrows()) {
         if (!arrow->IsInteractable || !arrow->CanExit()) {
             continue;
         }
-        const bool isBomb = arrow->MechanicType() == puzzle::ArrowMechanicType::Bomb;
-        const int rank = isBomb ? 2 : IsInReach(OnScreen(arrow->GetHeadPosition(id)));
+        const int rank = IsInReach(OnScreen(arrow->GetHeadPosition(id)));
         if (rank > bestRank) {
             best = id;
             bestRank = rank;

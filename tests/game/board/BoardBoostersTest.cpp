@@ -33,7 +33,9 @@ LevelBuilder Queue() {
     return level;
 }
 
-LevelBuilder Deadlock() { return LevelBuilder(6, 3).Arrow({{1, 1}, {0, 1}}).Arrow({{4, 1}, {5, 1}}); }
+LevelBuilder Deadlock() {
+    return LevelBuilder(6, 3).Arrow({{1, 1}, {0, 1}}).Arrow({{4, 1}, {5, 1}});
+}
 
 } // namespace
 
@@ -97,9 +99,7 @@ TEST_F(BoostersOnTheBoard, TheWandTakesArrowsThatItsEarlierTargetsFree) {
 }
 
 TEST_F(BoostersOnTheBoard, AWandedTwinIsSteppedOnceAndLeavesNothingMoving) {
-    Start(LevelBuilder(12, 6)
-              .Twin({{1, 0}, {0, 0}}, {{1, 1}, {0, 1}})
-              .Arrow({{1, 3}, {0, 3}}));
+    Start(LevelBuilder(12, 6).Twin({{1, 0}, {0, 0}}, {{1, 1}, {0, 1}}).Arrow({{1, 3}, {0, 3}}));
     Use(BoosterType::Wand);
     FinishWand();
     WaitUntil([&] { return Arrows().GetBaseArrow(2)->GetHeadPosition(2).x > 5; });

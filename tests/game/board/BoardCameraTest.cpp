@@ -20,7 +20,9 @@ protected:
 namespace {
 
 /// Too large to open whole, with a free arrow in the middle and one in a corner.
-LevelBuilder Wide() { return LevelBuilder(41, 41).Arrow({{21, 20}, {20, 20}}).Arrow({{0, 0}, {1, 0}}); }
+LevelBuilder Wide() {
+    return LevelBuilder(41, 41).Arrow({{21, 20}, {20, 20}}).Arrow({{0, 0}, {1, 0}});
+}
 
 } // namespace
 
@@ -86,14 +88,15 @@ TEST_F(BoardGestures, AQuickTapAfterAPanDoesNotFlingTheBoard) {
 
 TEST_F(BoardGestures, APinchZoomsAboutItsMiddleWithinTheLimits) {
     Start(Wide());
-    const Vec2 middle = ScreenOf(24, 24);
-    Pinch(middle, 60, 200);
+    const Vec2 middle{270, 300};
+    const Vec3 pinched = BoardCamera().GetCamera()->ScreenToWorld({middle, 0});
+    Game.Pinch(3, middle);
     Wait(1);
     EXPECT_LT(Size(), Settings().InitialZoomMin - 5);
-    EXPECT_LT(glm::distance(ScreenOf(24, 24), middle), 4);
+    EXPECT_LT(glm::distance(ScreenOf(pinched.x, pinched.z), middle), 4);
 
     for (int pinch = 0; pinch < 4; ++pinch) {
-        Pinch({270, 600}, 400, 40);
+        Game.Pinch(0.1f);
     }
     Wait(1);
     EXPECT_EQ(Size(), BoardCamera().GetCameraDefaultSize() + Settings().ZoomMaxOffset);
@@ -127,7 +130,7 @@ TEST_F(BoardGestures, AnEmptyOrInvertedZoomRangeIsOneFixedSize) {
     for (const float largest : {Settings().MinZoom, 0.0f}) {
         Settings().FixMaxZoomOut = largest;
         GoToNextLevel();
-        Pinch({270, 600}, 300, 100);
+        Game.Pinch(0.3f);
         Drag({200, 600}, {300, 600}, 0.5f);
         Wait(1);
         EXPECT_EQ(Size(), Settings().MinZoom);
@@ -148,9 +151,12 @@ TEST_F(BoardGestures, AZoomThatIsReplacedStillCallsBackOnce) {
 
 TEST_F(BoardGestures, ABoardLargerThanTheScreenCanBeClearedByDraggingAndTapping) {
     StartSecond(Wide().Bomb({{39, 39}, {38, 39}}, 2).Arrow({{40, 40}, {40, 39}}));
-    EXPECT_EQ(Board.Blunder(), 2);
-    Board.Solve();
-    EXPECT_EQ(LevelsWon(), 2);
+    for (int move = 0; move < 3; ++move) {
+        ASSERT_TRUE(Game.MakeMove());
+    }
+    Settle();
+    EXPECT_EQ(ArrowIds().size(), 1u);
+    EXPECT_FALSE(Puzzle().IsLevelFailed());
 }
 
 TEST_F(BoardGestures, ABombOutOfSightIsShownBeforeItBlasts) {

@@ -3,10 +3,9 @@
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Revive/ReviveViewData.h"
 #include "Velkit/StarSystem/StarLevelSystem.h"
-#include "Velkit/UI/IUISystem.h"
 #include "Velkit/UI/BaseUIView.h"
+#include "Velkit/UI/IUISystem.h"
 #include "Velkit/UI/ViewTemplate.h"
-#include "app/Launch.h"
 
 namespace {
 
@@ -27,18 +26,13 @@ Node& CreateReviveOffer(Node& parent) {
 
 } // namespace
 
-void BoardTest::Override(std::string path, std::string json) {
-    _setUp.AssetOverrides.emplace_back(std::move(path), std::move(json));
-}
-
 void BoardTest::Start(const QuivarnLevelData& first, const QuivarnLevelData& later) {
-    Override("levels/main/001.json", ToJson(first).Dump());
-    Override("levels/main/002.json", ToJson(later).Dump());
-    Override("levels/main/003.json", ToJson(later).Dump());
-    Relaunch(_setUp);
-    app::Launch();
+    UseBoard(1, first);
+    UseBoard(2, later);
+    UseBoard(3, later);
+    Game.Launch();
     Templates::Register(NameOf(Views::Revive), CreateReviveOffer);
-    Board.WaitForInput();
+    WaitForInput();
     Systems().Set<IBoosterSystem>(Boosters);
 }
 
@@ -46,18 +40,29 @@ void BoardTest::GoToLevel(int index) {
     Systems().LevelSystem().JumptoLevel(index, 0);
     Systems().GameSystem().LoadGame();
     Step(2);
-    Board.WaitForInput();
+    WaitForInput();
 }
 
-void BoardTest::WaitUntil(const std::function<bool()>& condition) {
-    for (int frame = 0; frame < 600 && !condition(); ++frame) {
-        Step();
+void BoardTest::WaitForInput() {
+    WaitUntil([] { return FindQuivarnController() && BoardCamera().IsInGamePlay() && Blockers().empty(); });
+}
+
+void BoardTest::Settle() {
+    WaitUntil([] { return !Arrows().IsAnyArrowMoving(); });
+}
+
+BoardTest::Ids BoardTest::ArrowIds() {
+    Ids ids;
+    for (const auto& [id, arrow] : Arrows().Arrows()) {
+        if (arrow->GetArrowIds().front() == id) {
+            ids.push_back(id);
+        }
     }
-    ASSERT_TRUE(condition());
+    return ids;
 }
 
 void BoardTest::Play(int arrowId) {
-    Board.TapArrow(arrowId);
+    Game.TapArrow(arrowId);
     Settle();
 }
 
@@ -66,7 +71,9 @@ void BoardTest::Use(BoosterType booster) {
     Puzzle().ApplyBooster(booster);
 }
 
-bool BoardTest::IsReviveOffered() { return Systems().UISystem().IsViewActive(Views::Revive); }
+bool BoardTest::IsReviveOffered() {
+    return Systems().UISystem().IsViewActive(Views::Revive);
+}
 
 void BoardTest::AcceptRevive() {
     const ReviveViewData offer = Systems().UISystem().GetView(Views::Revive).As<ReviveOffer>().Offer;
@@ -74,6 +81,10 @@ void BoardTest::AcceptRevive() {
     offer.ReviveCallback(ReviveSelection::Coins);
 }
 
-int BoardTest::StarsLeft() { return Systems().LevelSystem().StarMode().StarSystem().RemainingStars(); }
+int BoardTest::StarsLeft() {
+    return Systems().LevelSystem().StarMode().StarSystem().RemainingStars();
+}
 
-int BoardTest::LevelsWon() { return Systems().LevelSystem().MaxUnlockedLevel(); }
+int BoardTest::LevelsWon() {
+    return Systems().LevelSystem().MaxUnlockedLevel();
+}

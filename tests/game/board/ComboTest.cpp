@@ -9,7 +9,7 @@ class Combo : public BoardTest {
 protected:
     /// Rows 0 to 6 hold a free arrow each, and the top row two that block each other.
     void StartWith(std::string settings) {
-        Override("config/ComboSystem.json", std::move(settings));
+        Game.Configure("ComboSystem", std::move(settings));
         LevelBuilder level(6, 9);
         for (int row = 0; row < 7; ++row) {
             level.Arrow({{1, row}, {0, row}});

@@ -2,17 +2,14 @@
 
 #include "Velkit/Combo/ComboSystem.h"
 #include "Velkit/Configurations/GameConfig.h"
-#include "Velkit/Remote/RemoteConfigSystem.h"
 #include "engine/scene/Scenes.h"
-#include "platform/local/LocalRemoteConfig.h"
 #include "puzzle/config/GridConfigs.h"
 #include "secondgame/TestGameController.h"
 
 class PuzzleSettings : public BoardTest {
 protected:
     void Publish(const std::string& topic, const std::string& payload) {
-        platform::LocalRemoteConfig::Publish(topic, payload);
-        Systems().RemoteConfigSystem().FetchCloudRemoteConfigs();
+        Game.Remote(topic, payload);
         Wait(2);
     }
 
@@ -51,8 +48,8 @@ TEST_F(PuzzleSettings, TheComboStaysUnlockedAndRefusesAnEmptyTable) {
 }
 
 TEST_F(PuzzleSettings, OneSimpleArrowTurnsGoldenOnceThatMechanicIsReached) {
-    Override("config/ArrowConfigs.json", R"({"SimpleToGoldenArrowConversionChance": 1})");
-    Override("levels/main/catalogue.json", R"({"PreDefinedLevels": [
+    Game.Configure("ArrowConfigs", R"({"SimpleToGoldenArrowConversionChance": 1})");
+    Game.Options.AssetOverrides.emplace_back("levels/main/catalogue.json", R"({"PreDefinedLevels": [
         {"File": "001", "LevelUId": 1}, {"File": "002", "LevelUId": 2, "MechanicType": "GoldenArrow"},
         {"File": "003", "LevelUId": 3}]})");
     Start(TwoFreeArrows());
@@ -63,6 +60,9 @@ TEST_F(PuzzleSettings, OneSimpleArrowTurnsGoldenOnceThatMechanicIsReached) {
     };
     EXPECT_EQ(goldenArrows(), 0);
     GoToLevel(2);
+    // What the player has reached is noted as a level starts, after its arrows are made.
+    Systems().GameSystem().RestartGame();
+    Wait(1);
     EXPECT_EQ(goldenArrows(), 1);
 }
 
