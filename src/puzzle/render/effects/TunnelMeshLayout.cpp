@@ -13,7 +13,7 @@ constexpr float PipeRadius = 0.35f;
 constexpr float BendRadius = 0.5f;
 constexpr int BendSteps = 10;
 constexpr float ShadowSize = 2.5f;
-constexpr float BupSeconds = 0.3f;
+constexpr float BupSeconds = 0.22f;
 /// Multiplied with the theme's material; the collars keep its full colour.
 constexpr Color PipeShade = Color::Hex(0xC2A8F8);
 
