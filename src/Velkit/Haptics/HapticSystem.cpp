@@ -1,22 +1,31 @@
 #include "Velkit/Haptics/HapticSystem.h"
 
+#include "engine/device/Device.h"
+
 namespace velkit {
 
-void HapticSystem::Initialize() {
-    // TODO(Haptics)
-}
-
-void HapticSystem::PlayImpact(HapticImpact /*feedback*/) {
-    // TODO(Haptics)
+void HapticSystem::PlayImpact(HapticImpact feedback) {
+    if (_state) {
+        const VibrationSettings settings = GetVibrationSettings(feedback);
+        Device::Get().Vibrate(settings.Milliseconds, settings.Amplitude);
+    }
 }
 
 void HapticSystem::ToggleHapticState() {
-    // TODO(Haptics)
+    _state = !_state;
+    _hapticsState.SetValue(_state);
 }
 
-bool HapticSystem::HatpicState() const {
-    // TODO(Haptics)
-    return true;
+VibrationSettings HapticSystem::GetVibrationSettings(HapticImpact feedback) {
+    switch (feedback) {
+    case HapticImpact::Light:
+        return {10, 50};
+    case HapticImpact::Medium:
+        return {20, 150};
+    case HapticImpact::Heavy:
+        return {30, 255};
+    }
+    return {15, 100};
 }
 
 } // namespace velkit

@@ -1,52 +1,75 @@
 #include "Velkit/Sound/SoundSystem.h"
 
+#include "Velkit/Sound/MusicSystem.h"
+#include "Velkit/Sound/SfxSystem.h"
+
 namespace velkit {
 
-void SoundSystem::Initialize() {
-    // TODO(Sound)
-}
+SoundSystem::SoundSystem()
+    : _mixerSystem(std::make_unique<AudioMixerSystem>()), _musicSystem(std::make_unique<MusicSystem>(*_mixerSystem)),
+      _sfxSystem(std::make_unique<SfxSystem>(*_mixerSystem)) {}
+
+SoundSystem::~SoundSystem() = default;
 
 bool SoundSystem::IsSoundEnabled() const {
-    // TODO(Sound)
-    return true;
+    return _sfxSystem->IsSoundEnabled();
 }
 
 bool SoundSystem::IsMusicEnabled() const {
-    // TODO(Sound)
-    return true;
+    return _musicSystem->IsMusicEnabled();
+}
+
+void SoundSystem::Initialize() {
+    _musicSystem->Initialize();
 }
 
 void SoundSystem::ToggleMusic() {
-    // TODO(Sound)
+    _musicSystem->ToggleMusic();
 }
 
 void SoundSystem::ToggleSfx() {
-    // TODO(Sound)
+    _sfxSystem->ToggleSFX();
 }
 
-void SoundSystem::PlaySoundEffect(SoundType /*sound*/, bool /*isUniqueSound*/, bool /*stopManually*/) {
-    // TODO(Sound)
+void SoundSystem::PlaySoundEffect(SoundType sound, bool isUniqueSound, bool stopManually) {
+    _sfxSystem->PlaySoundEffect(sound, isUniqueSound, stopManually);
 }
 
-void SoundSystem::StopSoundEffect(SoundType /*sound*/) {
-    // TODO(Sound)
+void SoundSystem::StopSoundEffect(SoundType sound) {
+    _sfxSystem->StopSoundEffect(sound);
 }
 
-void SoundSystem::PlayMultiSoundEffect(SoundType /*sound*/, bool /*isUniqueSound*/, bool /*stopManually*/) {
-    // TODO(Sound)
+void SoundSystem::PlayMultiSoundEffect(SoundType sound, bool isUniqueSound, bool stopManually) {
+    _sfxSystem->PlayMultiSoundEffect(sound, isUniqueSound, stopManually);
 }
 
-void SoundSystem::PlayMultiSoundEffect(SoundType /*sound*/, int /*combo*/, bool /*increasePitch*/,
-                                       bool /*isUniqueSound*/, bool /*stopManually*/) {
-    // TODO(Sound)
+void SoundSystem::PlayMultiSoundEffect(SoundType sound, int combo, bool increasePitch, bool isUniqueSound,
+                                       bool stopManually) {
+    _sfxSystem->PlayMultiSoundEffect(sound, combo, increasePitch, isUniqueSound, stopManually);
 }
 
-void SoundSystem::PlayLoopedSoundEffect(SoundType /*sound*/) {
-    // TODO(Sound)
+void SoundSystem::PlayLoopedSoundEffect(SoundType sound) {
+    _sfxSystem->PlayLoopedSoundEffect(sound);
 }
 
 void SoundSystem::StopLoopedSoundEffect() {
-    // TODO(Sound)
+    _sfxSystem->StopLoopedSoundEffect();
+}
+
+void SoundSystem::PlayBGEffect(MusicType type, bool isResumed, bool fade, float fadeDuration) {
+    _musicSystem->PlayBackgroundMusicEffect(type, isResumed, fade, fadeDuration);
+}
+
+void SoundSystem::StopBGEffect(bool pause, bool fade, float fadeDuration) {
+    _musicSystem->StopBackgroundMusicEffect(pause, fade, fadeDuration);
+}
+
+void SoundSystem::PlayAmbientEffect(MusicType type, int index, bool fade, float fadeDuration) {
+    _musicSystem->PlayAmbientEffect(type, index, fade, fadeDuration);
+}
+
+void SoundSystem::StopAmbientMusicEffect(bool fade, float fadeDuration) {
+    _musicSystem->StopAmbientMusicEffect(fade, fadeDuration);
 }
 
 } // namespace velkit

@@ -5,9 +5,16 @@
 
 namespace velkit {
 
+class AudioMixerSystem;
+class MusicSystem;
+class SfxSystem;
+
 /// Music and sound effects.
 class SoundSystem : public Object {
 public:
+    SoundSystem();
+    ~SoundSystem() override;
+
     void Initialize();
 
     bool IsSoundEnabled() const;
@@ -25,6 +32,16 @@ public:
     void PlayMultiSoundEffect(SoundType sound, int combo, bool increasePitch, bool isUniqueSound, bool stopManually);
     void PlayLoopedSoundEffect(SoundType sound);
     void StopLoopedSoundEffect();
+
+    void PlayBGEffect(MusicType type, bool isResumed, bool fade, float fadeDuration);
+    void StopBGEffect(bool pause, bool fade, float fadeDuration);
+    void PlayAmbientEffect(MusicType type, int index, bool fade, float fadeDuration);
+    void StopAmbientMusicEffect(bool fade, float fadeDuration);
+
+private:
+    std::unique_ptr<AudioMixerSystem> _mixerSystem;
+    std::unique_ptr<MusicSystem> _musicSystem;
+    std::unique_ptr<SfxSystem> _sfxSystem;
 };
 
 } // namespace velkit

@@ -9,6 +9,11 @@ std::optional<Sprite> FindResource(const std::string& path, std::type_identity<S
     return !path.empty() && Sprite::Exists(path) ? std::optional(Sprite(path)) : std::nullopt;
 }
 
+std::optional<AudioClip> FindResource(const std::string& path, std::type_identity<AudioClip>) {
+    const AudioClip clip(path);
+    return Assets::Exists(clip.AssetPath()) ? std::optional(clip) : std::nullopt;
+}
+
 std::optional<Material> FindResource(const std::string& path, std::type_identity<Material>) {
     const std::string file = path + ".json";
     if (!Assets::Exists(file)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Kit.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace velkit {
 
 // How each kind of asset is found by its path. Nothing there is no error.
 std::optional<Sprite> FindResource(const std::string& path, std::type_identity<Sprite>);
+std::optional<AudioClip> FindResource(const std::string& path, std::type_identity<AudioClip>);
 /// From assets/<path>.json.
 std::optional<Material> FindResource(const std::string& path, std::type_identity<Material>);
 
@@ -84,6 +86,7 @@ public:
     void SetMaterial(MeshRenderer& renderer, int index = 0) const;
 };
 
+using ResourcesAudioClip = ResourcesAsset<AudioClip>;
 // A texture is a sprite that a material repeats.
 using ResourcesTexture = ResourcesAsset<Sprite>;
 using ResourcesTexture2D = ResourcesAsset<Sprite>;
