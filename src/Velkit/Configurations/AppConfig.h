@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Velkit/Kit.h"
+#include "Velkit/Variables/DBVariable.h"
 
 #include <string>
 
@@ -27,6 +27,7 @@ struct AppConfig {
     std::string BannerAdUnitIdIosBidder;
 
     int AppTargetFrameRate = 60;
+    DBString DBAttributionAppID{"AttributionAppID"};
     float AppLoadingTime = 0.0f;
     /// The longest that the loading screen waits for the outside services, in seconds.
     float AppLoadingTimeOut = 0.0f;

@@ -1,0 +1,34 @@
+#include "platform/ISocialNetwork.h"
+#include "platform/local/LocalService.h"
+
+namespace platform {
+namespace {
+
+const ServiceName Name("social");
+
+class LocalSocialNetwork final : public LocalService, public ISocialNetwork {
+public:
+    LocalSocialNetwork() : LocalService(Name) {}
+
+    Future<> Initialize() override {
+        return Answer([this] { _isInitialized = true; });
+    }
+
+    void ActivateApp() override {
+        Later([this] { _isAppActivated = _isInitialized && IsWorking(); });
+    }
+
+    bool IsAppActivated() const override { return _isAppActivated; }
+
+private:
+    bool _isInitialized = false;
+    bool _isAppActivated = false;
+};
+
+} // namespace
+
+std::unique_ptr<ISocialNetwork> ISocialNetwork::CreateDefault() {
+    return std::make_unique<LocalSocialNetwork>();
+}
+
+} // namespace platform
