@@ -9,4 +9,9 @@ std::string RandomHex(int digits);
 /// A new identifier in the usual 36-character form.
 std::string NewGuid();
 
+/// The preference entry that holds the device id, named after the game-server client.
+inline constexpr const char* DeviceIdKey = "game_client_device_id";
+/// The device's own identifier, or a new one when it has none. It is stored, and so the same on every run.
+std::string StableDeviceId();
+
 } // namespace platform
