@@ -58,6 +58,7 @@
 #include "Velkit/Rewards/RewardSystem.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
 #include "Velkit/Sound/SoundSystem.h"
+#include "Velkit/StateSaving/DocumentStoreStateSavingSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/Support/SupportSystem.h"
 #include "Velkit/Theme/ThemeSystem.h"
@@ -98,7 +99,7 @@ void GameSystems::AddKitCore() {
     Add<PoolSystem>();
     Add<RemoteConfigSystem>();
     // TODO(ForceUpdateSystem): Add<ForceUpdateSystem>();
-    // TODO(DocumentStoreStateSavingSystem): Add<DocumentStoreStateSavingSystem, StateSavingSystem>();
+    Add<DocumentStoreStateSavingSystem, StateSavingSystem>();
     Add<ApplicationReloaderSystem>();
 }
 

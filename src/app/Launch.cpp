@@ -1,7 +1,7 @@
 #include "app/Launch.h"
 
-#include "Velkit/Configurations/Systems.h"
 #include "app/GameSystems.h"
+#include "app/LoadingScene.h"
 #include "app/MainScene.h"
 #include "app/wiring/Wiring.h"
 #include "engine/scene/Scenes.h"
@@ -25,14 +25,13 @@ void Compose() {
     WireServices();
     WireDevOptions();
 
+    engine::Scenes::Register(std::string(LoadingSceneName), BuildLoadingScene);
     engine::Scenes::Register(std::string(MainSceneName), BuildMainScene);
 }
 
 void Launch() {
     Compose();
-    // TODO(Loading): load the loading scene, which does these two when the services are ready.
-    velkit::Systems().PreInitialization();
-    engine::Scenes::Load(MainSceneName);
+    engine::Scenes::Load(LoadingSceneName);
 }
 
 } // namespace app

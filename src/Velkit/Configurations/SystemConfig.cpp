@@ -35,6 +35,7 @@
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "Velkit/ResourcePool/PoolSystem.h"
 #include "Velkit/Revive/ReviveSystem.h"
@@ -42,6 +43,7 @@
 #include "Velkit/Rewards/RewardSystem.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
 #include "Velkit/Sound/SoundSystem.h"
+#include "Velkit/StateSaving/StateSavingSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/Support/SupportSystem.h"
 #include "Velkit/Theme/ThemeSystem.h"
@@ -96,7 +98,7 @@ void SystemConfig::Initialize() {
     SeasonalThemeSystem().Initialize();
     SupportSystem().Initialize();
     Utility::Initialize();
-    // TODO(ApplicationReloaderSystem): ApplicationReloaderSystem().Initialize(*this);
+    ApplicationReloaderSystem().Initialize(*this);
     Initialized.Fire();
 }
 
@@ -121,7 +123,7 @@ std::vector<IPreInitializor*> SystemConfig::GetPreInitializors() const {
         &Get<puzzle::GridSystem>(),
         &Get<puzzle::ArrowConfigSystem>(),
         &SupportSystem(),
-        // TODO(StateSavingSystem): &StateSavingSystem(),
+        &StateSavingSystem(),
         &CameraSystem(),
     };
 }
@@ -150,7 +152,7 @@ std::vector<IModule*> SystemConfig::GetModules() const {
         &AnalyticsSystem(),
         &MechanicUnlockSystem(),
         &NotificationSystem(),
-        // TODO(StateSavingSystem): &StateSavingSystem(),
+        &StateSavingSystem(),
     };
 }
 

@@ -80,8 +80,8 @@ void LoadingController::StartCloudPass() {
     Systems().RemoteConfigSystem().CheckForCloudInitialize();
     CloudInit::InitializationTask().Then(*this, [this](const Future<bool>& start) {
         if (start.Succeeded()) {
-            Systems().StateSavingSystem().FetchState(
-                SyncContext::SyncDuringLoading, Bind(*this, [this](StateFetchingResult) { PreInitializeOnce(); }));
+            Systems().StateSavingSystem().FetchState(SyncContext::SyncDuringLoading,
+                                                     Bind(*this, [this](StateFetchingResult) { PreInitializeOnce(); }));
         }
     });
 }

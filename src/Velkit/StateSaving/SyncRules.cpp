@@ -52,8 +52,9 @@ bool IsInSaveWindow(const StateSavingRemoteData& settings, int currentLevel, int
 
 bool IsFullSaveRequired(const StateSavingRemoteData& settings, int currentLevel, int64_t now,
                         int64_t lastFullSaveTime) {
-    return settings.IsFullSaveEnabled && (Remainder(currentLevel, settings.FullSaveAfterLevels) == 0 ||
-                                          lastFullSaveTime < now - settings.FullSaveRequiredAfterHours * SecondsPerHour);
+    return settings.IsFullSaveEnabled &&
+           (Remainder(currentLevel, settings.FullSaveAfterLevels) == 0 ||
+            lastFullSaveTime < now - settings.FullSaveRequiredAfterHours * SecondsPerHour);
 }
 
 } // namespace velkit::SyncRules

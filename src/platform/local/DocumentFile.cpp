@@ -21,8 +21,7 @@ DocumentFile& DocumentFile::Get() {
     return AppLocal<DocumentFile>();
 }
 
-DocumentFile::DocumentFile() : _database(SqlDatabase::OpenOrReplace(Location(), Schema)) {
-}
+DocumentFile::DocumentFile() : _database(SqlDatabase::OpenOrReplace(Location(), Schema)) {}
 
 std::optional<Json> DocumentFile::Read(const DocumentPath& path) {
     const auto rows =

@@ -13,8 +13,7 @@ std::unique_ptr<IAttribution> IAttribution::CreateDefault() {
     return std::make_unique<LocalAttribution>();
 }
 
-LocalAttribution::LocalAttribution() : LocalService(Name) {
-}
+LocalAttribution::LocalAttribution() : LocalService(Name) {}
 
 void LocalAttribution::Start(AttributionConfig config) {
     _config = std::move(config);

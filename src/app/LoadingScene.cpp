@@ -1,0 +1,23 @@
+#include "app/LoadingScene.h"
+
+#include "Velkit/Loading/LoadingController.h"
+#include "Velkit/Sdk/SdkInitializer.h"
+#include "Velkit/Utility/BuildRuntimeInfo.h"
+#include "app/Launch.h"
+#include "publisher/core/TovoCore.h"
+
+namespace app {
+
+using namespace velkit;
+
+void BuildLoadingScene(Node& scene) {
+    // Under the root, so that it outlives this scene.
+    Node::Root().AddChild("SdkInitializer").Add<SdkInitializer>();
+    const BuildRuntimeInfo* build = BuildRuntimeInfo::Instance();
+    publisher::TovoCore::Initialize({.AppVersion = build ? build->Version : ""});
+
+    // TODO(Loading): add the screen, whose bar follows the controller's Progressed.
+    scene.AddChild("LoadingController").Add<LoadingController>(std::string(MainSceneName));
+}
+
+} // namespace app
