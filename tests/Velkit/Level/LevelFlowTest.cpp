@@ -1,0 +1,139 @@
+#include "Velkit/Ads/AdData.h"
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Level/Flow/LevelCompleteCelebrationViewData.h"
+#include "Velkit/Level/Flow/LevelCompleteStarFlowSystem.h"
+#include "Velkit/Level/Flow/LevelFlowSystem.h"
+#include "Velkit/Streak/StreakSystem.h"
+#include "Velkit/Warning/WarningSystem.h"
+#include "support/LevelLoopTest.h"
+
+#include <utility>
+#include <vector>
+
+namespace velkit {
+
+namespace {
+
+using Placements = std::vector<InterstitialPlacement>;
+constexpr const char* AdBeforeScreen = R"({"NonPayersAdConfigs": {"CanShowInterBeforeLevelCompleteView": true}})";
+
+class LevelFlowTest : public LevelLoopTest {
+protected:
+    static LevelCompleteStarFlowSystem& Flow() {
+        return dynamic_cast<LevelCompleteStarFlowSystem&>(Systems().LevelFlowSystem().LevelCompleteFlow());
+    }
+    static int Streak() { return Systems().StreakSystem().StreakCount(); }
+    /// A running level holds a life; home and the screens after a win hold none.
+    static bool IsPlaying() { return Lives().LivesCount() == 4; }
+
+    void WinUpToTheScreen(int stars) {
+        Win(stars);
+        ModelOf<LevelCompleteCelebrationViewData>(Views::LevelCompleteCelebrationView).OnHide();
+        Game.Until([] { return IsOpen(Views::LevelComplete); });
+    }
+};
+
+TEST_F(LevelFlowTest, TheFirstWinGoesStraightOnButOnlyOnceEveryModuleHasHeardOfIt) {
+    Game.Configure("RemoteAppConfigs", AdBeforeScreen);
+    Launch();
+    Session().LevelComplete();
+    EXPECT_EQ(Levels().LastLevelInfo().LevelId, 0);
+    Game.Step(2);
+    EXPECT_EQ(Levels().LastLevelInfo().LevelId, 1);
+    EXPECT_FALSE(IsOpen(Views::LevelCompleteCelebrationView) || IsOpen(Views::LevelComplete));
+
+    Session().LevelComplete();
+    EXPECT_TRUE(IsOpen(Views::LevelCompleteCelebrationView));
+}
+
+TEST_F(LevelFlowTest, NextPlaysOnAfterAnAdOrGoesHomeWhenThatIsDue) {
+    LaunchAt(13);
+    WinUpToTheScreen(3);
+    EXPECT_EQ(Ads.Requests, Placements{});
+    Flow().NextClicked();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(std::exchange(Ads.Requests, {}), Placements{InterstitialPlacement::LevelStart});
+
+    Lives().AddLives(1);
+    WinUpToTheScreen(3);
+    Flow().NextClicked();
+    EXPECT_FALSE(IsPlaying() || IsOpen(Views::LevelComplete));
+    EXPECT_EQ(Ads.Requests, Placements{InterstitialPlacement::LevelComplete});
+}
+
+TEST_F(LevelFlowTest, AnAdBeforeTheScreenIsTheOnlyOne) {
+    Game.Configure("RemoteAppConfigs", AdBeforeScreen);
+    LaunchAt(6);
+    WinUpToTheScreen(3);
+    Flow().NextClicked();
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Ads.Requests, Placements{InterstitialPlacement::LevelComplete});
+}
+
+TEST_F(LevelFlowTest, WithoutACelebrationTheScreenWaitsAndDoesNotFollowThePlayerHome) {
+    Game.Configure("LevelModeData", R"({"CanShowLevelCompleteCelebrationView": false})");
+    LaunchAt(6);
+    Win();
+    Game.Wait(0.9f);
+    EXPECT_FALSE(IsOpen(Views::LevelComplete));
+    Game.Wait(0.2f);
+    EXPECT_TRUE(IsOpen(Views::LevelComplete));
+
+    Win();
+    Session().LoadHomeView(LoadHomeContextType::HomeClicked);
+    Game.Wait(1.5f);
+    EXPECT_FALSE(IsOpen(Views::LevelComplete));
+}
+
+TEST_F(LevelFlowTest, ALesserWinBreaksTheStreakOnlyWhenThePlayerMovesOn) {
+    LaunchAt(15);
+    WinUpToTheScreen(3);
+    EXPECT_EQ(Streak(), 1);
+    EXPECT_FALSE(Flow().CanReplay());
+
+    WinUpToTheScreen(2);
+    Flow().Replay(LevelReplayType::Coin);
+    EXPECT_EQ(Streak(), 1);
+    EXPECT_EQ(Levels().ActiveLevelInfo().LevelId, 16);
+    EXPECT_FALSE(Levels().CanShowPreLevelBooster());
+
+    WinUpToTheScreen(2);
+    Flow().NextClicked();
+    EXPECT_EQ(Streak(), 0);
+}
+
+TEST_F(LevelFlowTest, APendingWarningHoldsHomeBackOnlyWhileAReplayIsOffered) {
+    LaunchAt(6);
+    WinUpToTheScreen(2);
+    Systems().WarningSystem().AddWarning(WarningType::Lives);
+    Flow().HomeClicked();
+    EXPECT_TRUE(IsOpen(Views::LevelComplete));
+
+    Remote("Level_System", R"({"LevelCompleteReplayData": {"CanReplay": false}})");
+    Flow().HomeClicked();
+    EXPECT_FALSE(IsOpen(Views::LevelComplete));
+}
+
+TEST_F(LevelFlowTest, TheDifficultyBadgeComesBeforeTheMechanicWhichIsIntroducedOnce) {
+    Lists.PreDefinedLevels[6].Difficulty = LevelDifficultyType::SuperHard;
+    Lists.PreDefinedLevels[6].MechanicType = MechanicTypes::Tunnel;
+    LaunchAt(6);
+    Session().LoadGame();
+    Game.Wait(1);
+    EXPECT_TRUE(Game.Shows("Super hard level"));
+    EXPECT_FALSE(Game.Shows("Hard level") || IsOpen(Views::MechanicsUnlock));
+
+    Game.Until(Views::MechanicsUnlock);
+    EXPECT_TRUE(Game.Shows("Tunnel"));
+    Game.Tap("MechanicsUnlock/Claim");
+    EXPECT_FALSE(IsOpen(Views::MechanicsUnlock));
+
+    Launch();
+    Session().LoadGame();
+    Game.Wait(2.5f);
+    EXPECT_FALSE(IsOpen(Views::LevelDifficultyView) || IsOpen(Views::MechanicsUnlock));
+}
+
+} // namespace
+
+} // namespace velkit
