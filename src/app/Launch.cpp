@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "Velkit/Configurations/ConfigsInjector.h"
 #include "app/GameSystems.h"
 #include "app/LoadingScene.h"
 #include "app/MainScene.h"
@@ -11,11 +12,11 @@
 namespace app {
 
 void Compose() {
+    velkit::ConfigsInjector::LoadConfigs();
     engine::AppLocal<GameSystems>();
 
     WireKitCore();
     WirePresentation();
-    WireLevelLoop();
     WireLevelScreens();
     WirePuzzle();
     WireEconomy();

@@ -42,7 +42,23 @@ std::unique_ptr<BaseLevelData> ReadRecord(const std::string& path, GameType game
                      [](const Json& json) { return std::make_unique<BaseLevelData>(FromJson<BaseLevelData>(json)); });
 }
 
+void Renumber(std::vector<LevelEntry>& levels) {
+    int number = 0;
+    for (LevelEntry& level : levels) {
+        level.LevelId = ++number;
+        level.LevelUId = number;
+    }
+}
+
 } // namespace
+
+void LevelLists::SetLevelIDOfPredefinedLevels() {
+    Renumber(PreDefinedLevels);
+}
+
+void LevelLists::SetLevelIDOfRotatingLevels() {
+    Renumber(RotatingLevels);
+}
 
 LevelCatalogue::LevelCatalogue(std::string catalogueId)
     : _folder("levels/" + std::move(catalogueId)), _lists(ReadLists(_folder + "/catalogue.json")) {}

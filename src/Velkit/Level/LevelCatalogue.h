@@ -36,6 +36,10 @@ struct LevelLists {
     /// Put in the place of predefined levels by remote configuration.
     std::vector<LevelEntry> BackUpLevels;
 
+    /// For the level tools: each numbers its list 1, 2, 3 ... in both ids.
+    void SetLevelIDOfPredefinedLevels();
+    void SetLevelIDOfRotatingLevels();
+
     RECORD_FIELDS(GameType, PreDefinedLevels, RotatingLevels, BackUpLevels);
 };
 

@@ -56,6 +56,9 @@ public:
     void IncreaseMaxLives(int increaseInLives);
     void ResetMaxLives();
 
+    /// The live settings, for tools.
+    LivesRemoteData& Settings() { return *_settings; }
+
 private:
     void Load();
     /// One life for reaching the next-life time, and one for each whole interval since. What is over carries on.

@@ -58,6 +58,8 @@ public:
     void AdReviveUsed();
 
     void ResetState();
+    /// The live settings, for tools.
+    ReviveRemoteData& Settings() { return *_settings; }
 
 private:
     const velkit::ReviveReward* FindReward(velkit::ReviveType type) const;

@@ -7,7 +7,6 @@ namespace app {
 
 void WireKitCore();
 void WirePresentation();
-void WireLevelLoop();
 void WireLevelScreens();
 void WirePuzzle();
 void WireEconomy();
