@@ -20,7 +20,6 @@ struct Summary {
 struct BoardPhase {
     const char* Name;
     FrameCosts (BusyBoard::*Play)();
-    /// Enough for a hundred frames to lie in the slowest tenth.
     int Rounds;
     double BudgetMilliseconds;
     std::map<int, Summary> ByArrowCount;

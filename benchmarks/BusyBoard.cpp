@@ -93,7 +93,8 @@ FrameCosts BusyBoard::Clear() {
     Restart();
     _game.UntilBoardReady();
     FrameCosts frames;
-    for (int frame = 0; Arrows().AnyArrowLeftOnBoard(); ++frame) {
+    // The last arrow is left in flight, since the screens that follow it are not the board's cost.
+    for (int frame = 0; Arrows().Arrows().size() > 1; ++frame) {
         frames.push_back(RunFrame([&] {
             const int id = frame / FramesPerTap;
             if (frame % FramesPerTap == 0 && id < _arrowCount && !Arrows().TryExitingArrow(id, true)) {

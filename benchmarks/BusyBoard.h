@@ -23,7 +23,7 @@ public:
 
     FrameCosts Spawn();
     FrameCosts StandStill();
-    /// Sends out twenty arrows a second, far more than a player could, until the board is empty.
+    /// Sends out twenty arrows a second, far more than a player could.
     FrameCosts Clear();
 
 private:
