@@ -165,7 +165,8 @@ void Arrow::UpdateLinePositions(std::span<const Vec3> positions, int length) {
     }
     line.SetPositions(_roundedRendererPositions, 0);
 
-    _headTransform->SetPosition(GetHeadPosition());
+    // A body and its parents lie at the origin, so this is the world position at a fraction of the cost.
+    _headTransform->SetLocalPosition(GetHeadPosition());
     if (line.PositionsCount() >= 2) {
         for (const auto& prop : _props) {
             UpdatePropTransform(*prop);
