@@ -60,6 +60,8 @@ BusyBoard::BusyBoard(int arrowCount) : _arrowCount(arrowCount) {
     };
     _game.Options.AssetOverrides.emplace_back("levels/main/003.json", ToJson(MakeLevel(arrowCount)).Dump());
     _game.Configure("CameraConfig", R"({"InitialZoomMin": 1000, "MaxZoom": 1000})");
+    // The cloud save's connection check allocates, and a frame in which it runs is not a still one.
+    _game.Configure("StateSaving", R"({"CheckConnectionAfterSeconds": 3600})");
     _game.Launch();
     _game.ReachBoard();
     // The first picture also loads the art.

@@ -12,10 +12,10 @@
 #include "puzzle/arrows/props/BombProp.h"
 #include "puzzle/arrows/props/DashProp.h"
 #include "puzzle/arrows/props/KnobProp.h"
+#include "puzzle/render/BoardOrder.h"
 #include "puzzle/render/arrows/ArrowHead3D.h"
 #include "puzzle/render/arrows/ArrowHeadSimple.h"
 #include "puzzle/render/arrows/ArrowParticles.h"
-#include "puzzle/render/arrows/ArrowSorting.h"
 #include "puzzle/render/arrows/LineRendererAdapter3D.h"
 #include "puzzle/render/arrows/LineRendererAdapterSimple.h"
 #include "puzzle/render/effects/GoldenArrowCoinAnimation.h"
@@ -56,7 +56,7 @@ BaseLineRenderer& AddFlatLine(Node& parent, std::string name, float width, int s
 }
 
 BaseLineRenderer& AddGuideLine(Node& parent) {
-    return AddFlatLine(parent, "Path", GuideLineWidth, ArrowSorting::GuideLine);
+    return AddFlatLine(parent, "Path", GuideLineWidth, BoardOrder::GuideLine);
 }
 
 BaseLineRenderer& AddPipe(Node& parent) {
@@ -66,7 +66,7 @@ BaseLineRenderer& AddPipe(Node& parent) {
     pipe.capType = LineRenderer3D::CapType::Smooth;
     pipe.generateOnAwake = false;
     pipe.markDynamic = true;
-    pipe.GetMeshRenderer().SetSortingOrder(ArrowSorting::Pipe);
+    pipe.GetMeshRenderer().SetSortingOrder(BoardOrder::ArrowPipe);
     return node.Add<LineRendererAdapter3D>(pipe);
 }
 
@@ -84,12 +84,12 @@ BombProp& AddBomb(Node& parent) {
     auto& shell = bomb.AddChild("Shell").Add<MeshRenderer>();
     shell.SetMesh(shapes::Plane(Vec2(BombSize)));
     shell.SetMaterial({.Lit = false});
-    shell.SetSortingOrder(ArrowSorting::Prop);
+    shell.SetSortingOrder(BoardOrder::Prop);
 
     auto& count = AddLying(bomb, "Count").Add<WorldText>();
     count.SetStyle({.Size = 0.66f, .Wrap = false});
     count.SetBox({0.8f, 0.8f});
-    count.SetSortingOrder(ArrowSorting::PropText);
+    count.SetSortingOrder(BoardOrder::PropText);
 
     // Beside the bomb and not under it, so that it keeps its size whatever the bomb does.
     Node& explosion = BuildExplosion(anchor).GetNode();
@@ -102,8 +102,8 @@ BombProp& AddBomb(Node& parent) {
 Arrow& BuildFlatBody(Node& parent) {
     return Instantiate<Arrow>(parent, "FlatBody", [](Node& node, Arrow& body) {
         Node& head = node.AddChild("Head");
-        SpriteRenderer& sprite = AddSprite(AddLying(head, "Picture", 180), {}, 1, ArrowSorting::Head);
-        body.SetViews(AddFlatLine(node, "Line", BodyWidth, ArrowSorting::Body), AddGuideLine(node), head,
+        SpriteRenderer& sprite = AddSprite(AddLying(head, "Picture", 180), {}, 1, BoardOrder::ArrowHead);
+        body.SetViews(AddFlatLine(node, "Line", BodyWidth, BoardOrder::ArrowBody), AddGuideLine(node), head,
                       head.Add<ArrowHeadSimple>(sprite));
     });
 }
@@ -112,7 +112,7 @@ Arrow& BuildPipeBody(Node& parent) {
     return Instantiate<Arrow>(parent, "PipeBody", [](Node& node, Arrow& body) {
         Node& head = node.AddChild("Head");
         auto& mesh = head.Add<MeshRenderer>();
-        mesh.SetSortingOrder(ArrowSorting::Pipe);
+        mesh.SetSortingOrder(BoardOrder::ArrowPipe);
         body.SetViews(AddPipe(node), AddGuideLine(node), head, head.Add<ArrowHead3D>(mesh));
     });
 }
@@ -126,7 +126,7 @@ BaseArrow& BuildTwinArrow(Node& parent) {
     const auto addDashes = [](Node& node, TwinArrow& arrow) {
         for (int body = 0; body < TwinArrow::TotalArrows; ++body) {
             Node& picture = AddLying(node.AddChild("DashAnchor"), "Dash");
-            AddSprite(picture, "arrows/dash", DashSize, ArrowSorting::Prop);
+            AddSprite(picture, "arrows/dash", DashSize, BoardOrder::Prop);
             auto& dash = picture.Add<DashProp>();
             dash.Initialize(PropsConfig());
             arrow.AddDashProp(dash);
@@ -139,7 +139,7 @@ BaseArrow& BuildBidirectionalArrow(Node& parent) {
     const auto addKnob = [](Node& node, BidirectionalArrow& arrow) {
         Node& picture = AddLying(node.AddChild("KnobAnchor"), "Knob");
         auto& knob = picture.Add<KnobProp>();
-        knob.SetSpriteRenderer(AddSprite(picture, "arrows/knob", KnobSize, ArrowSorting::Prop));
+        knob.SetSpriteRenderer(AddSprite(picture, "arrows/knob", KnobSize, BoardOrder::Prop));
         arrow.SetKnobProp(knob, PropsConfig());
     };
     return BuildKind<BidirectionalArrow>(parent, "BidirectionalArrow", SoundType::BidirectionalMove,

@@ -1,7 +1,7 @@
 #include "puzzle/render/arrows/ArrowParticles.h"
 
 #include "engine/particles/ParticleSystem.h"
-#include "puzzle/render/arrows/ArrowSorting.h"
+#include "puzzle/render/BoardOrder.h"
 
 namespace puzzle {
 namespace {
@@ -16,7 +16,7 @@ constexpr Color Soot = Color::Hex(0x5B638A);
 /// `layer` counts up from the back of the effect.
 ParticleSystem& AddLayer(Node& parent, std::string name, int layer, ParticleEffect effect) {
     auto& system = parent.AddChild(std::move(name)).Add<ParticleSystem>(std::move(effect));
-    system.SetSortingOrder(ArrowSorting::Particles + layer);
+    system.SetSortingOrder(BoardOrder::Particles + layer);
     return system;
 }
 
