@@ -1,0 +1,31 @@
+#include "Velkit/Game/Settings/GameSettingsView.h"
+
+namespace velkit {
+namespace {
+
+void BuildGameSettings(ui::Node& root, GameSettingsViewRefs& refs) {
+    auto& body = widgets::PopupFrame(root, refs, Key::GameSettings_Heading, {.Gap = space::Roomy});
+    auto& list = widgets::SettingsPanel(body, refs, {.ThemeSwitches = true});
+    auto& language = widgets::ChoiceRow(list, "Language", "icons/globe", Key::Language_Heading);
+    refs.LanguageChangeButton = language;
+    refs.LanguageText = language.Label;
+
+    const Vec2 cell{504, 168};
+    auto& actions = ui::Grid(body, {.Columns = 2, .Cell = cell, .Gap = {space::Snug, space::Snug}});
+    refs.SupportButtonHandler = SupportButtonHandler::Create(actions, cell);
+    refs.PrivacyPolicyButton =
+        widgets::Button(actions, "Privacy", Key::GameSettings_PrivacyPolicy, Surface::Inset, {cell, "icons/shield"});
+    refs.RestorePurchaseButton =
+        widgets::Button(actions, "Restore", Key::GameSettings_RestorePurchase, Surface::Inset, {cell, "icons/replay"});
+    refs.DeleteAccountButton =
+        widgets::Button(actions, "DeleteData", Key::GameSettings_DeleteAccount, Surface::Inset, {cell, "icons/trash"});
+
+    auto& smallPrint = ui::Column(body, {.Gap = space::Tight});
+    widgets::VersionLine(smallPrint, refs);
+    refs.AttributionIdCopyButton = AttributionIdCopyButton::Create(smallPrint);
+}
+
+const ViewTemplate<GameSettingsView> Registration{Views::GameSettings, BuildGameSettings};
+
+} // namespace
+} // namespace velkit
