@@ -1,5 +1,6 @@
 #include "app/GameSystems.h"
 
+#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Ads/AdSystem.h"
 #include "Velkit/Ads/IAdSystem.h"
 #include "Velkit/Analytics/AnalyticsSystem.h"
@@ -98,7 +99,7 @@ void GameSystems::AddKitCore() {
     Add<ClockSystem>();
     Add<PoolSystem>();
     Add<RemoteConfigSystem>();
-    // TODO(ForceUpdateSystem): Add<ForceUpdateSystem>();
+    Add<ForceUpdateSystem>();
     Add<DocumentStoreStateSavingSystem, StateSavingSystem>();
     Add<ApplicationReloaderSystem>();
 }

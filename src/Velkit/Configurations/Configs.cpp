@@ -6,6 +6,7 @@
 #include "Velkit/Configurations/SharedConfig.h"
 #include "Velkit/Configurations/SystemConfig.h"
 #include "Velkit/Configurations/ViewConfig.h"
+#include "Velkit/Optimization/OptimizationConfig.h"
 
 namespace velkit {
 
@@ -29,6 +30,8 @@ RemoteAppConfig& Configs::RemoteAppConfigs() {
     return SharedConfig<RemoteAppConfig>("RemoteAppConfigs");
 }
 
-// TODO(Optimization): OptimizationConfigs() is SharedConfig<OptimizationConfig>("OptimizationConfigs").
+OptimizationConfig& Configs::OptimizationConfigs() {
+    return SharedConfig<OptimizationConfig>("OptimizationConfigs");
+}
 
 } // namespace velkit

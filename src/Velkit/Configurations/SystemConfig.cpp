@@ -1,5 +1,6 @@
 #include "Velkit/Configurations/SystemConfig.h"
 
+#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Ads/AdSystem.h"
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/App/ApplicationController.h"
@@ -107,7 +108,7 @@ std::vector<IPreInitializor*> SystemConfig::GetPreInitializors() const {
         &SeasonalThemeSystem(),
         &Get<velkit::AdSystem>(),
         &ReviveSystem(),
-        // TODO(ForceUpdateSystem): &ForceUpdateSystem(),
+        &ForceUpdateSystem(),
         &LiveOpsSystem(),
         &IAPOffersSystem(),
         &StreakSystem(),

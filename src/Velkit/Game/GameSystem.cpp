@@ -1,5 +1,6 @@
 #include "Velkit/Game/GameSystem.h"
 
+#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Game/GameStateSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
@@ -13,7 +14,9 @@ namespace velkit {
 void GameSystem::Initialize() {
     _modules = _moduleCreator.GetModules();
     Send(&IModule::Initialize);
-    // TODO(ForceUpdateSystem): return here unless Systems().ForceUpdateSystem().CheckForForceUpdate().
+    if (!Systems().ForceUpdateSystem().CheckForForceUpdate()) {
+        return;
+    }
     // Kept apart from the flag, which a scene that is already bound clears at once.
     const bool startsInLevel = Systems().LevelSystem().CanForceStartGame() && Systems().LivesSystem().CanPlay();
     _forceStartGame = startsInLevel;

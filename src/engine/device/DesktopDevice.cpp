@@ -33,6 +33,8 @@ public:
         }
     }
 
+    void KeepScreenOn() override { SDL_DisableScreenSaver(); }
+
     void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
     // SDL starts the desktop's opener with the link as one argument; no shell reads it.

@@ -55,6 +55,12 @@ bool Device::OpenLink(const std::string& url) {
     return true;
 }
 
+void Device::KeepScreenOn() {
+    if (_backEnd) {
+        _backEnd->KeepScreenOn();
+    }
+}
+
 void Device::Vibrate(int milliseconds, int amplitude) {
     if (_backEnd) {
         _backEnd->Vibrate(milliseconds, amplitude);

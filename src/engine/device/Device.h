@@ -17,6 +17,7 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
     virtual bool OpenLink(const std::string& url) = 0;
     virtual void Vibrate(int milliseconds, int amplitude) = 0;
+    virtual void KeepScreenOn() {}
 };
 
 /// The machine the game runs on. Without a back end it is a simulated one, which tests can watch and change.
@@ -38,6 +39,8 @@ public:
     bool OpenLink(const std::string& url);
     /// `amplitude` runs from 1 to 255.
     void Vibrate(int milliseconds, int amplitude);
+    /// The screen no longer goes to sleep by itself.
+    void KeepScreenOn();
 
     Signal<const std::string&> LinkOpened;
     Signal<int, int> Vibrated;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/RenderTarget.h"
 
+#include "engine/render/RenderQuality.h"
+
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
@@ -8,18 +10,20 @@ namespace engine::gl {
 namespace {
 
 /// Every GL ES 3 driver offers this many.
-constexpr int SampleCount = 4;
+constexpr int MostSamples = 4;
 
 } // namespace
 
 void RenderTarget::Bind(int width, int height) {
-    if (width == _width && height == _height) {
+    const int samples = _kind == Kind::Plain ? 0 : std::clamp(RenderQuality::Active().MeshSamples, 0, MostSamples);
+    if (width == _width && height == _height && samples == _samples) {
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         return;
     }
     Release();
     _width = width;
     _height = height;
+    _samples = samples;
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     Attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
@@ -52,7 +56,7 @@ void RenderTarget::Release() {
 void RenderTarget::Attach(unsigned& renderbuffer, unsigned format, unsigned attachment) const {
     glGenRenderbuffers(1, &renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _kind == Kind::Plain ? 0 : SampleCount, format, _width, _height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, format, _width, _height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 

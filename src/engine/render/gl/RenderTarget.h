@@ -23,6 +23,7 @@ private:
     Kind _kind;
     int _width = 0;
     int _height = 0;
+    int _samples = 0;
     unsigned _framebuffer = 0;
     unsigned _color = 0;
     unsigned _depth = 0;
