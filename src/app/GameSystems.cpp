@@ -1,6 +1,5 @@
 #include "app/GameSystems.h"
 
-#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Ads/AdSystem.h"
 #include "Velkit/Ads/IAdSystem.h"
 #include "Velkit/Analytics/AnalyticsSystem.h"
@@ -12,6 +11,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Currency/ICurrencySystem.h"
+#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Game/GameStateSystem.h"
 #include "Velkit/Game/GameSystem.h"
 #include "Velkit/Game/IGameSystem.h"

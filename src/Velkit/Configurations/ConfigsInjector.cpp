@@ -10,6 +10,7 @@ void ConfigsInjector::LoadConfigs() {
     Configs::ViewConfigs();
     Configs::SystemConfigs();
     Configs::RemoteAppConfigs();
+    Configs::OptimizationConfigs();
 }
 
 } // namespace velkit

@@ -1,6 +1,5 @@
 #include "Velkit/Configurations/SystemConfig.h"
 
-#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Ads/AdSystem.h"
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/App/ApplicationController.h"
@@ -9,6 +8,7 @@
 #include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/Combo/ComboSystem.h"
 #include "Velkit/Currency/CurrencySystem.h"
+#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Game/GameStateSystem.h"
 #include "Velkit/Game/IGameSystem.h"
 #include "Velkit/Game/Pause/GamePauseSystem.h"

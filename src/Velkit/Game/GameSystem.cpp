@@ -1,7 +1,7 @@
 #include "Velkit/Game/GameSystem.h"
 
-#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Game/GameStateSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Lives/BaseLivesSystem.h"

@@ -12,7 +12,10 @@ void ProcessingView::Show(const std::any& model) {
 void ProcessingView::RotateTween() {
     _tween.Kill();
     Node& icon = *_viewRefs.ProcessingIconTransform;
-    _tween = tween::Float(WhileShown(), 0, -360, 1, [&icon](float degrees) { icon.SetLocalEuler({0, 0, degrees}); })
+    _tween = tween::Float(WhileShown(), 0, -360, 1,
+                          [&icon](float degrees) {
+                              icon.SetLocalEuler({0, 0, degrees});
+                          })
                  .Ease(Ease::OutQuad)
                  .Loops(tween::Forever, LoopType::Incremental)
                  .Unscaled();

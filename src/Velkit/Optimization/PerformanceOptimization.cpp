@@ -133,7 +133,10 @@ DevicePerformaceType PerformanceOptimization::GetPreformanceBasedOnDevice() cons
 }
 
 DevicePerformaceType PerformanceOptimization::GetPerformanceBasedOnFPS(int fps) const {
-    const DevicePerformaceType earned = fps >= HighFPS ? High : fps >= MediumFPS ? Medium : fps >= LowFPS ? Low : VeryLow;
+    const DevicePerformaceType earned = fps >= HighFPS     ? High
+                                        : fps >= MediumFPS ? Medium
+                                        : fps >= LowFPS    ? Low
+                                                           : VeryLow;
     // A rate that stays poor once the tier is down is not the tier's fault.
     return earned < _currentPerformance ? earned : High;
 }
