@@ -1,9 +1,12 @@
 #include "app/wiring/Wiring.h"
 
+#include "publisher/ads/TovoAds.h"
+#include "publisher/core/TovoCore.h"
+
 namespace app {
 
 void WireShop() {
-    // TODO(Shop): register what this area shows.
+    publisher::TovoCore::AddModule(publisher::TovoAds::CreateModule());
 }
 
 } // namespace app

@@ -1,0 +1,69 @@
+#include "platform/local/SystemSheet.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/UiTweens.h"
+
+namespace platform {
+
+namespace sheet {
+namespace {
+
+constexpr int Layer = 30;
+constexpr int CameraOrder = 100;
+
+struct SystemCanvas {
+    Ref<ui::Canvas> Canvas;
+};
+
+} // namespace
+
+ui::Canvas& Canvas() {
+    Ref<ui::Canvas>& canvas = AppLocal<SystemCanvas>().Canvas;
+    if (!canvas) {
+        Node& root = Node::Root().AddChild("System");
+        auto& camera = root.AddChild("SystemCamera").Add<Camera>();
+        camera.SetLayers(MaskOf(Layer));
+        camera.SetOrder(CameraOrder);
+        canvas = ui::AddCanvas(root, camera);
+        canvas->SetLayer(Layer);
+    }
+    return *canvas;
+}
+
+ui::Node& Cover(std::string_view name) {
+    return ui::AddPanel(Canvas(), {.Tint = colors::Black.WithAlpha(0.45f)}).Named(name).Stretch(-8).Blocking();
+}
+
+ui::Node& Rise(ui::Node& cover, const std::string& heading) {
+    auto& column = ui::AddPanel(cover, {.Radius = {0, 80, 80, 0}}).Named("Sheet").Wide(1440).At(ui::Anchor::Bottom);
+    column.AsColumn({.Gap = 48, .Padding = {96, 40, 96, 128}});
+    ui::AddPanel(column, {.Tint = Color::Hex(0xCDD2DD), .Radius = ui::FullyRound}).Size(160, 16);
+    ui::AddText(column, heading, {.Size = 60, .Align = TextAlign::Left}, QuietInk).FillWidth();
+    ui::AddPanel(column, {.Tint = Faint}).FillWidth().Tall(6);
+
+    column.SetAnchoredY(-1400);
+    tween::AnchoredMoveY(column, 0, 0.25f).Ease(Ease::OutCubic).Unscaled();
+    return column;
+}
+
+ui::Text& Paragraph(Node& parent, std::string text) {
+    const TextStyle style{.Size = 56, .Weight = FontWeight::Medium, .Align = TextAlign::Left};
+    return ui::AddText(parent, std::move(text), style, QuietInk).FillWidth();
+}
+
+void Entry(Node& parent, std::string name, std::string value) {
+    auto& row = ui::Row(parent, {.Gap = 48}).FillWidth();
+    ui::AddText(row, std::move(name), {.Size = 72, .Align = TextAlign::Left}, Ink).FillWidth();
+    ui::AddText(row, std::move(value), {.Size = 72, .Wrap = false}, Ink);
+}
+
+ui::Button& Button(Node& parent, std::string_view name, std::string text, Color face, Color ink) {
+    auto& button = ui::AddButton(parent, name).FillWidth().Tall(176);
+    ui::AddPanel(button, {.Tint = face, .Radius = ui::FullyRound}).Stretch();
+    ui::AddText(button, std::move(text), {.Size = 68, .Wrap = false}, ink).Stretch({48, 0});
+    return button;
+}
+
+} // namespace sheet
+
+} // namespace platform
