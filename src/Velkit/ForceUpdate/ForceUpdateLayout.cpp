@@ -4,6 +4,7 @@
 namespace velkit {
 
 void BuildForceUpdate(ui::Node& root, ForceUpdateViewRefs& refs) {
+    root.Stretch();
     auto& body = widgets::PopupFrame(root, refs, Key::ForceUpdateView_Heading, {.Close = false});
     auto& panel = widgets::Inset(body);
     widgets::Showcase(panel, "account/update", 440);

@@ -1,0 +1,137 @@
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Events/EventManager.h"
+#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
+#include "Velkit/Remote/RemoteConfigSystem.h"
+#include "Velkit/Sdk/AttributionInit.h"
+#include "Velkit/Sdk/CloudInit.h"
+#include "Velkit/Sdk/SdkInitializer.h"
+#include "Velkit/StateSaving/StateSavingSystem.h"
+#include "Velkit/UI/IUISystem.h"
+#include "engine/device/Device.h"
+#include "platform/ISocialNetwork.h"
+#include "platform/local/LocalAttribution.h"
+#include "support/GameTest.h"
+
+using namespace velkit;
+
+namespace {
+
+class StartUpTest : public GameTest {
+protected:
+    static StateSavingSystem& CloudSave() { return Systems().StateSavingSystem(); }
+    static bool IsPreInitialised() { return !Systems().RemoteConfigSystem().DefaultValues().empty(); }
+    static auto& Attribution() {
+        return dynamic_cast<platform::LocalAttribution&>(platform::Service<platform::IAttribution>());
+    }
+};
+
+TEST_F(StartUpTest, TheCloudIsSettledBeforeTheSystemsStart) {
+    Game.Start();
+    bool isInitialised = false;
+    Systems().Initialized.Subscribe(Owner, [&] { isInitialised = true; });
+    Game.Until(CloudInit::IsInitialized);
+    EXPECT_FALSE(IsPreInitialised());
+
+    Game.Until(IsPreInitialised);
+    EXPECT_FALSE(CloudSave().IsFetchRequired());
+    EXPECT_FALSE(isInitialised);
+
+    Game.Until([&] { return isInitialised; }, "the systems to start", 1);
+    EXPECT_TRUE(Systems().RemoteConfigSystem().IsConfigPassDone());
+    EXPECT_EQ(Game.Get("AttributionAppID"), Json(AttributionInit::AdId()));
+}
+
+TEST_F(StartUpTest, TheGameStartsWhateverTheStateOfAnyService) {
+    std::vector<std::string_view> services = platform::ServiceName::All();
+    services.push_back("all");
+    for (const std::string_view service : services) {
+        for (const char* state : {"slow", "offline", "failing"}) {
+            SCOPED_TRACE(fmt::format("{} {}", service, state));
+            Game.Service("all", "online");
+            Game.Service(service, state);
+            Game.Launch();
+            EXPECT_TRUE(IsPreInitialised());
+            EXPECT_LT(Time::Now(), 7);
+        }
+    }
+}
+
+TEST_F(StartUpTest, TheFirstSessionAndTheSocialSdkWaitForAdMediation) {
+    Game.Service("ads", "slow");
+    Game.Start();
+    Game.Wait(2);
+    EXPECT_EQ(Attribution().SessionsSent(), 0);
+    EXPECT_FALSE(platform::Service<platform::ISocialNetwork>().IsAppActivated());
+    Game.Wait(2);
+    EXPECT_EQ(Attribution().SessionsSent(), 1);
+    EXPECT_TRUE(platform::Service<platform::ISocialNetwork>().IsAppActivated());
+
+    EXPECT_TRUE(EventManager::DoFireToggleBidderTestAdsEvent());
+    EXPECT_FALSE(EventManager::DoFireToggleBidderTestAdsEvent());
+    const std::string deviceId = SdkInitializer::GetDeviceId();
+    Game.Relaunch();
+    EXPECT_EQ(deviceId.size(), 36u);
+    EXPECT_EQ(Attribution().GlobalCallbackParameters().begin()->second, deviceId);
+}
+
+TEST_F(StartUpTest, AnEmptyCloudOptionLeavesTheGameOffline) {
+    Game.Configure("CloudApp", R"({"ApiKey": ""})");
+    Game.Launch();
+    Game.Wait(11);
+
+    EXPECT_TRUE(CloudInit::InitializationTask().IsFaulted());
+    EXPECT_FALSE(CloudSave().IsClientOnline());
+    EXPECT_TRUE(CloudSave().IsGameReloadRequired());
+}
+
+TEST_F(StartUpTest, APayloadChangesAValueAndSurvivesAnOfflineRelaunchBesideAMalformedOne) {
+    Game.Launch();
+    Game.Remote("Arrow_Configs", "{broken");
+    Game.Remote("StateSaving_System", R"({"IsEnabled": false})");
+    EXPECT_FALSE(CloudSave().IsEnabled());
+
+    Game.Service("all", "offline");
+    Game.AdvanceClock(3600);
+    Game.Relaunch();
+    EXPECT_FALSE(CloudSave().IsEnabled());
+}
+
+TEST_F(StartUpTest, VersionsCompareAsNumbersOverThePartsBothHave) {
+    Game.Configure("BuildRuntimeInfoSettings", R"({"Version": "2.10.0"})");
+    Game.Start();
+    for (const char* met : {"2.9", "2.10", "2.10.0.7", "1.99.99"}) {
+        EXPECT_TRUE(ForceUpdateSystem::IsUpdated(met)) << met;
+    }
+    for (const char* unmet : {"2.11", "2.10.1", "10"}) {
+        EXPECT_FALSE(ForceUpdateSystem::IsUpdated(unmet)) << unmet;
+    }
+}
+
+TEST_F(StartUpTest, ARemoteMinimumVersionRaisesThePopupAndANonsensicalOneDoesNot) {
+    Game.Launch();
+    for (const char* payload : {R"({"Version": ""})", R"({"Version": "9.x"})", R"({"Version": 9})"}) {
+        Game.Remote("Build_Version", payload);
+        EXPECT_TRUE(Systems().ForceUpdateSystem().CheckForForceUpdate()) << payload;
+    }
+    EXPECT_FALSE(Game.IsOpen(Views::ForceUpdateGame));
+
+    Game.Remote("Build_Version", R"({"Version": "99.0"})");
+    Game.Remote("Build_Version", R"({"Version": "0.1"})");
+    Systems().UISystem().ShowView({Views::DeleteStatePopupView});
+    Game.Wait(1);
+    std::string opened;
+    Device::Get().LinkOpened.Subscribe(Owner, [&](const std::string& url) { opened = url; });
+    Game.Tap("Update");
+    EXPECT_EQ(opened, "https://quivarn.example/get/android");
+    EXPECT_EQ(Game.Buttons().size(), 1u);
+}
+
+TEST_F(StartUpTest, AnOutdatedBuildGoesNoFurtherThanThePopup) {
+    Game.Configure("ForceUpdate", R"({"MinBuildVersionAndroid": "99"})");
+    Game.Launch();
+    Game.Wait(2);
+    EXPECT_EQ(Game.OpenViews(), std::vector{Views::ForceUpdateGame});
+    EXPECT_FALSE(Game.IsBoardReady());
+}
+
+} // namespace
