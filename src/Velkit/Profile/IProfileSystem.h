@@ -21,6 +21,14 @@ public:
     /// May be empty.
     virtual std::string Username() const = 0;
     virtual ProfileVisualData GetUserProfile() const = 0;
+    /// Any look at all, locked ones included: for simulated players.
+    virtual ProfileVisualData GetRandomProfile() const = 0;
+    /// Without a badge.
+    virtual ProfileVisualData GetProfileByIds(int avatarId, int frameId) const = 0;
+    // Every sprite comes from the one atlas, so these are the same looks.
+    ProfileVisualData GetUserProfileFromAtlas() const { return GetUserProfile(); }
+    ProfileVisualData GetRandomProfileFromAtlas() const { return GetRandomProfile(); }
+
     virtual void ClaimProfileAsset(ProfileAssetCategory category, int itemId) = 0;
     virtual std::deque<PopupEntry> GetPopups(LoadHomeContextType context) = 0;
     virtual std::deque<Action> GetButtonsActionQueue(LoadHomeContextType context) = 0;
