@@ -18,8 +18,8 @@ namespace {
 using puzzle::BaseArrow;
 
 /// The names of the buttons that lead on towards a level, the most wanted first.
-constexpr std::string_view OnwardButtons[] = {"Next",  "Continue", "Claim", "Collect", "Ok",   "Accept", "Play",
-                                              "Start", "Retry",    "Close", "Skip",    "Back", "Overlay"};
+constexpr std::string_view OnwardButtons[] = {"Use",  "Next",  "Continue", "Claim", "Collect", "Ok",   "Accept",
+                                              "Play", "Start", "Retry",    "Close", "Skip",    "Back", "Overlay"};
 
 puzzle::ArrowsController* Board() {
     auto* game = puzzle::FindQuivarnController();

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace puzzle {
-class BaseArrow;
+class IBaseArrow;
 }
 
 namespace velkit {
@@ -25,7 +25,7 @@ using ArrowIdCallback = std::function<void(int arrowId)>;
 struct EraserApplicationData : BoosterApplicationData {
     /// Called once per eraser, as it reaches the body it erases.
     ArrowIdCallback OnEraserPlaced;
-    Ref<puzzle::BaseArrow> TargetArrow;
+    Ref<puzzle::IBaseArrow> TargetArrow;
 };
 
 struct HintApplicationData : BoosterApplicationData {

@@ -143,6 +143,7 @@ std::vector<IModule*> SystemConfig::GetModules() const {
         &GameMenuSystem(),
         &Get<velkit::MetaSystem>(),
         &CameraSystem(),
+        &Get<velkit::BoostersSystem>(),
         &GameStateSystem(),
         &InGamePanelSystem(),
         &LevelFlowSystem(),

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Velkit/Booster/BoosterApplicationData.h"
-#include "Velkit/Booster/IBoosterSystem.h"
+#include "Velkit/Booster/BoostersSystem.h"
 #include "puzzle/Puzzle.h"
 
 #include <set>
 
 /// Stands in for the booster system, so that a test decides when each step of an animation reaches the board.
-class ScriptedBoosters : public velkit::IBoosterSystem {
+class ScriptedBoosters : public velkit::BoostersSystem {
 public:
     using BoosterType = velkit::BoosterType;
 
@@ -28,9 +28,6 @@ public:
     BoosterType IsBoosterActive() const override { return Armed; }
     bool IsBoosterUnlocked(BoosterType type) const override { return Unlocked.contains(type); }
     bool IsBoosterInInventory(BoosterType type) const override { return Owned.contains(type); }
-    std::vector<BoosterType> Boosters() const override { return {}; }
-    int GetCurrentBoosterAmount(BoosterType) const override { return 0; }
-    void AddInInventory(BoosterType, int, velkit::GameItemSource) override {}
     void TryShowBoosterUnlockScreen(engine::Action callback) override { callback(); }
 
     BoosterType Armed = BoosterType::None;

@@ -4,6 +4,7 @@
 #include "Velkit/Currency/CurrencyView.h"
 #include "Velkit/Currency/ICurrencySystem.h"
 #include "Velkit/Sound/SoundSystem.h"
+#include "Velkit/Utility/Geometry.h"
 
 namespace velkit {
 namespace {
@@ -19,8 +20,7 @@ std::vector<Vec3> CurveBetween(Vec3 from, Vec3 to) {
     std::vector<Vec3> points;
     for (int step = 0; step <= Steps; ++step) {
         const float t = static_cast<float>(step) / Steps;
-        const float u = 1 - t;
-        points.push_back(u * u * u * from + 3 * u * u * t * first + 3 * u * t * t * second + t * t * t * to);
+        points.push_back(BezierCurves::CalculateCubicBezierPoint(t, from, first, second, to));
     }
     return points;
 }

@@ -1,0 +1,66 @@
+#include "Velkit/Floater/GameFloaterView.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Floater/FloaterData.h"
+#include "Velkit/UI/IUISystem.h"
+#include "Velkit/UI/Widgets.h"
+#include "engine/ui/UiTweens.h"
+
+namespace velkit {
+namespace {
+
+/// In world units.
+constexpr float Rise = 0.5f;
+constexpr float FadeSeconds = 0.25f;
+constexpr int FloaterSortingOrder = 60;
+
+void BuildGameFloater(ui::Node& root, GameFloaterViewRefs& refs) {
+    root.SetSortingOrder(FloaterSortingOrder);
+    auto& toast = ui::AddPanel(root, {.Tint = Color::Hex(0x232A4D),
+                                      .Radius = 64,
+                                      .Border = {4, Color::Hex(0x5B638A)},
+                                      .Shadow = {Color::Hex(0x0B0E22, 0.3f), 28, {0, -12}}});
+    refs.FloaterContainer = toast.Named("Floater").Wide(1120).At(0, 240).AsColumn({.Padding = {56, 44, 56, 48}});
+    refs.Floater = widgets::Paragraph(toast, "", ink::White, textsize::Body);
+}
+
+const ViewTemplate<GameFloaterView> Registration{Views::GameFloaterView, BuildGameFloater};
+
+} // namespace
+
+void GameFloaterView::Initialize() {
+    _defaultPosition = _viewRefs.FloaterContainer->AnchoredPosition();
+}
+
+void GameFloaterView::Show(const std::any& model) {
+    const auto& data = ModelAs<FloaterData>(model);
+    BaseResourceView::Show(model);
+    _viewRefs.Floater->SetText(data.Text);
+    _viewRefs.FloaterContainer->SetAnchoredPosition(_defaultPosition);
+    Float(data.IsCustomPosition ? data.Position : _viewRefs.FloaterContainer->Position(), Rise);
+}
+
+void GameFloaterView::Float(Vec3 start, float rise) {
+    ui::Node& toast = *_viewRefs.FloaterContainer;
+    toast.SetPosition(start);
+    toast.Group().SetAlpha(0);
+
+    _floaterSequence.Kill();
+    _floaterSequence = tween::Sequence(WhileShown())
+                           .Unscaled()
+                           .Append(tween::Fade(toast.Group(), 1, FadeSeconds))
+                           .Join(tween::MoveY(toast, start.y + rise, std::abs(2 * rise)))
+                           .AppendInterval(FadeSeconds)
+                           .Append(tween::Fade(toast.Group(), 0, FadeSeconds))
+                           .OnComplete([this] { Dismiss(); });
+}
+
+void GameFloaterView::Dismiss() {
+    // A toast that was restarted is listed once for each start.
+    IUISystem& ui = Systems().UISystem();
+    for (int left = ui.GetOpenViewsCount(); left > 0 && ui.IsViewActive(Views::GameFloaterView); --left) {
+        ui.HideView(Views::GameFloaterView);
+    }
+}
+
+} // namespace velkit

@@ -1,0 +1,73 @@
+#include "Velkit/TutorialMask/BaseTutorialMask.h"
+
+#include "engine/ui/UiTweens.h"
+#include "puzzle/contracts/UIBlockerHandler.h"
+
+namespace velkit {
+namespace {
+
+/// The hole begins wider than the screen.
+constexpr float OpenScale = 10;
+
+} // namespace
+
+void BaseTutorialMask::ShowTutorial(Vec2 maskPosition, Vec2 handOffset, Vec3 scale, float duration, bool showHand) {
+    BackgroundSoftMaskTrasform->SetAnchoredPosition(maskPosition);
+    HandsContainer->SetAnchoredPosition(maskPosition + handOffset);
+    ShowTutorial(scale, duration, showHand);
+}
+
+void BaseTutorialMask::ShowTutorial(Vec3 scale, float duration, bool showHand) {
+    CloseIn(scale, duration, [this, showHand] {
+        if (showHand) {
+            HandsContainer->SetActive(true);
+            puzzle::UIBlockerHandler::RemoveTag(puzzle::UIBlockerTag::BoosterTutorial);
+        }
+    });
+}
+
+void BaseTutorialMask::ShowTutorial(Vec2 maskPosition, float duration, bool showHand, float scale, float handPosition,
+                                    Vec2 handOffset) {
+    HandsContainer->SetLocalScale(HandsContainer->LocalScale() * Vec3(handPosition, 1, 1));
+    ShowTutorial(maskPosition, handOffset, Vec3(scale), duration, showHand);
+}
+
+void BaseTutorialMask::ShowTutorialWithArrow(Vec2 maskPosition, Vec2 arrowOffset, Vec3 scale, float duration) {
+    BackgroundSoftMaskTrasform->SetAnchoredPosition(maskPosition);
+    ArrowContainer->SetAnchoredPosition(maskPosition + arrowOffset);
+    ArrowContainer->SetLocalScale({arrowOffset.x > 0 ? -1 : 1, 1, 1});
+    CloseIn(scale, duration, [this] { SwingArrow(); });
+}
+
+void BaseTutorialMask::HideTutorial() {
+    Container->SetActive(false);
+    StopPointing();
+    _isTutorialActive = false;
+}
+
+void BaseTutorialMask::CloseIn(Vec3 scale, float duration, Action onClosedIn) {
+    StopPointing();
+    Container->SetActive(true);
+    tween::Scale(BackgroundSoftMaskFrameTransform, scale, duration)
+        .From(OpenScale)
+        .Owner(_showing)
+        .OnComplete(std::move(onClosedIn));
+    _isTutorialActive = true;
+}
+
+void BaseTutorialMask::StopPointing() {
+    _showing.Reset();
+    HandsContainer->SetActive(false);
+    ArrowContainer->SetActive(false);
+}
+
+void BaseTutorialMask::SwingArrow() {
+    ArrowContainer->SetActive(true);
+    Arrow->SetAnchoredX(-ArrowMoveDistance);
+    tween::AnchoredMoveX(Arrow, ArrowMoveDistance, 0.5f)
+        .Ease(Ease::InOutSine)
+        .Loops(tween::Forever, LoopType::Yoyo)
+        .Owner(_showing);
+}
+
+} // namespace velkit
