@@ -41,6 +41,8 @@ public:
 
     void AddLives(int lives);
     void DeductLives(int lives);
+    /// Gives back the life that the level's start took, if it took one, to a player who backs out before playing.
+    virtual void RefundLevelStart() = 0;
     /// Fills the lives, for coins unless it is the free first time. `onRefill` runs just before coins are taken;
     /// `onRefillLives` is told whether the lives were filled.
     void RefillLives(const Action& onRefill, const std::function<void(bool)>& onRefillLives);

@@ -20,6 +20,19 @@ struct LivesSystemConfig {
 
 } // namespace
 
+void BasicLivesSystem::LevelStart() {
+    const int livesBefore = LivesCount();
+    DeductLives(1);
+    _isLifeDeducted = LivesCount() < livesBefore;
+}
+
+void BasicLivesSystem::RefundLevelStart() {
+    // Infinite lives give it back on the way home.
+    if (std::exchange(_isLifeDeducted, false) && !IsInfiniteLivesActive()) {
+        AddLives(1);
+    }
+}
+
 void BasicLivesSystem::AddLifeForInifiniteLives() {
     if (IsInfiniteLivesActive()) {
         AddLives(1);
@@ -30,6 +43,12 @@ void StarTimerLivesSystem::LevelStart() {
     _isLifeDeducted = CanDeductLife() && LivesCount() > 0;
     if (_isLifeDeducted) {
         DeductLives(1);
+    }
+}
+
+void StarTimerLivesSystem::RefundLevelStart() {
+    if (std::exchange(_isLifeDeducted, false)) {
+        AddLives(1);
     }
 }
 

@@ -12,7 +12,8 @@ class BasicLivesSystem : public BaseLivesSystem {
 public:
     using BaseLivesSystem::BaseLivesSystem;
 
-    void LevelStart() override { DeductLives(1); }
+    void LevelStart() override;
+    void RefundLevelStart() override;
     void LevelComplete() override { AddLives(1); }
     void LevelFail() override { AddLifeForInifiniteLives(); }
     void RestartLevel() override { AddLifeForInifiniteLives(); }
@@ -20,6 +21,8 @@ public:
 
 private:
     void AddLifeForInifiniteLives();
+
+    bool _isLifeDeducted = false;
 };
 
 /// Takes no life while lives are infinite, and keeps the one that paid for a replay.
@@ -29,6 +32,7 @@ public:
 
     void LevelStart() override;
     void LevelComplete() override;
+    void RefundLevelStart() override;
 
 private:
     bool _isLifeDeducted = false;
