@@ -28,7 +28,8 @@ PreLevelPowerupUseView& PreLevelPowerupUseView::Create(Node& parent, BasePowerup
     slot._unlockedState = unlocked;
     slot._inventoryState = widgets::TextBadge(unlocked, "").At(Anchor::TopRight, corner, Anchor::Center);
     slot._rvDrivenState = widgets::GlyphBadge(unlocked, "icons/plus").At(Anchor::TopRight, corner, Anchor::Center);
-    slot._selectedState = widgets::Picture(unlocked, "common/tick", 108).At(Anchor::BottomRight, {-20, 28}, Anchor::Center);
+    slot._selectedState =
+        widgets::Picture(unlocked, "common/tick", 108).At(Anchor::BottomRight, {-20, 28}, Anchor::Center);
     slot._coinState = widgets::TextBadge(unlocked, "", UIColor::Green, 80).At(Anchor::Bottom, {0, 0}, Anchor::Center);
     widgets::Picture(*slot._coinState, "common/coin", 60).SetSiblingIndex(slot._coinState->Label->SiblingIndex());
     return slot;

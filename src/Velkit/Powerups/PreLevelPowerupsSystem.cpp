@@ -5,7 +5,8 @@
 namespace velkit {
 
 PreLevelPowerupsSystem::PreLevelPowerupsSystem() {
-    for (const auto& [type, settings] : LoadConfig<OrderedMap<PowerupTypes, PowerupSettings>>("PreLevelPowerupsSystem")) {
+    for (const auto& [type, settings] :
+         LoadConfig<OrderedMap<PowerupTypes, PowerupSettings>>("PreLevelPowerupsSystem")) {
         _powerups.push_back(MakePowerup(type, settings));
     }
 }

@@ -26,6 +26,13 @@ std::string AmountText(RewardType type, float amount, bool prefixesBoosters, boo
     }
 }
 
+/// A profile item is the same item wherever it is shown, so a context with no pictures of its own uses the default's.
+Sprite OfferedPicture(const RewardViewDataObject& data, int itemId, RewardContext context) {
+    const auto& contexts = data.RewardDataByContext;
+    const bool hasOwn = std::ranges::find(contexts, context, &ContextualRewardData::Context) != contexts.end();
+    return data.GetRewardSprite(static_cast<float>(itemId), hasOwn ? context : RewardContext::Default);
+}
+
 } // namespace
 
 void RewardView::Initialize(const GameReward& reward, RewardContext rewardContext) {
@@ -63,7 +70,7 @@ void RewardView::UpdateProfile(bool isProfile, int itemId, const RewardViewDataO
         return;
     }
     const ProfileVisualData player = Systems().IProfileSystem().GetUserProfile();
-    const Sprite offered = rewardData.GetRewardSprite(static_cast<float>(itemId), rewardContext);
+    const Sprite offered = OfferedPicture(rewardData, itemId, rewardContext);
     const bool isFrame = rewardData.RewardType == RewardType::Frame;
     refs.Avatar->SetSprite(rewardData.RewardType == RewardType::Avatar ? offered : player.Avatar.Sprite);
     refs.Frame->SetSprite(isFrame ? offered : player.Frame.Sprite);

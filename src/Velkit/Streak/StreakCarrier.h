@@ -10,7 +10,8 @@ namespace velkit {
 /// Times are seconds.
 struct StreakCarrierConfig {
     float ZapGunMeshSize = 1;
-    /// Both count from the carrier's turn in the level's start. A hard level, which has had its warning, skips the first.
+    /// Both count from the carrier's turn in the level's start. A hard level, which has had its warning, skips the
+    /// first.
     float ZapGunAppearDelay = 0;
     float ShootDelayAfterAppearance = 0;
     float ZapGunRotateDuration = 0;

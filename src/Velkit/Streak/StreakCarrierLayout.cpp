@@ -41,9 +41,8 @@ ParticleSystem& AddPoof(Node& parent) {
 }
 
 Animator& AddStates(Node& owner, Node& drone, Node& barrel) {
-    const Clip show = Clip()
-                          .Scale(drone, {{0, 0}, {0.35f, 1, Ease::OutBack}})
-                          .Rotate(drone, {{0, -16}, {0.25f, 7}, {0.5f, 0}});
+    const Clip show =
+        Clip().Scale(drone, {{0, 0}, {0.35f, 1, Ease::OutBack}}).Rotate(drone, {{0, -16}, {0.25f, 7}, {0.5f, 0}});
     const Clip shoot = Clip()
                            .MoveY(barrel, {{0, 0}, {0.05f, 30, Ease::OutQuad}, {0.3f, 0}})
                            .MoveY(drone, {{0, 0}, {0.08f, 18, Ease::OutQuad}, {0.36f, 0}});

@@ -24,7 +24,8 @@ void StreakSystem::PreInitialize() {
     const auto check = [this](const StreakData& data) {
         StreakData::Require(data.ZapsCountByTier.size() >= StreakPowerUps().size(), "ZapsCountByTier misses a tier");
     };
-    _remoteData.Register(defaults, [this](const StreakData& data) { OnConfigUpdate(data); }, check);
+    _remoteData.Register(
+        defaults, [this](const StreakData& data) { OnConfigUpdate(data); }, check);
 }
 
 void StreakSystem::OnConfigUpdate(const StreakData& data) {
@@ -56,7 +57,8 @@ void StreakSystem::LoadHomeView(LoadHomeContextType contextType) {
 }
 
 bool StreakSystem::IsUnlocked() const {
-    return _settings.IsStreakEnabled && Systems().LevelSystem().MaxUnlockedLevelForView() >= _settings.StreakUnlockLevel;
+    return _settings.IsStreakEnabled &&
+           Systems().LevelSystem().MaxUnlockedLevelForView() >= _settings.StreakUnlockLevel;
 }
 
 bool StreakSystem::IsOnUnlockingLevel() const {
@@ -113,13 +115,18 @@ void StreakSystem::ShowCarrier(Action callback) {
         Invoke(callback);
         return;
     }
-    if (!_streakCarrier) {
-        _streakCarrier = StreakCarrier::Create(Systems().UISystem().GetView(Views::GameplayView).GetNode());
-    }
     const Action onDone = [this, callback] {
         _streakSubscription.Notify(&IStreakListener::CarrierWorkDone);
         Invoke(callback);
     };
+    IUISystem& ui = Systems().UISystem();
+    if (!ui.IsViewActive(Views::GameplayView)) {
+        onDone();
+        return;
+    }
+    if (!_streakCarrier) {
+        _streakCarrier = StreakCarrier::Create(ui.GetView(Views::GameplayView).GetNode());
+    }
     _streakCarrier->UpdateState(*this);
     _streakCarrier->PlayStreakAnimation(Bind(*this, onDone), _streakTierIndex);
 }
