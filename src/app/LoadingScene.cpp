@@ -1,6 +1,7 @@
 #include "app/LoadingScene.h"
 
 #include "Velkit/Loading/LoadingController.h"
+#include "Velkit/Loading/LoadingScreen.h"
 #include "Velkit/Optimization/PerformanceOptimization.h"
 #include "Velkit/Sdk/SdkInitializer.h"
 #include "Velkit/Utility/BuildRuntimeInfo.h"
@@ -18,8 +19,7 @@ void BuildLoadingScene(Node& scene) {
     const BuildRuntimeInfo* build = BuildRuntimeInfo::Instance();
     publisher::TovoCore::Initialize({.AppVersion = build ? build->Version : ""});
 
-    // TODO(Loading): add the screen, whose bar follows the controller's Progressed.
-    scene.AddChild("LoadingController").Add<LoadingController>(std::string(MainSceneName));
+    AddLoadingScreen(scene, scene.AddChild("LoadingController").Add<LoadingController>(std::string(MainSceneName)));
 }
 
 } // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Velkit/Game/LoadHomeContextType.h"
+#include "Velkit/Profile/Portrait.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+
+namespace velkit {
+
+class ProfileMenuRewardAnimationController;
+
+/// The player's face on the home page. It opens the profile, and is where new assets fly to.
+class ProfileButton : public Component {
+public:
+    /// Its button is named "Profile".
+    static ProfileButton& Create(Node& parent);
+    ui::Button& Root() const { return *_button; }
+
+    void Initialize();
+    void Show();
+    int UnlockingLevel() const;
+    void SetNotification(bool state) { _inventoryGroup->SetActive(state); }
+
+    // These two end by moving the popups queue on.
+    void UpdateProfileMenuButton(LoadHomeContextType context);
+    void UpdateProfileButtonNotification(LoadHomeContextType context);
+
+private:
+    void OnClick();
+    void DrawLook();
+    void PlayRewardAnimation(bool hasNews);
+    void StopRewardAnimation();
+
+    Ref<ui::Button> _button;
+    Ref<Component> _buttonClickEffect;
+    Ref<PortraitNode> _portrait;
+    Ref<Node> _inventoryGroup;
+    Ref<ProfileMenuRewardAnimationController> _animationController;
+    Tween _arcSequence;
+};
+
+} // namespace velkit

@@ -1,0 +1,58 @@
+#include "Velkit/Profile/Views/ProfileEditView.h"
+
+namespace velkit {
+namespace {
+
+void BuildPanel(ui::Node& root, ProfilePanelViewRefs& refs) {
+    root.Stretch();
+    auto& scroll = ui::AddScrollArea(root, "Items").Stretch();
+    refs.Scroll = scroll;
+    refs.ItemsRoot = scroll.Content().AsGrid(
+        {.Columns = ProfilePanelView::ItemsPerRow, .Gap = {40, 40}, .Padding = 44, .Align = Anchor::TopLeft});
+
+    auto& fade = ui::AddPanel(root, {.Radius = 48}).Dock(ui::Edge::Bottom, 96);
+    widgets::Themed(fade, [&fade](const ThemeData& theme) {
+        fade.SetGradient({theme[Role::Inset].WithAlpha(0), theme[Role::Inset]});
+    });
+    refs.BlurEffect = fade;
+
+    auto& closed = ui::Column(root, {.Gap = space::Roomy}).Wide(800).At(0, 0);
+    widgets::Picture(closed, "common/lock", 280);
+    refs.NoItemsText = widgets::Paragraph(closed, Key::ProfileEditView_PanelText);
+    refs.Blocker = closed;
+}
+
+ProfileTab Tab(Node& tabs, Node& well, ProfileAssetCategory category, Key name) {
+    auto& button = widgets::Button(tabs, NameOf(category) + "Tab", name, UIColor::Blue, {.Size = {336, 152}});
+    auto& panel = AddView<ProfilePanelView>(well, NameOf(category) + "Panel", BuildPanel);
+    panel.Refs().PanelItemType = category;
+    panel.Refs().PanelName = name;
+    return {button, widgets::AlertBadge(button), panel};
+}
+
+void BuildProfileEdit(ui::Node& root, ProfileEditViewRefs& refs) {
+    auto& body = widgets::PopupFrame(root, refs, Key::ProfileEditView_Heading, {.Gap = space::Roomy});
+
+    auto& header = ui::Row(body, {.Gap = space::Roomy}).FillWidth();
+    refs.Preview = widgets::Portrait(header, 320);
+    auto& nameplate = widgets::Plate(header, Role::Inset, 56).FillWidth().Tall(184);
+    nameplate.AsRow({.Gap = space::Tight, .Padding = {24, 0}});
+    refs.UsernameText = widgets::Label(nameplate, "", {.Size = 76}).FillWidth();
+    refs.ChangeNameButton = widgets::IconButton(nameplate, "Rename", "icons/pencil", UIColor::Blue, 136);
+
+    auto& tabs = ui::Row(body, {.Gap = space::Tight});
+    auto& well = widgets::Plate(body, Role::Inset, 56).FillWidth().Tall(1060);
+    refs.Tabs = {
+        Tab(tabs, well, ProfileAssetCategory::Avatar, Key::ProfileEditView_Avatar),
+        Tab(tabs, well, ProfileAssetCategory::Frame, Key::ProfileEditView_Frame),
+        Tab(tabs, well, ProfileAssetCategory::Badge, Key::ProfileEditView_Badge),
+    };
+
+    auto& save = widgets::Button(body, "Save", Key::Common_Continue);
+    refs.SaveButton = save.Add<ProfileSaveButton>(save, UIColor::Blue);
+}
+
+const ViewTemplate<ProfileEditView> Registration{Views::ProfileEditPopupView, BuildProfileEdit};
+
+} // namespace
+} // namespace velkit

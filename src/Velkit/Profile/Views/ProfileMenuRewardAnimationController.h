@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Velkit/Profile/ProfileAssetSubSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Node.h"
+
+namespace velkit {
+
+/// Flies newly won assets in arcs into the profile button.
+class ProfileMenuRewardAnimationController : public Component {
+public:
+    /// `target` is what bounces; the flight comes from below it, towards the middle of the screen.
+    static ProfileMenuRewardAnimationController& Create(Node& parent, ui::Node& target);
+
+    /// With no rewards the sequence is empty.
+    tween::Sequence AnimateRewardItems(const std::vector<ProfileAssetReward>& rewards);
+    /// Clears away whatever a stopped flight left.
+    void Clear();
+
+private:
+    tween::Sequence AnimateItem(const ProfileAssetReward& reward, int index, bool isOneOfSeveral);
+
+    Ref<ui::Node> _target;
+};
+
+} // namespace velkit

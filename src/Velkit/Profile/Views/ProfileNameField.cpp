@@ -1,0 +1,62 @@
+#include "Velkit/Profile/Views/ProfileNameField.h"
+
+#include "Velkit/Profile/ProfileSystem.h"
+
+namespace velkit {
+
+ProfileNameField& ProfileNameField::Create(Node& parent) {
+    auto& column = ui::Column(parent, {.Gap = space::Tight}).FillWidth();
+    auto& field = column.Add<ProfileNameField>();
+    field._row = ui::Row(column, {.Gap = space::Snug}).FillWidth();
+
+    auto& well = widgets::Plate(*field._row, Role::Inset, 56).FillWidth().Tall(184);
+    auto& input = ui::AddTextField(well, "Name", {.Size = textsize::Button}).Stretch({40, 0});
+    widgets::Themed(input, [&input](const ThemeData& theme) {
+        input.Label().SetTint(theme.MainProperties.TextColor);
+        input.SetCaretColor(BaseButtonConfigs::Of(UIColor::Blue).TopColor.Top);
+    });
+    field._input = input;
+    field._invalidText = widgets::Caption(ui::Box(column).FillWidth().Tall(72), "", ink::Bad).Stretch();
+    return field;
+}
+
+void ProfileNameField::Initialize(ProfileSaveButton& saveButton) {
+    _saveButton = saveButton;
+    _input->SetCharacterLimit(ProfileSystem::Get().Names().ProfileNameSystemConfig().MaxNameLength);
+    _input->SetFilter(*this, [this](char32_t letter) { return _isCharacterSupported = letter < 256; });
+    _input->OnValueChanged.Subscribe(*this, [this](const std::string&) { OnChanged(); });
+}
+
+void ProfileNameField::Reset(std::string_view text) {
+    _isCharacterSupported = true;
+    _input->SetValue(text);
+    _invalidText->SetActive(false);
+    _saveButton->SetInteractable(false);
+}
+
+void ProfileNameField::Fill(std::string_view name) {
+    _isCharacterSupported = true;
+    _input->SetValue(name);
+}
+
+ExecuteResult ProfileNameField::TrySave() {
+    TextData warning;
+    const ExecuteResult result = _saveButton->TryPerformNameChange(std::string(Trim(_input->Value())), warning);
+    _invalidText->SetTextData(warning);
+    _invalidText->SetActive(result == ExecuteResult::InvalidName);
+    return result;
+}
+
+void ProfileNameField::OnChanged() {
+    const ProfileNameSystem& names = ProfileSystem::Get().Names();
+    const std::string_view name = Trim(_input->Value());
+    TextData warning;
+    const bool isValid = names.ValidateName(name, warning);
+    const bool warnsNow = !name.empty() && !names.ProfileNameSystemConfig().DisplayWarningOnButtonClick;
+
+    _saveButton->SetInteractable(isValid);
+    _invalidText->SetTextData(_isCharacterSupported ? warning : TextData(Key::ProfileName_Warning5));
+    _invalidText->SetActive(!_isCharacterSupported || (!isValid && warnsNow));
+}
+
+} // namespace velkit

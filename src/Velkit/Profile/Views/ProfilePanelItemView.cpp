@@ -1,0 +1,41 @@
+#include "Velkit/Profile/Views/ProfilePanelItemView.h"
+
+#include "engine/tween/Tweens.h"
+
+namespace velkit {
+
+ProfilePanelItemView& ProfilePanelItemView::Create(Node& grid, ProfileAssetCategory category, int id) {
+    auto& button = ui::AddButton(grid, fmt::format("{}{}", category, id));
+    auto& cell = button.Add<ProfilePanelItemView>();
+    cell.SelectButton = button;
+
+    widgets::Plate(button, Role::Card, 64).Stretch();
+    cell._icon = ui::AddImage(button, Sprite()).Stretch(category == ProfileAssetCategory::Avatar ? 4 : 24);
+
+    const Color green = BaseButtonConfigs::Of(UIColor::Green).TopColor.Bottom;
+    auto& ring = ui::AddPanel(button, {.Tint = colors::Clear, .Radius = 68, .Border = {16, green}}).Stretch(-4);
+    widgets::GlyphBadge(ring, "icons/tick").At(Anchor::BottomRight, {-32, 32}, Anchor::Center);
+    cell._selection = ring;
+    cell._lockIcon = widgets::Picture(button, "common/lock", 116).At(Anchor::BottomRight, {-44, 48}, Anchor::Center);
+    cell._newTag =
+        widgets::TextBadge(button, Key::Common_New, UIColor::Red, 72).At(Anchor::Top, {0, -8}, Anchor::Center);
+    return cell;
+}
+
+void ProfilePanelItemView::UpdateItemViewVisuals(bool isCategoryUnlocked, bool isSelected) {
+    GetNode().SetActive(isCategoryUnlocked && Data.IsVisible);
+    _icon->SetSprite(Data.Visual.Sprite);
+    _icon->SetTint(Data.Visual.Color.WithAlpha(Data.IsUnlocked ? 1 : 0.5f));
+    _selection->SetActive(isSelected);
+    SelectButton->SetInteractable(!isSelected);
+    _lockIcon->SetActive(!Data.IsUnlocked);
+    _newTag->SetActive(Data.IsNewlyUnlocked && !isSelected);
+}
+
+void ProfilePanelItemView::ShakeLock() {
+    tween::Kill(*_lockIcon);
+    _lockIcon->SetLocalEuler({});
+    tween::ShakeRotation(_lockIcon, 0.55f, Vec3(0, 0, 40), {.Vibrato = 20});
+}
+
+} // namespace velkit

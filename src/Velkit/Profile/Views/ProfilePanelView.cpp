@@ -1,0 +1,132 @@
+#include "Velkit/Profile/Views/ProfilePanelView.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Floater/FloaterData.h"
+#include "Velkit/Localization/LocalizationSystem.h"
+#include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/UI/IUISystem.h"
+
+namespace velkit {
+namespace {
+
+constexpr float FocusDelaySeconds = 0.3f;
+constexpr float RowScrollSeconds = 0.1f;
+constexpr float MaxScrollSeconds = 0.75f;
+constexpr float BoopGapSeconds = 0.05f;
+
+std::string HowToUnlock(const ProfileAsset& asset) {
+    return asset.IsFromLevelProgression() ? Localized(Key::ProfileEditView_Floater1, {asset.UnlockLevel})
+                                          : Localized(Key::ProfileEditView_Floater2, {NameOf(asset.UnlockSource)});
+}
+
+} // namespace
+
+tween::Sequence PlayAssetFeedback(Node& picture) {
+    tween::Kill(picture);
+    picture.SetLocalScale(1);
+    return tween::Sequence(picture)
+        .Append(tween::Scale(picture, 1.08f, 0.2f).Ease(Ease::InOutBack))
+        .Append(tween::Scale(picture, 1.0f, 0.2f).Ease(Ease::OutBack))
+        .OnKill([&picture] { picture.SetLocalScale(1); });
+}
+
+ProfileAssetSubSystem& ProfilePanelView::Assets() const {
+    return ProfileSystem::Get().Assets(_viewRefs.PanelItemType);
+}
+
+void ProfilePanelView::InitializeButtons() {
+    _viewRefs.Scroll->OnPressed.Subscribe(*this, [this] { _scrollTween.Kill(); });
+}
+
+void ProfilePanelView::Reset() {
+    _hasFocusedNewUnlocks = false;
+    _pickedId = Assets().CurrentSelectedId();
+    _viewRefs.BlurEffect->SetActive(ProfileSystem::Get().ProfileConfig().ShowPanelBlurEffect);
+}
+
+void ProfilePanelView::Show(const std::any& model) {
+    BaseResourceView::Show(model);
+    UpdateVisuals();
+
+    const auto indexOf = [this](auto isWanted) {
+        return static_cast<int>(std::ranges::find_if(_shownCells, isWanted) - _shownCells.begin());
+    };
+    const int firstNew = indexOf([](const auto& cell) { return cell->Data.IsNewlyUnlocked; });
+    if (firstNew < std::ssize(_shownCells) && !std::exchange(_hasFocusedNewUnlocks, true)) {
+        FocusItemAtIndex(firstNew, true);
+    } else {
+        FocusItemAtIndex(indexOf([this](const auto& cell) { return cell->Data.Id == _pickedId; }), false);
+    }
+}
+
+void ProfilePanelView::Hide() {
+    BaseResourceView::Hide();
+    Systems().UISystem().HideView(Views::GameFloaterView);
+    _scrollTween.Kill();
+}
+
+void ProfilePanelView::UpdateVisuals() {
+    const ProfileAssetPanelData panel = Assets().GetPanelData();
+    _viewRefs.Blocker->SetActive(!panel.IsUnlocked);
+    _viewRefs.NoItemsText->SetArgs({panel.UnlockingLevel, Localized(_viewRefs.PanelName)});
+
+    _shownCells.clear();
+    for (const ProfileAssetPanelEntry& entry : panel.Entries) {
+        auto& cell = _viewsById[entry.Id];
+        if (!cell) {
+            cell = ProfilePanelItemView::Create(*_viewRefs.ItemsRoot, _viewRefs.PanelItemType, entry.Id);
+            OnTap(cell->SelectButton, [this, cell] { OnItemClicked(*cell); });
+        }
+        cell->Data = entry;
+        cell->GetNode().SetAsLastSibling();
+        cell->UpdateItemViewVisuals(panel.IsUnlocked, entry.Id == _pickedId);
+        if (entry.IsVisible) {
+            _shownCells.push_back(cell);
+        }
+    }
+}
+
+void ProfilePanelView::OnItemClicked(ProfilePanelItemView& cell) {
+    if (!cell.Data.IsUnlocked) {
+        cell.ShakeLock();
+        Systems().UISystem().ShowView({Views::GameFloaterView, FloaterData{.Text = HowToUnlock(cell.Data)}});
+        return;
+    }
+    _pickedId = cell.Data.Id;
+    if (cell.Data.IsNewlyUnlocked) {
+        Assets().ClearItemNotification(_pickedId);
+    }
+    Picked.Fire(cell.Data.Visual);
+    UpdateVisuals();
+}
+
+void ProfilePanelView::FocusItemAtIndex(int targetIndex, bool hasDelay) {
+    const int count = static_cast<int>(_shownCells.size());
+    const int rows = (count + ItemsPerRow - 1) / ItemsPerRow;
+    const int row = targetIndex < count ? targetIndex / ItemsPerRow : 0;
+    const float target = rows > 1 ? 1 - static_cast<float>(row) / static_cast<float>(rows - 1) : 1;
+
+    ui::ScrollArea& scroll = *_viewRefs.Scroll;
+    scroll.UpdateLayout();
+    scroll.SetNormalizedPosition(hasDelay ? 1 : target);
+    _scrollTween.Kill();
+    if (hasDelay) {
+        const float seconds = std::min(static_cast<float>(row) * RowScrollSeconds, MaxScrollSeconds);
+        _scrollTween =
+            tween::Float(*this, 1, target, seconds, [&scroll](float at) { scroll.SetNormalizedPosition(at); })
+                .Delay(FocusDelaySeconds)
+                .Ease(Ease::InOutSine)
+                .OnComplete([this] { BoopAllNewItems(); });
+    }
+}
+
+void ProfilePanelView::BoopAllNewItems() {
+    const tween::Sequence boops(*this);
+    for (const auto& cell : _shownCells) {
+        if (cell->Data.IsNewlyUnlocked) {
+            boops.Append(PlayAssetFeedback(cell->GetNode())).AppendInterval(BoopGapSeconds);
+        }
+    }
+}
+
+} // namespace velkit
