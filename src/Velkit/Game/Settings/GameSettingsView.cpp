@@ -5,6 +5,7 @@
 #include "Velkit/Localization/LocalizationSystem.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/device/Device.h"
+#include "platform/IAdMediation.h"
 
 namespace velkit {
 
@@ -46,8 +47,13 @@ void GameSettingsView::NameLanguage() {
 }
 
 void GameSettingsView::ShowConsentForm() {
-    // TODO(Settings): show the consent form, and open the page only when that fails.
-    Device::Get().OpenLink(Systems().GameSettingsSystem().GameSettingsConfigs().PrivacyPolicyURL);
+    platform::Service<platform::IAdMediation>().ShowConsentForm().Then(*this, [](const Future<>& form) {
+        if (form.Succeeded()) {
+            Log::Info("The CMP alert was shown successfully.");
+        } else {
+            Device::Get().OpenLink(Systems().GameSettingsSystem().GameSettingsConfigs().PrivacyPolicyURL);
+        }
+    });
 }
 
 } // namespace velkit

@@ -8,7 +8,7 @@ namespace {
 
 // The container lies halfway between the start and the button.
 const Vec3 Start{280, -560, 0};
-const Vec3 End = -Start;
+const Vec3 Goal = -Start;
 
 constexpr float FlightSeconds = 0.75f;
 constexpr float StaggerSeconds = 0.23f;
@@ -26,7 +26,7 @@ struct Arc {
 };
 
 Arc PlanArc(int index, bool isOneOfSeveral) {
-    const Vec3 middle = (Start + End) * 0.5f + axis::Up * ArcHeight;
+    const Vec3 middle = (Start + Goal) * 0.5f + axis::Up * ArcHeight;
     const float bulge = Rng().Range(50.0f, 150.0f);
     if (!isOneOfSeveral) {
         return {Start, middle + axis::Up * bulge};
@@ -81,9 +81,8 @@ tween::Sequence ProfileMenuRewardAnimationController::AnimateItem(const ProfileA
     return tween::Sequence(*this)
         .Insert(appear, tween::LocalMove(item, arc.Scatter, ScatterSeconds).Ease(Ease::InSine))
         .Insert(takeOff - BoopSeconds, tween::Scale(item, BoopScale, BoopSeconds).Ease(Ease::InOutSine))
-        .Insert(
-            takeOff,
-            tween::LocalPath(item, {arc.Middle, End}, FlightSeconds, tween::PathType::CatmullRom).Ease(Ease::InOutSine))
+        .Insert(takeOff,
+                tween::LocalPath(item, {arc.Middle, Goal}, FlightSeconds, PathType::CatmullRom).Ease(Ease::InOutSine))
         .Insert(takeOff, tween::LocalRotate(item, {0, 0, 20}, FlightSeconds * 0.3f).Ease(Ease::OutSine))
         .Insert(takeOff, tween::Scale(item, 0.9f, FlightSeconds * 0.6f).Ease(Ease::InOutSine))
         .Insert(takeOff + FlightSeconds * 0.6f, tween::Scale(item, 0.2f, FlightSeconds * 0.4f).Ease(Ease::InSine))
