@@ -1,0 +1,177 @@
+#include "Velkit/Gameplay/GameplayView.h"
+
+#include "Velkit/Ads/IAdSystem.h"
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Currency/CurrencyView.h"
+#include "Velkit/Events/EventManager.h"
+#include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/Rewards/IRewardSystem.h"
+#include "Velkit/Rewards/RewardAnimationController.h"
+#include "Velkit/Rewards/RewardAnimationSystem.h"
+#include "Velkit/Theme/ThemeSystem.h"
+#include "Velkit/UI/IUISystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
+
+namespace velkit {
+namespace {
+
+constexpr float CurrencySlideDistance = 750;
+constexpr float CurrencySlideSeconds = 0.4f;
+constexpr float HandSeconds = 0.5f;
+
+} // namespace
+
+void GameplayView::Initialize() {
+    BaseFullScreenView::Initialize();
+    _currencyViewInPosX = _viewRefs.CurrencyView->Root().AnchoredPosition().x;
+    _currencyViewOutPosX = _currencyViewInPosX - CurrencySlideDistance;
+    _viewRefs.CurrencyView->Root().SetAnchoredX(_currencyViewOutPosX);
+    _viewRefs.RewardAnimationController->Initialize();
+    Systems().AdSystem().Subscribe(*this);
+}
+
+void GameplayView::Uninitialize() {
+    BaseFullScreenView::Uninitialize();
+    UnsubscribeAdSystem();
+}
+
+void GameplayView::UnsubscribeAdSystem() {
+    Systems().AdSystem().UnSubscribe(*this);
+}
+
+void GameplayView::Show(const std::any& model) {
+    BaseFullScreenView::Show(model);
+    _inGamePanelHandler = ModelAs<InGameViewDataModel>(model).InGamePanelHandler;
+    _viewRefs.CurrencyView->Show();
+    _viewRefs.TopHudView->Show(model);
+    FollowTheme(*this);
+    Systems().UISystem().HideView(Views::GameMenu);
+    Systems().RewardAnimationSystem().RewardAnimationControllerShown(*_viewRefs.RewardAnimationController);
+    ShowDueHint();
+}
+
+void GameplayView::Hide() {
+    BaseFullScreenView::Hide();
+    Systems().RewardAnimationSystem().RewardAnimationControllerHidden(*_viewRefs.RewardAnimationController);
+    ResetGamePlayView();
+    _viewRefs.TopHudView->Hide();
+    _viewRefs.CurrencyView->Hide();
+}
+
+void GameplayView::RegisterEvents() {
+    EventManager::OnActivateBoosterExecution().AddObserver(
+        *this, [this](BoosterType booster) { _viewRefs.TopHudView->ToggleTopHud(booster); });
+    EventManager::OnBoosterExecutionCompleted().AddObserver(*this, [this] { OnBoosterTutorial(false); });
+    EventManager::OnShowBoosterExecutionTutorial().AddObserver(*this, [this](BoosterType) { OnBoosterTutorial(true); });
+}
+
+void GameplayView::UnregisterEvents() {
+    EventManager::OnActivateBoosterExecution().RemoveObserver(*this);
+    EventManager::OnBoosterExecutionCompleted().RemoveObserver(*this);
+    EventManager::OnShowBoosterExecutionTutorial().RemoveObserver(*this);
+}
+
+void GameplayView::ResetGamePlayView() {
+    _viewRefs.TopHudView->ToggleTopHud(BoosterType::None);
+    OnBoosterTutorial(false);
+}
+
+void GameplayView::ApplyTheme(ThemeType /*theme*/) {
+    const ThemeData& theme = CurrentThemeData();
+    _viewRefs.WrongMoveUI->SetRgb(theme.GameProperties.WrongMoveGlowColor);
+    _viewRefs.BotHudBG->SetColor(theme.GameProperties.BottomHUDColor);
+    _viewRefs.TopHudView->ApplyTheme(theme.ThemeType);
+}
+
+void GameplayView::SetBannerCloseButton(bool /*enable*/) {
+    // TODO(Ads): pass it on to the banner's close button.
+}
+
+std::optional<std::size_t> GameplayView::DueHint() const {
+    const auto index = static_cast<std::size_t>(std::max(_dbTutorialsPlayed.GetValue(), 0));
+    const bool isDue = index < _viewRefs.TutorialData.size() &&
+                       _viewRefs.TutorialData[index].LevelNumber == Systems().LevelSystem().ActiveLevelForView();
+    return isDue ? std::optional(index) : std::nullopt;
+}
+
+void GameplayView::ShowDueHint() {
+    const auto due = DueHint();
+    for (std::size_t index = 0; index < _viewRefs.TutorialObjs.size(); ++index) {
+        _viewRefs.TutorialObjs[index]->SetActive(index == due);
+    }
+}
+
+void GameplayView::CompleteHint(TutorialType gesture) {
+    const auto due = DueHint();
+    if (due && _viewRefs.TutorialData[*due].TutorialType == gesture) {
+        _viewRefs.TutorialObjs[*due]->SetActive(false);
+        _dbTutorialsPlayed.SetValue(static_cast<int>(*due) + 1);
+    }
+}
+
+void GameplayView::OnBoosterTutorial(bool state) {
+    _hands.Stop();
+    _viewRefs.BoosterTutorialOverlay->SetActive(state);
+    if (state) {
+        _hands = StartRoutine(AlternateHands());
+    }
+}
+
+Routine GameplayView::AlternateHands() {
+    for (bool isUp = true;; isUp = !isUp) {
+        _viewRefs.BoosterTutorialHandUp->SetActive(isUp);
+        _viewRefs.BoosterTutorialHandDown->SetActive(!isUp);
+        co_await Seconds(HandSeconds);
+    }
+}
+
+void GameplayView::ApplyBooster(BoosterType booster, float time) {
+    _inGamePanelHandler->ApplyBoosterClick(booster, time);
+}
+
+Node* GameplayView::GetBoosterUseView(BoosterType /*boosterType*/) {
+    return nullptr; // TODO(Boosters)
+}
+
+Animator* GameplayView::FindBoosterAnimator(BoosterType /*boosterType*/) const {
+    return nullptr; // TODO(Boosters)
+}
+
+void GameplayView::PlayBoosterAnimation(BoosterType boosterType, std::string_view key) {
+    if (Animator* animator = FindBoosterAnimator(boosterType)) {
+        animator->SetBool("isLooping", true);
+        animator->SetTrigger(std::string(key));
+    }
+}
+
+void GameplayView::ResetBoosterAnimation(BoosterType boosterType, std::string_view /*key*/) {
+    if (Animator* animator = FindBoosterAnimator(boosterType)) {
+        animator->SetBool("isLooping", false);
+    }
+}
+
+void GameplayView::PlayCoinAnimation(const GameReward& gameReward, Vec3 startPos) {
+    // Granted before they fly, so that leaving the level cannot lose them; the counter catches up as they land.
+    Systems().RewardSystem().GiveReward(gameReward, RewardSourceType::game_play_arrow);
+    SlideCurrencyView(true);
+
+    // The coins aim at where the counter will be, not at where it waits.
+    ui::Node& counter = _viewRefs.CurrencyView->Root();
+    const float x = counter.AnchoredPosition().x;
+    counter.SetAnchoredX(_currencyViewInPosX);
+    _viewRefs.RewardAnimationController->PlayCurrencyAnimation(
+        {.Count = TruncateToInt(gameReward.Amount),
+         .StartPos = startPos,
+         .OnCompleteAnimationCallback = Bind(*this, [this] { SlideCurrencyView(false); })});
+    counter.SetAnchoredX(x);
+}
+
+void GameplayView::SlideCurrencyView(bool slideIn) {
+    ui::Node& counter = _viewRefs.CurrencyView->Root();
+    tween::Kill(counter);
+    tween::AnchoredMoveX(counter, slideIn ? _currencyViewInPosX : _currencyViewOutPosX, CurrencySlideSeconds)
+        .Ease(slideIn ? Ease::OutBack : Ease::InBack);
+}
+
+} // namespace velkit

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Velkit/Gameplay/GameplayView.h"
+
+namespace velkit {
+
+namespace widgets {
+
+/// A hand whose fingertip is at the node's own position.
+ui::Node& PointingHand(Node& parent, float size = 280);
+/// Covers `parent` with a hand that makes the gesture again and again, and a line that names it.
+/// It takes no touches, and is hidden at first.
+ui::Node& GestureHint(Node& parent, TutorialType gesture);
+
+} // namespace widgets
+
+} // namespace velkit
