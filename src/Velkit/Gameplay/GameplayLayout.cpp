@@ -38,6 +38,7 @@ void BuildGameplay(ui::Node& root, GameplayViewRefs& refs) {
     refs.BotHudBG = HudVeil::Create(root, ui::Edge::Bottom, 340, 130);
     auto& content = widgets::FullScreenFrame(root, refs, widgets::Behind::Clear);
     refs.TopHudView = AddView<GameplayTopHudView>(content, "Top", BuildGameplayTopHud);
+    refs.BoostersView = widgets::BoosterBar(content);
 
     refs.TutorialData = LoadConfig<GameplayViewConfigs>("GameplayViewConfigs").TutorialData;
     for (const TutorialData& hint : refs.TutorialData) {

@@ -27,22 +27,26 @@ void GameplayView::Initialize() {
     _currencyViewInPosX = _viewRefs.CurrencyView->Root().AnchoredPosition().x;
     _currencyViewOutPosX = _currencyViewInPosX - CurrencySlideDistance;
     _viewRefs.CurrencyView->Root().SetAnchoredX(_currencyViewOutPosX);
+    _viewRefs.BoostersView->Initialize(Systems().BoostersSystem(), *this);
     _viewRefs.RewardAnimationController->Initialize();
     Systems().AdSystem().Subscribe(*this);
 }
 
 void GameplayView::Uninitialize() {
     BaseFullScreenView::Uninitialize();
+    _viewRefs.BoostersView->Uninitialize();
     UnsubscribeAdSystem();
 }
 
 void GameplayView::UnsubscribeAdSystem() {
     Systems().AdSystem().UnSubscribe(*this);
+    _viewRefs.BoostersView->UnSubscribe();
 }
 
 void GameplayView::Show(const std::any& model) {
     BaseFullScreenView::Show(model);
     _inGamePanelHandler = ModelAs<InGameViewDataModel>(model).InGamePanelHandler;
+    _viewRefs.BoostersView->Show();
     _viewRefs.CurrencyView->Show();
     _viewRefs.TopHudView->Show(model);
     FollowTheme(*this);
@@ -56,6 +60,7 @@ void GameplayView::Hide() {
     Systems().RewardAnimationSystem().RewardAnimationControllerHidden(*_viewRefs.RewardAnimationController);
     ResetGamePlayView();
     _viewRefs.TopHudView->Hide();
+    _viewRefs.BoostersView->Hide();
     _viewRefs.CurrencyView->Hide();
 }
 
@@ -64,12 +69,14 @@ void GameplayView::RegisterEvents() {
         *this, [this](BoosterType booster) { _viewRefs.TopHudView->ToggleTopHud(booster); });
     EventManager::OnBoosterExecutionCompleted().AddObserver(*this, [this] { OnBoosterTutorial(false); });
     EventManager::OnShowBoosterExecutionTutorial().AddObserver(*this, [this](BoosterType) { OnBoosterTutorial(true); });
+    _viewRefs.BoostersView->RegisterEvents();
 }
 
 void GameplayView::UnregisterEvents() {
     EventManager::OnActivateBoosterExecution().RemoveObserver(*this);
     EventManager::OnBoosterExecutionCompleted().RemoveObserver(*this);
     EventManager::OnShowBoosterExecutionTutorial().RemoveObserver(*this);
+    _viewRefs.BoostersView->UnregisterEvents();
 }
 
 void GameplayView::ResetGamePlayView() {
@@ -130,12 +137,13 @@ void GameplayView::ApplyBooster(BoosterType booster, float time) {
     _inGamePanelHandler->ApplyBoosterClick(booster, time);
 }
 
-Node* GameplayView::GetBoosterUseView(BoosterType /*boosterType*/) {
-    return nullptr; // TODO(Boosters)
+Node* GameplayView::GetBoosterUseView(BoosterType boosterType) {
+    return _viewRefs.BoostersView->GetBoosterUseView(boosterType);
 }
 
-Animator* GameplayView::FindBoosterAnimator(BoosterType /*boosterType*/) const {
-    return nullptr; // TODO(Boosters)
+Animator* GameplayView::FindBoosterAnimator(BoosterType boosterType) const {
+    const BaseBoosterUseView* button = _viewRefs.BoostersView->FindButton(boosterType);
+    return button ? &*button->Refs().CallAnimator : nullptr;
 }
 
 void GameplayView::PlayBoosterAnimation(BoosterType boosterType, std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Ads/IBannerState.h"
+#include "Velkit/Booster/Bar/BoostersView.h"
 #include "Velkit/Gameplay/GameplayTopHudView.h"
 #include "Velkit/Gameplay/HudVeil.h"
 #include "Velkit/Gameplay/IGameplayView.h"
@@ -36,6 +37,7 @@ struct GameplayViewRefs : BaseFullScreenViewRefs {
     Ref<Node> BoosterTutorialOverlay;
     Ref<Node> BoosterTutorialHandUp;
     Ref<Node> BoosterTutorialHandDown;
+    Ref<velkit::BoostersView> BoostersView;
     Ref<velkit::RewardAnimationController> RewardAnimationController;
     Ref<velkit::CurrencyView> CurrencyView;
     Ref<Animator> WrongMoveAnimator;
@@ -49,6 +51,7 @@ struct GameplayViewRefs : BaseFullScreenViewRefs {
 
 /// Everything that lies over the board while a level is played.
 class GameplayView : public BaseFullScreenView<GameplayViewRefs>,
+                     public InGameViewBoosterHandler,
                      public IThemeState,
                      public IGameplayView,
                      public IBannerState {
@@ -63,7 +66,7 @@ public:
     void OnBoosterTutorial(bool state);
     void UnsubscribeAdSystem();
 
-    void ApplyBooster(BoosterType booster, float time);
+    void ApplyBooster(BoosterType booster, float time) override;
     void ApplyTheme(ThemeType theme) override;
 
     void FirstTap() override { CompleteHint(TutorialType::TapTutorial); }

@@ -1,9 +1,11 @@
 #include "app/wiring/Wiring.h"
 
+#include "Velkit/GameplayHud/BaseLevelView.h"
+
 namespace app {
 
 void WireLevelScreens() {
-    // TODO(LevelScreens): register what this area shows.
+    velkit::RegisterLevelViews();
 }
 
 } // namespace app
