@@ -2,6 +2,7 @@
 #include "Velkit/Gameplay/GameplayView.h"
 #include "Velkit/Gameplay/GestureHints.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
+#include "Velkit/TutorialMask/TappingHand.h"
 #include "Velkit/UI/Widgets.h"
 
 namespace velkit {
@@ -9,29 +10,19 @@ namespace {
 
 /// Light that seeps in from the edges of the screen. It rests unseen.
 ui::Panel& AddEdgeGlow(ui::Node& root, Color color) {
-    return ui::AddPanel(root, {.Tint = color.WithAlpha(0), .Radius = 220, .Blur = 90, .Stroke = 190}).Stretch(-130);
+    return ui::AddPanel(root, {.Tint = color.WithAlpha(0), .Radius = 480, .Blur = 110, .Stroke = 300}).Stretch(-260);
 }
 
 void AddGlows(ui::Node& root, GameplayViewRefs& refs) {
     auto& wrong = AddEdgeGlow(root, colors::White).Named("WrongMoveGlow");
     refs.WrongMoveUI = wrong;
     refs.WrongMoveAnimator = wrong.Add<Animator>().AddState("Idle").AddState(
-        "WrongMoveGlow", Clip().Fade(wrong, {{0, 0}, {0.08f, 0.75f}, {0.6f, 0}}), {.Then = "Idle"});
+        "WrongMoveGlow", Clip().Fade(wrong, {{0, 0}, {0.08f, 0.7f}, {0.6f, 0}}), {.Then = "Idle"});
 
     auto& zap = AddEdgeGlow(root, Color::Hex(0x35A8FF)).Named("ZapGlow");
     const Keyframes flicker{{0, 0}, {0.06f, 0.8f}, {0.16f, 0.35f}, {0.24f, 0.7f}, {0.75f, 0}};
     refs.ZapGlowAnimator =
         zap.Add<Animator>().AddState("Idle").AddState("ZapGlow", Clip().Fade(zap, flicker), {.Then = "Idle"});
-}
-
-void AddBoosterTutorial(ui::Node& content, GameplayViewRefs& refs) {
-    auto& overlay = ui::Box(content, "BoosterTutorial").Size(0).At(0, 0).Hidden();
-    refs.BoosterTutorialOverlay = overlay;
-    refs.BoosterTutorialHandUp = widgets::PointingHand(overlay).Named("HandUp").At(40, -56);
-    auto& down = ui::Box(overlay, "HandDown").Size(0);
-    ui::AddPanel(down, {.Tint = Color::Hex(0x3A6FF7), .Radius = ui::FullyRound, .Stroke = 12}).Size(150);
-    widgets::PointingHand(down, 256);
-    refs.BoosterTutorialHandDown = down;
 }
 
 void BuildGameplay(ui::Node& root, GameplayViewRefs& refs) {
@@ -42,9 +33,9 @@ void BuildGameplay(ui::Node& root, GameplayViewRefs& refs) {
 
     refs.TutorialData = LoadConfig<GameplayViewConfigs>("GameplayViewConfigs").TutorialData;
     for (const TutorialData& hint : refs.TutorialData) {
-        refs.TutorialObjs.emplace_back(widgets::GestureHint(content, hint.TutorialType));
+        refs.TutorialObjs.emplace_back(widgets::GestureHint(content, hint));
     }
-    AddBoosterTutorial(content, refs);
+    refs.BoosterTutorialOverlay = TappingHand::Create(content, 0.5f, 0.5f);
 
     refs.CurrencyView = widgets::CurrencyCounter(root, {.OpensMarket = false, .Width = 380});
     refs.CurrencyView->Root().At(Anchor::TopLeft, {space::Margin, -372});

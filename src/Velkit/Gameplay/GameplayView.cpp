@@ -18,7 +18,6 @@ namespace {
 
 constexpr float CurrencySlideDistance = 750;
 constexpr float CurrencySlideSeconds = 0.4f;
-constexpr float HandSeconds = 0.5f;
 
 } // namespace
 
@@ -118,19 +117,7 @@ void GameplayView::CompleteHint(TutorialType gesture) {
 }
 
 void GameplayView::OnBoosterTutorial(bool state) {
-    _hands.Stop();
     _viewRefs.BoosterTutorialOverlay->SetActive(state);
-    if (state) {
-        _hands = StartRoutine(AlternateHands());
-    }
-}
-
-Routine GameplayView::AlternateHands() {
-    for (bool isUp = true;; isUp = !isUp) {
-        _viewRefs.BoosterTutorialHandUp->SetActive(isUp);
-        _viewRefs.BoosterTutorialHandDown->SetActive(!isUp);
-        co_await Seconds(HandSeconds);
-    }
 }
 
 void GameplayView::ApplyBooster(BoosterType booster, float time) {

@@ -21,8 +21,10 @@ NAMED_ENUM(TutorialType, TapTutorial, ZoomTutorial, PanTutorial);
 struct TutorialData {
     int LevelNumber = 0;
     velkit::TutorialType TutorialType = velkit::TutorialType::TapTutorial;
+    /// Where the hand points, from the middle of the screen.
+    Vec2 Position{0, 0};
 
-    RECORD_FIELDS(LevelNumber, TutorialType);
+    RECORD_FIELDS(LevelNumber, TutorialType, Position);
 };
 
 struct GameplayViewConfigs {
@@ -35,8 +37,6 @@ struct GameplayViewConfigs {
 struct GameplayViewRefs : BaseFullScreenViewRefs {
     Ref<GameplayTopHudView> TopHudView;
     Ref<Node> BoosterTutorialOverlay;
-    Ref<Node> BoosterTutorialHandUp;
-    Ref<Node> BoosterTutorialHandDown;
     Ref<velkit::BoostersView> BoostersView;
     Ref<velkit::RewardAnimationController> RewardAnimationController;
     Ref<velkit::CurrencyView> CurrencyView;
@@ -91,13 +91,11 @@ private:
     std::optional<std::size_t> DueHint() const;
     void ShowDueHint();
     void CompleteHint(TutorialType gesture);
-    Routine AlternateHands();
     void SlideCurrencyView(bool slideIn);
     Animator* FindBoosterAnimator(BoosterType boosterType) const;
 
     Ref<IInGamePanelHandler> _inGamePanelHandler;
     DBInt _dbTutorialsPlayed{"TutorialsPlayed"};
-    RoutineHandle _hands;
     float _currencyViewInPosX = 0;
     float _currencyViewOutPosX = 0;
 };

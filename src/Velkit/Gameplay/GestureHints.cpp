@@ -9,7 +9,8 @@ constexpr Color TouchColor = Color::Hex(0x3A6FF7);
 
 /// The mark of a finger on the glass.
 ui::Panel& AddTouch(Node& parent) {
-    const ui::PanelOptions look{.Tint = TouchColor.WithAlpha(0.35f), .Radius = ui::FullyRound, .Border = {10, TouchColor}};
+    const ui::PanelOptions look{
+        .Tint = TouchColor.WithAlpha(0.35f), .Radius = ui::FullyRound, .Border = {10, TouchColor}};
     return ui::AddPanel(parent, look).Named("Touch").Size(132).At(0, 0);
 }
 
@@ -70,15 +71,14 @@ ui::Node& widgets::PointingHand(Node& parent, float size) {
     return hand;
 }
 
-ui::Node& widgets::GestureHint(Node& parent, TutorialType gesture) {
-    const auto [text, build] = GestureOf(gesture);
-    auto& hint = ui::Box(parent, NameOf(gesture)).Stretch().Hidden();
-    auto& stage = ui::Box(hint, "Stage").Size(0).At(0, 0);
+ui::Node& widgets::GestureHint(Node& parent, const TutorialData& data) {
+    const auto [text, build] = GestureOf(data.TutorialType);
+    auto& hint = ui::Box(parent, NameOf(data.TutorialType)).Stretch().Hidden();
+    auto& stage = ui::Box(hint, "Stage").Size(0).At(Anchor::Center, data.Position);
     hint.Add<Animator>().AddState("Gesture", build(stage).Loop());
 
-    auto& plate = AddSlab(hint, UIColor::Blue, {.Radius = 72, .Lip = 12}).At(Anchor::Bottom, {0, 520});
-    plate.Wide(1120).AsColumn({.Padding = {56, 40, 56, 52}});
-    Label(plate, text, {.Ink = ink::White, .Stroke = BaseButtonConfigs::Of(UIColor::Blue).FontStroke, .Wrap = true});
+    auto& plate = Inset(hint, {.Padding = {56, 44}}).Wide(1120).At(Anchor::Bottom, {0, 520});
+    Paragraph(plate, text, ink::Plain, textsize::Body);
     return hint;
 }
 

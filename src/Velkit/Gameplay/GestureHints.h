@@ -10,7 +10,7 @@ namespace widgets {
 ui::Node& PointingHand(Node& parent, float size = 280);
 /// Covers `parent` with a hand that makes the gesture again and again, and a line that names it.
 /// It takes no touches, and is hidden at first.
-ui::Node& GestureHint(Node& parent, TutorialType gesture);
+ui::Node& GestureHint(Node& parent, const TutorialData& data);
 
 } // namespace widgets
 

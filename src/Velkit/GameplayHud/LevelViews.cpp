@@ -5,9 +5,11 @@
 namespace velkit {
 
 void RegisterLevelViews() {
-    Templates::Register("StarsLevelView", [](Node& parent) -> Node& { return StarsLevelView::Create(parent).GetNode(); });
+    Templates::Register("StarsLevelView",
+                        [](Node& parent) -> Node& { return StarsLevelView::Create(parent).GetNode(); });
     for (const char* name : {"NoTimerLevelView", "BasicTimerLevelView", "StarsTimerLevelView", "MovesLevelView"}) {
-        Templates::Register(name, [](Node& parent) -> Node& { return ui::Box(parent).Add<NoTimerLevelView>().GetNode(); });
+        Templates::Register(name,
+                            [](Node& parent) -> Node& { return ui::Box(parent).Add<NoTimerLevelView>().GetNode(); });
     }
 }
 

@@ -35,12 +35,13 @@ void BaseStarView::StarLost() {
     const float seconds = _viewConfigs->AnimateOutStarDuration;
     _isFalling = true;
     _motion.Kill();
-    _motion = tween::Sequence(*this)
-                  .Append(tween::Scale(_starFillImage, 1.3f, 0.2f).Ease(Ease::OutSine))
-                  .Append(tween::Scale(_starFillImage, 0.7f, seconds).Ease(Ease::InOutSine))
-                  .Join(tween::LocalMoveY(_starFillImage, _starFillDefaultPosition.y - 30, seconds).Ease(Ease::InOutQuad))
-                  .Join(tween::Fade(_starFillImage, 0, seconds).Ease(Ease::Linear))
-                  .OnComplete([this] { SetStarFillState(false); });
+    _motion =
+        tween::Sequence(*this)
+            .Append(tween::Scale(_starFillImage, 1.3f, 0.2f).Ease(Ease::OutSine))
+            .Append(tween::Scale(_starFillImage, 0.7f, seconds).Ease(Ease::InOutSine))
+            .Join(tween::LocalMoveY(_starFillImage, _starFillDefaultPosition.y - 30, seconds).Ease(Ease::InOutQuad))
+            .Join(tween::Fade(_starFillImage, 0, seconds).Ease(Ease::Linear))
+            .OnComplete([this] { SetStarFillState(false); });
 }
 
 void BaseStarView::StarGained() {
@@ -51,12 +52,12 @@ void BaseStarView::StarGained() {
     const float seconds = config.AnimateOutStarDuration;
     _isFalling = false;
     _motion.Kill();
-    _motion =
-        tween::Sequence(*this)
-            .Append(tween::LocalMove(_starFillImage, _starFillDefaultPosition, seconds).Ease(Ease::InOutQuad))
-            .Join(tween::Fade(_starFillImage, 1, seconds).Ease(Ease::Linear))
-            .Append(tween::Scale(_starFillImage, config.StarScaleUp, config.StarScaleUpDuration).Ease(config.StarScaleUpEase))
-            .Append(tween::Scale(_starFillImage, 1, config.StarScaleUpDuration).Ease(Ease::OutSine));
+    _motion = tween::Sequence(*this)
+                  .Append(tween::LocalMove(_starFillImage, _starFillDefaultPosition, seconds).Ease(Ease::InOutQuad))
+                  .Join(tween::Fade(_starFillImage, 1, seconds).Ease(Ease::Linear))
+                  .Append(tween::Scale(_starFillImage, config.StarScaleUp, config.StarScaleUpDuration)
+                              .Ease(config.StarScaleUpEase))
+                  .Append(tween::Scale(_starFillImage, 1, config.StarScaleUpDuration).Ease(Ease::OutSine));
 }
 
 void BaseStarView::ApplyTheme() {
