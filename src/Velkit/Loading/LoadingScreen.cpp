@@ -15,7 +15,7 @@ LoadingThemeConfigs::LoadingThemeConfigs(const ThemeData& theme)
 void AddLoadingScreen(Node& scene, LoadingController& controller) {
     const auto& look = CurrentThemeData().Get<LoadingThemeConfigs>();
     ui::Canvas& canvas = AddUICanvas(scene);
-    ui::AddPanel(canvas, {.Gradient = {look.BgColor, CurrentThemeData()[Role::Horizon]}}).Stretch();
+    ui::AddPanel(canvas, {.Gradient = {look.BgColor, CurrentThemeData()[Role::Horizon]}}).Stretch(-8);
 
     auto& title = ui::Column(canvas, {.Gap = space::Wide}).At(0, 320);
     widgets::Glow(title, 1900, look.GlowColor);
