@@ -1,28 +1,57 @@
 #include "Velkit/Meta/MetaSystem.h"
 
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
 
 namespace velkit {
+namespace {
 
-MetaSystem::MetaSystem() : _metaSystem(std::make_unique<SagaGatedMeta>()) {}
-
-void MetaSystem::PreInitialize() {
-    // TODO(Meta)
+std::unique_ptr<BaseMeta> MakeMeta(MetaSystemType type) {
+    switch (type) {
+    case MetaSystemType::SagaGated:
+        return std::make_unique<SagaGatedMeta>();
+    default:
+        // TODO(OtherMetas): make the other variants.
+        throw ArgumentError(fmt::format("There is no meta {}", type));
+    }
 }
 
-bool MetaSystem::CanUpdateMeta() const {
-    // TODO(Meta)
-    return false;
+MetaCurrency& Balance() {
+    auto& currencies = dynamic_cast<CurrencySystem&>(Systems().CurrencySystem());
+    return dynamic_cast<MetaCurrency&>(currencies.Balance(CurrencyType::MetaCurrency));
 }
 
-std::deque<Action> MetaSystem::MainMenuAnimationsQueue(bool /*isLevelComplete*/) {
-    // TODO(Meta)
-    return {};
+} // namespace
+
+MetaSystem::MetaSystem() : _metaSystem(MakeMeta(_config.Meta)) {}
+
+void MetaSystem::Initialize() {
+    Balance().LoadState();
+    _metaSystem->Initialize(Balance());
 }
 
-void MetaSystem::PlayButtonClicked() {
-    // TODO(Meta)
-    _metaSystem->PlayButtonClicked();
+std::deque<Action> MetaSystem::MainMenuAnimationsQueue(bool isLevelComplete) {
+    return _metaSystem->MainMenuAnimationsQueue(isLevelComplete);
+}
+
+float MetaSystem::MetaUpgradeSpeed() const {
+    const auto amount = static_cast<float>(Balance().TotalAmount);
+    const float share = _config.CurrencyForMaxSpeed > 0 ? amount / _config.CurrencyForMaxSpeed : 1;
+    return Lerp(_config.MetaUpgradeSpeedMin, _config.MetaUpgradeSpeedMax, share);
+}
+
+MetaWorldData MetaSystem::GetMetaDataAtIndex(int index) const {
+    const std::vector<MetaWorldData> worlds = GetWorldDataList();
+    return worlds.at(index >= 0 && index < std::ssize(worlds) ? index : GetMetaInProgress());
+}
+
+IMetaUpgrade& MetaSystem::GetMetaUpgradeSystem(IMetaUpgradeView* view) {
+    return _metaSystem->GetMetaUpgradeSystem(view);
+}
+
+Color MetaSystem::MetaBgColor(int index) const {
+    return GetWorldDataList().empty() ? colors::White : GetMetaDataAtIndex(index).BgTopColor;
 }
 
 } // namespace velkit

@@ -115,7 +115,10 @@ void StarLevelProgressionSystem::SyncLevels() {
 }
 
 void StarLevelProgressionSystem::ClearPreviousZoneData() {
-    const int first = ZoneOf(_mode->MaxUnlockedLevel()).StartLevel - 1;
+    ClearDataBelow(ZoneOf(_mode->MaxUnlockedLevel()).StartLevel - 1);
+}
+
+void StarLevelProgressionSystem::ClearDataBelow(int first) {
     std::erase_if(_levels, [first](const StarLevelProgressionData& level) { return level.LevelID < first; });
     SaveData();
 }

@@ -47,6 +47,8 @@ public:
     /// Gives three stars for each level of the zone that was passed without a result. It does not save the results.
     void SyncLevels();
     void ClearPreviousZoneData();
+    /// Drops the results of the levels before this index.
+    void ClearDataBelow(int first);
     void ResetData();
 
     void ForceSetStars(int starsToAdd);

@@ -1,0 +1,156 @@
+// What the map plays after a win. A cell that is out of view is passed over; every flow moves the home queue on.
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/GameMenu/GameMenuSystem.h"
+#include "Velkit/Meta/Saga/Map/SagaMapScrollView.h"
+#include "Velkit/Meta/Saga/Map/SagaMetaScrollerController.h"
+#include "Velkit/Meta/Saga/SagaGatedMeta.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
+
+namespace velkit {
+namespace {
+
+/// Plays an animation of `view` that ends in a callback. Without a view it is over at once.
+template <class View, class Animation, class... Arguments>
+Future<> Play(View* view, Animation animation, Arguments... arguments) {
+    const Promise<> played;
+    if (view) {
+        (view->*animation)(arguments..., [played] { played.Resolve(); });
+    } else {
+        played.Resolve();
+    }
+    return played.GetFuture();
+}
+
+SagaLevelView* LevelViewOf(const SagaLevelButtonView* cell) {
+    return cell ? &cell->LevelView() : nullptr;
+}
+
+void NextHomeStep() {
+    Systems().PopupSystem().ExecutePopupsQueue();
+}
+
+} // namespace
+
+void SagaMapScrollView::PlayMetaAnimation() {
+    const SagaGatedScrollAnimationData& data = _scrollAnimationData;
+    if (!std::exchange(_scrollAnimationData.CanPlayScrollAnimation, false) || !IsActiveAndEnabled()) {
+        NextHomeStep();
+        return;
+    }
+    SetAnimating(true);
+    _metaSystem->ScrollAnimationStarted();
+    if (data.IsGateUnlocked) {
+        StartRoutine(GateOpenedFlow());
+    } else if (data.IsGateBlocked) {
+        StartRoutine(GateBlockedFlow());
+    } else if (data.PlaySameLevel) {
+        StartRoutine(SameLevelFlow());
+    } else {
+        StartRoutine(BasicCompletionFlow());
+    }
+}
+
+Routine SagaMapScrollView::BasicCompletionFlow() {
+    const SagaGatedScrollAnimationData data = _scrollAnimationData;
+    const auto activeCell = [&] { return _scrollerController->GetCellViewAtLevel(data.ActiveLevelId); };
+
+    _scrollerController->SnapToLevel(data.LastLevelId);
+    if (data.CanResetForAnimation && activeCell()) {
+        activeCell()->SetLevelForAnimation();
+    }
+    co_await ShowStars();
+    if (data.CanScrollToActiveLevel) {
+        co_await _scrollerController->SmoothScrollToLevel(data.ActiveLevelId - 1);
+    }
+    if (data.CanResetForAnimation) {
+        co_await Play(LevelViewOf(activeCell()), &SagaLevelView::PlayFillBarAnimation);
+    }
+    FinishOnActiveLevel();
+}
+
+Routine SagaMapScrollView::SameLevelFlow() {
+    _scrollerController->SnapToLevel(_scrollAnimationData.LastLevelId - 1);
+    co_await ShowStars();
+    FinishOnActiveLevel();
+}
+
+Routine SagaMapScrollView::GateBlockedFlow() {
+    _scrollerController->SnapToLevel(_scrollAnimationData.LastLevelId - 1);
+    co_await ShowStarsAndReachGate(false);
+    SagaGateView* gate = _scrollerController->GetGateView();
+    if (!gate) {
+        ScrollToActiveLevelAndShowInfo(0, false);
+    } else if (_scrollAnimationData.CanShowGateFtue) {
+        gate->PlayLockWobbleAndShowFtue();
+    } else {
+        gate->PlayLockWobbleAndShowInfo();
+    }
+}
+
+Routine SagaMapScrollView::GateOpenedFlow() {
+    const SagaGatedScrollAnimationData data = _scrollAnimationData;
+    Systems().GameMenuSystem().MoveOutPlayButton();
+    if (data.IsLastZoneLevelPlayed) {
+        _scrollerController->SnapToGate();
+    } else {
+        _scrollerController->SnapToLevel(data.LastLevelId);
+    }
+    co_await ShowStarsAndReachGate(data.CanScrollToActiveLevel);
+    co_await Play(_scrollerController->GetGateView(), &SagaGateView::PlayGateUnlockAnimation);
+
+    // A player who played on before coming home is further than the level behind the gate.
+    _metaSystem->LoadLevelFromScroller(_maxUnlockedLevel);
+    Raise(_maxUnlockedLevel, false);
+    LeaveOldZone();
+    const Future<> arrived = _scrollerController->SmoothScrollToLevel(_maxUnlockedLevel - 1);
+    NextHomeStep();
+    co_await arrived;
+
+    InitializeViewData();
+    PlaceOnActiveLevel();
+    Systems().GameMenuSystem().SetBlockerState(false);
+    _metaSystem->GateUnlockAnimationCompleted();
+    SetAnimating(false);
+}
+
+Future<> SagaMapScrollView::ShowStars() {
+    return Play(LevelViewOf(_scrollerController->GetCellViewAtLevel(_scrollAnimationData.LastLevelId)),
+                &SagaLevelView::PlayStarAnimation, _scrollAnimationData.StarsAcquired);
+}
+
+Async<void> SagaMapScrollView::ShowStarsAndReachGate(bool canScroll) {
+    const bool canReset = _scrollAnimationData.CanResetForAnimation;
+    if (SagaGateView* gate = _scrollerController->GetGateView(); gate && canReset) {
+        gate->SetGateForAnimation();
+    }
+    co_await ShowStars();
+    if (canScroll) {
+        co_await _scrollerController->SmoothScrollToGate();
+    }
+    if (canReset) {
+        co_await Play(_scrollerController->GetGateView(), &SagaGateView::PlayFillBarAnimation);
+    }
+}
+
+void SagaMapScrollView::FinishOnActiveLevel() {
+    Raise(_scrollAnimationData.ActiveLevelId, true);
+    SetAnimating(false);
+    NextHomeStep();
+}
+
+void SagaMapScrollView::LeaveOldZone() {
+    const int firstOfZone = _scrollAnimationData.ActiveLevelId;
+    if (SagaGateView* gate = _scrollerController->GetGateView()) {
+        gate->AnimateOutFillBar();
+    }
+    for (SagaLevelButtonView* cell : _scrollerController->ActiveCellViews()) {
+        if (cell->Level() == firstOfZone) {
+            cell->LevelView().AnimateOutFillBar();
+        } else if (cell->Level() < firstOfZone) {
+            cell->FadeOut(_scrollerController->ScrollDuration());
+        }
+    }
+}
+
+} // namespace velkit

@@ -1,0 +1,55 @@
+#include "Velkit/Meta/Saga/Map/SagaMapFrame.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/MainMenu/MainMenuViewThemeConfigs.h"
+#include "Velkit/Meta/Saga/Map/SagaMapConfigs.h"
+#include "Velkit/Theme/ThemeSystem.h"
+#include "Velkit/UI/Widgets.h"
+
+namespace velkit {
+namespace {
+
+constexpr float ListHeight = SagaMapFrame::FocusLine / SagaMapFrame::FocusShare;
+
+/// Two plain rectangles: a band along the edge that hides the road, and one in which the road fades away.
+ui::Node& AddMist(ui::Node& root, ui::Edge edge, float hidden, float fading) {
+    const bool isTop = edge == ui::Edge::Top;
+    auto& mist = ui::Box(root, "Mist").Dock(edge, hidden + fading);
+    ui::AddImage(mist, {}).Dock(edge, hidden);
+    const Color clear = colors::White.WithAlpha(0);
+    const ui::Gradient fade{isTop ? colors::White : clear, isTop ? clear : colors::White};
+    ui::AddImage(mist, {}, {.Gradient = fade}).Dock(isTop ? ui::Edge::Bottom : ui::Edge::Top, fading);
+    return mist;
+}
+
+void Paint(const ui::Node& mist, Color color) {
+    for (Node* band : mist.Children()) {
+        static_cast<ui::Image*>(band)->SetTint(color);
+    }
+}
+
+} // namespace
+
+SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
+    auto& list = ui::AddRecyclingList(root, "Map").Stretch();
+    list.SetAnchors({0, 0.5f}, {1, 0.5f});
+    list.SetOffsets({0, FocusLine - ListHeight}, {0, FocusLine});
+    // The zone's first level can be scrolled up into focus.
+    list.SetPadding({0, 400, 0, ListHeight - FocusLine - SagaCellHeight / 2});
+
+    SagaMapFrame frame;
+    frame.List = list;
+    frame.TopMist = AddMist(root, ui::Edge::Top, 340, 260);
+    frame.BottomMist = AddMist(root, ui::Edge::Bottom, 560, 200);
+    auto& back = widgets::RoundButton(root, "CurrentLevel", "icons/chevron_up", UIColor::Blue, 168);
+    frame.ScrollBackButton = back.At(Anchor::Bottom, {568, 430}).Hidden().Add<ScrollToCurrentLevelButton>(back);
+    return frame;
+}
+
+void SagaMapFrame::ApplyTheme(ThemeType theme) const {
+    const ThemeData& data = Systems().ThemeSystem().GetThemeProperty(theme);
+    Paint(*TopMist, data.Get<MainMenuViewThemeConfigs>().MainMenuBgColor);
+    Paint(*BottomMist, data[Role::Horizon]);
+}
+
+} // namespace velkit
