@@ -1,33 +1,107 @@
 #include "Velkit/GameMenu/GameMenuSystem.h"
 
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/GameMenu/GameMenuView.h"
+#include "Velkit/GameMenu/MarketMainMenuSystem.h"
+#include "Velkit/MainMenu/Saga/SagaMainMenuSystem.h"
+#include "Velkit/Meta/BaseMeta.h"
+#include "Velkit/Meta/IMetaSystem.h"
+#include "Velkit/UI/IUISystem.h"
+
 namespace velkit {
+namespace {
+
+std::unique_ptr<BaseMainMenuViewSystem> MakeHomePage(MetaSystemType /*meta*/) {
+    // TODO(OtherMetas): the world meta and no meta have pages of their own.
+    return std::make_unique<SagaMainMenuSystem>();
+}
+
+} // namespace
+
+GameMenuSystem::GameMenuSystem() : _marketSystem(std::make_unique<MarketMainMenuSystem>()) {}
+
+GameMenuSystem::~GameMenuSystem() = default;
+
+BaseMainMenuViewSystem& GameMenuSystem::MainMenuSystem() {
+    if (!_mainMenuSystem) {
+        _mainMenuSystem = MakeHomePage(Systems().MetaSystem().Meta().MetaSystemType());
+    }
+    return *_mainMenuSystem;
+}
+
+void GameMenuSystem::SetMainMenu(std::unique_ptr<BaseMainMenuViewSystem> mainMenu) {
+    _mainMenuSystem = std::move(mainMenu);
+}
+
+std::vector<BaseMenuViewSystem*> GameMenuSystem::Menus() const {
+    return {_marketSystem.get(), _mainMenuSystem.get()};
+}
+
+void GameMenuSystem::Initialize() {
+    _gameMenu = nullptr;
+    MarketPage().Initialize();
+    MainMenuSystem().Initialize();
+}
+
+void GameMenuSystem::LoadHomeView(LoadHomeContextType contextType) {
+    _gameMenu = Systems().UISystem().ShowView({Views::GameMenu, contextType}).As<GameMenuView>();
+    LoadPages(contextType);
+}
+
+void GameMenuSystem::LoadPages(LoadHomeContextType contextType) {
+    for (BaseMenuViewSystem* page : Menus()) {
+        page->LoadHomeView({contextType});
+    }
+}
+
+void GameMenuSystem::Hide() {
+    Systems().UISystem().HideView(Views::GameMenu);
+    for (BaseMenuViewSystem* page : Menus()) {
+        page->Hide();
+    }
+}
 
 void GameMenuSystem::ShowMarket() {
-    // TODO(GameMenu)
+    if (_gameMenu) {
+        _gameMenu->ShowMarket();
+    }
 }
 
 void GameMenuSystem::ShowMarketNotification() {
-    // TODO(GameMenu)
+    if (_gameMenu) {
+        _gameMenu->ShowMarketNotification();
+    }
 }
 
-void GameMenuSystem::SetBlockerState(bool /*state*/) {
-    // TODO(GameMenu)
+void GameMenuSystem::SetBlockerState(bool state) {
+    if (_gameMenu) {
+        _gameMenu->SetBlockerState(state);
+    }
 }
 
 void GameMenuSystem::MoveIn() {
-    // TODO(GameMenu)
+    if (_gameMenu) {
+        _gameMenu->MoveIn();
+    }
 }
 
 void GameMenuSystem::MoveOut() {
-    // TODO(GameMenu)
+    if (_gameMenu) {
+        _gameMenu->MoveOut();
+    }
 }
 
 void GameMenuSystem::ForceMoveOut() {
-    // TODO(GameMenu)
+    if (_gameMenu) {
+        _gameMenu->ForceMoveOut();
+        MainMenuSystem().ForceMoveOut();
+    }
 }
 
 void GameMenuSystem::MoveOutPlayButton() {
-    // TODO(GameMenu)
+    if (_gameMenu) {
+        MainMenuSystem().ForceMoveOutPlayButton();
+    }
 }
 
 } // namespace velkit
