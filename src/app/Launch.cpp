@@ -19,7 +19,6 @@ void Compose() {
     WireLevelScreens();
     WirePuzzle();
     WireEconomy();
-    WireHome();
     WireLiveOps();
     WireShop();
     WireServices();

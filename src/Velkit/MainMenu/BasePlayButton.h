@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkit/Kit.h"
 #include "Velkit/Level/LevelDifficultyType.h"
 #include "engine/ui/Node.h"
 

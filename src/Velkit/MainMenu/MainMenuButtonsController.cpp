@@ -1,7 +1,7 @@
 #include "Velkit/MainMenu/MainMenuButtonsController.h"
 
-#include "Velkit/IAP/FullScreenOffer/IAPOfferButtonsController.h"
-#include "Velkit/LiveOps/LiveOpsButtonsController.h"
+// TODO(Offers): #include "Velkit/IAP/FullScreenOffer/IAPOfferButtonsController.h"
+// TODO(LiveOps): #include "Velkit/LiveOps/Buttons/LiveOpsButtonsController.h"
 #include "Velkit/UI/Widgets/Style.h"
 
 namespace velkit {
@@ -20,8 +20,8 @@ MainMenuButtonsController& MainMenuButtonsController::Create(Node& page) {
         root.Stretch();
         sides._leftContainer = AddSide(root, "Left", Anchor::TopLeft, 160);
         sides._rightContainer = AddSide(root, "Right", Anchor::TopRight, -160);
-        sides._liveOpsButtonsController = root.Add<LiveOpsButtonsController>();
-        sides._fullScreenOfferButtonsController = root.Add<IAPOfferButtonsController>();
+        // TODO(LiveOps): sides._liveOpsButtonsController = root.Add<LiveOpsButtonsController>();
+        // TODO(Offers): sides._fullScreenOfferButtonsController = root.Add<IAPOfferButtonsController>();
         sides._buttonsAnimationContoller = root.Add<ButtonsAnimationContoller>(
             std::vector<Ref<Node>>{*sides._leftContainer}, std::vector<Ref<Node>>{*sides._rightContainer});
     });
@@ -29,22 +29,22 @@ MainMenuButtonsController& MainMenuButtonsController::Create(Node& page) {
 
 void MainMenuButtonsController::Initialize() {
     _buttonsAnimationContoller->Intialize();
-    _liveOpsButtonsController->Initialize(*_rightContainer, *_leftContainer);
-    _fullScreenOfferButtonsController->Initialize(*_rightContainer, *_leftContainer);
+    // TODO(LiveOps): _liveOpsButtonsController->Initialize(*_rightContainer, *_leftContainer);
+    // TODO(Offers): _fullScreenOfferButtonsController->Initialize(*_rightContainer, *_leftContainer);
 }
 
 void MainMenuButtonsController::Show(LoadHomeContextType contextType) {
-    _liveOpsButtonsController->Show(contextType);
-    _fullScreenOfferButtonsController->Show();
+    // TODO(LiveOps): _liveOpsButtonsController->Show(contextType);
+    // TODO(Offers): _fullScreenOfferButtonsController->Show();
 }
 
 void MainMenuButtonsController::Hide() {
-    _liveOpsButtonsController->Hide();
-    _fullScreenOfferButtonsController->Hide();
+    // TODO(LiveOps): _liveOpsButtonsController->Hide();
+    // TODO(Offers): _fullScreenOfferButtonsController->Hide();
 }
 
 void MainMenuButtonsController::PlayLiveOpsButtonCollectionAnimations(LoadHomeContextType contextType) {
-    _liveOpsButtonsController->PlayButtonCollectionAnimation(contextType);
+    // TODO(LiveOps): _liveOpsButtonsController->PlayButtonCollectionAnimation(contextType);
 }
 
 } // namespace velkit

@@ -8,7 +8,7 @@ namespace velkit {
 struct BaseMetaAnalyticsData {
     virtual ~BaseMetaAnalyticsData() = default;
 
-    virtual Json Describe() const { return Json::Object(); }
+    virtual Json Describe() const { return Json::(); }
 };
 
 /// The next gate of a saga.

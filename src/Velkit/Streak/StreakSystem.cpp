@@ -3,6 +3,7 @@
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
 #include "Velkit/Powerups/ZapArrowPowerupProductionObject.h"
@@ -32,7 +33,7 @@ void StreakSystem::OnConfigUpdate(const StreakData& data) {
     _settings.StreakUnlockLevel = data.StreakUnlockLevel;
     _settings.IsStreakEnabled = data.IsNewStreakEnabled;
     _settings.ZapsCountByTier = data.ZapsCountByTier;
-    // TODO(Home): ShowStreak
+    HomePage().ShowStreak();
     Log::Info("Streak System {}", _remoteData.Payload().Dump());
 }
 
@@ -162,7 +163,7 @@ void StreakSystem::SetArrowsHandler(puzzle::IArrowHandler& arrowHandler) {
 }
 
 void StreakSystem::PlayStreakMainMenuAnimation() {
-    // TODO(Home): UpdateStreak(ShowAnimation())
+    HomePage().UpdateStreak(ShowAnimation());
     CachedStreakCount = _streakCount;
     Systems().PopupSystem().ExecutePopupsQueue();
 }

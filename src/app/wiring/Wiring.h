@@ -9,7 +9,6 @@ void WirePresentation();
 void WireLevelScreens();
 void WirePuzzle();
 void WireEconomy();
-void WireHome();
 void WireLiveOps();
 void WireShop();
 void WireServices();
