@@ -51,11 +51,12 @@ tween::Sequence ActionButtonView::SetButtonActive() {
     _actionButtonSequence.Kill();
     _refs.Button->SetInteractable(false);
     _refs.IconAnimator->SetTrigger("Idle");
-    return _actionButtonSequence = tween::Sequence(*this)
-                                       .Insert(LagSeconds, Move(true))
-                                       .Insert(LagSeconds, tween::Fade(_refs.ActiveImageBg->Group(), 1, ChangeSeconds))
-                                       .Insert(LagSeconds, tween::Scale(_refs.ActiveIcon, 1, ChangeSeconds))
-                                       .Insert(LagSeconds + ChangeSeconds, tween::Fade(*_refs.LabelText, 1, ChangeSeconds));
+    return _actionButtonSequence =
+               tween::Sequence(*this)
+                   .Insert(LagSeconds, Move(true))
+                   .Insert(LagSeconds, tween::Fade(_refs.ActiveImageBg->Group(), 1, ChangeSeconds))
+                   .Insert(LagSeconds, tween::Scale(_refs.ActiveIcon, 1, ChangeSeconds))
+                   .Insert(LagSeconds + ChangeSeconds, tween::Fade(*_refs.LabelText, 1, ChangeSeconds));
 }
 
 void ActionButtonView::ResetButton() {

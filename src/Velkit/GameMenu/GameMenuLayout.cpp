@@ -46,9 +46,8 @@ void BuildNavBar(ui::Node& root, GameMenuViewRefs& refs) {
         AddTab(bar, ActionButton::Home, 0, "icons/home", Key::GameMenu_Home),
         AddTab(bar, ActionButton::ComingSoon, TabWidth, "icons/lock", Key::GameMenu_ComingSoon),
     };
-    refs.ComingSoonObject = widgets::Bubble(bar, Key::GameMenu_ComingSoon, 456)
-                                .At(Anchor::Top, {TabWidth, 16}, Anchor::Bottom)
-                                .Hidden();
+    refs.ComingSoonObject =
+        widgets::Bubble(bar, Key::GameMenu_ComingSoon, 456).At(Anchor::Top, {TabWidth, 16}, Anchor::Bottom).Hidden();
 }
 
 void BuildGameMenu(ui::Node& root, GameMenuViewRefs& refs) {

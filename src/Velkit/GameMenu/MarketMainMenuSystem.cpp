@@ -1,9 +1,9 @@
 #include "Velkit/GameMenu/MarketMainMenuSystem.h"
 
 #include "Velkit/IAPOffers/IAPOfferTriggerContext.h"
+#include "Velkit/Market/MarketViewModel.h"
 #include "Velkit/UI/BaseUIView.h"
 #include "Velkit/UI/Widgets.h"
-#include "Velkit/Market/MarketViewModel.h"
 
 namespace velkit {
 
@@ -21,7 +21,8 @@ void MarketMainMenuSystem::Initialize() {
 }
 
 void MarketMainMenuSystem::ShowPage() {
-    Show(MarketViewModel{.IAPOfferTriggerContext = NameOf(IAPOfferTriggerContext::MainMenu), .IsOpenFromMainMenu = true});
+    Show(MarketViewModel{.IAPOfferTriggerContext = NameOf(IAPOfferTriggerContext::MainMenu),
+                         .IsOpenFromMainMenu = true});
 }
 
 bool MarketMainMenuSystem::IsFreeDailyGiftAvailable() const {

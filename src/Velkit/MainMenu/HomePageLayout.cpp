@@ -13,12 +13,12 @@ void widgets::HomePageFrame(ui::Node& root, BaseMainMenuViewRefs& refs) {
     refs.MainMenuButtonsController = MainMenuButtonsController::Create(root);
 
     // Its position is that of its lower edge, so that it clears the tallest window when it is out.
-    refs.Header = ui::Box(root, "Header").Size(ui::Canvas::ReferenceSize.x, 480).At(Anchor::Top).PivotAt(Anchor::Bottom);
-    auto& bar = TopBar(*refs.Header).AsRow({.Gap = 28});
+    refs.Header =
+        ui::Box(root, "Header").Size(ui::Canvas::ReferenceSize.x, 480).At(Anchor::Top).PivotAt(Anchor::Bottom);
+    auto& bar = TopBar(*refs.Header).AsRow({.Gap = 40});
     refs.ProfileButton = ProfileButton::Create(bar);
     refs.LivesPanel = LivesCounter(bar, IAPOfferTriggerContext::MainMenu, 400);
     refs.CurrencyView = CurrencyCounter(bar);
-    ui::Spacer(bar);
     refs.SettingsButton = IconButton(bar, "Settings", "icons/gear");
 
     auto& footer = ui::Box(root, "Footer").Size(0).At(Anchor::Bottom);

@@ -8,7 +8,7 @@ namespace velkit {
 struct BaseMetaAnalyticsData {
     virtual ~BaseMetaAnalyticsData() = default;
 
-    virtual Json Describe() const { return Json::(); }
+    virtual Json Describe() const { return Json::Parse("{}"); }
 };
 
 /// The next gate of a saga.

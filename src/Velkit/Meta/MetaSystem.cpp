@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/CurrencySystem.h"
+#include "Velkit/Meta/NoMeta/NoMeta.h"
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
 
 namespace velkit {
@@ -11,6 +12,8 @@ std::unique_ptr<BaseMeta> MakeMeta(MetaSystemType type) {
     switch (type) {
     case MetaSystemType::SagaGated:
         return std::make_unique<SagaGatedMeta>();
+    case MetaSystemType::NoMeta:
+        return std::make_unique<NoMeta>();
     default:
         // TODO(OtherMetas): make the other variants.
         throw ArgumentError(fmt::format("There is no meta {}", type));

@@ -11,8 +11,8 @@ namespace velkit {
 Warning& Warning::Create(Node& parent, WarningType type) {
     return Instantiate<Warning, ui::Node>(parent, NameOf(type), [](ui::Node& root, Warning& warning) {
         root.Size(264);
-        warning._warningBgImg = ui::AddPanel(root, {.Tint = colors::Black.WithAlpha(0.3f), .Radius = ui::FullyRound})
-                                    .Stretch();
+        warning._warningBgImg =
+            ui::AddPanel(root, {.Tint = colors::Black.WithAlpha(0.3f), .Radius = ui::FullyRound}).Stretch();
         warning._warningImg = widgets::Picture(root, "common/warning", 216);
         warning._rewardAmount = widgets::OutlinedLabel(root, "", 80).At(Anchor::BottomRight, {-8, -8});
     });

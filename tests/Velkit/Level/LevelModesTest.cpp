@@ -21,6 +21,9 @@ protected:
     /// Enters a level of that mode, with 100 seconds or two moves.
     template <class Mode> Mode& Enter(LevelType type) {
         Game.Configure("LevelSystem", fmt::format(R"({{"LevelType": "{}"}})", type));
+        if (type != LevelType::StarTimer) {
+            Game.Configure("MetaSystem", R"({"Meta": "NoMeta"})");
+        }
         for (const char* timer : {"BasicTimerLevelModeData", "StarTimerLevelModeData"}) {
             Game.Configure(
                 timer,

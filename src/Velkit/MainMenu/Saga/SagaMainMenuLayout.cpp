@@ -59,8 +59,8 @@ Animator& AddZoneBanner(ui::Node& root) {
 
 void BuildSagaMainMenu(ui::Node& root, SagaMainMenuViewRefs& refs) {
     widgets::HomePageFrame(root, refs);
-    StarsCurrencyView& stars = widgets::StarsCounter(*refs.Header);
-    stars.Root().At(Anchor::Bottom, {0, 8});
+    StarsCurrencyView& stars = widgets::StarsCounter(*refs.Header, 280);
+    stars.Root().At(Anchor::BottomLeft, {space::Margin - 8, 8});
     refs.LevelSystemCurrencyView = stars;
     refs.RewardAnimationController->SetStarIcon(stars.Root().Icon);
     AddPlayButtonFace(refs);

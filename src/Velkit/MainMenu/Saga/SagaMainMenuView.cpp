@@ -37,8 +37,9 @@ void SagaMainMenuView::Initialize() {
 
 void SagaMainMenuView::InitializeButtons() {
     MainMenuViewWith::InitializeButtons();
-    OnTap(_viewRefs.ZapStreakInfoButton,
-          [this] { Systems().UISystem().ShowView({Views::StreakInfoView, ZapStreakViewData{_viewRefs.StreakBase}}); });
+    OnTap(_viewRefs.ZapStreakInfoButton, [this] {
+        Systems().UISystem().ShowView({Views::StreakInfoView, ZapStreakViewData{_viewRefs.StreakBase}});
+    });
 }
 
 void SagaMainMenuView::Show(const std::any& model) {
@@ -114,7 +115,8 @@ void SagaMainMenuView::UpdateStreak(bool animate) {
     _viewRefs.StreakTitleAnimation->SetActive(animate);
     _viewRefs.StreakBase->UpdateVisuals(hasNewSegment);
     if (hasNewSegment) {
-        tween::DelayedCall(_streakAnimation, BoltDelaySeconds, [this] { _viewRefs.StreakBoltAnimation->SetActive(true); });
+        tween::DelayedCall(_streakAnimation, BoltDelaySeconds,
+                           [this] { _viewRefs.StreakBoltAnimation->SetActive(true); });
     }
     if (animate) {
         tween::DelayedCall(_streakAnimation, StreakAnimationSeconds, [this] {
@@ -134,7 +136,8 @@ void SagaMainMenuView::ShowZoneCompleted() {
 
 void SagaMainMenuView::HideZoneCompleted() {
     _viewRefs.ZoneCompleted->SetTrigger("Hide");
-    tween::DelayedCall(WhileShown(), BannerExitSeconds, [this] { _viewRefs.ZoneCompleted->GetNode().SetActive(false); });
+    tween::DelayedCall(WhileShown(), BannerExitSeconds,
+                       [this] { _viewRefs.ZoneCompleted->GetNode().SetActive(false); });
     // The counter has run down to nothing, but the player may have won stars behind the gate already.
     _viewRefs.LevelSystemCurrencyView->Show();
 }

@@ -6,6 +6,12 @@
 #include "engine/ui/UiTweens.h"
 
 namespace velkit {
+namespace {
+
+/// Faint enough to leave the button its lip.
+constexpr float GlowAlpha = 0.3f;
+
+} // namespace
 
 void SagaPlayButton::Show(LevelDifficultyType difficulty, SagaPlayButtonState state, UIColor color) {
     const bool isCompleted = state == SagaPlayButtonState::Completed;
@@ -14,6 +20,7 @@ void SagaPlayButton::Show(LevelDifficultyType difficulty, SagaPlayButtonState st
     ShowDifficulty(isCompleted ? LevelDifficultyType::Normal : difficulty);
     _refs.Button->Glow().SetActive(!isCompleted);
     _refs.Button->SetColor(color);
+    _refs.Button->Glow().SetAlpha(GlowAlpha);
     _refs.SubText->SetTextType(ThemeTextType::None);
     _refs.SubText->SetTint(BaseButtonConfigs::Of(color).SubTextColor);
     _refs.Button->Label->SetKey(state == SagaPlayButtonState::Replay ? Key::Common_Replay : Key::Common_Play);

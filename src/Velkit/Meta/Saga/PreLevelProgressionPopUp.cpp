@@ -107,7 +107,8 @@ void PreLevelProgressionPopUp::ReplayOnCoinsClicked() {
     if (!currencies.HaveSufficientCurrency(CurrencyType::Coin, cost)) {
         Report("fail", "coin");
         Systems().FullScreenOffersFlowSystem().ResourceViewClicked(
-            {.ResourceType = RewardType::Coin, .IAPOfferTriggerContext = NameOf(IAPOfferTriggerContext::ReplayMainMenu)});
+            {.ResourceType = RewardType::Coin,
+             .IAPOfferTriggerContext = NameOf(IAPOfferTriggerContext::ReplayMainMenu)});
         return;
     }
     currencies.DeductCurrency(CurrencyType::Coin, cost, CurrencySink::Replay);

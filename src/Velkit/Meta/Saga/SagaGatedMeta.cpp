@@ -71,10 +71,21 @@ BaseMetaContainer& SagaGatedMeta::CreateContainer(Node& parent) {
 }
 
 void SagaGatedMeta::UpdateDataFromRemote(const SagaGatedRemoteData& /*data*/) {
+    if (_isInitialized) {
+        FollowLevelCounters();
+    }
+}
+
+void SagaGatedMeta::LoadMeta(IMetaView& metaView, bool canPlayAnim) {
+    FollowLevelCounters();
+    BaseSagaMeta::LoadMeta(metaView, canPlayAnim);
+}
+
+void SagaGatedMeta::FollowLevelCounters() {
     if (_scrollAnimationData.IsGateUnlocked) {
         // The map keeps the gate that it has yet to open.
         _zoneInPlay = GetCurrentZoneData(MaxUnlockedLevel());
-    } else if (_isInitialized) {
+    } else {
         CreateZoneLevels();
     }
 }

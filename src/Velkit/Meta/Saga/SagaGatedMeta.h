@@ -27,6 +27,8 @@ public:
 
     velkit::MetaSystemType MetaSystemType() const override { return MetaSystemType::SagaGated; }
     void Initialize(MetaCurrency& metaCurrency) override;
+    void LoadMeta(IMetaView& metaView, bool canPlayAnim) override;
+    void LevelStart() override { FollowLevelCounters(); }
     void LevelComplete() override;
     void UpdateVisualsForJumptoLevel() override;
     bool CanSaveProgress() const override { return true; }
@@ -78,6 +80,8 @@ public:
 private:
     BaseMetaContainer& CreateContainer(Node& parent) override;
     void UpdateDataFromRemote(const SagaGatedRemoteData& data) override;
+    /// A payload, a jump or another catalogue may have put the player in another zone.
+    void FollowLevelCounters();
     void ListZone(const SagaZoneData& zone);
     void OpenGate();
     void UpdateDataBasedOnReplay();

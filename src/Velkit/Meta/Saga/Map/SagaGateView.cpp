@@ -62,8 +62,9 @@ void SagaGateView::AnimateStarsCount() {
         return;
     }
     _refs.GateAnimator->SetTrigger("StartUnlock");
-    tween::Int(_animations, _stars, 0, CountDownSeconds, [this](int stars) { UpdateStarsText(stars); })
-        .Ease(Ease::Linear);
+    tween::Int(_animations, _stars, 0, CountDownSeconds, [this](int stars) {
+        UpdateStarsText(stars);
+    }).Ease(Ease::Linear);
 }
 
 } // namespace velkit

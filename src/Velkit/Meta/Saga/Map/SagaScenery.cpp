@@ -14,8 +14,8 @@ struct Pose {
 
 /// An odd number of them, so that each comes up on both sides of the road.
 const Pose Poses[] = {
-    {"icons/arrow_bent", {460, 40}, 0},    {"map/arrow_winding", {500, -30}, 90}, {"icons/arrow_bent", {420, -50}, 270},
-    {"map/arrow_hook", {520, 20}, 0},      {"icons/arrow_bent", {480, 60}, 90},   {"map/arrow_winding", {430, 0}, 180},
+    {"icons/arrow_bent", {460, 40}, 0},  {"map/arrow_winding", {500, -30}, 90}, {"icons/arrow_bent", {420, -50}, 270},
+    {"map/arrow_hook", {520, 20}, 0},    {"icons/arrow_bent", {480, 60}, 90},   {"map/arrow_winding", {430, 0}, 180},
     {"map/arrow_hook", {490, -40}, 270},
 };
 
@@ -23,7 +23,8 @@ const Pose Poses[] = {
 
 SagaScenery& SagaScenery::Create(Node& cell) {
     auto& scenery = cell.AddChild<SagaScenery>("Scenery").Size(230);
-    widgets::Themed(scenery, [&scenery](const ThemeData& theme) { scenery.SetTint(theme.GameProperties.BgArrowColor); });
+    widgets::Themed(scenery,
+                    [&scenery](const ThemeData& theme) { scenery.SetTint(theme.GameProperties.BgArrowColor); });
     return scenery;
 }
 

@@ -1,0 +1,40 @@
+#include "Velkit/Meta/NoMeta/NoMeta.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Meta/BaseMetaContainer.h"
+#include "Velkit/Meta/IMetaSystem.h"
+#include "Velkit/Meta/IMetaView.h"
+#include "engine/ui/Node.h"
+
+namespace velkit {
+namespace {
+
+class NoMetaContainer : public BaseMetaContainer {
+public:
+    void Initialize() override {}
+    void ApplyTheme(ThemeType /*theme*/) override {}
+    void PlayButtonClicked() override { Systems().MetaSystem().PlayButtonClicked(); }
+};
+
+} // namespace
+
+void NoMeta::LoadMeta(IMetaView& metaView, bool /*canPlayAnim*/) {
+    _metaViewHandler = metaView;
+    metaView.SetMetaTransform(GetMetaContainer(), true);
+    metaView.SetMetaButtonState(GetMetaButtonState());
+}
+
+std::unique_ptr<BaseMetaAnalyticsData> NoMeta::GetMetaAnalyticsData() const {
+    return std::make_unique<BaseMetaAnalyticsData>();
+}
+
+IMetaUpgrade& NoMeta::GetMetaUpgradeSystem(IMetaUpgradeView* /*view*/) {
+    // TODO(OtherMetas): it is its own upgrade system, with a world and a home page of its own.
+    throw InvalidOperationError("There is nothing to upgrade");
+}
+
+BaseMetaContainer& NoMeta::CreateContainer(Node& parent) {
+    return ui::Box(parent, "NoMeta").Add<NoMetaContainer>();
+}
+
+} // namespace velkit
