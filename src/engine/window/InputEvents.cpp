@@ -40,7 +40,9 @@ EditKey EditKeyOf(SDL_Keycode key) {
 
 void FeedFinger(const SDL_TouchFingerEvent& finger, Input& input) {
     // A touchpad reports fingers too, but it is already moving the mouse.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
+    // SDL cannot be asked about a touch device before its video is up.
+    const SDL_TouchDeviceType device =
+        SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetTouchDeviceType(finger.touchId) : SDL_TOUCH_DEVICE_DIRECT;
     if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
         return;
     }

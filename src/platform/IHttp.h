@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Service.h"
+
+namespace platform {
+
+struct HttpRequest {
+    std::string Url;
+    /// With a body the request is a POST.
+    std::optional<std::string> JsonBody;
+    int TimeoutSeconds = 30;
+};
+
+/// Web requests, made off the main thread. Only http and https are spoken, and certificates are checked.
+class IHttp {
+public:
+    static std::unique_ptr<IHttp> CreateDefault();
+    virtual ~IHttp() = default;
+
+    /// The body of a successful answer. Any other outcome fails the future.
+    virtual Future<std::string> Send(HttpRequest request) = 0;
+};
+
+} // namespace platform
