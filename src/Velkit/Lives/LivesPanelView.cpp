@@ -32,7 +32,6 @@ void ShowLivesTime(AdaptiveText& label) {
     TextData time = Systems().LivesSystem().GetLivesTimeToShow();
     if (time.Key == Key::None) {
         // The countdown comes with a blank before each number.
-        time = FormatWith(time.Text, time.Args);
         std::erase(time.Text, ' ');
     }
     label.SetTextData(time);
