@@ -80,6 +80,38 @@ TEST_F(CloudSaveTest, EachRulePicksTheRightSide) {
     }
 }
 
+TEST_F(CloudSaveTest, ASecondDeviceGetsTheFirstOnesProgressButNotItsOwnEntries) {
+    Game.Launch();
+    Game.Play(2);
+    Game.Wait(3);
+    EXPECT_TRUE(Document("IAPRecords") && Document("Others"));
+    EXPECT_FALSE(Document("UserState")->Find("AttributionAppID"));
+    const Json coins = Game.Get("Coins");
+
+    const TempFolder second;
+    UseDevice(second);
+    Game.Launch();
+    EXPECT_EQ(PlayedLevel(), 2);
+    EXPECT_EQ(Game.Get("Coins"), coins);
+    Game.Kill();
+}
+
+TEST_F(CloudSaveTest, ARestoreDuringPlayReloadsInPlaceAndTheNextWinBuildsOnIt) {
+    FindRestoreDuringPlay();
+    Game.Tap("Sync");
+    Game.Until(Views::ProcessingView);
+    Game.Until([&] { return Game.Shows("Your progress is restored!"); });
+    EXPECT_FALSE(Game.IsOpen(Views::SyncStatePopupView) || Game.IsOpen(Views::ProcessingView));
+    EXPECT_EQ(PlayedLevel(), 3);
+
+    Game.Service("documents", "online");
+    Game.Play(1);
+    Game.Wait(3);
+    EXPECT_EQ(Game.Get("CurrentLevel"), Json(4));
+    EXPECT_EQ(CloudLevel(), 4);
+    EXPECT_GE(Game.Get("Coins").AsInt(), 777);
+}
+
 TEST_F(CloudSaveTest, TheRestoredValuesAreGuardedUntilTheTapAndATapRightAfterTheFetchReloads) {
     FindRestoreDuringPlay();
     Game.Until([] { return !CloudSave().IsFetchRequired(); });
@@ -93,6 +125,20 @@ TEST_F(CloudSaveTest, TheRestoredValuesAreGuardedUntilTheTapAndATapRightAfterThe
     EXPECT_EQ(PlayedLevel(), 3);
     EXPECT_FALSE(CloudSave().IsGameReloadRequired());
     EXPECT_FALSE(Game.IsOpen(Views::ProcessingView));
+}
+
+TEST_F(CloudSaveTest, ARestoreThatFailsAfterTheTapGivesTheGameBackAndTriesAgain) {
+    FindRestoreDuringPlay();
+    Game.Tap("Sync");
+    Game.Until(Views::ProcessingView);
+    Game.Service("documents", "failing");
+    Game.Until([&] { return Game.Shows("Couldn't restore"); });
+    EXPECT_FALSE(Game.IsOpen(Views::SyncStatePopupView) || Game.IsOpen(Views::ProcessingView));
+    EXPECT_EQ(Game.Get("CurrentLevel"), Json(1));
+    EXPECT_TRUE(CloudSave().CanWriteDBVariables());
+
+    Game.Service("documents", "online");
+    Game.Until(Views::SyncStatePopupView);
 }
 
 TEST_F(CloudSaveTest, ACloudAppThatStartsAfterTheTimeOutRestoresThroughThePopup) {
