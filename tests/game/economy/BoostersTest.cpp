@@ -1,0 +1,244 @@
+#include "Velkit/Booster/BoostersSystem.h"
+#include "Velkit/Booster/Kinds/MagnetProductionObject.h"
+#include "Velkit/Booster/Kinds/PunchProductionObject.h"
+#include "Velkit/Events/EventManager.h"
+#include "Velkit/UI/IUISystem.h"
+#include "game/economy/EconomyTest.h"
+
+namespace {
+
+class BoosterUse : public EconomyTest {
+protected:
+    /// Finishes the use of an armed booster, and waits until the bar is back.
+    void Finish(BoosterType type) {
+        if (type == BoosterType::Eraser) {
+            Game.TapArrow(Game.Arrows().front().Id);
+        }
+        Game.Until([] { return Boosters().IsBoosterActive() == BoosterType::None; });
+        Game.Wait(2.5f);
+        EXPECT_TRUE(Game.Blockers().empty()) << Game.Describe();
+        EXPECT_TRUE(Game.CanTap(NameOf(type))) << Game.Describe();
+    }
+
+    void WatchTheAd() {
+        Game.Until([&] { return !Game.CanTap("WatchAd"); }, "the ad");
+        Game.Until([&] { return Game.CanTap("CloseAd"); }, "the ad's end", 60);
+        Game.Tap("CloseAd");
+    }
+};
+
+struct Shipped {
+    BoosterType Type;
+    /// Of six free ones.
+    int ArrowsLeft;
+};
+
+class EachBooster : public BoosterUse, public testing::WithParamInterface<Shipped> {
+protected:
+    const BoosterType Type = GetParam().Type;
+    const std::string Name = NameOf(Type);
+};
+
+INSTANTIATE_TEST_SUITE_P(Boosters, EachBooster,
+                         testing::Values(Shipped{BoosterType::Hint, 6}, Shipped{BoosterType::Eraser, 5},
+                                         Shipped{BoosterType::Wand, 3}, Shipped{BoosterType::GridScale, 6}),
+                         [](const auto& test) { return NameOf(test.param.Type); });
+
+TEST_P(EachBooster, UnlocksOnceWithATutorialThatForcesAUse) {
+    Game.Configure("BoostersSystem", fmt::format(R"({{"Settings": {{"{}": {{"UnlockingLevel": 1}}}}}})", Name));
+    Launch(FreeRows());
+    Game.Tap("BoosterUnlock/Claim");
+    Game.Until(Views::TutorialMaskView);
+    Game.Wait(1);
+    EXPECT_EQ(Game.Buttons(), std::vector<std::string>{"TutorialMaskView/Use"});
+
+    Game.Tap("Use");
+    Finish(Type);
+    EXPECT_EQ(ArrowsLeft(), GetParam().ArrowsLeft);
+    EXPECT_EQ(Stock(Type), Type == BoosterType::GridScale ? 3 : 2);
+
+    Game.Relaunch();
+    Game.UntilBoardReady();
+    Game.Wait(2);
+    EXPECT_FALSE(Game.IsOpen(Views::BoosterUnlock) || Game.IsOpen(Views::TutorialMaskView));
+    EXPECT_FALSE(Boosters().CanShowTutorial(Type));
+}
+
+TEST_P(EachBooster, IsCancelledForNothingBoughtByThePackAndEarnedByAnAd) {
+    OwnBoosters(Name, R"("IsInfinite": false, "Cost": 240, "AmountOnRv": 2)");
+    Preset(Name + "Inventory", 0);
+    Preset("Coins", 240);
+    Start(FreeRows());
+
+    Game.Tap(Name);
+    Game.Tap("BuyBoosterPopup/Close");
+    Game.UntilClosed(Views::BuyBoosterPopup);
+    EXPECT_EQ(Coins(), 240);
+
+    Game.Tap(Name);
+    Game.Tap("Pay");
+    EXPECT_FALSE(Game.CanTap("Pay") || Game.CanTap("WatchAd"));
+    Game.UntilClosed(Views::BuyBoosterPopup);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Stock(Type), 3);
+    EXPECT_EQ(Boosters().IsBoosterActive(), BoosterType::None);
+
+    Boosters().GetBooster(Type).UpdateInventory(-3);
+    Game.Tap(Name);
+    Game.Tap("WatchAd");
+    WatchTheAd();
+    Game.UntilClosed(Views::BuyBoosterPopup);
+    Finish(Type);
+    EXPECT_EQ(Stock(Type), 1);
+    EXPECT_EQ(ArrowsLeft(), GetParam().ArrowsLeft);
+}
+
+TEST_F(BoosterUse, ALockedButtonOnlySaysWhenItUnlocks) {
+    Start(FreeRows());
+    Game.Tap("Wand");
+    EXPECT_TRUE(Game.Shows("Unlocks at level 22"));
+    Game.Wait(2);
+    EXPECT_FALSE(Game.Shows("Unlocks at level"));
+    EXPECT_EQ(Stock(BoosterType::Wand), 3);
+}
+
+TEST_F(BoosterUse, AForcedPurchaseTakesExactChangeAndOtherwiseAsks) {
+    OwnBoosters("Hint", R"("CanForcePurchaseFromCoins": true, "CostPerBooster": 100)");
+    Preset("HintInventory", 0);
+    Preset("Coins", 199);
+    Start(FreeRows());
+
+    Game.Tap("Hint");
+    EXPECT_EQ(Coins(), 99);
+    Finish(BoosterType::Hint);
+
+    Game.Tap("Hint");
+    Game.Tap("Pay");
+    Game.Wait(2);
+    EXPECT_EQ(Coins(), 99);
+    EXPECT_EQ(Stock(BoosterType::Hint), 0);
+}
+
+TEST_F(BoosterUse, AHintOrWandWithNoTargetCostsNothingAndLeavesTheBarAlive) {
+    OwnBoosters();
+    Start(Deadlock());
+    for (const BoosterType type : {BoosterType::Wand, BoosterType::Hint}) {
+        Game.Tap(NameOf(type));
+        Finish(type);
+        EXPECT_EQ(Stock(type), 3);
+    }
+}
+
+TEST_F(BoosterUse, AnArmedEraserIsPutAwayByItsCloseButtonAndByEveryEndOfTheLevel) {
+    OwnBoosters();
+    Start(FreeRows());
+    const Action ways[] = {
+        [&] { Game.Tap("BoosterExecutionView/Close"); },
+        [] { Systems().GameSystem().RestartGame(); },
+        [] { Systems().GameSystem().LevelFail(); },
+        [] { Systems().GameSystem().LevelComplete(); },
+        [] { Systems().GameSystem().LoadHomeView(LoadHomeContextType::HomeClicked); },
+    };
+    for (const Action& end : ways) {
+        Game.ReachBoard();
+        Game.Tap("Eraser");
+        ASSERT_EQ(Boosters().IsBoosterActive(), BoosterType::Eraser);
+        end();
+        EXPECT_EQ(Boosters().IsBoosterActive(), BoosterType::None);
+        EXPECT_FALSE(Game.IsOpen(Views::BoosterExecutionView));
+        EXPECT_EQ(Stock(BoosterType::Eraser), 3);
+        Game.Wait(3);
+    }
+}
+
+TEST_F(BoosterUse, ARestartInTheMiddleOfAnAnimationLeavesTheNextAttemptWhole) {
+    OwnBoosters();
+    Start(FreeRows());
+    Game.Tap("Wand");
+    Game.Wait(0.6f);
+    Systems().GameSystem().RestartGame();
+    Finish(BoosterType::Wand);
+    EXPECT_EQ(ArrowsLeft(), 6);
+}
+
+TEST_F(BoosterUse, ErasingATwinTakesBothBodiesAndCompletesOnce) {
+    OwnBoosters();
+    Start(Deadlock().Twin({{3, 4}, {2, 4}}, {{3, 5}, {2, 5}}));
+    int completions = 0;
+    EventManager::OnBoosterExecutionCompleted().AddObserver(Owner, [&] { ++completions; });
+
+    Game.Tap("Eraser");
+    Game.TapArrow(Game.Arrows().back().Id);
+    Game.Wait(4);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(ArrowsLeft(), 2);
+    EXPECT_EQ(Stock(BoosterType::Eraser), 2);
+    EXPECT_TRUE(Game.Blockers().empty());
+}
+
+TEST_F(BoosterUse, SwitchingTheGuidesOffIsFree) {
+    OwnBoosters("GridScale", R"("IsInfinite": false)");
+    Start(FreeRows());
+    for (const int stock : {2, 2, 1}) {
+        Game.Tap("GridScale");
+        EXPECT_EQ(Stock(BoosterType::GridScale), stock);
+    }
+}
+
+TEST_F(BoosterUse, ATutorialThatClosesBeforeItsHandComesStillLiftsItsBlock) {
+    Game.Configure("BoostersSystem", R"({"Settings": {"Hint": {"UnlockingLevel": 1}}})");
+    Launch(FreeRows());
+    Game.Tap("BoosterUnlock/Claim");
+    Game.Until(Views::TutorialMaskView);
+    ASSERT_EQ(Game.Blockers(), std::vector<std::string>{"BoosterTutorial"});
+    Game.Tap("Use");
+    Finish(BoosterType::Hint);
+}
+
+TEST_F(BoosterUse, RemoteTermsApplyToKnownBoostersAndLeaveTheStock) {
+    Start(FreeRows());
+    Game.Remote("Boosters_Configs", R"({"BoosterData": [
+        {"BoosterType": "Teleport", "Cost": 1}, {"BoosterType": "Punch"},
+        {"BoosterType": "Wand", "UnlockingLevel": 1, "IsInfinite": true}]})");
+    Game.Until([] { return Boosters().IsBoosterUnlocked(BoosterType::Wand); });
+    Game.Tap("Wand");
+    Finish(BoosterType::Wand);
+    EXPECT_EQ(ArrowsLeft(), 3);
+    EXPECT_EQ(Stock(BoosterType::Wand), 3);
+    EXPECT_FALSE(Boosters().IsBoosterUnlocked(BoosterType::Hint));
+}
+
+TEST_F(BoosterUse, TheKitsOtherKindsPlayToTheirEndWhenOffered) {
+    Game.Configure("BoostersSystem", R"({"Boosters": ["TimeFreeze", "Punch", "Magnet"]})");
+    Start(FreeRows());
+    int applied = 0;
+    Node& piece = Node::Root().AddChild("Piece");
+    FreezeTimeApplicationData freeze;
+    PunchApplicationData punch;
+    MagnetApplicationData magnet;
+    magnet.AffectedObjects = {piece};
+    freeze.AppliedCallback = punch.AppliedCallback = magnet.AppliedCallback = [&] { ++applied; };
+
+    EXPECT_ANY_THROW(Boosters().ApplyBooster(BoosterType::Punch, freeze));
+    Boosters().ApplyBooster(BoosterType::TimeFreeze, freeze);
+    Boosters().ApplyBooster(BoosterType::Punch, punch);
+    Boosters().ApplyBooster(BoosterType::Magnet, magnet);
+    Game.Wait(5);
+    EXPECT_EQ(applied, 3);
+    EXPECT_EQ(Stock(BoosterType::Punch), 2);
+    EXPECT_TRUE(Game.IsOpen(Views::FreezeTimeView));
+    EXPECT_FALSE(piece.IsActive());
+}
+
+TEST_F(BoosterUse, TheTimedTutorialRemembersWhatItShowedAndSurvivesABadSave) {
+    Preset("BoostersTutorialShownState", "{broken");
+    Start(FreeRows());
+    int shown = 0;
+    EventManager::OnShowBoostersTutorial().AddObserver(Owner, [&](const BoostersTutorialDataModel&) { ++shown; });
+    dynamic_cast<BoostersSystem&>(Boosters()).TutorialController().SetBoosterToTutorialState(BoosterType::Hint);
+    Game.Wait(4);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Game.Get("BoostersTutorialShownState"), Json(R"({"Hint":true})"));
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "Velkit/Lives/BaseLivesSystem.h"
+#include "Velkit/Powerups/PreLevelPowerupsSystem.h"
+#include "Velkit/Streak/StreakSystem.h"
+#include "game/economy/EconomyTest.h"
+#include "puzzle/arrows/kinds/BaseArrow.h"
+#include "puzzle/arrows/kinds/ZapArrow.h"
+#include "puzzle/play/ArrowsController.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
+
+namespace {
+
+class WinStreak : public EconomyTest {
+protected:
+    WinStreak() { OwnBoosters(); }
+
+    static StreakSystem& Streak() { return Systems().StreakSystem(); }
+
+    void HoldStreak(int count, int tier, std::string_view more = "") {
+        Game.Configure("StreakSystem", fmt::format(R"({{"StreakUnlockLevel": 1{}}})", more));
+        Preset("StreakCount", count);
+        Preset("StreakTierIndex", tier);
+    }
+
+    std::vector<int> ChargedArrows() const {
+        std::vector<int> ids;
+        const auto& board = *puzzle::FindQuivarnController()->GameRefs().ArrowsController;
+        for (const auto& arrow : Game.Arrows()) {
+            if (board.GetBaseArrow(arrow.Id)->FindBehaviour<puzzle::ZapArrow>()) {
+                ids.push_back(arrow.Id);
+            }
+        }
+        return ids;
+    }
+};
+
+TEST_F(WinStreak, WinsAfterTheUnlockClimbThreeTiersEachWithMoreZaps) {
+    Game.Configure("StreakSystem", R"({"StreakUnlockLevel": 2})");
+    Start(FreeRows());
+    // The first win only unlocks it.
+    const std::pair<int, int> countAndZaps[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 3}};
+    for (const auto& [count, zaps] : countAndZaps) {
+        Game.Solve();
+        Game.Wait(1);
+        Game.ReachBoard();
+        EXPECT_EQ(Streak().StreakCount(), count);
+        EXPECT_EQ(std::ssize(ChargedArrows()), zaps) << "at a streak of " << count;
+    }
+    EXPECT_FALSE(Streak().IsWinningSpree());
+    EXPECT_EQ(Game.Get("StreakTierIndex"), Json(2));
+}
+
+TEST_F(WinStreak, AChargedArrowBurnsAnotherAndARestartEndsTheStreak) {
+    HoldStreak(2, 0);
+    Start(FreeRows());
+    Game.TapArrow(ChargedArrows().at(0));
+    Game.Wait(3);
+    EXPECT_EQ(ArrowsLeft(), 4);
+
+    Systems().GameSystem().RestartGame();
+    Game.ReachBoard();
+    EXPECT_EQ(Streak().StreakTierIndex(), -1);
+    EXPECT_EQ(Game.Get("StreakCount"), Json(0));
+    EXPECT_TRUE(ChargedArrows().empty());
+}
+
+TEST_F(WinStreak, ACarrierWithNothingToZapLetsPlayBeginEvenOnALargeBoard) {
+    HoldStreak(9, 7);
+    Launch(LevelBuilder(40, 60).Bomb({{20, 30}, {19, 30}}, 5));
+    Game.ReachBoard();
+    EXPECT_EQ(Streak().StreakTierIndex(), 2);
+    EXPECT_TRUE(ChargedArrows().empty());
+}
+
+TEST_F(WinStreak, LeavingInTheMiddleOfADropChargesNothingOnTheNextBoard) {
+    HoldStreak(5, 2);
+    Launch(FreeRows());
+    Game.Until([&] { return !ChargedArrows().empty(); });
+    Systems().GameSystem().RestartGame();
+    Game.ReachBoard();
+    Game.Wait(3);
+    EXPECT_TRUE(ChargedArrows().empty());
+    EXPECT_TRUE(Game.Blockers().empty());
+}
+
+TEST_F(WinStreak, ARemoteTableThatMissesATierIsRefused) {
+    HoldStreak(0, -1);
+    Start(FreeRows());
+    Game.Remote("Streak_System", R"({"ZapsCountByTier": [9], "IsNewStreakEnabled": false})");
+    Game.Wait(2);
+    EXPECT_TRUE(Streak().IsUnlocked());
+
+    Game.Remote("Streak_System", R"({"ZapsCountByTier": [4, 5, 6]})");
+    Game.Wait(2);
+    EXPECT_EQ(Streak().ZapsCountByTier(), (std::vector{4, 5, 6}));
+    EXPECT_TRUE(Streak().IsUnlocked());
+}
+
+class PreLevelPopup : public WinStreak {
+protected:
+    PreLevelPopup() {
+        HoldStreak(1, -1, R"(, "CanShowPreLevelBooster": true)");
+        Game.Configure("PreLevelPowerupsSystem", R"({"Rocket": {"UnlockLevel": 1}, "ExtraTime": {"UnlockLevel": 1}})");
+        Preset("CurrentLevel", 6);
+        Preset("PreDefinedLevel", 6);
+    }
+
+    void Open() {
+        Game.Tap("Play");
+        Game.Until(Views::PrelevelPowerUps);
+    }
+
+    static int Owned(PowerupTypes type) { return Systems().PreLevelPowerupsSystem().GetInventory(type); }
+};
+
+TEST_F(PreLevelPopup, TakesOneOfWhatIsSelectedAndADeclinedPurchaseSelectsNothing) {
+    Preset("RocketInventory", 2);
+    Preset("Coins", 300);
+    Launch(FreeRows());
+    Open();
+    Game.Tap("Info");
+    Game.Tap("StreakInfoView/Ok");
+
+    Game.Tap("Rocket");
+    Game.Tap("Rocket");
+    Game.Tap("ExtraTime");
+    Game.Tap("BuyPrelevelPowerupPopup/Close");
+    Systems().PreLevelPowerupsSystem().AddInventory(PowerupTypes::ExtraTime, 1, GameItemSource::Debugger);
+    Game.Tap("ExtraTime");
+    Game.Tap("Start");
+    Game.UntilBoardReady();
+    EXPECT_EQ(Owned(PowerupTypes::Rocket), 2);
+    EXPECT_EQ(Owned(PowerupTypes::ExtraTime), 0);
+    EXPECT_EQ(Coins(), 300);
+}
+
+TEST_F(PreLevelPopup, APurchaseSelectsWhatItBought) {
+    Preset("Coins", 300);
+    Launch(FreeRows());
+    Open();
+    Game.Tap("Rocket");
+    Game.Tap("Pay");
+    Game.Tap("Start");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Owned(PowerupTypes::Rocket), 2);
+}
+
+TEST_F(PreLevelPopup, ClosingGivesBackOnlyALifeThatWasTaken) {
+    Launch(FreeRows());
+    BaseLivesSystem& lives = Systems().LivesSystem();
+    lives.DeductLives(2);
+    for (const bool isInfinite : {false, true}) {
+        if (isInfinite) {
+            lives.ActivateInfiniteLives(600);
+        }
+        const int before = lives.LivesCount();
+        Open();
+        Game.Tap("PrelevelPowerUps/Close");
+        EXPECT_EQ(lives.LivesCount(), before);
+    }
+}
+
+} // namespace
