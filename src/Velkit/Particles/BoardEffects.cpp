@@ -70,7 +70,7 @@ ParticleSystem& BoardEffects::AddComet(Node& parent, Palette colors) {
               .Duration = 0,
               .Burst = 1,
               .Lifetime = CometLifetime,
-              .Size = 2,
+              .Size = 2.6f,
               .Colors = {colors.Light},
               .FollowNode = true,
               .Spin = 540},

@@ -5,7 +5,7 @@ namespace velkit {
 namespace {
 
 /// Its centre, below the top of the screen: just under the HUD.
-constexpr float Height = -600;
+constexpr float Height = -660;
 // Places on the hull's picture.
 constexpr Vec2 Rotor{196, 96};
 constexpr float GunMountY = -92;

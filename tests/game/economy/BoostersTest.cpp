@@ -21,9 +21,10 @@ protected:
     }
 
     void WatchTheAd() {
-        Game.Until([&] { return !Game.CanTap("WatchAd"); }, "the ad");
-        Game.Until([&] { return Game.CanTap("CloseAd"); }, "the ad's end", 60);
-        Game.Tap("CloseAd");
+        Game.Until([&] { return Game.CanTap("HouseAd/Close") || !Game.IsOpen(Views::BuyBoosterPopup); });
+        if (Game.CanTap("HouseAd/Close")) {
+            Game.Tap("HouseAd/Close");
+        }
     }
 };
 

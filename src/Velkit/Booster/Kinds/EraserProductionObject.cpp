@@ -9,7 +9,7 @@ namespace {
 
 /// The corner of the picture that touches the board.
 constexpr Vec2 RubbingEnd{0.27f, 0.24f};
-constexpr float WidthInCells = 3.2f;
+constexpr float WidthInCells = 2.6f;
 
 } // namespace
 

@@ -12,6 +12,9 @@ namespace {
 constexpr auto HideTrigger = "HideWand";
 constexpr auto ExitState = "WandExit";
 
+/// Over a larger board the sparks speed up, to cross the screen in the same time.
+constexpr float UsualCameraSize = 16;
+
 // The picture is one unit wide. It is held by its handle, and casts from its star.
 constexpr Vec2 Handle{0.16f, 0.17f};
 constexpr Vec3 Star{0.47f, 0.48f, 0};
@@ -90,10 +93,11 @@ void WandProductionObject::ReleaseParticle(const WandApplicationData& data, cons
         Invoke(release, arrowId);
     };
     const WandViewConfig& config = _dataConfig;
+    const float speed = config.WandParticlesMoveSpeed * std::max(1.0f, data.CameraDefaultSize / UsualCameraSize);
     ParticlesUtilitySystem::MoveParticleLikeFirework(particle.GetNode(), start, end, data.GridSize,
                                                      config.RandomPathPointsRange, config.RegionsOffsetVerticalPadding,
                                                      config.RegionsOffsetHorizontalPadding,
-                                                     config.WandParticlesMoveSpeed, config.PathParticlesEase, onReach);
+                                                     speed, config.PathParticlesEase, onReach);
 }
 
 float WandProductionObject::SizeByZoom(const WandApplicationData& data, Vec2 range) const {
