@@ -19,8 +19,8 @@ public:
     void SetupText(const TextData& info) { _bubble->Label->SetTextData(info); }
 
     /// From the source's centre to the bubble's edge, when it is below the source and when above.
-    float TopOffset = -130;
-    float BottomOffset = 130;
+    float TopOffset = -160;
+    float BottomOffset = 160;
 
 private:
     void Place(const Node& source, FloaterNotchPosition notchPosition);

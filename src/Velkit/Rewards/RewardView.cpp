@@ -64,13 +64,16 @@ void RewardView::Show(int itemId, const RewardViewDataObject& rewardData, Reward
 void RewardView::UpdateProfile(bool isProfile, int itemId, const RewardViewDataObject& rewardData,
                                RewardContext rewardContext) {
     const ProfileBPRewardItemRefs& refs = _profileBPRewardItemRefs;
-    refs.Root->SetActive(isProfile);
-    _cell->Icon->SetActive(!isProfile);
+    // A badge is no part of the portrait, so it is shown by itself.
+    const bool isPortrait = isProfile && rewardData.RewardType != RewardType::Badge;
+    refs.Root->SetActive(isPortrait);
+    _cell->Icon->SetActive(!isPortrait);
     if (!isProfile) {
         return;
     }
     const ProfileVisualData player = Systems().IProfileSystem().GetUserProfile();
     const Sprite offered = OfferedPicture(rewardData, itemId, rewardContext);
+    _cell->Icon->SetSprite(offered);
     const bool isFrame = rewardData.RewardType == RewardType::Frame;
     refs.Avatar->SetSprite(rewardData.RewardType == RewardType::Avatar ? offered : player.Avatar.Sprite);
     refs.Frame->SetSprite(isFrame ? offered : player.Frame.Sprite);

@@ -83,6 +83,16 @@ TEST_F(WinStreak, LeavingInTheMiddleOfADropChargesNothingOnTheNextBoard) {
     EXPECT_TRUE(Game.Blockers().empty());
 }
 
+TEST_F(WinStreak, ABoostersTutorialWaitsForTheCarrier) {
+    HoldStreak(5, 2);
+    Preset("WandUnlockPopupShown", false);
+    Preset("WandTutorialShown", false);
+    Launch(FreeRows());
+    Game.Tap("Claim");
+    Game.Until(Views::TutorialMaskView);
+    EXPECT_EQ(ChargedArrows().size(), 3u);
+}
+
 TEST_F(WinStreak, ARemoteTableThatMissesATierIsRefused) {
     HoldStreak(0, -1);
     Start(FreeRows());
@@ -106,7 +116,7 @@ protected:
     }
 
     void Open() {
-        Game.Tap("Play");
+        Systems().GameSystem().LoadGame();
         Game.Until(Views::PrelevelPowerUps);
     }
 

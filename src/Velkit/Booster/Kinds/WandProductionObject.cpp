@@ -1,10 +1,12 @@
 #include "Velkit/Booster/Kinds/WandProductionObject.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/GameCamera/CameraSystem.h"
 #include "Velkit/Haptics/HapticSystem.h"
 #include "Velkit/Particles/BoardEffects.h"
 #include "Velkit/Particles/ParticlesUtilitySystem.h"
 #include "Velkit/Sound/SoundSystem.h"
+#include "engine/render/Camera.h"
 
 namespace velkit {
 namespace {
@@ -101,7 +103,9 @@ void WandProductionObject::ReleaseParticle(const WandApplicationData& data, cons
 }
 
 float WandProductionObject::SizeByZoom(const WandApplicationData& data, Vec2 range) const {
-    return ParticlesUtilitySystem::GetAdjustedSize(data.CameraDefaultSize, range, _dataConfig.CameraOrthoRange);
+    // A board that is all in view already is not zoomed out for the wand.
+    const float size = std::min(data.CameraDefaultSize, Systems().CameraSystem().Camera()->OrthographicSize());
+    return ParticlesUtilitySystem::GetAdjustedSize(size, range, _dataConfig.CameraOrthoRange);
 }
 
 } // namespace velkit
