@@ -2,11 +2,11 @@
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "game/economy/EconomyTest.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
 #include "puzzle/arrows/kinds/ZapArrow.h"
 #include "puzzle/play/ArrowsController.h"
-#include "puzzle/QuivarnController.h"
-#include "puzzle/QuivarnScene.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ protected:
     }
 
     void Open() {
-        Systems().GameSystem().LoadGame();
+        Game.Tap("Play");
         Game.Until(Views::PrelevelPowerUps);
     }
 

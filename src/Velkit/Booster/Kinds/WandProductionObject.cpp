@@ -98,8 +98,8 @@ void WandProductionObject::ReleaseParticle(const WandApplicationData& data, cons
     const float speed = config.WandParticlesMoveSpeed * std::max(1.0f, data.CameraDefaultSize / UsualCameraSize);
     ParticlesUtilitySystem::MoveParticleLikeFirework(particle.GetNode(), start, end, data.GridSize,
                                                      config.RandomPathPointsRange, config.RegionsOffsetVerticalPadding,
-                                                     config.RegionsOffsetHorizontalPadding,
-                                                     speed, config.PathParticlesEase, onReach);
+                                                     config.RegionsOffsetHorizontalPadding, speed,
+                                                     config.PathParticlesEase, onReach);
 }
 
 float WandProductionObject::SizeByZoom(const WandApplicationData& data, Vec2 range) const {
