@@ -18,7 +18,6 @@ void Compose() {
     WirePresentation();
     WireLevelScreens();
     WirePuzzle();
-    WireEconomy();
     WireLiveOps();
     WireShop();
     WireServices();

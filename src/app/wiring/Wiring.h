@@ -8,7 +8,6 @@ namespace app {
 void WirePresentation();
 void WireLevelScreens();
 void WirePuzzle();
-void WireEconomy();
 void WireLiveOps();
 void WireShop();
 void WireServices();
