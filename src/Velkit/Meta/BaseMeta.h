@@ -62,6 +62,7 @@ public:
     virtual IMetaUpgrade& GetMetaUpgradeSystem(IMetaUpgradeView* view) = 0;
 
     virtual bool MaxLevelsPlayed() const = 0;
+    /// Null for a variant with nothing to report.
     virtual std::unique_ptr<BaseMetaAnalyticsData> GetMetaAnalyticsData() const = 0;
 
     /// `callback` runs once, whether or not an ad was shown.

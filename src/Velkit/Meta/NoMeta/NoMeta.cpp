@@ -18,14 +18,11 @@ public:
 
 } // namespace
 
-void NoMeta::LoadMeta(IMetaView& metaView, bool /*canPlayAnim*/) {
-    _metaViewHandler = metaView;
-    metaView.SetMetaTransform(GetMetaContainer(), true);
-    metaView.SetMetaButtonState(GetMetaButtonState());
-}
-
-std::unique_ptr<BaseMetaAnalyticsData> NoMeta::GetMetaAnalyticsData() const {
-    return std::make_unique<BaseMetaAnalyticsData>();
+void NoMeta::LoadMeta(IMetaView& metaView, bool canPlayAnim) {
+    BaseMeta::LoadMeta(metaView, canPlayAnim);
+    metaView.Disable();
+    metaView.SetMetaButtonState(false);
+    metaView.SetMetaTransform(GetMetaContainer(), false);
 }
 
 IMetaUpgrade& NoMeta::GetMetaUpgradeSystem(IMetaUpgradeView* /*view*/) {

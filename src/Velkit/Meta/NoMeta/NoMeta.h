@@ -15,8 +15,8 @@ public:
     bool CanMoveToNextLevel() const override { return true; }
     bool CanUpdateMeta() const override { return false; }
     bool GetMetaButtonState() const override { return false; }
-    bool MaxLevelsPlayed() const override { return false; }
-    std::unique_ptr<BaseMetaAnalyticsData> GetMetaAnalyticsData() const override;
+    bool MaxLevelsPlayed() const override { return true; }
+    std::unique_ptr<BaseMetaAnalyticsData> GetMetaAnalyticsData() const override { return nullptr; }
 
     void AddSpecialMeta(std::string_view /*metaName*/) override {}
     void StartMetaUpdate() override {}

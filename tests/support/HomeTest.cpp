@@ -1,0 +1,52 @@
+#include "support/HomeTest.h"
+
+#include "Velkit/Meta/Saga/Map/SagaLevelButtonView.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
+#include "Velkit/StarSystem/StarLevelProgressionSystem.h"
+
+#include <numeric>
+
+namespace velkit {
+
+void HomeTest::ArriveWith(const std::vector<int>& stars) {
+    std::vector<StarLevelProgressionData> results;
+    for (int level = 0; level < std::ssize(stars); ++level) {
+        results.push_back({level, level + 1, stars[level]});
+    }
+    Preset("CurrentLevel", std::ssize(stars));
+    Preset("PreDefinedLevel", std::ssize(stars));
+    Preset("TotalStars", std::accumulate(stars.begin(), stars.end(), 0));
+    Preset("StarsInLevelProgress", ToJson(results).Dump());
+    // No other feature's popup comes between.
+    Game.Configure("ProfileSystem", R"({"UnlockingLevel": 1000})");
+    Launch();
+    Game.Wait(1);
+}
+
+void HomeTest::ComeHome(LoadHomeContextType context) {
+    Session().LoadHomeView(context);
+    StepsAreOver = false;
+    Systems().PopupSystem().AddToRewardsQueue([this] { StepsAreOver = true; });
+}
+
+void HomeTest::UntilSettled() {
+    // The last of the game's own steps does not move the queue on, so the one that marks the end is still waiting.
+    Game.Until([this] { return RaisedLevel() > 0 && Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
+    Game.Wait(1);
+    EXPECT_FALSE(StepsAreOver);
+    Systems().PopupSystem().ExecutePopupsQueue();
+    EXPECT_TRUE(StepsAreOver) << "the queue stalled";
+    EXPECT_TRUE(Game.CanTap(fmt::format("Level{}", RaisedLevel())));
+}
+
+int HomeTest::RaisedLevel() {
+    int raised = 0;
+    for (const SagaLevelButtonView* cell : Node::Root().FindAllInChildren<SagaLevelButtonView>()) {
+        if (cell->LevelView().IsActiveAndEnabled() && cell->LevelView().IsScaledUp()) {
+            EXPECT_EQ(std::exchange(raised, cell->Level() + 1), 0);
+        }
+    }
+    return raised;
+}
+
+} // namespace velkit

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Velkit/Meta/Saga/SagaGatedMeta.h"
+#include "support/LevelLoopTest.h"
+
+namespace velkit {
+
+/// The whole game at home. Gates stand after levels 10 (22 stars) and 20 (23 stars).
+class HomeTest : public LevelLoopTest {
+protected:
+    /// Arrives with the first levels won, one for each number of stars.
+    void ArriveWith(const std::vector<int>& stars);
+    /// Comes home from a win, and says through `StepsAreOver` when the queue has run out.
+    void ComeHome(LoadHomeContextType context = LoadHomeContextType::LevelComplete);
+    /// Waits until the queue has run out and the play button, the bar and the map all answer.
+    void UntilSettled();
+
+    static SagaGatedMeta& Saga() { return *SagaGatedMeta::Active(); }
+    /// The number of the level that is raised on the map; 0 for none. It fails the test if there are two.
+    static int RaisedLevel();
+    /// A point of the screen, in shares of it from the bottom left corner.
+    Vec2 Point(float x, float y) const { return Vec2(Game.Options.ScreenSize) * Vec2(x, y); }
+
+    bool StepsAreOver = false;
+};
+
+} // namespace velkit
