@@ -18,7 +18,7 @@ void HomeTest::ArriveWith(const std::vector<int>& stars) {
     Preset("TotalStars", std::accumulate(stars.begin(), stars.end(), 0));
     Preset("StarsInLevelProgress", ToJson(results).Dump());
     // No other feature's popup comes between.
-    Game.Configure("ProfileSystem", R"({"UnlockingLevel": 1000})");
+    Game.Configure("ProfileConfigs", R"({"UnlockLevel": 1000})");
     Launch();
     Game.Wait(1);
 }

@@ -10,7 +10,7 @@ class HomeTest : public LevelLoopTest {
 protected:
     /// Arrives with the first levels won, one for each number of stars.
     void ArriveWith(const std::vector<int>& stars);
-    /// Comes home from a win, and says through `StepsAreOver` when the queue has run out.
+    /// Comes home, and marks the end of the queue with a step that sets `StepsAreOver`.
     void ComeHome(LoadHomeContextType context = LoadHomeContextType::LevelComplete);
     /// Waits until the queue has run out and the play button, the bar and the map all answer.
     void UntilSettled();

@@ -65,7 +65,8 @@ TEST_F(GameMenuTest, WithoutLivesThePlayButtonOffersSomeAndAsksForNoAd) {
 }
 
 TEST_F(GameMenuTest, HomeIsWholeAfterAReload) {
-    Systems().ApplicationReloaderSystem().Reload();
+    Systems().ApplicationReloaderSystem().ReloadSubscription().Notify(&IReload::Uninitialize);
+    Systems().Reload();
     Game.Wait(2);
     EXPECT_EQ(RaisedLevel(), 7);
     EXPECT_TRUE(Game.CanTap("Play"));

@@ -45,9 +45,9 @@ void AddPlayButtonFace(SagaMainMenuViewRefs& refs) {
 }
 
 Animator& AddZoneBanner(ui::Node& root) {
-    auto& place = ui::Box(root, "ZoneCompleted").Size(1000, 260).At(0, 640).Hidden();
+    auto& place = ui::Box(root, "ZoneCompleted").Size(1000, 260).At(0, 760).Hidden();
     auto& banner = ui::Box(place, "Banner").Stretch();
-    widgets::Rays(banner, 1100);
+    widgets::Rays(banner, 720).At(0, 120);
     widgets::Stars(banner, 220, true).At(0, 190).SetStars(3);
     widgets::Banner(banner, Key::Common_Unlocked, UIColor::Purple, {920, 230});
     widgets::Sparkles(banner, 900);

@@ -16,7 +16,8 @@ constexpr float FadeDelaySeconds = 0.1f;
 
 SagaFillBar& SagaFillBar::Create(Node& cell) {
     auto& bar = cell.AddChild<SagaFillBar>("Road");
-    bar.Size(RoadWidth, SagaCellHeight).At(0, -SagaCellHeight / 2).SetRadius(ui::FullyRound);
+    // Its round end reaches under the stretch below, so that no joint shows.
+    bar.Size(RoadWidth, SagaCellHeight + RoadWidth).At(0, -(SagaCellHeight + RoadWidth) / 2).SetRadius(ui::FullyRound);
     bar._fill = ui::AddPanel(bar, {.Radius = ui::FullyRound, .Fill = ui::FillFrom::Bottom}).Stretch();
     return bar;
 }

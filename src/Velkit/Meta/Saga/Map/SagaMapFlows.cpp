@@ -96,7 +96,9 @@ Routine SagaMapScrollView::GateOpenedFlow() {
     } else {
         _scrollerController->SnapToLevel(data.LastLevelId);
     }
+    LockLevelBehindGate();
     co_await ShowStarsAndReachGate(data.CanScrollToActiveLevel);
+    LockLevelBehindGate();
     co_await Play(_scrollerController->GetGateView(), &SagaGateView::PlayGateUnlockAnimation);
 
     // A player who played on before coming home is further than the level behind the gate.
@@ -137,6 +139,13 @@ void SagaMapScrollView::FinishOnActiveLevel() {
     Raise(_scrollAnimationData.ActiveLevelId, true);
     SetAnimating(false);
     NextHomeStep();
+}
+
+void SagaMapScrollView::LockLevelBehindGate() {
+    SagaLevelButtonView* cell = _scrollerController->GetCellViewAtLevel(_scrollAnimationData.ActiveLevelId);
+    if (cell && cell->Level() == _maxUnlockedLevel) {
+        cell->SetLevelForAnimation();
+    }
 }
 
 void SagaMapScrollView::LeaveOldZone() {

@@ -56,6 +56,8 @@ private:
     Async<void> ShowStarsAndReachGate(bool canScroll);
     Future<> ShowStars();
     void FinishOnActiveLevel();
+    /// It looks locked until the gate has opened, if it is in view and yet to be played.
+    void LockLevelBehindGate();
     void LeaveOldZone();
 
     Ref<SagaGatedMeta> _metaSystem;
