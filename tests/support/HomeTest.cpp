@@ -19,6 +19,7 @@ void HomeTest::ArriveWith(const std::vector<int>& stars) {
     Preset("StarsInLevelProgress", ToJson(results).Dump());
     // No other feature's popup comes between.
     Game.Configure("ProfileConfigs", R"({"UnlockLevel": 1000})");
+    Game.Configure("NotificationSystem", R"({"PermissionRequestLevels": []})");
     Launch();
     Game.Wait(1);
 }

@@ -48,6 +48,9 @@ void LevelLoopTest::Launch() {
     Game.IsRunning() ? Game.Relaunch() : Game.Launch();
     Game.Until([] { return Systems().GameStateSystem().IsGameBound(); });
     Systems().Set<IAdSystem>(Ads);
+    if (KeepsEndScreens) {
+        return;
+    }
     for (const Views view : {Views::LevelComplete, Views::LevelCompleteCelebrationView, Views::LevelFail, Views::Revive,
                              Views::LifeDeduction}) {
         Templates::Register(NameOf(view), [view](Node& parent) -> Node& {

@@ -62,6 +62,8 @@ protected:
 
     LevelLists Lists;
     RefusingAds Ads;
+    /// Set it before launching to have the real screens.
+    bool KeepsEndScreens = false;
 
 private:
     static const std::any& AnyModelOf(Views view);

@@ -2,7 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/LiveOps/BaseLiveOpsSystem.h"
-#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
+#include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 
@@ -104,9 +104,8 @@ std::deque<PopupEntry> LiveOpsSystem::GetPopups(LoadHomeContextType context) {
     return popups;
 }
 
-std::deque<Action> LiveOpsSystem::GetButtonsActionQueue(LoadHomeContextType /*context*/) {
-    // TODO(Home): the main menu system's PlayButtonsCollectionAnimation(context).
-    return {[] { Systems().PopupSystem().ExecutePopupsQueue(); }};
+std::deque<Action> LiveOpsSystem::GetButtonsActionQueue(LoadHomeContextType context) {
+    return {[context] { HomePage().PlayButtonsCollectionAnimation(context); }};
 }
 
 std::vector<GameReward> LiveOpsSystem::GetLiveOpsRewards(LoadHomeContextType context) {

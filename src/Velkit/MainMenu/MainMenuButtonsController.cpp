@@ -1,7 +1,7 @@
 #include "Velkit/MainMenu/MainMenuButtonsController.h"
 
 // TODO(Offers): #include "Velkit/IAP/FullScreenOffer/IAPOfferButtonsController.h"
-// TODO(LiveOps): #include "Velkit/LiveOps/Buttons/LiveOpsButtonsController.h"
+#include "Velkit/LiveOps/Buttons/LiveOpsButtonsController.h"
 #include "Velkit/UI/Widgets/Style.h"
 
 namespace velkit {
@@ -20,7 +20,7 @@ MainMenuButtonsController& MainMenuButtonsController::Create(Node& page) {
         root.Stretch();
         sides._leftContainer = AddSide(root, "Left", Anchor::TopLeft, 160);
         sides._rightContainer = AddSide(root, "Right", Anchor::TopRight, -160);
-        // TODO(LiveOps): sides._liveOpsButtonsController = root.Add<LiveOpsButtonsController>();
+        sides._liveOpsButtonsController = root.Add<LiveOpsButtonsController>();
         // TODO(Offers): sides._fullScreenOfferButtonsController = root.Add<IAPOfferButtonsController>();
         sides._buttonsAnimationContoller = root.Add<ButtonsAnimationContoller>(
             std::vector<Ref<Node>>{*sides._leftContainer}, std::vector<Ref<Node>>{*sides._rightContainer});
@@ -29,22 +29,22 @@ MainMenuButtonsController& MainMenuButtonsController::Create(Node& page) {
 
 void MainMenuButtonsController::Initialize() {
     _buttonsAnimationContoller->Intialize();
-    // TODO(LiveOps): _liveOpsButtonsController->Initialize(*_rightContainer, *_leftContainer);
+    _liveOpsButtonsController->Initialize(*_rightContainer, *_leftContainer);
     // TODO(Offers): _fullScreenOfferButtonsController->Initialize(*_rightContainer, *_leftContainer);
 }
 
 void MainMenuButtonsController::Show(LoadHomeContextType contextType) {
-    // TODO(LiveOps): _liveOpsButtonsController->Show(contextType);
+    _liveOpsButtonsController->Show(contextType);
     // TODO(Offers): _fullScreenOfferButtonsController->Show();
 }
 
 void MainMenuButtonsController::Hide() {
-    // TODO(LiveOps): _liveOpsButtonsController->Hide();
+    _liveOpsButtonsController->Hide();
     // TODO(Offers): _fullScreenOfferButtonsController->Hide();
 }
 
 void MainMenuButtonsController::PlayLiveOpsButtonCollectionAnimations(LoadHomeContextType contextType) {
-    // TODO(LiveOps): _liveOpsButtonsController->PlayButtonCollectionAnimation(contextType);
+    _liveOpsButtonsController->PlayButtonCollectionAnimation(contextType);
 }
 
 } // namespace velkit

@@ -36,9 +36,9 @@ std::optional<int> Warning::AmountAtRisk() const {
     case WarningType::Streak:
         return Systems().StreakSystem().StreakTierAtRisk();
     case WarningType::PoolParty:
-        return 0; // TODO(LiveOps): Systems().LiveOpsSystem().ProgressAtRisk(LiveOpsType::PoolParty);
+        return Systems().LiveOpsSystem().ProgressAtRisk(LiveOpsType::PoolParty);
     case WarningType::BattlePass:
-        return 0; // TODO(LiveOps): Systems().LiveOpsSystem().ProgressAtRisk(LiveOpsType::BattlePass);
+        return Systems().LiveOpsSystem().ProgressAtRisk(LiveOpsType::BattlePass);
     case WarningType::Lives:
         break;
     }

@@ -7,6 +7,7 @@ namespace {
 using HomePlayThroughTest = HomeTest;
 
 TEST_F(HomePlayThroughTest, TapsAloneLeadThroughAShutGateAndOnIntoTheNextZone) {
+    KeepsEndScreens = true;
     UseBoard(1, LevelBuilder(4, 4).Arrow({{2, 1}, {1, 1}}));
     ArriveWith({2, 2, 2, 2, 2, 2, 2, 2, 1});
 
