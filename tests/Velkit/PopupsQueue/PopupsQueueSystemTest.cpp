@@ -21,7 +21,8 @@ TEST_F(PopupsQueueTest, PopupsComeOneAtATimeByPriorityAndBeforeTheSteps) {
     Queue().AddPopups({{Note("unlisted"), Views::Revive, -5},
                        {Note("rewards"), Views::BattlePassClaimRewardsView},
                        {Note("bank"), Views::BattlePassClaimBankView}});
-    Queue().AddPopups({{Note("repeat"), Views::BattlePassClaimBankView}, {Note("finish"), Views::BattlePassFinishView}});
+    Queue().AddPopups(
+        {{Note("repeat"), Views::BattlePassClaimBankView}, {Note("finish"), Views::BattlePassFinishView}});
     Queue().SetRewardsQueue({Note("step1"), Note("step2")}, LoadHomeContextType::None);
     EXPECT_EQ(Ran, "finish ");
 

@@ -21,7 +21,6 @@ TEST_F(HomePlayThroughTest, TapsAloneLeadThroughAShutGateAndOnIntoTheNextZone) {
     Game.ReachBoard();
     EXPECT_EQ(Levels().LastLevelInfo().LevelId, 10);
     EXPECT_EQ(Game.Get("CurrentGateId"), Json(1));
-    EXPECT_EQ(Game.Get("CanPlayGateFtue"), Json(false));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ ui::Node& AddStreak(ui::Node& button, SagaMainMenuViewRefs& refs) {
     refs.ZapStreakInfoButton = ui::AddButton(streak, "StreakInfo").Stretch({0, -16, -96, 16});
     widgets::GlyphBadge(*refs.ZapStreakInfoButton, "icons/info", UIColor::Blue, 80).At(Anchor::Right, {0, -16});
 
-    auto& title = widgets::Headline(streak, Key::Common_Streak, UIColor::Blue, 88).At(0, 120).Hidden();
+    auto& title = widgets::Headline(streak, Key::Common_Streak, UIColor::Blue, 88).Wide(400).At(-330, 150).Hidden();
     title.Add<Animator>().AddState("Rise", Clip()
                                                .Scale(title, {{0, 0}, {0.35f, 1, Ease::OutBack}, {2.1f, 1}, {2.4f, 0}})
                                                .MoveY(title, {{0, -40}, {2.4f, 30, Ease::OutQuad}}));
