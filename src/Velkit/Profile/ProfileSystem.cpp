@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/UI/IUISystem.h"
 
@@ -19,8 +20,7 @@ ProfileAssetCategory CategoryOf(RewardType type) {
 
 /// A home step: the profile button shows its news, and then moves the queue on.
 Action ButtonStep(LoadHomeContextType context) {
-    // TODO(Profile): the home page's UpdateProfileButtonNotification(context).
-    return [] { Systems().PopupSystem().ExecutePopupsQueue(); };
+    return [context] { HomePage().UpdateProfileButtonNotification(context); };
 }
 
 } // namespace

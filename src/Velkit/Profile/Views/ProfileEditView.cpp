@@ -1,7 +1,7 @@
 #include "Velkit/Profile/Views/ProfileEditView.h"
 
 #include "Velkit/Configurations/Systems.h"
-#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
+#include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
 #include "Velkit/UI/IUISystem.h"
 
@@ -97,8 +97,7 @@ void ProfileEditView::Leave() {
         }
     }
     Close();
-    // TODO(Profile): the home page's UpdateProfileMenuButton(None).
-    Systems().PopupSystem().ExecutePopupsQueue();
+    HomePage().UpdateProfileMenuButton(LoadHomeContextType::None);
 }
 
 } // namespace velkit
