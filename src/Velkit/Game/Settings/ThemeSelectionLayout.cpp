@@ -12,7 +12,9 @@ ThemeButton Look(Node& grid, ThemeType theme, bool isColored, Key name) {
     const FaceColors green = BaseButtonConfigs::Of(UIColor::Green).TopColor;
     widgets::Plate(frame, Role::Faint, 72).Stretch(14);
     ui::AddImage(frame, Sprite("settings/" + ToLower(id))).Stretch(20);
-    auto& ring = ui::AddPanel(frame, {.Gradient = {colors::Clear, colors::Clear}, .Radius = 84, .Border = {22, green.Bottom}}).Stretch();
+    auto& ring =
+        ui::AddPanel(frame, {.Gradient = {colors::Clear, colors::Clear}, .Radius = 84, .Border = {22, green.Bottom}})
+            .Stretch();
     widgets::GlyphBadge(ring, "icons/tick", UIColor::Green, 104).At(Anchor::TopRight, {-32, -32}, Anchor::Center);
 
     widgets::Label(button, name).FillWidth();

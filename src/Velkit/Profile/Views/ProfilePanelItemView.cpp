@@ -13,7 +13,8 @@ ProfilePanelItemView& ProfilePanelItemView::Create(Node& grid, ProfileAssetCateg
     cell._icon = ui::AddImage(button, Sprite()).Stretch(category == ProfileAssetCategory::Avatar ? 4 : 24);
 
     const Color green = BaseButtonConfigs::Of(UIColor::Green).TopColor.Bottom;
-    auto& ring = ui::AddPanel(button, {.Gradient = {colors::Clear, colors::Clear}, .Radius = 68, .Border = {16, green}}).Stretch(-4);
+    auto& ring = ui::AddPanel(button, {.Gradient = {colors::Clear, colors::Clear}, .Radius = 68, .Border = {16, green}})
+                     .Stretch(-4);
     widgets::GlyphBadge(ring, "icons/tick").At(Anchor::BottomRight, {-32, 32}, Anchor::Center);
     cell._selection = ring;
     cell._lockIcon = widgets::Picture(button, "common/lock", 116).At(Anchor::BottomRight, {-44, 48}, Anchor::Center);
