@@ -50,9 +50,27 @@ std::vector<std::pair<int, BaseArrow*>> StandingArrows() {
     return standing;
 }
 
+puzzle::GridController& Grid() {
+    return *puzzle::FindQuivarnController()->GameRefs().GridController;
+}
+
+/// The arrow that has to go before this cell can be crossed: its holder, or one that has yet to use its tunnel.
+int FindKeeperOf(int cell) {
+    const int holder = Grid().GetArrowIdByTileIndex(cell);
+    if (Grid().GetTileOccupant(cell) != puzzle::TileOccupant::Tunnel) {
+        return holder;
+    }
+    for (const auto& [id, arrow] : StandingArrows()) {
+        const auto tunnels = Grid().GetAllDependentTunnels(arrow->GetHeadPosition(id), arrow->GetArrowDirection(id));
+        if (std::ranges::count(tunnels, holder) > 0) {
+            return id;
+        }
+    }
+    return -1;
+}
+
 /// The free arrow at the end of the chain that blocks this one, which may be the arrow itself.
 std::optional<int> FindKeyTo(int id) {
-    puzzle::GridController& grid = *puzzle::FindQuivarnController()->GameRefs().GridController;
     for (std::set<int> seen; Board()->GetBaseArrow(id) && seen.insert(id).second;) {
         BaseArrow& arrow = *Board()->GetBaseArrow(id);
         if (arrow.CanExit()) {
@@ -60,9 +78,9 @@ std::optional<int> FindKeyTo(int id) {
         }
         int hit = -1;
         for (const int body : arrow.GetArrowIds()) {
-            hit = std::max(hit, grid.GetHitIndex(body, arrow.GetHeadPosition(body), arrow.GetArrowDirection(body)));
+            hit = std::max(hit, Grid().GetHitIndex(body, arrow.GetHeadPosition(body), arrow.GetArrowDirection(body)));
         }
-        id = grid.GetArrowIdByTileIndex(hit);
+        id = FindKeeperOf(hit);
     }
     return std::nullopt;
 }

@@ -36,9 +36,9 @@ struct Opening {
     int Cells;
 };
 
-constexpr Opening Openings[] = {{"plain/square", 3, 16},  {"plain/tall", 5, 24},     {"plain/square", 8, 49},
-                                {"heart", 11, 80},        {"plain/diamond", 13, 85}, {"plain/tall", 16, 120},
-                                {"fish", 20, 170},        {"plain/oval", 19, 150},   {"star", 18, 150}};
+constexpr Opening Openings[] = {{"plain/square", 3, 16}, {"plain/tall", 5, 24},     {"plain/square", 8, 49},
+                                {"heart", 11, 80},       {"plain/diamond", 13, 85}, {"plain/tall", 16, 120},
+                                {"fish", 20, 170},       {"plain/oval", 19, 150},   {"star", 18, 150}};
 
 /// The arrows of an ordinary level, at some levels; it runs straight between them.
 constexpr std::pair<int, float> Growth[] = {{10, 21}, {30, 33}, {60, 50}, {100, 70}, {200, 108}, {300, 138}};
@@ -48,7 +48,8 @@ constexpr float Wave[] = {1.9f, 0.72f, 0.9f, 1.0f, 1.06f, 1.42f, 0.76f, 0.94f, 1
 float OrdinaryArrows(int level) {
     const auto* to = std::find_if(Growth + 1, std::end(Growth) - 1, [&](auto point) { return point.first >= level; });
     const auto* from = to - 1;
-    return std::lerp(from->second, to->second, static_cast<float>(level - from->first) / static_cast<float>(to->first - from->first));
+    return std::lerp(from->second, to->second,
+                     static_cast<float>(level - from->first) / static_cast<float>(to->first - from->first));
 }
 
 Difficulty DifficultyOf(int level) {
@@ -61,7 +62,9 @@ Difficulty DifficultyOf(int level) {
 /// Deals out drawings, so that each is seen before any comes again.
 class Deck {
 public:
-    Deck(const std::string& subfolder, Random& random) : _cards(Silhouette::LoadAll(subfolder)) { random.Shuffle(_cards); }
+    Deck(const std::string& subfolder, Random& random) : _cards(Silhouette::LoadAll(subfolder)) {
+        random.Shuffle(_cards);
+    }
 
     void CountUse(const std::string& name) { ++_uses[name]; }
 
@@ -103,7 +106,8 @@ public:
             recipe.Arrows = RoundToInt(OrdinaryArrows(level) * (level == 10 ? Wave[5] : Wave[level % 10]));
             const bool isPlain = level % 3 == 0 && recipe.Entry.Difficulty != Difficulty::SuperHard;
             const float cellsPerArrow = isPlain ? 7.6f : recipe.Arrows < 60 ? 8.2f : 7.2f;
-            recipe.Shape = (isPlain ? _plain : _pictures).Deal(RoundToInt(static_cast<float>(recipe.Arrows) * cellsPerArrow));
+            recipe.Shape =
+                (isPlain ? _plain : _pictures).Deal(RoundToInt(static_cast<float>(recipe.Arrows) * cellsPerArrow));
             recipe.Mechanics = PickMechanics(level, recipe.Arrows);
         }
         recipe.Choices = ChoicesFor(recipe.Arrows, recipe.Entry.Difficulty);
@@ -130,7 +134,8 @@ private:
 
         MechanicCounts counts;
         for (const MechanicTypes mechanic : chosen) {
-            const bool isLinked = mechanic == MechanicTypes::TwinArrows || mechanic == MechanicTypes::BidirectionalArrow;
+            const bool isLinked =
+                mechanic == MechanicTypes::TwinArrows || mechanic == MechanicTypes::BidirectionalArrow;
             counts[mechanic] = isLinked ? 2 + arrows / 30 : std::min(1 + (arrows + 10) / 50, 4);
         }
         return counts;

@@ -76,7 +76,8 @@ private:
         Claim(arrow.Indices);
         if (!isLinked) {
             Expect(related.empty(), "is not linked, but has a related arrow");
-        } else if (Expect(related.size() == 1 && related[0].Mechanic.RelatedArrows.empty(), "needs exactly one related arrow") &&
+        } else if (Expect(related.size() == 1 && related[0].Mechanic.RelatedArrows.empty(),
+                          "needs exactly one related arrow") &&
                    CheckBody(related[0])) {
             const std::vector<int>& cells = related[0].Indices;
             Expect(!isBidirectional || cells.back() == arrow.Indices.back(), "has bodies that do not share their tail");
@@ -112,7 +113,8 @@ void CheckTunnelUse(const QuivarnLevelData& level, const Dependencies& dependenc
         const int capacity = level.GridObjects[tunnel].DependentArrows;
         const auto users = std::ssize(dependencies.UsersOf(tunnel));
         if (users == 0 || users != capacity) {
-            faults.push_back(fmt::format("tunnel {} lasts for {} arrows, but {} point into it", tunnel, capacity, users));
+            faults.push_back(
+                fmt::format("tunnel {} lasts for {} arrows, but {} point into it", tunnel, capacity, users));
         }
     }
 }
@@ -123,7 +125,8 @@ void CheckBombs(const QuivarnLevelData& level, const Dependencies& dependencies,
         defused.push_back(bomb);
         const int fuse = level.Arrows[bomb].Mechanic.GeneralPurposeCount;
         if (const auto moves = std::ssize(dependencies.ShortestOrderTo(defused)); fuse <= moves) {
-            faults.push_back(fmt::format("arrow {} is a bomb with {} moves, and needs {} to have one to spare", bomb, fuse, moves + 1));
+            faults.push_back(fmt::format("arrow {} is a bomb with {} moves, and needs {} to have one to spare", bomb,
+                                         fuse, moves + 1));
         }
     }
 }

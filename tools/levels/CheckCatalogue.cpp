@@ -66,7 +66,8 @@ private:
             if (role != Role::Predefined || (i >= LastOpeningLevel && entry.MechanicType == MechanicTypes::Normal)) {
                 const auto mostFree = MostFreeShare * static_cast<float>(dependencies.ArrowCount());
                 Expect(Coverage(*level) >= LeastCoverage, entry, "too much of its shape is empty");
-                Expect(static_cast<float>(dependencies.FreeAtStart()) <= mostFree, entry, "too many arrows are free at the start");
+                Expect(static_cast<float>(dependencies.FreeAtStart()) <= mostFree, entry,
+                       "too many arrows are free at the start");
             }
         }
         if (role != Role::Backup) {

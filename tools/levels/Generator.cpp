@@ -108,7 +108,8 @@ QuivarnLevelData Scatter(const Shape& shape, int shortest, int longest, std::uin
     level.XSize = shape.Grid.Columns;
     level.YSize = shape.Grid.Rows;
     level.AllIndices = shape.Cells();
-    level.Arrows = ArrowsAllocator::AllocateArrows({level.XSize, level.YSize, level.AllIndices}, shortest, longest, random);
+    level.Arrows =
+        ArrowsAllocator::AllocateArrows({level.XSize, level.YSize, level.AllIndices}, shortest, longest, random);
     for (ArrowLevelData& arrow : level.Arrows) {
         TurnHeadAlongBody(arrow, shape.Grid);
     }

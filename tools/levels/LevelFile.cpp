@@ -54,7 +54,8 @@ template <class Record> std::string CompactText(const Record& record) {
 }
 
 template <class Record> Record Read(const std::string& folder, const std::string& file) {
-    return FromJson<Record>(Assets::ReadJson(fmt::format("levels/{}/{}.json", folder, file)), {.RejectUnknownKeys = true});
+    return FromJson<Record>(Assets::ReadJson(fmt::format("levels/{}/{}.json", folder, file)),
+                            {.RejectUnknownKeys = true});
 }
 
 } // namespace

@@ -34,9 +34,8 @@ QuivarnLevelData Peeler::Peel() && {
     for (std::vector<Head> heads; !(heads = FindHeads()).empty(); DropLoneCells()) {
         heads.resize(std::min<std::size_t>(heads.size(), HeadsTriedForLinked));
         const auto tryEach = [&](bool (Peeler::*peel)(const Head&)) {
-            return std::ranges::any_of(heads, [&](const Head& head) {
-                return head.Way.Through.empty() && (this->*peel)(head);
-            });
+            return std::ranges::any_of(
+                heads, [&](const Head& head) { return head.Way.Through.empty() && (this->*peel)(head); });
         };
         if (IsDue(ArrowMechanicType::Twin, _settings.Twins) && tryEach(&Peeler::TryPeelTwin)) {
             continue;
@@ -154,14 +153,17 @@ float Peeler::AppealOf(const Head& head) const {
         appeal -= CountKin(head.Index) > 0 ? 50 : 2;
     }
 
-    const auto lacksUsers = [this](int tunnel) { return _level.GridObjects[tunnel].DependentArrows < TunnelUsersWanted; };
+    const auto lacksUsers = [this](int tunnel) {
+        return _level.GridObjects[tunnel].DependentArrows < TunnelUsersWanted;
+    };
     appeal += 20 * static_cast<float>(std::ranges::count_if(head.Way.Through, lacksUsers));
     appeal -= 4 * static_cast<float>(std::ranges::count_if(head.Way.Across, lacksUsers));
     return appeal;
 }
 
 bool Peeler::IsDue(ArrowMechanicType mechanic, int wanted) const {
-    const auto made = std::ranges::count(_level.Arrows, mechanic, [](const auto& arrow) { return arrow.Mechanic.MechanicType; });
+    const auto made =
+        std::ranges::count(_level.Arrows, mechanic, [](const auto& arrow) { return arrow.Mechanic.MechanicType; });
     // They are spread over the first three quarters, after which there is seldom room.
     return made < wanted && std::ssize(_level.Arrows) * wanted * 8 >= (2 * made + 1) * _settings.Arrows * 3;
 }
@@ -240,10 +242,11 @@ void Peeler::Commit(ArrowMechanicType mechanic, const std::vector<Body>& bodies)
         for (const int tunnel : way.Across) {
             _isTunnelSpent[tunnel] = true;
         }
-        records.push_back({.Direction = ArrowUtility::GetArrowDirection(step),
-                           .Indices = body,
-                           .Mechanic = {mechanic},
-                           .ArrowType = mechanic == ArrowMechanicType::Bidirectional ? ArrowType::ThreeD : ArrowType::Simple});
+        records.push_back(
+            {.Direction = ArrowUtility::GetArrowDirection(step),
+             .Indices = body,
+             .Mechanic = {mechanic},
+             .ArrowType = mechanic == ArrowMechanicType::Bidirectional ? ArrowType::ThreeD : ArrowType::Simple});
     }
     SetOpen(cells, false);
     for (const int cell : cells) {
@@ -277,7 +280,8 @@ Peeler::Body Peeler::Grow(const Head& head, int length) {
                 continue;
             }
             // Clinging to what is peeled already leaves the rest in one piece.
-            const float appeal = _random.Value() + (step == onward ? straightness : 0) - clinginess * static_cast<float>(CountKin(next));
+            const float appeal =
+                _random.Value() + (step == onward ? straightness : 0) - clinginess * static_cast<float>(CountKin(next));
             if (appeal > bestAppeal) {
                 best = next;
                 bestAppeal = appeal;
@@ -307,7 +311,8 @@ int Peeler::CountOrphans(const Body& body) {
 }
 
 int Peeler::CountKin(int cell) const {
-    return static_cast<int>(std::ranges::count_if(Steps, [&](Cell step) { return IsKin(cell, _grid.Next(cell, step)); }));
+    return static_cast<int>(
+        std::ranges::count_if(Steps, [&](Cell step) { return IsKin(cell, _grid.Next(cell, step)); }));
 }
 
 void Peeler::SetOpen(const Body& body, bool isOpen) {

@@ -126,7 +126,8 @@ Shape Silhouette::Rasterise(float scale) const {
     const Bitmap bitmap = svg.Stretch(shape.Grid.Columns * SamplesPerSide, shape.Grid.Rows * SamplesPerSide);
     for (int index = 0; index < shape.Grid.Size(); ++index) {
         const Cell cell = shape.Grid.CellOf(index);
-        shape.Paint.push_back(PaintOf(bitmap, cell.X * SamplesPerSide, (shape.Grid.Rows - 1 - cell.Z) * SamplesPerSide));
+        shape.Paint.push_back(
+            PaintOf(bitmap, cell.X * SamplesPerSide, (shape.Grid.Rows - 1 - cell.Z) * SamplesPerSide));
     }
     return Trimmed(shape);
 }

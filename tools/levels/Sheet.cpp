@@ -2,9 +2,9 @@
 
 #include "engine/core/Assets.h"
 #include "levels/Svg.h"
-#include "puzzle/config/ArrowColorsConfig.h"
 
 #include <cmath>
+#include <map>
 
 namespace levels {
 namespace {
@@ -16,9 +16,15 @@ constexpr int Margin = 10;
 /// Draws a level in SVG, one unit to a cell.
 class Painter {
 public:
-    explicit Painter(bool isInColor)
-        : _isInColor(isInColor), _colors(LoadConfig<ArrowColorsConfig>(isInColor ? "ArrowColorsDark" : "ArrowColorsLight")) {
-        _colors.Initialize();
+    explicit Painter(bool isInColor) : _isInColor(isInColor) {
+        // The theme's own lookup needs a running game.
+        const Json theme = Assets::ReadJson(isInColor ? "config/ArrowColorsDark.json" : "config/ArrowColorsLight.json");
+        for (const Json& set : theme.At("_arrowColorsByMechanic").AsArray()) {
+            _mechanicColors[FromJson<ArrowMechanicType>(set.At("Type"))] = set.At("NormalColor").AsString();
+        }
+        for (const Json& entry : theme.At("_arrowColorPaletteSo").At("Entries").AsArray()) {
+            _palette[FromJson<ArrowColorType>(entry.At("ColorType"))] = entry.At("BaseColor").AsString();
+        }
     }
 
     std::string_view Paper() const { return _isInColor ? "#171B38" : "#F6F7FD"; }
@@ -59,15 +65,20 @@ private:
                            Point(cell), fill, number);
     }
 
+    std::string_view ColorOf(const ArrowLevelData& body, ArrowMechanicType mechanic) const {
+        if (_mechanicColors.contains(mechanic)) {
+            return _mechanicColors.at(mechanic);
+        }
+        return _isInColor && _palette.contains(body.ColorType) ? _palette.at(body.ColorType) : Ink();
+    }
+
     std::string PaintBody(const ArrowLevelData& body, const ArrowMechanicsData& mechanic) const {
         constexpr int Turns[] = {180, 0, -90, 90};
         const bool isSimple = mechanic.MechanicType == ArrowMechanicType::Simple;
-        const Color color = _colors.GetColor(ArrowState::Normal, mechanic.MechanicType, ArrowBehaviour::None,
-                                             _isInColor ? body.ColorType : ArrowColorType::Default);
         std::string svg = fmt::format(
             R"svg(<g stroke="{0}" stroke-linecap="round"><path d="{1}" stroke-width="{2}"/>)svg"
             R"svg(<path d="M.3 0-.15.28v-.56z" fill="{0}" stroke-width=".12" transform="translate({3}) rotate({4})"/></g>)svg",
-            color.ToString(), Line(body.Indices), isSimple ? 0.27 : 0.42, Point(body.Indices.at(0)),
+            ColorOf(body, mechanic.MechanicType), Line(body.Indices), isSimple ? 0.27 : 0.42, Point(body.Indices.at(0)),
             Turns[static_cast<int>(body.Direction)]);
         if (mechanic.MechanicType == ArrowMechanicType::Bomb) {
             svg += Badge(body.Indices.back(), "#C22D45", mechanic.GeneralPurposeCount);
@@ -76,7 +87,8 @@ private:
     }
 
     bool _isInColor;
-    ArrowColorsConfig _colors;
+    std::map<ArrowMechanicType, std::string> _mechanicColors;
+    std::map<ArrowColorType, std::string> _palette;
     Grid _grid;
 };
 
@@ -99,8 +111,9 @@ void SaveSheet(const std::vector<SheetItem>& items, bool isInColor, const std::s
         const int top = i / columns * (side + CaptionHeight);
         svg += fmt::format(R"(<text x="{}" y="{}" font-size="17" fill="{}">{}</text>)", left + side / 2,
                            top + CaptionHeight, painter.Ink(), items[i].Caption);
-        svg += fmt::format(R"(<svg x="{}" y="{}" width="{2}" height="{2}" viewBox="-.6 -.6 {3}.2 {4}.2">{5}</svg>)", left + Margin,
-                           top + CaptionHeight + Margin, side - 2 * Margin, level.XSize, level.YSize, painter.Paint(level));
+        svg += fmt::format(R"(<svg x="{0}" y="{1}" width="{2}" height="{2}" viewBox="-.6 -.6 {3}.2 {4}.2">{5}</svg>)",
+                           left + Margin, top + CaptionHeight + Margin, side - 2 * Margin, level.XSize, level.YSize,
+                           painter.Paint(level));
     }
     Svg(svg + "</svg>").SavePng(path);
 }

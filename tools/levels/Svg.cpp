@@ -16,7 +16,8 @@ RsvgHandle* HandleOf(const std::shared_ptr<void>& handle) {
 
 void Draw(RsvgHandle* handle, engine::Vec2 size, cairo_surface_t* surface) {
     cairo_t* cairo = cairo_create(surface);
-    cairo_scale(cairo, cairo_image_surface_get_width(surface) / size.x, cairo_image_surface_get_height(surface) / size.y);
+    cairo_scale(cairo, cairo_image_surface_get_width(surface) / size.x,
+                cairo_image_surface_get_height(surface) / size.y);
     const RsvgRectangle viewport{0, 0, size.x, size.y};
     const bool isDrawn = rsvg_handle_render_document(handle, cairo, &viewport, nullptr);
     cairo_destroy(cairo);

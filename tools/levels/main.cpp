@@ -119,8 +119,8 @@ std::string ScoreLine(const LevelEntry& entry) {
         score = std::to_string(simulator.GetDifficultyScore());
     }
     const Dependencies dependencies(level);
-    return fmt::format("{:12} {:10} {:2}x{:<3} {:6} {:5} {:5.0f}% {:7.0f} {:>6}", entry.File, NameOf(entry.Difficulty), level.XSize,
-                       level.YSize, level.Arrows.size(), dependencies.FreeAtStart(), 100 * Coverage(level),
+    return fmt::format("{:12} {:10} {:2}x{:<3} {:6} {:5} {:5.0f}% {:7.0f} {:>6}", entry.File, NameOf(entry.Difficulty),
+                       level.XSize, level.YSize, level.Arrows.size(), dependencies.FreeAtStart(), 100 * Coverage(level),
                        dependencies.Effort(), score);
 }
 
@@ -158,7 +158,8 @@ int Run(const Arguments& arguments) {
         return GenerateCampaign(arguments.Number(1, CampaignSeed));
     }
     if (command == "check") {
-        return Check(arguments.Words.size() > 1 ? std::vector{arguments.Text(1)} : std::vector{MainFolder, GentleFolder});
+        return Check(arguments.Words.size() > 1 ? std::vector{arguments.Text(1)}
+                                                : std::vector{MainFolder, GentleFolder});
     }
     if (command == "score") {
         Score(ChosenEntries(arguments, 1));
@@ -177,9 +178,7 @@ int Run(const Arguments& arguments) {
 
 } // namespace
 
-int main(int argc, char** argv) try {
-    return Run({{argv + 1, argv + argc}});
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return Run({{argv + 1, argv + argc}}); } catch (const std::exception& error) {
     std::cerr << "\nlevels: " << error.what() << '\n';
     return 1;
 }

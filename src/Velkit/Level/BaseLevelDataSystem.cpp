@@ -28,8 +28,8 @@ int ReadCounter(const DBInt& counter) {
 } // namespace
 
 BaseLevelDataSystem::BaseLevelDataSystem(const CatalogueConfig& config, const BaseLevelRemoteData& settings)
-    : _catalogueId(config.CatalogueID), _catalogue(config.CatalogueID), _settings(settings),
-      _dbCurrentLevel(config.CurrentLevelKey), _dbPreDefinedLevel(config.PreDefinedLevelKey) {}
+    : _catalogueId(config.CatalogueID), _catalogue(config.Folder.empty() ? config.CatalogueID : config.Folder),
+      _settings(settings), _dbCurrentLevel(config.CurrentLevelKey), _dbPreDefinedLevel(config.PreDefinedLevelKey) {}
 
 void BaseLevelDataSystem::PreInitialize() {
     _remoteData.Register({}, [this](const auto&) { Log::Info("AB LEVEL SYSTEM {}", _remoteData.Payload().Dump()); });

@@ -14,8 +14,10 @@ struct CatalogueConfig {
     std::string CatalogueID;
     std::string CurrentLevelKey;
     std::string PreDefinedLevelKey;
+    /// Its folder, when that is not named after the id.
+    std::string Folder;
 
-    RECORD_FIELDS(CatalogueID, CurrentLevelKey, PreDefinedLevelKey);
+    RECORD_FIELDS(CatalogueID, CurrentLevelKey, PreDefinedLevelKey, Folder);
 };
 
 /// Chooses the level mode, and lists the catalogues that it can play.

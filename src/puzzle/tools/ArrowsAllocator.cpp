@@ -13,7 +13,8 @@ constexpr int ShortestArrow = 3;
 constexpr int MostTurns = 4;
 constexpr float TurnChance = 0.25f;
 
-template <class Indices> std::string Describe(const Indices& indices, const QuivanIndicesData& board, std::string_view separator) {
+template <class Indices>
+std::string Describe(const Indices& indices, const QuivanIndicesData& board, std::string_view separator) {
     std::vector<std::string> cells;
     for (const int index : indices) {
         const Cell cell = board.IdxToCoord(index);
@@ -99,7 +100,8 @@ std::optional<ArrowLevelData> GrowArrow(int start, const Cells& available, Cells
 
 Cell GetNewDirection(Cell current, Random& rng) {
     std::vector<Cell> turns;
-    std::ranges::copy_if(Directions, std::back_inserter(turns), [&](Cell step) { return step != current && step != current * -1; });
+    std::ranges::copy_if(Directions, std::back_inserter(turns),
+                         [&](Cell step) { return step != current && step != current * -1; });
     return turns[rng.Range(0, 2)];
 }
 

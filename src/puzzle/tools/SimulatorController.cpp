@@ -107,7 +107,8 @@ float SimulatorController::CalulateScore() {
     if (_totalArrowCount == 0) {
         return 1;
     }
-    std::ranges::stable_sort(_mapperTree.MapNodes, std::greater{}, [](const MapNode& node) { return node.ChildrenIDs.size(); });
+    std::ranges::stable_sort(_mapperTree.MapNodes, std::greater{},
+                             [](const MapNode& node) { return node.ChildrenIDs.size(); });
     GetArrowDictionary();
     float sum = 0;
     for (int remaining = _totalArrowCount; remaining > 0; --remaining) {
@@ -137,7 +138,8 @@ float SimulatorController::GetBranchValue(const MapNode& node, int remaining, in
     float bestChain = 0;
     for (const int child : node.ChildrenIDs) {
         if (budget > 0 && _virtualState.TryMoveArrow(child)) {
-            bestChain = std::max(bestChain, GetBranchValue(*_mapperTree.GetNode(child), remaining - 1, removableAfter, budget));
+            bestChain =
+                std::max(bestChain, GetBranchValue(*_mapperTree.GetNode(child), remaining - 1, removableAfter, budget));
         }
     }
     _virtualState.UndoMove(node.NodeID);

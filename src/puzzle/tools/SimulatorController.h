@@ -11,7 +11,8 @@ class SimulatorController {
 public:
     using Ids = std::vector<int>;
 
-    explicit SimulatorController(LevelDifficultyData& levelDifficultyData) : _levelDifficultyData(levelDifficultyData) {}
+    explicit SimulatorController(LevelDifficultyData& levelDifficultyData)
+        : _levelDifficultyData(levelDifficultyData) {}
 
     void SetLevelData(QuivarnLevelData levelData) { _levelData = std::move(levelData); }
     bool IsLevelSolvable();

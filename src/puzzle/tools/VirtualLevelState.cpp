@@ -21,7 +21,9 @@ template <class Visit> bool VirtualLevelState::Scan(Vec3 position, ArrowDirectio
     if (step == Cell{}) {
         return false;
     }
-    const auto isOnBoard = [this](Cell cell) { return cell.X >= 0 && cell.X < _columns && cell.Z >= 0 && cell.Z < _rows; };
+    const auto isOnBoard = [this](Cell cell) {
+        return cell.X >= 0 && cell.X < _columns && cell.Z >= 0 && cell.Z < _rows;
+    };
     for (Cell cell = NearestCell(position) + step; isOnBoard(cell); cell = cell + step) {
         if (const int held = _occupancyGrid[cell.Z][cell.X]; held != 0 && !visit(held - 1)) {
             return false;
@@ -69,7 +71,7 @@ std::vector<int> VirtualLevelState::GetArrowDependency(int arrowId) const {
 }
 
 void VirtualLevelState::UpdateOccupancyGrid(const VirtualArrow& arrow, bool add) {
-    for (const Vec3 position : arrow.TilePositions) {
+    for (const Vec3& position : arrow.TilePositions) {
         const Cell cell = NearestCell(position);
         _occupancyGrid.at(cell.Z).at(cell.X) = add ? arrow.ArrowId + 1 : 0;
     }
