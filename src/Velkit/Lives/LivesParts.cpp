@@ -1,6 +1,7 @@
 #include "Velkit/Lives/LivesParts.h"
 
 #include "Velkit/UI/Widgets.h"
+#include "Velkit/Warning/WarningView.h"
 #include "engine/animation/Animator.h"
 
 namespace velkit {
@@ -17,6 +18,11 @@ ui::Node& widgets::LostLife(Node& parent, const TextData& text) {
     stage.Add<Animator>().Unscaled().AddState("Ache", ache);
     Paragraph(panel, text);
     return panel;
+}
+
+ui::Node& widgets::WarningSlot(Node& body) {
+    auto& window = ui::Box(ui::Box(body, "Slot").Size(WarningView::PanelSize), "Window").Stretch({-80, -8}).Clipped();
+    return ui::Box(window).Size(WarningView::PanelSize);
 }
 
 } // namespace velkit

@@ -1,0 +1,38 @@
+#include "Velkit/LevelEnd/PopupOffers.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/LiveOps/BattlePass/BattlePassViewData.h"
+#include "Velkit/Rewards/RewardAnimationSystem.h"
+#include "Velkit/UI/IUISystem.h"
+
+namespace velkit {
+
+PopupOffers& PopupOffers::Create(ui::Node& blocked, const BasePopUpViewRefs& popup, LevelEndType type, PopupHeights heights) {
+    auto& offers = blocked.Add<PopupOffers>();
+    offers._type = type;
+    offers._heights = heights;
+    offers._card = popup.ContainerRect;
+    offers._carousel = widgets::LevelEndOffers(blocked, type == LevelEndType::Revive);
+    offers._carousel->Root().At(0, -860);
+    offers._blocker = ui::Box(blocked, "Blocker").Stretch().Blocking().Hidden();
+    return offers;
+}
+
+void PopupOffers::Show(const IAPInteractionData& interaction, float floaterDelay) {
+    const bool hasOffers = _carousel->SetAvailableOffers(_type);
+    _card->SetAnchoredY(hasOffers ? _heights.ContianerPosYWithOffers : _heights.ContianerPosYWithoutOffers);
+    _carousel->Show(interaction, floaterDelay);
+}
+
+void PopupOffers::Purchased(const std::vector<GameReward>& rewards, Vec3 position, Action onPassClosed) {
+    SetBlockerState(true);
+    if (rewards.empty()) {
+        Systems().UISystem().ShowView(
+            {Views::BattlePassView, BattlePassViewData{.IsPurchased = true, .Callback = std::move(onPassClosed)}});
+    } else {
+        Systems().RewardAnimationSystem().PlayRewardsAnimation(rewards, position + axis::Up);
+    }
+    _carousel->IAPPurchased();
+}
+
+} // namespace velkit
