@@ -1,3 +1,4 @@
+#include "Velkit/GameplayHud/EdgeGlow.h"
 #include "Velkit/Currency/CurrencyView.h"
 #include "Velkit/Gameplay/GameplayView.h"
 #include "Velkit/Gameplay/GestureHints.h"
@@ -8,18 +9,13 @@
 namespace velkit {
 namespace {
 
-/// Light that seeps in from the edges of the screen. It rests unseen.
-ui::Panel& AddEdgeGlow(ui::Node& root, Color color) {
-    return ui::AddPanel(root, {.Tint = color.WithAlpha(0), .Radius = 480, .Blur = 110, .Stroke = 300}).Stretch(-260);
-}
-
 void AddGlows(ui::Node& root, GameplayViewRefs& refs) {
-    auto& wrong = AddEdgeGlow(root, colors::White).Named("WrongMoveGlow");
+    auto& wrong = widgets::EdgeGlow(root, colors::White).Named("WrongMoveGlow");
     refs.WrongMoveUI = wrong;
     refs.WrongMoveAnimator = wrong.Add<Animator>().AddState("Idle").AddState(
         "WrongMoveGlow", Clip().Fade(wrong, {{0, 0}, {0.08f, 0.7f}, {0.6f, 0}}), {.Then = "Idle"});
 
-    auto& zap = AddEdgeGlow(root, Color::Hex(0x35A8FF)).Named("ZapGlow");
+    auto& zap = widgets::EdgeGlow(root, Color::Hex(0x35A8FF)).Named("ZapGlow");
     const Keyframes flicker{{0, 0}, {0.06f, 0.8f}, {0.16f, 0.35f}, {0.24f, 0.7f}, {0.75f, 0}};
     refs.ZapGlowAnimator =
         zap.Add<Animator>().AddState("Idle").AddState("ZapGlow", Clip().Fade(zap, flicker), {.Then = "Idle"});

@@ -19,6 +19,8 @@ public:
 /// The mode without a limit has nothing to show.
 class NoTimerLevelView final : public BaseLevelView {
 public:
+    static NoTimerLevelView& Create(Node& parent);
+
     void Initialize() override {}
     void Show() override {}
     void Hide() override {}

@@ -57,7 +57,7 @@ void LivesPopupView::Show(const std::any& model) {
     const std::string trigger = NameOf(_context.IAPOfferTriggerContext);
     _viewRefs.Offers->Show({IAPInteractionContext::LivesPopUp, trigger}, 0.1f);
     Json data;
-    data.Set("context", trigger);
+    data["context"] = trigger;
     LogOffer("impression", "null", data);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Velkit/Kit.h"
+#include "Velkit/Rewards/GameReward.h"
+
+namespace velkit {
+
+/// A screen that holds buy cards.
+class IIAPViewContainer {
+public:
+    virtual ~IIAPViewContainer() = default;
+
+    /// `position` is the card's, in the world.
+    virtual void PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 position) = 0;
+    virtual void PurchaseFail() = 0;
+};
+
+} // namespace velkit
