@@ -93,7 +93,6 @@ int GenerateCampaign(int seed) {
     std::vector<std::string> texts(plan.Recipes.size());
     ForEachIndex(texts.size(), [&](std::size_t i) {
         QuivarnLevelData level = Generate(plan.Recipes[i]);
-        level.IsFtueLevel = i == 0;
         texts[i] = ToText(level);
     });
     for (std::size_t i = 0; i < texts.size(); ++i) {

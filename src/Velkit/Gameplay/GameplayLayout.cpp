@@ -1,7 +1,7 @@
-#include "Velkit/GameplayHud/EdgeGlow.h"
 #include "Velkit/Currency/CurrencyView.h"
 #include "Velkit/Gameplay/GameplayView.h"
 #include "Velkit/Gameplay/GestureHints.h"
+#include "Velkit/GameplayHud/EdgeGlow.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
 #include "Velkit/TutorialMask/TappingHand.h"
 #include "Velkit/UI/Widgets.h"

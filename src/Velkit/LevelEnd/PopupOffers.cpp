@@ -7,7 +7,8 @@
 
 namespace velkit {
 
-PopupOffers& PopupOffers::Create(ui::Node& blocked, const BasePopUpViewRefs& popup, LevelEndType type, PopupHeights heights) {
+PopupOffers& PopupOffers::Create(ui::Node& blocked, const BasePopUpViewRefs& popup, LevelEndType type,
+                                 PopupHeights heights) {
     auto& offers = blocked.Add<PopupOffers>();
     offers._type = type;
     offers._heights = heights;

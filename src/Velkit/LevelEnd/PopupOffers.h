@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Velkit/IAP/IAPInteractionData.h"
-#include "Velkit/LevelEnd/Panels/LevelEndOffersView.h"
+#include "Velkit/IAPOffers/LevelEnd/LevelEndOffersView.h"
 #include "Velkit/Rewards/GameReward.h"
 #include "Velkit/UI/BasePopUpView.h"
 
@@ -19,7 +19,8 @@ struct PopupHeights {
 class PopupOffers : public Component {
 public:
     /// `blocked` is what must take no taps once something is bought.
-    static PopupOffers& Create(ui::Node& blocked, const BasePopUpViewRefs& popup, LevelEndType type, PopupHeights heights);
+    static PopupOffers& Create(ui::Node& blocked, const BasePopUpViewRefs& popup, LevelEndType type,
+                               PopupHeights heights);
 
     void Initialize(IIAPViewContainer& container) { _carousel->Initialize(container); }
     void Show(const IAPInteractionData& interaction, float floaterDelay);

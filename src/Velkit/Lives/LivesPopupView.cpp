@@ -148,7 +148,8 @@ void LivesPopupView::OnClickAdLiveRefillButton() {
 
 void LivesPopupView::AdShown(bool result) {
     if (result) {
-        PlayAdSmallHeartEffect(1, *_viewRefs.AdLiveRefillButton, [this] { _context.handler->OnClickAdLiveRefillButton(); });
+        PlayAdSmallHeartEffect(1, *_viewRefs.AdLiveRefillButton,
+                               [this] { _context.handler->OnClickAdLiveRefillButton(); });
         LogOffer("success", "rv");
     }
 }
@@ -190,7 +191,8 @@ void LivesPopupView::FlyHeart(ui::Image& heart, Vec3 from, Action onLanded) {
     heart.SetAlpha(1);
     heart.SetActive(true);
     tween::Sequence(WhileShown())
-        .Append(tween::Float(heart, 0, 1, configs.RVHeartMoveDuration / configs.RVHeartMoveSpeed, place).Ease(Ease::Linear))
+        .Append(
+            tween::Float(heart, 0, 1, configs.RVHeartMoveDuration / configs.RVHeartMoveSpeed, place).Ease(Ease::Linear))
         .AppendCallback([this, onLanded] {
             PlayHeartPopEffect();
             Invoke(onLanded);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Velkit/LevelEnd/Panels/IIAPViewContainer.h"
+#include "Velkit/IAP/IIAPViewContainer.h"
 #include "Velkit/Lives/LivesPanelView.h"
 #include "Velkit/Lives/LivesViewConfigs.h"
 #include "Velkit/UI/Widgets/BaseButton.h"

@@ -26,7 +26,8 @@ void AddChoices(ui::Node& body, ReviveViewRefs& refs) {
     refs.MonetizedReviveButtons = paid;
     refs.ReviveWithCoinsButton = widgets::PriceButton(paid, "Revive", Key::Common_Continue);
     refs.ReviveWithRVButton = widgets::VideoButton(paid, "ReviveForAd");
-    refs.FreeReviveButton = widgets::Button(body, "ReviveFree", Key::Common_Free, UIColor::Green, {.Icon = "icons/play"});
+    refs.FreeReviveButton =
+        widgets::Button(body, "ReviveFree", Key::Common_Free, UIColor::Green, {.Icon = "icons/play"});
     refs.RewardOnCoins = ReviveSpeechBubble::Create(*refs.ReviveWithCoinsButton);
     refs.RewardOnRv = ReviveSpeechBubble::Create(*refs.ReviveWithRVButton);
     refs.RewardForFree = ReviveSpeechBubble::Create(*refs.FreeReviveButton);

@@ -151,7 +151,8 @@ void ReviveView::OnReviveWithCoinsButtonClicked() {
         return;
     }
     _isReviving = true;
-    _viewRefs.CurrencyView->UpdateCountOnDeduction(_viewContext.ReviveCost, Bind(WhileShown(), [this] { PayForRevive(); }));
+    _viewRefs.CurrencyView->UpdateCountOnDeduction(_viewContext.ReviveCost,
+                                                   Bind(WhileShown(), [this] { PayForRevive(); }));
 }
 
 void ReviveView::PayForRevive() {
@@ -229,7 +230,8 @@ void ReviveView::OnCloseButtonClicked() {
     _viewRefs.LivesWarningContainer->SetActive(_lifeWarningShown);
     _viewRefs.LivesWarningContainer->SetAnchoredX(0);
     if (Systems().WarningSystem().CanShowWarnings()) {
-        _viewRefs.WarningView->ShowWarning(_lifeWarningShown ? *_viewRefs.LivesWarningContainer : *_viewRefs.ReviveContainer);
+        _viewRefs.WarningView->ShowWarning(_lifeWarningShown ? *_viewRefs.LivesWarningContainer
+                                                             : *_viewRefs.ReviveContainer);
         return;
     }
     Invoke(_viewContext.RejectCallback);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Velkit/LevelEnd/Panels/IIAPViewContainer.h"
+#include "Velkit/IAP/IIAPViewContainer.h"
 #include "Velkit/Lives/LivesPanelView.h"
 #include "Velkit/Revive/HoldToSeeBoard.h"
 #include "Velkit/Revive/ReviveViewConfigs.h"
@@ -44,7 +44,8 @@ struct ReviveViewRefs : BasePopUpViewRefs {
     Ref<HoldToSeeBoard> HoldToSeeBoardObj;
 };
 
-/// Offers a way on when a level is about to be lost. Closing it runs through what is at stake, and then fails the level.
+/// Offers a way on when a level is about to be lost. Closing it runs through what is at stake, and then fails the
+/// level.
 class ReviveView : public BasePopUpView<ReviveViewRefs>,
                    public ILivesPanelHandler,
                    public IIAPViewContainer,

@@ -26,7 +26,8 @@ struct ReviveViewConfigs : PopupHeights {
 
     /// Null for a type that has no entry.
     const velkit::ReviveTypeViewConfigs* GetConfig(ReviveType reviveType) const {
-        const auto found = std::ranges::find(ReviveTypeViewConfigs, reviveType, &velkit::ReviveTypeViewConfigs::ReviveType);
+        const auto found =
+            std::ranges::find(ReviveTypeViewConfigs, reviveType, &velkit::ReviveTypeViewConfigs::ReviveType);
         return found == ReviveTypeViewConfigs.end() ? nullptr : &*found;
     }
 

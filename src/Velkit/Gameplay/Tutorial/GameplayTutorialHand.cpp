@@ -8,18 +8,22 @@
 namespace velkit {
 
 GameplayTutorialHand& GameplayTutorialHand::Create(Node& parent, bool upGesture) {
-    return Instantiate<GameplayTutorialHand, ui::Node>(parent, upGesture ? "UpHand" : "DownHand", [&](ui::Node& root, auto& hand) {
-        auto& picture = widgets::PointingHand(root.Hidden());
-        const auto swipe = [&picture](float distance) {
-            return Clip()
-                .MoveY(picture, {{0.3f, 0}, {0.9f, distance}, {1.1f, distance}, {1.6f, 0}})
-                .Scale(picture, {{0, 1}, {0.25f, 0.88f}, {0.9f, 0.88f}, {1.1f, 1}})
-                .Loop();
-        };
-        hand._root = root;
-        hand._upGesture = upGesture;
-        hand._animator = root.Add<Animator>().AddState("Idle").AddState("UpGesture", swipe(260)).AddState("DownGesture", swipe(-260));
-    });
+    return Instantiate<GameplayTutorialHand, ui::Node>(
+        parent, upGesture ? "UpHand" : "DownHand", [&](ui::Node& root, auto& hand) {
+            auto& picture = widgets::PointingHand(root.Hidden());
+            const auto swipe = [&picture](float distance) {
+                return Clip()
+                    .MoveY(picture, {{0.3f, 0}, {0.9f, distance}, {1.1f, distance}, {1.6f, 0}})
+                    .Scale(picture, {{0, 1}, {0.25f, 0.88f}, {0.9f, 0.88f}, {1.1f, 1}})
+                    .Loop();
+            };
+            hand._root = root;
+            hand._upGesture = upGesture;
+            hand._animator = root.Add<Animator>()
+                                 .AddState("Idle")
+                                 .AddState("UpGesture", swipe(260))
+                                 .AddState("DownGesture", swipe(-260));
+        });
 }
 
 void GameplayTutorialHand::Show() {

@@ -111,7 +111,8 @@ void BasicTimerLevelView::PlayClockPulse() {
     _isClockPulseActive = true;
     _pulseSequence =
         tween::Sequence(*this)
-            .Append(tween::Scale(PulseTarget(), configs.ClockPulseScale, configs.ClockPulseDuration).Ease(configs.ClockPulseEase))
+            .Append(tween::Scale(PulseTarget(), configs.ClockPulseScale, configs.ClockPulseDuration)
+                        .Ease(configs.ClockPulseEase))
             .Append(tween::Scale(PulseTarget(), 1, configs.ClockPulseDuration).Ease(configs.ClockPulseEase))
             .Loops(tween::Forever);
 }
@@ -120,11 +121,12 @@ void BasicTimerLevelView::PlayClockFlash(int loops) {
     const BasicTimerLevelViewConfigs& configs = _timerViewConfigs;
     ResetFlash();
     _clockDial->SetTint(configs.ClockDialAlertColor);
-    _flashSequence = tween::Sequence(*this)
-                         .Append(tween::Tint(_digitalClockBg, configs.ClockDialAlertColor, configs.ClockPulseDuration))
-                         .Append(tween::Tint(_digitalClockBg, configs.DefaultDigitalClockColor, configs.ClockPulseDuration))
-                         .Loops(loops)
-                         .OnComplete([this] { ResetFlash(); });
+    _flashSequence =
+        tween::Sequence(*this)
+            .Append(tween::Tint(_digitalClockBg, configs.ClockDialAlertColor, configs.ClockPulseDuration))
+            .Append(tween::Tint(_digitalClockBg, configs.DefaultDigitalClockColor, configs.ClockPulseDuration))
+            .Loops(loops)
+            .OnComplete([this] { ResetFlash(); });
 }
 
 void BasicTimerLevelView::ResetFlash() {

@@ -47,7 +47,8 @@ private:
     void ShowTime() override;
     void UpdateAlerts(float secondsLeft);
     /// Flashes when the time is down to `remainingTime`, unless the alerts are already past `state`.
-    void CheckForFlash(ClockFlashState state, int remainingTime, float currentTime, ClockFlashState nextState, int loops);
+    void CheckForFlash(ClockFlashState state, int remainingTime, float currentTime, ClockFlashState nextState,
+                       int loops);
     void ResumeTimer();
     void PauseTimer();
     void KillWarnings();

@@ -10,11 +10,12 @@
 namespace velkit {
 
 StarsTimerLevelView& StarsTimerLevelView::Create(Node& parent) {
-    return Instantiate<StarsTimerLevelView, ui::Node>(parent, "StarTimer", [](ui::Node& root, StarsTimerLevelView& view) {
-        const float length = std::abs(view._viewConfigs.ProgressEndPosX - view._viewConfigs.ProgressStartPosX);
-        view._timerBar = widgets::Progress(root, {length + 12, 60});
-        view.AddFreezeBar(root);
-    });
+    return Instantiate<StarsTimerLevelView, ui::Node>(
+        parent, "StarTimer", [](ui::Node& root, StarsTimerLevelView& view) {
+            const float length = std::abs(view._viewConfigs.ProgressEndPosX - view._viewConfigs.ProgressStartPosX);
+            view._timerBar = widgets::Progress(root, {length + 12, 60});
+            view.AddFreezeBar(root);
+        });
 }
 
 void StarsTimerLevelView::Initialize() {
