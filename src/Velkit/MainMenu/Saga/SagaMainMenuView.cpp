@@ -46,6 +46,10 @@ void SagaMainMenuView::Show(const std::any& model) {
     MainMenuViewWith::Show(model);
     _viewRefs.LevelSystemCurrencyView->Show();
     _viewRefs.ZoneCompleted->GetNode().SetActive(false);
+    if (!_viewRefs.StreakBase->StreakSection->IsActive()) {
+        // Once shown, the badge waits for the streak's own step to change.
+        _viewRefs.StreakBase->UpdateVisuals(false);
+    }
     _viewRefs.MetaView->Show(ModelAs<SagaMainMenuViewData>(model).ContextType);
     UpdatePlayButton(ActiveLevel(), true);
 }
