@@ -41,8 +41,8 @@ TEST_F(GameMenuTest, AFlickTurnsThePageAndASlowDragSettlesOnTheNearest) {
         bool IsFlick;
         int Page;
     };
-    const Gesture gestures[] = {{0.6f, 0.4f, true, 1},  {0.3f, 0.6f, false, 1}, {0.4f, 0.6f, true, 0},
-                                {0.4f, 0.6f, true, 0},  {0.9f, 0.2f, false, 1}, {0.2f, 0.9f, false, 0},
+    const Gesture gestures[] = {{0.6f, 0.4f, true, 1}, {0.3f, 0.6f, false, 1}, {0.4f, 0.6f, true, 0},
+                                {0.4f, 0.6f, true, 0}, {0.9f, 0.2f, false, 1}, {0.2f, 0.9f, false, 0},
                                 {0.6f, 0.4f, true, 1}};
     for (const auto& [from, to, isFlick, page] : gestures) {
         Game.Drag(Point(from, 0.55f), Point(to, 0.55f), isFlick ? 0.1f : 0.6f, isFlick);

@@ -15,7 +15,7 @@ constexpr float ListHeight = SagaMapFrame::FocusLine / SagaMapFrame::FocusShare;
 ui::Node& AddMist(ui::Node& root, ui::Edge edge, float hidden, float fading) {
     const bool isTop = edge == ui::Edge::Top;
     auto& mist = ui::Box(root, "Mist").Dock(edge, hidden + fading);
-    ui::AddImage(mist, {}).Dock(edge, hidden);
+    ui::AddImage(mist, {}).Dock(edge, hidden).Blocking();
     const Color clear = colors::White.WithAlpha(0);
     const ui::Gradient fade{isTop ? colors::White : clear, isTop ? clear : colors::White};
     ui::AddImage(mist, {}, {.Gradient = fade}).Dock(isTop ? ui::Edge::Bottom : ui::Edge::Top, fading);
