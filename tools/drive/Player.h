@@ -30,7 +30,7 @@ public:
     void TapArrow(int id);
     /// Taps a blocked arrow that has not bumped yet, and waits for it to come back.
     void Blunder();
-    /// Taps one free arrow; says whether there was one.
+    /// Taps one free arrow, working towards the bombs first; says whether there was one.
     bool MakeMove();
     /// Clears the board without a wrong move.
     void Solve();

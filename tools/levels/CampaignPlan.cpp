@@ -14,7 +14,8 @@ using Difficulty = LevelDifficultyType;
 
 constexpr int PredefinedCount = 300;
 constexpr int RotatingCount = 60;
-constexpr int BackupCount = 10;
+/// Each backup is of the size of one of these levels.
+constexpr int BackupsLike[] = {13, 23, 38, 58, 83, 108, 138, 173, 218, 278};
 
 struct Introduction {
     int Level;
@@ -27,7 +28,7 @@ constexpr Introduction Introductions[] = {{12, MechanicTypes::TwinArrows, 7, 2},
                                           {17, MechanicTypes::GoldenArrow, 9, 2},
                                           {26, MechanicTypes::BidirectionalArrow, 8, 2},
                                           {37, MechanicTypes::BombArrow, 10, 1},
-                                          {46, MechanicTypes::Tunnel, 8, 1}};
+                                          {46, MechanicTypes::Tunnel, 9, 1}};
 
 /// The levels before the waves begin.
 struct Opening {
@@ -37,8 +38,8 @@ struct Opening {
 };
 
 constexpr Opening Openings[] = {{"plain/square", 3, 16}, {"plain/tall", 5, 24},     {"plain/square", 8, 49},
-                                {"heart", 11, 80},       {"plain/diamond", 13, 85}, {"plain/tall", 16, 120},
-                                {"fish", 20, 170},       {"plain/oval", 19, 150},   {"star", 18, 150}};
+                                {"heart", 12, 104},      {"plain/diamond", 13, 85}, {"plain/tall", 16, 120},
+                                {"fish", 20, 170},       {"plain/oval", 19, 150},   {"house", 20, 180}};
 
 /// The arrows of an ordinary level, at some levels; it runs straight between them.
 constexpr std::pair<int, float> Growth[] = {{10, 21}, {30, 33}, {60, 50}, {100, 70}, {200, 108}, {300, 138}};
@@ -68,10 +69,15 @@ public:
 
     void CountUse(const std::string& name) { ++_uses[name]; }
 
-    /// The least used of those that read at this size. Simple drawings are left to the small boards that need them.
+    /// The least used of those that read at this size. Simple drawings go to small boards, intricate ones to large.
     Shape Deal(int cells) {
+        // A board is enlarged this much, at most, to suit a drawing.
+        constexpr float LeastDetail = 0.8f;
+        constexpr float ComfortableDetail = 1.7f;
         const auto card = std::ranges::min_element(_cards, {}, [&](const Silhouette& silhouette) {
-            return std::pair(std::max(0, silhouette.FewestCells() - cells * 11 / 10), _uses[silhouette.Name()]);
+            const float detail = static_cast<float>(cells) / static_cast<float>(silhouette.FewestCells());
+            return std::tuple(std::max(0.0f, LeastDetail - detail), _uses[silhouette.Name()],
+                              std::abs(detail - ComfortableDetail));
         });
         const Shape shape = card->WithCells(std::max(cells, card->FewestCells()));
         const bool isMirrored = _uses[card->Name()]++ % 2 == 1 && !card->Name().ends_with("-sign");
@@ -105,7 +111,7 @@ public:
         } else {
             recipe.Arrows = RoundToInt(OrdinaryArrows(level) * (level == 10 ? Wave[5] : Wave[level % 10]));
             const bool isPlain = level % 3 == 0 && recipe.Entry.Difficulty != Difficulty::SuperHard;
-            const float cellsPerArrow = isPlain ? 7.6f : recipe.Arrows < 60 ? 8.2f : 7.2f;
+            const float cellsPerArrow = isPlain ? 7.6f : recipe.Arrows < 60 ? 9.0f : 7.4f;
             recipe.Shape =
                 (isPlain ? _plain : _pictures).Deal(RoundToInt(static_cast<float>(recipe.Arrows) * cellsPerArrow));
             recipe.Mechanics = PickMechanics(level, recipe.Arrows);
@@ -173,9 +179,9 @@ CampaignPlan PlanCampaign(std::uint64_t seed) {
     for (int level = 1; level <= RotatingCount; ++level) {
         add(plan.Lists.RotatingLevels, planner.LikeLevel(200 + level), "rotating", 1000);
     }
-    for (int level = 1; level <= BackupCount; ++level) {
+    for (int level = 1; level <= std::ssize(BackupsLike); ++level) {
         // A backup can stand in anywhere, even before the first mechanic.
-        Recipe recipe = planner.LikeLevel(level * level * 2 / 5 * 5 + level * 5 + 8);
+        Recipe recipe = planner.LikeLevel(BackupsLike[level - 1]);
         recipe.Mechanics = {};
         add(plan.Lists.BackUpLevels, std::move(recipe), "backup", 9000);
     }

@@ -13,6 +13,8 @@ public:
 
     int ArrowCount() const { return static_cast<int>(_blockers.size()); }
     int FreeAtStart() const;
+    /// The arrows that must be gone before this one can leave.
+    const std::vector<int>& BlockersOf(int arrow) const { return _blockers.at(arrow); }
     /// One entry for each body that passes through the tunnel.
     const std::vector<int>& UsersOf(int tunnel) const { return _users.at(tunnel); }
     /// The arrows whose way runs round a ring of tunnels.

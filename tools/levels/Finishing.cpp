@@ -1,5 +1,7 @@
 #include "levels/Finishing.h"
 
+#include "levels/Recipe.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -14,7 +16,7 @@ constexpr int GoldenArrowCoins = 5;
 /// A plain board takes one of these. Any two colours of a set are easy to tell apart, in both themes.
 const std::vector<ArrowColorType> PlainPalettes[] = {{Blue, Red, Yellow, Green, Purple, Pink, Aqua},
                                                      {Orange, Pink, Purple, Blue, SeaGreen, ParrotGreen},
-                                                     {DarkBlue, Aqua, ParrotGreen, Yellow, Peach, Purple},
+                                                     {DarkBlue, Aqua, ParrotGreen, Yellow, Peach, Purple, Red},
                                                      {Red, Orange, Green, Aqua, Blue, Pink}};
 
 /// The simple arrows long enough to carry a prop, in a random order.
@@ -41,10 +43,21 @@ std::vector<ArrowColorType> ShadesOf(ArrowColorType family) {
     return {family, static_cast<ArrowColorType>(first + 1), static_cast<ArrowColorType>(first + 2)};
 }
 
+/// Without the colours that mark the level's special arrows.
+std::vector<ArrowColorType> PickPlainPalette(const QuivarnLevelData& level, Random& random) {
+    const MechanicCounts counts = MechanicCounts::Of(level);
+    std::vector<ArrowColorType> palette = PlainPalettes[random.Range(0, std::size(PlainPalettes))];
+    std::erase_if(palette, [&](ArrowColorType color) {
+        return (color == Purple && counts.Twins > 0) || (color == Aqua && counts.Bidirectionals > 0) ||
+               (color == Yellow && counts.Goldens > 0);
+    });
+    return palette;
+}
+
 /// Gives each arrow the colour, of those its region allows, that it touches least.
 void Paint(QuivarnLevelData& level, const Shape& shape, Random& random) {
     const std::vector<int> owners = OwnersOfCells(level);
-    const auto& plainPalette = PlainPalettes[random.Range(0, std::size(PlainPalettes))];
+    const std::vector<ArrowColorType> plainPalette = PickPlainPalette(level, random);
     for (ArrowLevelData& arrow : level.Arrows) {
         std::map<ArrowColorType, int> touches;
         for (const int cell : arrow.Indices) {

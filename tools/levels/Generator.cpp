@@ -39,7 +39,7 @@ float Miss(const Recipe& recipe, const QuivarnLevelData& level, const Dependenci
         miss += wanted[mechanic] > 0 && made[mechanic] == 0 ? Unacceptable : 0;
     }
     for (const GridObjectLevelData& tunnel : level.GridObjects) {
-        miss += tunnel.DependentArrows == 1 ? 0.1f : 0;
+        miss += tunnel.DependentArrows == 1 ? 0.4f / static_cast<float>(level.GridObjects.size()) : 0;
     }
     return miss;
 }

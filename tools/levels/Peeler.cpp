@@ -64,7 +64,7 @@ bool Peeler::TryPlaceTunnel() {
     const Cell in = Steps[_random.Range(0, 4)];
     const Cell side = Turned(in) * (_random.Range(0, 2) * 2 - 1);
     std::vector<Cell> cells{mouth, mouth + in, mouth + in + side};
-    const bool isU = _random.Value() < 0.3f;
+    const bool isU = !_level.GridObjects.empty() && _random.Value() < 0.45f;
     if (isU) {
         cells.push_back(mouth + side);
     }

@@ -7,7 +7,7 @@
 namespace levels {
 
 struct PeelSettings {
-    /// About how many arrows are left, in all.
+    /// About how many arrows the shape will take.
     int Arrows = 0;
     /// About how many arrows become free together; the fewer, the harder.
     float Breadth = 3;

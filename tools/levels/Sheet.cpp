@@ -109,8 +109,8 @@ void SaveSheet(const std::vector<SheetItem>& items, bool isInColor, const std::s
         const QuivarnLevelData& level = items[i].Level;
         const int left = i % columns * side;
         const int top = i / columns * (side + CaptionHeight);
-        svg += fmt::format(R"(<text x="{}" y="{}" font-size="17" fill="{}">{}</text>)", left + side / 2,
-                           top + CaptionHeight, painter.Ink(), items[i].Caption);
+        svg += fmt::format(R"(<text x="{}" y="{}" font-size="{}" fill="{}">{}</text>)", left + side / 2,
+                           top + CaptionHeight, std::min(17, side / 15), painter.Ink(), items[i].Caption);
         svg += fmt::format(R"(<svg x="{0}" y="{1}" width="{2}" height="{2}" viewBox="-.6 -.6 {3}.2 {4}.2">{5}</svg>)",
                            left + Margin, top + CaptionHeight + Margin, side - 2 * Margin, level.XSize, level.YSize,
                            painter.Paint(level));

@@ -155,7 +155,7 @@ int SimulatorController::GetAvailbleCount() const {
 }
 
 int SimulatorController::GetDifficultyScore() const {
-    if (std::ssize(_mapperTree.MapNodes) == 0) {
+    if (_mapperTree.MapNodes.empty()) {
         return 0;
     }
     return RoundToInt(100 - 100 * _mapperTree.LevelDifficulty);

@@ -1,0 +1,116 @@
+#include "Velkit/Level/ILevelSystem.h"
+#include "game/board/BoardTest.h"
+#include "levels/Dependencies.h"
+#include "levels/LevelFile.h"
+
+#include <numeric>
+
+using namespace levels;
+
+namespace {
+
+constexpr int Shards = 24;
+
+/// Plays shipped levels on the real board.
+class CampaignTest : public BoardTest {
+protected:
+    /// Launches a game whose second level is the given file, and opens it. No screen announces it.
+    void Open(const std::string& file) {
+        LevelLists lists = ReadLists(MainFolder);
+        lists.PreDefinedLevels = {{"001", 1, 1}, {file, 2, 2}};
+        Game.Options.AssetOverrides = {{"levels/main/catalogue.json", ToJson(lists).Dump()}};
+        Preset("CurrentLevel", 1);
+        Preset("PreDefinedLevel", 1);
+        Game.IsRunning() ? Game.Relaunch() : Game.Launch();
+        Game.UntilBoardReady();
+    }
+
+    /// Sends every arrow off, bombs first and then in a random order, and expects the tool's model of the board to
+    /// agree with the real one at each move.
+    void Clear(const QuivarnLevelData& level) {
+        const Dependencies model(level);
+        const Ids ids = ArrowIds();
+        ASSERT_EQ(std::ssize(ids), model.ArrowCount());
+        const Ids urgent = model.ShortestOrderTo(BombsByFuse(level));
+        std::vector<bool> isGone(ids.size());
+        for (std::size_t move = 0; move < ids.size(); ++move) {
+            Ids free;
+            for (int arrow = 0; arrow < model.ArrowCount(); ++arrow) {
+                if (isGone[arrow]) {
+                    continue;
+                }
+                const bool isFree =
+                    std::ranges::all_of(model.BlockersOf(arrow), [&](int other) { return isGone[other]; });
+                ASSERT_EQ(Arrows().GetBaseArrow(ids[arrow])->CanExit(), isFree)
+                    << "arrow " << arrow << ", move " << move;
+                if (isFree) {
+                    free.push_back(arrow);
+                }
+            }
+            ASSERT_FALSE(free.empty()) << "a dead end at move " << move;
+            const int arrow = move < urgent.size() ? urgent[move] : free[Rng().Range(0, static_cast<int>(free.size()))];
+            ASSERT_TRUE(Arrows().TryExitingArrow(ids[arrow], /*smartCheck=*/false));
+            ASSERT_FALSE(UIBlockerHandler::HasTag(UIBlockerTag::BombBlast));
+            isGone[arrow] = true;
+        }
+    }
+
+    void ExpectCleanWin() {
+        Game.Until([] { return LevelsWon() == 2; }, "the win");
+        EXPECT_EQ(StarsLeft(), 3);
+    }
+};
+
+class CampaignShardTest : public CampaignTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CampaignShardTest, EveryLevelIsClearedWithoutAWrongMove) {
+    const std::vector<LevelEntry> entries = AllEntries(ReadLists(MainFolder));
+    for (std::size_t i = GetParam(); i < entries.size(); i += Shards) {
+        SCOPED_TRACE(entries[i].File);
+        const TempFolder freshInstall;
+        Game.Options.DataFolder = freshInstall.Path();
+        Open(entries[i].File);
+        ASSERT_NO_FATAL_FAILURE(Clear(ReadLevel(MainFolder, entries[i])));
+        ExpectCleanWin();
+        Game.Kill();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignShardTest, testing::Range(0, Shards));
+
+TEST_F(CampaignTest, ThePlayerDefusesABombThatWaitsForATunnel) {
+    // The bomb points at the side of a tunnel. The arrows with the lowest ids are free, but would waste its fuse.
+    Start(LevelBuilder(8, 8)
+              .Arrow({{7, 7}, {6, 7}})
+              .Arrow({{7, 6}, {6, 6}})
+              .Arrow({{7, 5}, {6, 5}})
+              .Arrow({{1, 2}, {0, 2}})
+              .Bomb({{3, 1}, {3, 0}}, 3)
+              .Tunnel({{3, 2}, {4, 2}, {4, 3}}, 1));
+    Game.Solve();
+    EXPECT_EQ(LevelsWon(), 1);
+}
+
+TEST_F(CampaignTest, TheSecondCatalogueHasTheSameRecordsOnAGentlerCurve) {
+    const auto effortsOf = [](const std::string& folder) {
+        std::vector<double> efforts;
+        for (const LevelEntry& entry : ReadLists(folder).PreDefinedLevels) {
+            efforts.push_back(Dependencies(ReadLevel(folder, entry)).Effort());
+        }
+        return efforts;
+    };
+    const std::vector<double> main = effortsOf(MainFolder);
+    const std::vector<double> gentle = effortsOf(GentleFolder);
+    EXPECT_TRUE(std::ranges::is_permutation(main, gentle));
+    for (const int played : {30, 60, 100, 200}) {
+        EXPECT_LT(std::reduce(gentle.begin(), gentle.begin() + played),
+                  std::reduce(main.begin(), main.begin() + played));
+    }
+
+    Game.Configure("LevelModeData", R"({"CatalogueID": "Catalogue_2"})");
+    Game.Launch();
+    Game.Play(1);
+    EXPECT_EQ(Systems().LevelSystem().GetCatalogueID(), "catalogue_2");
+}
+
+} // namespace
