@@ -92,7 +92,7 @@ int GenerateCampaign(int seed) {
     // Nothing is written unless every level could be made.
     std::vector<std::string> texts(plan.Recipes.size());
     ForEachIndex(texts.size(), [&](std::size_t i) {
-        QuivarnLevelData level = Generate(plan.Recipes[i]);
+        const QuivarnLevelData level = Generate(plan.Recipes[i]);
         texts[i] = ToText(level);
     });
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -1,0 +1,225 @@
+#include "Velkit/Currency/CurrencyView.h"
+#include "Velkit/Events/EventManager.h"
+#include "Velkit/Gameplay/GameplayTutorialSystem.h"
+#include "Velkit/Gameplay/GameplayView.h"
+#include "Velkit/GameplayHud/StarsCurrencyView.h"
+#include "Velkit/GameplayHud/Timer/BasicTimerLevelView.h"
+#include "Velkit/Level/Moves/MovesLevelSystem.h"
+#include "Velkit/Level/Timer/BaseTimerLevelSystem.h"
+#include "Velkit/StarSystem/StarLevelSystem.h"
+#include "engine/ui/pointer/HitTest.h"
+#include "game/level/LevelScreensTest.h"
+
+namespace velkit {
+namespace {
+
+class HudTest : public LevelScreensTest {
+protected:
+    void StartIn(std::string_view mode) {
+        Game.Configure("LevelSystem", fmt::format(R"({{"LevelType": "{}"}})", mode));
+        Start();
+    }
+
+    /// Sets the clock running with that much left.
+    void RunClockTo(float secondsLeft) {
+        Systems().LevelSystem().StartLevel();
+        Clock().DecreaseTime(Clock().Time() - secondsLeft);
+        Game.Step(2);
+    }
+
+    template <class Mode> static Mode& ModeAs() { return dynamic_cast<Mode&>(Systems().LevelSystem().LevelMode()); }
+    static TimerLevelCalculationSystem& Clock() { return ModeAs<BaseTimerLevelSystem>().TimerSystem(); }
+    static GameplayView& Hud() { return Systems().UISystem().GetView(Views::GameplayView).As<GameplayView>(); }
+};
+
+using FirstLevelTest = GameTest;
+
+TEST_F(FirstLevelTest, TheOnlyHandPointsAtAnArrowThatCanLeave) {
+    Game.Launch();
+    Game.UntilBoardReady();
+    EXPECT_FALSE(Game.IsOpen(Views::GameplayTutorialView));
+    ASSERT_TRUE(Game.IsShown("TapTutorial"));
+    const auto arrows = Game.Arrows().size();
+    Game.TapAt(ui::ScreenCentreOf(dynamic_cast<ui::Node&>(*Node::Root().FindDescendant("TapTutorial")->Find("Stage"))));
+    Game.Wait(2);
+    EXPECT_EQ(Game.Arrows().size(), arrows - 1);
+    EXPECT_FALSE(Game.IsShown("TapTutorial"));
+}
+
+TEST_F(HudTest, AHintWaitsForItsOwnGestureAndIsGivenOnce) {
+    Game.Configure("GameplayViewConfigs", R"({"TutorialData": [{"LevelNumber": 2, "TutorialType": "ZoomTutorial"},
+                                                                {"LevelNumber": 3, "TutorialType": "TapTutorial"}]})");
+    Start();
+    Game.MakeMove();
+    EXPECT_TRUE(Game.IsShown("ZoomTutorial"));
+    Game.Pinch(1.5f);
+    EXPECT_FALSE(Game.IsShown("ZoomTutorial"));
+
+    Game.Relaunch();
+    Game.UntilBoardReady();
+    Game.MakeMove();
+    EXPECT_FALSE(Game.IsShown("ZoomTutorial"));
+    EXPECT_EQ(Game.Get("TutorialsPlayed"), Json(1));
+}
+
+TEST_F(HudTest, TheHideAfterAWinSparesTheNextLevel) {
+    Game.Configure("ViewConfigs", R"({"InGamePanelHideDelayOnLevelComplete": 6})");
+    Start();
+    Win(3);
+    Game.Tap("Next");
+    Game.Wait(6);
+    EXPECT_TRUE(Game.IsOpen(Views::GameplayView));
+}
+
+TEST_F(HudTest, TheTopMakesWayForABoosterButNotAfterAFreeze) {
+    Start();
+    const std::pair<BoosterType, float> steps[] = {
+        {BoosterType::Eraser, 500}, {BoosterType::None, -48}, {BoosterType::TimeFreeze, -48}, {BoosterType::Eraser, -48}};
+    for (const auto& [booster, y] : steps) {
+        EventManager::DoFireActivateBoosterExecutionView(booster);
+        Game.Wait(0.6f);
+        EXPECT_EQ(Hud().Refs().TopHudView->Refs().TopHud->AnchoredPosition().y, y) << NameOf(booster);
+    }
+}
+
+TEST_F(HudTest, FlownCoinsAreGrantedAndTheCounterLeavesAgain) {
+    Start();
+    const ui::Node& counter = Hud().Refs().CurrencyView->Root();
+    const float parked = counter.AnchoredPosition().x;
+    Hud().PlayCoinAnimation({RewardType::Coin, 7}, {});
+    Game.Wait(0.5f);
+    EXPECT_EQ(counter.AnchoredPosition().x, parked + 750);
+    Game.Wait(4);
+    EXPECT_EQ(Coins(), 7);
+    EXPECT_EQ(counter.AnchoredPosition().x, parked);
+}
+
+TEST_F(HudTest, TheClockRaisesItsAlertsInTurnAndRunningOutLosesTheLevel) {
+    using enum ClockFlashState;
+    StartIn("BasicTimer");
+    const auto& view = Find("Clock").Get<BasicTimerLevelView>();
+    const std::tuple<float, const char*, ClockFlashState> steps[] = {
+        {75.9f, "01:15", None}, {29.9f, "00:29", Flash1}, {19.9f, "00:19", Flash2}, {8.9f, "00:08", Continuous}};
+    for (const auto& [seconds, text, state] : steps) {
+        RunClockTo(seconds);
+        EXPECT_TRUE(Game.Shows(text)) << text;
+        EXPECT_EQ(view.FlashState(), state) << text;
+        EXPECT_EQ(Game.IsOpen(Views::HudWarning), state == Continuous) << text;
+    }
+    Game.Tap("Pause");
+    EXPECT_FALSE(Game.IsOpen(Views::HudWarning));
+    Game.Tap("Resume");
+    Game.Until(Views::HudWarning);
+    EXPECT_EQ(view.FlashState(), Continuous);
+
+    Game.Until(Views::Revive);
+    EXPECT_TRUE(Game.Shows("Out of time"));
+    Decline();
+    Game.Tap("Retry");
+    Win(3);
+    Game.Tap("Next");
+    ExpectPlaying(3);
+}
+
+TEST_F(HudTest, TheStarTimerLosesStarsAtItsCheckpointsAndRegainsThemWithTime) {
+    StartIn("StarTimer");
+    const float allowed = Clock().TimeAllowed();
+    RunClockTo(allowed * 0.4f);
+    EXPECT_EQ(HudStars(), 2);
+    Clock().ApplyFreezeTime(2);
+    EXPECT_TRUE(Game.IsShown("Freeze"));
+    Clock().AddExtraTime(allowed);
+    EXPECT_EQ(HudStars(), 3);
+
+    RunOutOfStars();
+    Decline();
+    Game.Tap("Retry");
+    Game.UntilBoardReady();
+    RunClockTo(allowed * 0.4f);
+    Win(3);
+    EXPECT_EQ(dynamic_cast<ui::Text&>(Find("StarsAchieved")).Content(), "2");
+}
+
+TEST_F(HudTest, TheMovesCounterRollsToTheNewestCountAndRunningOutLosesTheLevel) {
+    StartIn("Moves");
+    auto& moves = ModeAs<MovesLevelSystem>().MovesSystem();
+    const auto shown = [this] {
+        Game.Wait(1);
+        std::string digits;
+        for (const Node* column : Find("Digit").Parent()->Children()) {
+            for (Node* child : column->Children()) {
+                const auto& text = dynamic_cast<ui::Text&>(*child);
+                digits += text.IsActiveInHierarchy() && text.Alpha() > 0.5f ? text.Content() : "";
+            }
+        }
+        return digits;
+    };
+    EXPECT_EQ(shown(), std::to_string(moves.GetMoves()));
+    while (moves.GetMoves() > 1) {
+        moves.MoveDetected(false);
+    }
+    EXPECT_EQ(shown(), "1");
+    moves.MoveDetected(true);
+    moves.MoveCompleted();
+    Game.Until(Views::Revive);
+    EXPECT_TRUE(Game.Shows("Out of moves"));
+    Decline();
+    Game.Tap("Retry");
+    Win(3);
+    Game.Tap("Next");
+    ExpectPlaying(3);
+}
+
+TEST_F(HudTest, TheModeWithoutALimitIsLostOnlyByWrongMoves) {
+    StartIn("NoTimer");
+    RunOutOfStars();
+    Decline();
+    Game.Tap("Retry");
+    Win(3);
+    Game.Tap("Next");
+    ExpectPlaying(3);
+}
+
+TEST_F(HudTest, TheStarCounterFollowsTheTotalOnlyWhileShown) {
+    Start();
+    StarLevelSystem& mode = Systems().LevelSystem().StarMode();
+    mode.DeductAllStars();
+    StarsCurrencyView& counter = widgets::StarsCounter(Hud().GetNode());
+    const AdaptiveText& text = *counter.Root().Value;
+    counter.Initialize();
+    counter.Show();
+    mode.AddStars(12);
+    counter.Hide();
+    mode.AddStars(1);
+    EXPECT_EQ(text.Content(), "12");
+
+    counter.Show(12);
+    counter.PlayAnimation();
+    Game.Wait(0.6f);
+    EXPECT_EQ(text.Content(), "0");
+}
+
+using HandTutorialTest = GameTest;
+
+TEST_F(HandTutorialTest, ItLetsTapsThroughAndEndsAfterTwoSteps) {
+    puzzle::QuivarnLevelData level = LevelBuilder(4, 3).Arrow({{1, 0}, {0, 0}}).Arrow({{1, 2}, {0, 2}});
+    level.IsFtueLevel = true;
+    UseBoard(1, level);
+    Game.Launch();
+    Game.UntilBoardReady();
+    Game.MakeMove();
+    Game.Wait(1);
+    EXPECT_EQ(Game.Arrows().size(), 1u);
+    EXPECT_TRUE(Game.IsShown("UpHand"));
+
+    Systems().GameplayTutorialSystem().OnStepCompleted();
+    Game.Wait(1);
+    EXPECT_FALSE(Game.IsShown("UpHand"));
+    EXPECT_TRUE(Game.IsShown("DownHand"));
+    Systems().GameplayTutorialSystem().OnStepCompleted();
+    Game.Wait(0.6f);
+    EXPECT_FALSE(Game.IsOpen(Views::GameplayTutorialView));
+}
+
+} // namespace
+} // namespace velkit

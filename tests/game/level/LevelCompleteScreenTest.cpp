@@ -1,0 +1,147 @@
+#include "Velkit/LevelEnd/Rewards/LevelCompleteRewardContainerView.h"
+#include "Velkit/Warning/WarningSystem.h"
+#include "engine/ui/Image.h"
+#include "game/level/LevelScreensTest.h"
+
+namespace velkit {
+namespace {
+
+class LevelCompleteScreenTest : public LevelScreensTest {
+protected:
+    static int StampedStars() {
+        int stamped = 0;
+        for (const Node* slot : Find("LevelComplete").FindDescendant("Badge")->Find("Stars")->Children()) {
+            stamped += dynamic_cast<ui::Image&>(slot->Child(1)).Alpha() > 0.99f;
+        }
+        return stamped;
+    }
+};
+
+TEST_F(LevelCompleteScreenTest, AFreshInstallWinsWithThreeTwoAndOneStars) {
+    Game.Launch();
+    Game.Play(1);
+    Game.Until([this] { return Game.Shows("LVL 2"); });
+    for (const auto& [level, stars] : {std::pair{2, 3}, {3, 2}, {4, 1}}) {
+        SCOPED_TRACE(level);
+        ExpectPlaying(level);
+        EXPECT_EQ(HudStars(), 3);
+        Win(stars);
+        EXPECT_TRUE(Game.Shows(fmt::format("Level {}", level)));
+        EXPECT_EQ(StampedStars(), stars);
+        EXPECT_FALSE(Game.IsOpen(Views::GameplayView));
+        EXPECT_EQ(Game.CanTap("Next"), stars == 3);
+        if (stars < 3) {
+            Game.Tap("LevelComplete/Continue");
+        }
+        Game.Wait(4);
+        EXPECT_TRUE(Game.Shows("+40"));
+        EXPECT_TRUE(Game.Shows(std::to_string(40 * level))) << "the counter has caught up";
+        EXPECT_FALSE(Game.IsShown("LevelComplete/Home")) << "a new player has no home yet";
+        Game.Tap("Next");
+    }
+    EXPECT_EQ(Coins(), 160);
+}
+
+TEST_F(LevelCompleteScreenTest, EachReplayRouteTakesItsPriceAndPlaysTheLevelAgain) {
+    Game.Configure("StarLevelModeData", R"({"LevelCompleteReplayData": {"CanReplayForFree": true}})");
+    Start(60);
+    const struct {
+        const char* Button;
+        LevelReplayType Type;
+        int Coins;
+    } routes[] = {{"ReplayForCoins", LevelReplayType::Coin, 0},
+                  {"ReplayFree", LevelReplayType::Free, 40},
+                  {"ReplayForAd", LevelReplayType::Rv, 80},
+                  {"ReplayForLife", LevelReplayType::Life, 120}};
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.Button);
+        Win(2);
+        Game.Tap(route.Button);
+        ExpectPlaying(2);
+        EXPECT_EQ(Systems().LevelSystem().ActiveLevelInfo().CustomData.ReplayType, route.Type);
+        EXPECT_EQ(Coins(), route.Coins);
+    }
+    EXPECT_EQ(Ads.Placements, std::vector<std::string>{"replay_level_complete"});
+}
+
+TEST_F(LevelCompleteScreenTest, AReplayThatCannotBePaidForLeavesThePanelOpen) {
+    Start();
+    Win(2);
+    Ads.Rewards = false;
+    Game.Tap("ReplayForAd");
+
+    Lives().DeductLives(5);
+    Game.Tap("ReplayForLife");
+    Game.Until(Views::LivesPopup);
+    Game.Tap("LivesPopup/Close");
+
+    Game.Tap("ReplayForCoins");
+    EXPECT_EQ(Coins(), 40);
+    EXPECT_TRUE(Game.IsOpen(Views::LevelComplete));
+}
+
+TEST_F(LevelCompleteScreenTest, SkippingTheReplayWarnsFirstAndTheNextShowingStartsClean) {
+    Start();
+    for (const int level : {2, 3}) {
+        ExpectPlaying(level);
+        Win(2);
+        EXPECT_EQ(Find("StarInfo").LocalPosition().x, 0);
+        Systems().WarningSystem().AddWarning(WarningType::Streak);
+        Game.Tap("LevelComplete/Continue");
+        Game.Wait(1);
+        EXPECT_TRUE(Game.Shows("your win streak"));
+        EXPECT_FALSE(Game.IsShown("Next"));
+        Game.Tap("LevelComplete/Close");
+        Game.Tap("Next");
+    }
+}
+
+TEST_F(LevelCompleteScreenTest, TheAdBonusPaysOnceAndThenGoesOn) {
+    Game.Configure("LevelModeData", R"({"MinLevelForRVOnLevelComplete": 3})");
+    Start();
+    Win(3);
+    EXPECT_FALSE(Game.IsShown("Bonus"));
+    Game.Tap("Next");
+    Win(3);
+
+    Ads.Rewards = false;
+    Game.Tap("Bonus");
+    EXPECT_EQ(Coins(), 80);
+
+    Ads.Rewards = true;
+    Game.Tap("Bonus");
+    Game.Tap("Bonus");
+    Game.Tap("Next");
+    EXPECT_EQ(Coins(), 160);
+    EXPECT_TRUE(Game.IsOpen(Views::LevelComplete)) << "the coins are still in the air";
+    Game.UntilClosed(Views::LevelComplete);
+    ExpectPlaying(4);
+}
+
+TEST_F(LevelCompleteScreenTest, AWinWithNoStarsLeftShowsOne) {
+    Game.Configure("StarLevelModeData", R"({"LevelStarDeductionRate": [{"LevelId": 1, "DeductionRate": 3}]})");
+    Start();
+    Game.Blunder();
+    EXPECT_EQ(HudStars(), 0);
+    Systems().GameSystem().LevelComplete();
+    Game.Until(Views::LevelComplete);
+    Game.Wait(2);
+    EXPECT_EQ(StampedStars(), 1);
+}
+
+TEST_F(LevelCompleteScreenTest, ThePopupPanelCountsAndGrantsTheMetaCurrency) {
+    Game.Configure("LevelSystem", R"({"LevelType": "NoTimer"})");
+    Game.Configure("LevelModeData", R"({"MinLevelForMetaCurrency": 0})");
+    Start();
+    Win(3);
+    EXPECT_TRUE(Game.IsShown("MetaReward"));
+    EXPECT_TRUE(Game.Shows("+2"));
+    EXPECT_EQ(Systems().CurrencySystem().GetCurrency(CurrencyType::MetaCurrency), 2);
+
+    auto& row = *Find("LevelComplete").FindInChildren<LevelCompleteRewardContainerView>();
+    EXPECT_EQ(row.GetRewardPosition(LevelCompleteRewardType::Coins), Find("CoinsReward").Position());
+    EXPECT_EQ(row.GetRewardPosition(LevelCompleteRewardType::Piggy), Vec3(0));
+}
+
+} // namespace
+} // namespace velkit

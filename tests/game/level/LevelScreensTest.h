@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Velkit/UI/IUISystem.h"
+#include "support/LevelBuilder.h"
+#include "support/LevelLoopTest.h"
+
+namespace velkit {
+
+/// Answers every rewarded ad at once, as the test has set it to.
+struct ScriptedAds : RefusingAds {
+    bool Rewards = true;
+    std::vector<std::string> Placements;
+
+    bool ShowRewardedAd(const AdData& data) override {
+        const bool isRewarded = !data.Placement.empty();
+        if (isRewarded) {
+            Placements.push_back(data.Placement);
+        }
+        Invoke(data.CallBack, isRewarded && Rewards);
+        return isRewarded && Rewards;
+    }
+};
+
+/// Plays the screens around a level by touches. The first levels have a board with room for seven wrong moves.
+class LevelScreensTest : public GameTest {
+protected:
+    LevelScreensTest() {
+        LevelBuilder board(4, 7);
+        LevelBuilder::Cells wall;
+        for (int row = 6; row >= 0; --row) {
+            board.Arrow({{1, row}, {0, row}});
+            wall.push_back({3, row});
+        }
+        puzzle::QuivarnLevelData level = board.Arrow(wall);
+        level.LevelTime = 100;
+        level.LevelMoves = 12;
+        level.SecondaryRewardData.RewardAmount = 2.5f;
+        for (int number = 1; number <= 4; ++number) {
+            UseBoard(number, level);
+        }
+    }
+
+    /// Opens the game on the second level, the first that ends in a screen.
+    void Start(int coins = 0) {
+        Preset("CurrentLevel", 1);
+        Preset("PreDefinedLevel", 1);
+        Preset("Coins", coins);
+        Game.Launch();
+        Systems().Set<IAdSystem>(Ads);
+        Game.UntilBoardReady();
+    }
+
+    void Blunder(int times) {
+        for (int i = 0; i < times; ++i) {
+            Game.Blunder();
+        }
+    }
+
+    void Win(int stars) {
+        Blunder(3 - stars);
+        Game.Solve();
+        Game.Until(Views::LevelComplete);
+        Game.Wait(2);
+    }
+
+    void RunOutOfStars() {
+        Blunder(3);
+        Game.Until(Views::Revive);
+        Game.Wait(0.5f);
+    }
+
+    /// Closes the revive screen, through whatever it warns of, and counts the taps.
+    int Decline() {
+        int taps = 0;
+        for (; Game.IsOpen(Views::Revive); ++taps) {
+            Game.Tap("Revive/Close");
+            Game.Wait(1);
+        }
+        return taps;
+    }
+
+    void ExpectPlaying(int levelNumber) {
+        Game.ReachBoard();
+        EXPECT_TRUE(Game.Shows(fmt::format("LVL {}", levelNumber))) << Game.Describe();
+        EXPECT_EQ(Systems().LevelSystem().ActiveLevelForView(), levelNumber);
+    }
+
+    /// The stars that are lit in the HUD, once they have settled.
+    int HudStars() {
+        Game.Wait(1);
+        int lit = 0;
+        for (int star = 1; star <= 5; ++star) {
+            lit += Game.IsShown(fmt::format("GameplayView/Star{}/Fill", star));
+        }
+        return lit;
+    }
+
+    static Node& Find(std::string_view name) { return *Ref<Node>(Node::Root().FindDescendant(name)); }
+    static BaseLivesSystem& Lives() { return Systems().LivesSystem(); }
+    static int Coins() { return Systems().CurrencySystem().GetCurrency(CurrencyType::Coin); }
+
+    ScriptedAds Ads;
+};
+
+} // namespace velkit

@@ -1,0 +1,185 @@
+#include "Velkit/Revive/ReviveView.h"
+#include "Velkit/Warning/WarningSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/pointer/HitTest.h"
+#include "game/level/LevelScreensTest.h"
+
+namespace velkit {
+namespace {
+
+class ReviveScreenTest : public LevelScreensTest {
+protected:
+    ReviveScreenTest() {
+        Game.Configure("ReviveSystem", R"({"Settings": {"FreeRevivesTillLevel": 0, "NumberOfFreeRevives": 0}})");
+    }
+};
+
+TEST_F(LevelScreensTest, AnEarlyReviveIsFreeAndTheOnlyChoice) {
+    Start(1000);
+    RunOutOfStars();
+    EXPECT_FALSE(Game.IsShown("ReviveForAd"));
+    Game.Tap("ReviveFree");
+    EXPECT_EQ(HudStars(), 3);
+    EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(ReviveScreenTest, AnAdRevivesOncePerAttemptAndCoinsAfterThat) {
+    Start(500);
+    RunOutOfStars();
+    EXPECT_EQ(HudStars(), 0);
+    Ads.Rewards = false;
+    Game.Tap("ReviveForAd");
+    ASSERT_TRUE(Game.IsOpen(Views::Revive));
+    Ads.Rewards = true;
+    Game.Tap("ReviveForAd");
+    EXPECT_EQ(HudStars(), 3);
+
+    RunOutOfStars();
+    EXPECT_FALSE(Game.IsShown("ReviveForAd"));
+    Game.Tap("Popup/Revive");
+    // Closing during the count-down must not fail the level.
+    Game.Tap("Revive/Close");
+    Game.Tap("Revive/Close");
+    Game.UntilClosed(Views::Revive);
+    EXPECT_FALSE(Game.IsOpen(Views::LevelFail));
+    EXPECT_EQ(Coins(), 200);
+    Win(3);
+}
+
+TEST_F(ReviveScreenTest, CoinsThatGoDuringTheCountDownReviveNothing) {
+    Start(300);
+    RunOutOfStars();
+    Game.Tap("Popup/Revive");
+    Systems().CurrencySystem().DeductCurrency(CurrencyType::Coin, 1, CurrencySink::Hint);
+    EXPECT_EQ(HudStars(), 0);
+    EXPECT_TRUE(Game.IsOpen(Views::Revive));
+    EXPECT_EQ(Coins(), 299);
+}
+
+TEST_F(ReviveScreenTest, DecliningWarnsOfTheLifeAndThenFailsTheLevel) {
+    Start();
+    RunOutOfStars();
+    EXPECT_EQ(Decline(), 2);
+    EXPECT_TRUE(Game.Shows("You lost a life"));
+    EXPECT_EQ(Lives().LivesCount(), 4);
+    EXPECT_FALSE(Systems().WarningSystem().CanShowWarnings());
+
+    Lives().ActivateInfiniteLives(600);
+    Game.Tap("Retry");
+    EXPECT_EQ(HudStars(), 3);
+    RunOutOfStars();
+    EXPECT_EQ(Decline(), 1);
+    EXPECT_FALSE(Game.Shows("You lost a life"));
+    Game.Tap("LevelFail/Home");
+    Game.Until(Views::GameMenu);
+}
+
+TEST_F(ReviveScreenTest, TheLifeCanHaveAWarningOfItsOwn) {
+    Game.Configure("ReviveViewConfigs", R"({"CanShowLivesWarningSeperately": true})");
+    Start();
+    RunOutOfStars();
+    Systems().WarningSystem().AddWarning(WarningType::Streak);
+    Game.Tap("Revive/Close");
+    Game.Wait(1);
+    EXPECT_TRUE(Game.Shows("You will lose a life!"));
+    EXPECT_EQ(Decline(), 2);
+}
+
+TEST_F(ReviveScreenTest, HoldingShowsTheBoardUntilTheFingerLifts) {
+    Start();
+    RunOutOfStars();
+    const auto& refs = Systems().UISystem().GetView(Views::Revive).As<ReviveView>().Refs();
+    const Vec2 point = ui::ScreenCentreOf(dynamic_cast<ui::Node&>(Find("HoldToSeeBoard")));
+    Input::Get().PointerDown(0, point);
+    Game.Wait(1);
+    EXPECT_EQ(refs.Container->Alpha(), 0);
+    Input::Get().PointerUp(0, point);
+    Game.Wait(0.5f);
+    EXPECT_EQ(refs.Container->Alpha(), 1);
+    EXPECT_TRUE(Game.CanTap("Revive/Close"));
+
+    for (const ReviveType type : EnumValues<ReviveType>()) {
+        ASSERT_TRUE(refs.ReviveViewConfigs.GetConfig(type)) << NameOf(type);
+        EXPECT_GT(refs.ReviveViewConfigs.GetConfig(type)->Icon.Size().x, 0);
+    }
+}
+
+TEST_F(ReviveScreenTest, APurchaseFromTheOffersRevivesWithoutTakingCoins) {
+    Start(500);
+    RunOutOfStars();
+    Systems().UISystem().GetView(Views::Revive).As<ReviveView>().PurchaseSucess({{RewardType::Hint, 1}}, {});
+    EXPECT_FALSE(Game.CanTap("Revive/Close"));
+    Game.UntilClosed(Views::Revive);
+    EXPECT_EQ(HudStars(), 3);
+    EXPECT_EQ(Coins(), 500);
+}
+
+TEST_F(LevelScreensTest, LivesRunOutAndReturnWithTheClockAlsoWhileTheGameIsClosed) {
+    Start();
+    for (int left = 4; left >= 0; --left) {
+        RunOutOfStars();
+        Decline();
+        EXPECT_EQ(Lives().LivesCount(), left);
+        Game.Tap("Retry");
+    }
+    Game.Until(Views::LivesPopup);
+    EXPECT_TRUE(Game.IsOpen(Views::LevelFail));
+
+    Game.AdvanceClock(20 * 60);
+    Game.Wait(2);
+    EXPECT_EQ(Lives().LivesCount(), 1);
+    Game.Tap("LivesPopup/Close");
+    Game.Tap("Retry");
+    ExpectPlaying(2);
+
+    Game.Kill();
+    Game.AdvanceClock(3 * 20 * 60);
+    Game.Launch();
+    ExpectPlaying(2);
+    EXPECT_EQ(Lives().LivesCount(), 2) << "three came back, and the level has taken one";
+}
+
+TEST_F(LevelScreensTest, LivesAreRefilledFreeThenByAdAndForCoins) {
+    Start(700);
+    RunOutOfStars();
+    Decline();
+    const auto buy = [this](const char* button) {
+        Lives().DeductLives(5);
+        Game.Wait(1.1f);
+        Game.Tap("LevelFail/Lives");
+        Game.Tap(button);
+        EXPECT_EQ(Lives().LivesCount(), 0) << "the hearts are still in the air";
+        Game.UntilClosed(Views::LivesPopup);
+        return std::pair{Lives().LivesCount(), Coins()};
+    };
+    EXPECT_EQ(buy("RefillFree"), std::pair(5, 700));
+    EXPECT_EQ(buy("LifeForAd"), std::pair(1, 700));
+    EXPECT_EQ(buy("Refill"), std::pair(5, 100));
+    EXPECT_EQ(buy("Refill"), std::pair(0, 100));
+}
+
+TEST_F(LevelScreensTest, RestartingFromThePauseMenuAsksAndWarnsBeforeItCostsALife) {
+    Start();
+    Game.Blunder();
+    const auto ask = [this] {
+        Game.Tap("Pause");
+        Game.Tap("GamePause/Replay");
+        Game.Until(Views::LifeDeduction);
+    };
+    ask();
+    Game.Tap("LifeDeduction/Resume");
+    EXPECT_EQ(HudStars(), 2);
+
+    ask();
+    Systems().WarningSystem().AddWarning(WarningType::Streak);
+    Game.Tap("Restart");
+    EXPECT_EQ(HudStars(), 2);
+    EXPECT_TRUE(Game.Shows("your win streak"));
+    Game.Tap("Restart");
+    EXPECT_EQ(HudStars(), 3);
+    EXPECT_EQ(Lives().LivesCount(), 3);
+}
+
+} // namespace
+} // namespace velkit
