@@ -15,11 +15,6 @@ namespace {
 
 class HudTest : public LevelScreensTest {
 protected:
-    void StartIn(std::string_view mode) {
-        Game.Configure("LevelSystem", fmt::format(R"({{"LevelType": "{}"}})", mode));
-        Start();
-    }
-
     /// Sets the clock running with that much left.
     void RunClockTo(float secondsLeft) {
         Systems().LevelSystem().StartLevel();

@@ -130,9 +130,8 @@ TEST_F(LevelCompleteScreenTest, AWinWithNoStarsLeftShowsOne) {
 }
 
 TEST_F(LevelCompleteScreenTest, ThePopupPanelCountsAndGrantsTheMetaCurrency) {
-    Game.Configure("LevelSystem", R"({"LevelType": "NoTimer"})");
     Game.Configure("LevelModeData", R"({"MinLevelForMetaCurrency": 0})");
-    Start();
+    StartIn("NoTimer");
     Win(3);
     EXPECT_TRUE(Game.IsShown("MetaReward"));
     EXPECT_TRUE(Game.Shows("+2"));
@@ -141,6 +140,14 @@ TEST_F(LevelCompleteScreenTest, ThePopupPanelCountsAndGrantsTheMetaCurrency) {
     auto& row = *Find("LevelComplete").FindInChildren<LevelCompleteRewardContainerView>();
     EXPECT_EQ(row.GetRewardPosition(LevelCompleteRewardType::Coins), Find("CoinsReward").Position());
     EXPECT_EQ(row.GetRewardPosition(LevelCompleteRewardType::Piggy), Vec3(0));
+}
+
+TEST_F(LevelCompleteScreenTest, WithoutTheMapTheStarModeOffersNoReplay) {
+    StartIn("Star");
+    Win(2);
+    EXPECT_FALSE(Game.IsShown("ReplayForLife"));
+    Game.Tap("Next");
+    ExpectPlaying(3);
 }
 
 } // namespace

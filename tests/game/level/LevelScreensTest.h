@@ -50,6 +50,13 @@ protected:
         Game.UntilBoardReady();
     }
 
+    /// The shipped map needs stars, so another mode is played without one.
+    void StartIn(std::string_view mode) {
+        Game.Configure("LevelSystem", fmt::format(R"({{"LevelType": "{}"}})", mode));
+        Game.Configure("MetaSystem", R"({"Meta": "NoMeta"})");
+        Start();
+    }
+
     void Blunder(int times) {
         for (int i = 0; i < times; ++i) {
             Game.Blunder();
