@@ -68,8 +68,10 @@ TEST_F(HudTest, TheHideAfterAWinSparesTheNextLevel) {
 
 TEST_F(HudTest, TheTopMakesWayForABoosterButNotAfterAFreeze) {
     Start();
-    const std::pair<BoosterType, float> steps[] = {
-        {BoosterType::Eraser, 500}, {BoosterType::None, -48}, {BoosterType::TimeFreeze, -48}, {BoosterType::Eraser, -48}};
+    const std::pair<BoosterType, float> steps[] = {{BoosterType::Eraser, 500},
+                                                   {BoosterType::None, -48},
+                                                   {BoosterType::TimeFreeze, -48},
+                                                   {BoosterType::Eraser, -48}};
     for (const auto& [booster, y] : steps) {
         EventManager::DoFireActivateBoosterExecutionView(booster);
         Game.Wait(0.6f);

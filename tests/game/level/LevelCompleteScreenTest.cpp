@@ -1,3 +1,4 @@
+#include "Velkit/Level/BaseLevelSystem.h"
 #include "Velkit/LevelEnd/Rewards/LevelCompleteRewardContainerView.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "engine/ui/Image.h"
@@ -130,9 +131,11 @@ TEST_F(LevelCompleteScreenTest, AWinWithNoStarsLeftShowsOne) {
 }
 
 TEST_F(LevelCompleteScreenTest, ThePopupPanelCountsAndGrantsTheMetaCurrency) {
-    Game.Configure("LevelModeData", R"({"MinLevelForMetaCurrency": 0})");
     StartIn("NoTimer");
-    Win(3);
+    Game.Solve();
+    Game.Until(Views::LevelCompleteCelebrationView);
+    Systems().LevelSystem().LevelMode().DataSystem().ActiveLevelInfo().IsEligibleForMetaCurrency = true;
+    Game.Wait(4);
     EXPECT_TRUE(Game.IsShown("MetaReward"));
     EXPECT_TRUE(Game.Shows("+2"));
     EXPECT_EQ(Systems().CurrencySystem().GetCurrency(CurrencyType::MetaCurrency), 2);

@@ -5,6 +5,8 @@
 namespace velkit {
 namespace {
 
+/// The sky is the same in both themes.
+constexpr Color EmptyStar = Color::Hex(0x231F66);
 constexpr float FirstLanding = 0.4f;
 constexpr float BetweenLandings = 0.32f;
 constexpr float FallSeconds = 0.22f;
@@ -42,7 +44,8 @@ StarsCompletionBadge& StarsCompletionBadge::Create(Node& parent) {
             StarRow& row = widgets::Stars(root, 520, true);
             std::vector<ParticleSystem*> bursts;
             for (int index = 0; index < 3; ++index) {
-                widgets::SetRole(*row.Places[index], Role::Overlay);
+                row.Places[index]->SetShown(false);
+                ui::AddImage(*row.Places[index], "common/star_empty", {.Tint = EmptyStar}).Stretch();
                 row.Stars[index]->SetAlpha(0);
                 bursts.push_back(&widgets::StarBurst(*row.Stars[index]->Parent()));
             }

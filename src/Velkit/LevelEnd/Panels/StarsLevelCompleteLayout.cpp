@@ -24,7 +24,7 @@ void AddStarInfo(ui::Node& slot, ReplayPanelRefs& refs) {
 ReplayOption WithPerk(BaseButton& button) {
     Badge& perk = widgets::TextBadge(button, "", UIColor::Purple, 100).Named("Perk");
     perk.At(Anchor::TopRight, {-56, -12}, Anchor::Center);
-    widgets::Picture(perk, "common/powerup_zap", 76).SetSiblingIndex(perk.Label->SiblingIndex());
+    widgets::Picture(perk, "common/gift", 76).SetSiblingIndex(perk.Label->SiblingIndex());
     return {button, perk, perk.Label};
 }
 
