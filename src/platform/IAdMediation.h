@@ -15,6 +15,7 @@ struct AdInfo {
     double Revenue = 0;
     /// What the caller of Show wants reported with the ad.
     Json CustomData;
+    std::string RevenuePrecision = "exact";
 };
 
 NAMED_ENUM(AdErrorCode, Unspecified, NoFill, NoNetwork, NotReady, DisplayFailed);

@@ -14,6 +14,17 @@ struct AttributionConfig {
     std::function<void(const std::string& message)> SessionFailure;
 };
 
+struct AttributionEvent {
+    /// An event without one is refused.
+    std::string Token;
+    std::optional<double> Revenue;
+    std::string Currency;
+    std::string TransactionId;
+    OrderedMap<std::string, std::string> PartnerParameters;
+    OrderedMap<std::string, std::string> CallbackParameters;
+    RECORD_FIELDS(Revenue, Currency, TransactionId, PartnerParameters, CallbackParameters);
+};
+
 /// The attribution SDK, which also gives the id that the player's cloud save is kept under.
 class IAttribution {
 public:
@@ -26,6 +37,7 @@ public:
     /// The device's id. It outlives the preferences.
     virtual Future<std::string> GetAdId() = 0;
     virtual void AddGlobalCallbackParameter(std::string name, std::string value) = 0;
+    virtual void TrackEvent(AttributionEvent event) = 0;
 };
 
 } // namespace platform

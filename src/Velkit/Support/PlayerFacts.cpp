@@ -1,7 +1,7 @@
 #include "Velkit/Support/PlayerFacts.h"
 
 #include "Velkit/Ads/IAdSystem.h"
-#include "Velkit/Analytics/AnalyticsSystem.h"
+#include "Velkit/Analytics/AnalyticsTracker.h"
 #include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/ICurrencySystem.h"
@@ -81,8 +81,7 @@ Json Metadata() try {
         {"remove_ads_purchased", TrueOrFalse(Systems().AdSystem().IsRemoveAdsPurchased())},
         {"days_since_last_iap", DaysSinceLastPurchase()},
         {"player_spending_category", SpendingCategory()},
-        // TODO(Analytics): the tracker's GetBattlePassActivityStatus.
-        {"battle_pass_status", "inactive"},
+        {"battle_pass_status", AnalyticsTracker::GetBattlePassActivityStatus()},
         {"os_version", Device::Get().Facts().OperatingSystem},
         {"country_code", RegionCode()}};
 } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "platform/local/LocalAttribution.h"
 
 #include "platform/Identifiers.h"
+#include "platform/local/EventLog.h"
 
 namespace platform {
 namespace {
@@ -46,6 +47,16 @@ Future<std::string> LocalAttribution::GetAdId() {
 
 void LocalAttribution::AddGlobalCallbackParameter(std::string name, std::string value) {
     _globalParameters.Set(std::move(name), std::move(value));
+}
+
+void LocalAttribution::TrackEvent(AttributionEvent event) {
+    if (event.Token.empty() || State() == ServiceState::Failing) {
+        return;
+    }
+    for (const auto& [name, value] : _globalParameters) {
+        event.CallbackParameters.TryAdd(name, value);
+    }
+    EventLog("attribution").Append(event.Token, ToJson(event));
 }
 
 void LocalAttribution::SendSession() {

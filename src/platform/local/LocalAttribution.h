@@ -15,6 +15,7 @@ public:
     bool IsEnabled() const override { return _config.has_value(); }
     Future<std::string> GetAdId() override;
     void AddGlobalCallbackParameter(std::string name, std::string value) override;
+    void TrackEvent(AttributionEvent event) override;
 
     int64_t SessionsSent() const { return _saved.SessionsSent; }
     const OrderedMap<std::string, std::string>& GlobalCallbackParameters() const { return _globalParameters; }

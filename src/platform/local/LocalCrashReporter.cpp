@@ -1,4 +1,5 @@
 #include "platform/ICrashReporter.h"
+#include "platform/local/EventLog.h"
 #include "platform/local/LocalService.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ public:
         }
         reports.push_back(fmt::format("{} {}", WallClock::UtcNow().ToString(), message));
         Save(reports);
+        EventLog("crashes").Append("exception", message);
     }
 
     std::vector<std::string> Reports() const override { return Load<std::vector<std::string>>(); }
