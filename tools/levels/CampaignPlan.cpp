@@ -24,7 +24,7 @@ struct Introduction {
     int Count;
 };
 
-constexpr Introduction Introductions[] = {{12, MechanicTypes::TwinArrows, 7, 2},
+constexpr Introduction Introductions[] = {{12, MechanicTypes::TwinArrows, 8, 2},
                                           {17, MechanicTypes::GoldenArrow, 9, 2},
                                           {26, MechanicTypes::BidirectionalArrow, 8, 2},
                                           {37, MechanicTypes::BombArrow, 10, 1},
@@ -40,6 +40,9 @@ struct Opening {
 constexpr Opening Openings[] = {{"plain/square", 3, 16}, {"plain/tall", 5, 24},     {"plain/square", 8, 49},
                                 {"heart", 12, 104},      {"plain/diamond", 13, 85}, {"plain/tall", 16, 120},
                                 {"fish", 20, 170},       {"plain/oval", 19, 150},   {"house", 20, 180}};
+
+/// The milestones are not left to the deal.
+const std::map<int, const char*> Showpieces = {{100, "owl"}, {200, "penguin"}, {300, "castle"}};
 
 /// The arrows of an ordinary level, at some levels; it runs straight between them.
 constexpr std::pair<int, float> Growth[] = {{10, 21}, {30, 33}, {60, 50}, {100, 70}, {200, 108}, {300, 138}};
@@ -67,7 +70,10 @@ public:
         random.Shuffle(_cards);
     }
 
-    void CountUse(const std::string& name) { ++_uses[name]; }
+    Shape Take(const std::string& name, int cells) {
+        ++_uses[name];
+        return Silhouette(name).WithCells(cells);
+    }
 
     /// The least used of those that read at this size. Simple drawings go to small boards, intricate ones to large.
     Shape Deal(int cells) {
@@ -101,8 +107,7 @@ public:
         if (level <= std::ssize(Openings)) {
             const Opening& opening = Openings[level - 1];
             recipe.Arrows = opening.Arrows;
-            recipe.Shape = Silhouette(opening.Shape).WithCells(opening.Cells);
-            _pictures.CountUse(opening.Shape);
+            recipe.Shape = _pictures.Take(opening.Shape, opening.Cells);
         } else if (introduction != std::end(Introductions)) {
             recipe.Arrows = introduction->Arrows;
             recipe.Shape = Silhouette("plain/tall").WithCells(introduction->Arrows * 7);
@@ -112,8 +117,9 @@ public:
             recipe.Arrows = RoundToInt(OrdinaryArrows(level) * (level == 10 ? Wave[5] : Wave[level % 10]));
             const bool isPlain = level % 3 == 0 && recipe.Entry.Difficulty != Difficulty::SuperHard;
             const float cellsPerArrow = isPlain ? 7.6f : recipe.Arrows < 60 ? 9.0f : 7.4f;
-            recipe.Shape =
-                (isPlain ? _plain : _pictures).Deal(RoundToInt(static_cast<float>(recipe.Arrows) * cellsPerArrow));
+            const int cells = RoundToInt(static_cast<float>(recipe.Arrows) * cellsPerArrow);
+            recipe.Shape = Showpieces.contains(level) ? _pictures.Take(Showpieces.at(level), cells)
+                                                      : (isPlain ? _plain : _pictures).Deal(cells);
             recipe.Mechanics = PickMechanics(level, recipe.Arrows);
         }
         recipe.Choices = ChoicesFor(recipe.Arrows, recipe.Entry.Difficulty);

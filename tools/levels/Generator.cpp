@@ -35,7 +35,8 @@ float Miss(const Recipe& recipe, const QuivarnLevelData& level, const Dependenci
     MechanicCounts wanted = recipe.Mechanics;
     MechanicCounts made = MechanicCounts::Of(level);
     for (const MechanicTypes mechanic : Mechanics) {
-        miss += 0.15f * static_cast<float>(wanted[mechanic] - made[mechanic]);
+        miss += (recipe.Entry.MechanicType == mechanic ? 1.0f : 0.15f) *
+                static_cast<float>(wanted[mechanic] - made[mechanic]);
         miss += wanted[mechanic] > 0 && made[mechanic] == 0 ? Unacceptable : 0;
     }
     for (const GridObjectLevelData& tunnel : level.GridObjects) {

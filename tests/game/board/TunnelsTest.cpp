@@ -117,3 +117,20 @@ TEST_F(Tunnels, ARecycledTunnelShowsItsNewCapacityAndForgetsItsPop) {
     ASSERT_EQ(Find(ElbowId), first);
     EXPECT_EQ(first->Mesh().CapacityText->Content(), "7");
 }
+
+TEST_F(Tunnels, AnArrowBurntWhileAnotherIsOnItsWayInDoesNotShortenTheTunnelsLife) {
+    Start(LevelBuilder(20, 6)
+              .Arrow({{3, 2}, {2, 2}})
+              .Arrow({{1, 2}, {0, 2}})
+              .Arrow({{1, 0}, {0, 0}})
+              .Tunnel({{18, 2}, {19, 2}, {19, 3}}, 2));
+    Game.TapArrow(0);
+    Arrows().OnArrowErased();
+    Settle();
+    Wait(2);
+    EXPECT_EQ(Grid().GetTileOccupant(2 * 20 + 18), TileOccupant::Tunnel);
+
+    Play(1);
+    Wait(2);
+    EXPECT_EQ(Grid().GetTileOccupant(2 * 20 + 18), TileOccupant::None);
+}

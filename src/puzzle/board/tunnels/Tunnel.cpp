@@ -88,7 +88,8 @@ void Tunnel::BupTunnelEffect(const ArrowTurns& turnData, Vec3 tunnelHitPos, bool
         return;
     }
     Systems().SoundSystem().PlaySoundEffect(SoundType::TunnelEnter);
-    if (isExitSuccess && --_passableArrowsCount <= 0) {
+    // An arrow that was on its way when the count last caught up is counted twice, so the capacity has the last word.
+    if (isExitSuccess && --_passableArrowsCount <= 0 && !IsAvailable()) {
         PopTunnel();
     }
     // On an elbow's corner both mouths are equally near, so lean away from the one the arrow leaves by.
