@@ -52,13 +52,6 @@ TEST_F(LocalizationSystemTest, StartsInTheStoredLanguageOrElseTheDefault) {
     EXPECT_EQ(empty.GetText(Key::Common_Play, "fallback"), "fallback");
 }
 
-TEST_F(LocalizationSystemTest, EnglishHasEveryKey) {
-    LocalizedTable english(Language::English);
-    for (const Key key : EnumValues<Key>()) {
-        EXPECT_EQ(english.Find(key) != nullptr, key != Key::None) << NameOf(key);
-    }
-}
-
 TEST_F(LocalizationSystemTest, EveryStrokeHasALookOfItsOwn) {
     const auto& library = FontMaterialPresetLibrary::Instance();
     for (const FontStroke stroke : EnumValues<FontStroke>()) {

@@ -1,0 +1,98 @@
+#include "Velkit/Profile/ProfileSystem.h"
+#include "support/GameTest.h"
+
+namespace velkit {
+namespace {
+
+class ProfileTest : public GameTest {
+protected:
+    void ArriveAt(int levelNumber) {
+        Preset("CurrentLevel", levelNumber - 1);
+        Preset("PreDefinedLevel", levelNumber - 1);
+        Game.Launch();
+    }
+
+    static ProfileSystem& Profile() { return ProfileSystem::Get(); }
+    static ProfileAssetSubSystem& Avatars() { return Profile().Assets(ProfileAssetCategory::Avatar); }
+};
+
+TEST_F(ProfileTest, IsNamedEditedAndRenamedAndSurvivesARelaunch) {
+    Preset("Coins", 150);
+    ArriveAt(9);
+    Game.Tap("Save");
+    EXPECT_TRUE(Game.Shows("Use at least 3 characters"));
+    Game.Tap("Name");
+    Game.Type("Zoë星");
+    Game.Tap("Save");
+    EXPECT_EQ(Profile().Username(), "Zoë");
+
+    Game.Tap("Avatar2");
+    Game.Tap("Avatar5");
+    EXPECT_TRUE(Game.Shows("Unlocks at level 30!"));
+    Game.Tap("Rename");
+    Game.Type("Robin");
+    Game.Tap("ProfileNameChangePopupView/Save");
+    Game.Tap("Save");
+
+    Game.Tap("Profile");
+    Game.Tap("Avatar3");
+    Game.Tap("Close");
+    Game.Relaunch();
+    Game.Wait(3);
+    EXPECT_TRUE(Game.CanTap("Play")) << "the name is asked for only once";
+    EXPECT_EQ(Profile().Username(), "Robin");
+    EXPECT_EQ(Profile().GetUserProfile().Avatar.Id, 2);
+    EXPECT_EQ(Game.Get("Coins").AsInt(), 50);
+}
+
+TEST_F(ProfileTest, DecliningTheFirstNameStillLeadsBackToAPlayableHome) {
+    ArriveAt(9);
+    Game.Tap("ProfileUnlockPopupView/Close");
+    Game.Tap("ProfileEditPopupView/Close");
+    EXPECT_EQ(Profile().Username(), "You");
+    Game.Tap("Play");
+}
+
+TEST_F(ProfileTest, NamesFollowTheRules) {
+    ArriveAt(6);
+    ProfileNameSystem& names = Profile().Names();
+    names.SetName("Taken");
+    TextData warning;
+    for (const char* name : {"", "   ", "ab", "no!", "smile😀", "thirteen long", "Taken"}) {
+        EXPECT_FALSE(names.ValidateName(name, warning)) << name;
+    }
+    for (const char* name : {"abc", "twelve long1", "Жанна"}) {
+        EXPECT_TRUE(names.ValidateName(name, warning)) << name;
+    }
+    for (const std::string& name : names.ProfileNameSystemConfig().DefaultNames) {
+        EXPECT_TRUE(names.ValidateName(name, warning)) << name;
+    }
+}
+
+TEST_F(ProfileTest, UnknownIdsAreIgnoredAndEventAssetsShowOnlyWhileOffered) {
+    Preset("AvatarSelectionData", R"({"SelectedItemId": 99, "Items": [{"Id": 99, "IsUnlocked": true}]})");
+    ArriveAt(6);
+    Profile().ClaimProfileAsset(ProfileAssetCategory::Avatar, 77);
+    EXPECT_EQ(Avatars().CurrentSelectedId(), 0);
+    EXPECT_FALSE(Avatars().HasNewItems());
+
+    const auto shownIds = [] {
+        std::vector<int> ids;
+        for (const auto& entry : Avatars().GetPanelData().Entries) {
+            if (entry.IsVisible) {
+                ids.push_back(entry.Id);
+            }
+        }
+        return ids;
+    };
+    GameReward offered(RewardType::Avatar, 1);
+    offered.ItemId = 9;
+    Profile().ReInitializeLiveOpsDependencies({{offered, false}});
+    EXPECT_THAT(shownIds(), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 9));
+    Profile().ClaimProfileAsset(ProfileAssetCategory::Avatar, 11);
+    Profile().ReInitializeLiveOpsDependencies({});
+    EXPECT_THAT(shownIds(), testing::ElementsAre(0, 1, 2, 3, 4, 11, 5, 6, 7));
+}
+
+} // namespace
+} // namespace velkit

@@ -1,0 +1,85 @@
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/InAppReview/InAppReviewSystem.h"
+#include "engine/device/Device.h"
+#include "platform/INotifications.h"
+#include "platform/local/ServiceSettings.h"
+#include "support/GameTest.h"
+
+namespace velkit {
+namespace {
+
+class PlayerServicesTest : public GameTest {
+protected:
+    PlayerServicesTest() {
+        Preset("CurrentLevel", 5);
+        Preset("PreDefinedLevel", 5);
+    }
+
+    static std::size_t RemindersAfter(bool isPaused) {
+        Engine::Current().SetPaused(isPaused);
+        return platform::Service<platform::INotifications>().Notifications().size();
+    }
+};
+
+TEST_F(PlayerServicesTest, RemindersAreScheduledOnLeavingOnlyOnceAllowedEvenAfterARefusal) {
+    Game.Launch();
+    Game.Tap("Settings");
+    Game.Tap("Notifications");
+    Game.Tap("NotificationPermission/Close");
+    EXPECT_EQ(RemindersAfter(true), 0u);
+    RemindersAfter(false);
+
+    Game.Tap("Notifications");
+    Game.Tap("NotificationSettings/Allow");
+    Game.Wait(1);
+    EXPECT_EQ(RemindersAfter(true), 3u);
+    EXPECT_EQ(RemindersAfter(false), 0u);
+
+    Game.Tap("Notifications");
+    EXPECT_EQ(RemindersAfter(true), 0u);
+}
+
+TEST_F(PlayerServicesTest, TheReviewIsAskedForUntilOneFlowHasRun) {
+    Game.Configure("InAppReviewSystem", R"({"MinimumLevelToShow": 5})");
+    Game.Launch();
+    const auto isAsked = [this] {
+        Systems().InAppReviewSystem().CheckForInAppReview();
+        Game.Wait(0.5f);
+        return Game.IsShown("StoreReview");
+    };
+    Game.Service("review", "failing");
+    EXPECT_FALSE(isAsked());
+    Game.Service("review", "online");
+    EXPECT_TRUE(isAsked());
+    Game.Tap("Star5");
+    Game.Step(2);
+    Game.Relaunch();
+    EXPECT_FALSE(isAsked());
+}
+
+TEST_F(PlayerServicesTest, SupportOpensTheHelpCentreOrTheMailOrIsHidden) {
+    Game.Launch();
+    platform::ServiceSettings::Set("helpdesk", "unread", 37);
+    Game.Tap("Settings");
+    Game.Until([this] { return std::ranges::count(Game.Texts(), "37") == 1; }, "the unread badge");
+    Game.Tap("Support");
+    Game.Tap("HelpCentre/Close");
+
+    Game.Remote("Support_System", R"({"CurrentSupportType": "email"})");
+    Game.Relaunch();
+    std::string link;
+    Device::Get().LinkOpened.Subscribe(Owner, [&](const std::string& url) { link = url; });
+    Game.Tap("Settings");
+    Game.Tap("Support");
+    EXPECT_THAT(link,
+                testing::StartsWith("mailto:support@quivarn.example?subject=Quivarn%3A%20Support%20Request&body="));
+
+    Game.Configure("SupportSystem", R"({"CustomerSupports": ["HelpDesk"]})");
+    Game.Relaunch();
+    Game.Tap("Settings");
+    EXPECT_TRUE(Game.IsOpen(Views::GameSettings));
+    EXPECT_FALSE(Game.IsShown("Support"));
+}
+
+} // namespace
+} // namespace velkit
