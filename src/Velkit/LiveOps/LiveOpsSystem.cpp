@@ -9,6 +9,8 @@
 namespace velkit {
 
 LiveOpsSystem::LiveOpsSystem() {
+    _liveOps.push_back(std::make_unique<PoolPartySystem>());
+    _liveOps.push_back(std::make_unique<PiggyBankSystem>());
     // TODO(BattlePass): _liveOps.push_back(std::make_unique<BattlePassSystem>());
 }
 
