@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/LiveOps/BaseLiveOpsSystem.h"
+#include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
 #include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
@@ -9,7 +10,6 @@
 namespace velkit {
 
 LiveOpsSystem::LiveOpsSystem() {
-    _liveOps.push_back(std::make_unique<PoolPartySystem>());
     _liveOps.push_back(std::make_unique<PiggyBankSystem>());
     // TODO(BattlePass): _liveOps.push_back(std::make_unique<BattlePassSystem>());
 }
