@@ -1,6 +1,7 @@
 #include "levels/Check.h"
 
 #include "levels/Dependencies.h"
+#include "puzzle/board/LevelRepair.h"
 #include "puzzle/board/tunnels/TunnelPath.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 /// Finds what would break the board itself. Only a record without such faults can be played out.
 class FormCheck {
 public:
-    explicit FormCheck(const QuivarnLevelData& level) : _grid(Grid::Of(level)) {
+    explicit FormCheck(const QuivarnLevelData& level) : _level(level), _grid(Grid::Of(level)) {
         if (level.Arrows.empty()) {
             Found.push_back("there is no arrow");
         }
@@ -42,13 +43,7 @@ private:
         return isSound;
     }
 
-    bool CheckPath(const std::vector<int>& cells) {
-        const auto isOnBoard = [this](int cell) { return cell >= 0 && cell < _grid.Size(); };
-        const auto isJump = [this](int from, int to) { return std::ranges::count(Steps, _grid.Step(from, to)) == 0; };
-        return Expect(cells.size() >= 2, "has fewer than two cells") &&
-               Expect(std::ranges::all_of(cells, isOnBoard), "has a cell off the board") &&
-               Expect(std::ranges::adjacent_find(cells, isJump) == cells.end(), "has cells that are not adjacent");
-    }
+    bool ExpectNone(LevelRepair::Fault fault) { return Expect(!fault, fault.value_or("")); }
 
     void Claim(std::span<const int> cells) {
         for (const int cell : cells) {
@@ -58,36 +53,22 @@ private:
         }
     }
 
-    bool CheckBody(const ArrowLevelData& body) {
-        const auto heading = static_cast<std::size_t>(body.Direction);
-        return CheckPath(body.Indices) &&
-               Expect(heading < Steps.size() && Steps[heading] == _grid.Step(body.Indices[1], body.Indices[0]),
-                      "has a Direction that is not the step from its second cell to its head");
-    }
-
     void CheckArrow(const ArrowLevelData& arrow) {
-        const ArrowMechanicType type = arrow.Mechanic.MechanicType;
-        const bool isBidirectional = type == ArrowMechanicType::Bidirectional;
-        const bool isLinked = isBidirectional || type == ArrowMechanicType::Twin;
-        const auto& related = arrow.Mechanic.RelatedArrows;
-        if (!CheckBody(arrow)) {
+        if (!ExpectNone(LevelRepair::FindArrowFault(arrow, _level))) {
             return;
         }
         Claim(arrow.Indices);
-        if (!isLinked) {
-            Expect(related.empty(), "is not linked, but has a related arrow");
-        } else if (Expect(related.size() == 1 && related[0].Mechanic.RelatedArrows.empty(),
-                          "needs exactly one related arrow") &&
-                   CheckBody(related[0])) {
-            const std::vector<int>& cells = related[0].Indices;
-            Expect(!isBidirectional || cells.back() == arrow.Indices.back(), "has bodies that do not share their tail");
-            Claim(std::span(cells).first(cells.size() - isBidirectional));
+        const bool sharesTail = arrow.Mechanic.MechanicType == ArrowMechanicType::Bidirectional;
+        for (const ArrowLevelData& related : arrow.Mechanic.RelatedArrows) {
+            const std::vector<int>& cells = related.Indices;
+            Expect(!sharesTail || cells.back() == arrow.Indices.back(), "has bodies that do not share their tail");
+            Claim(std::span(cells).first(cells.size() - sharesTail));
         }
     }
 
     void CheckTunnel(const GridObjectLevelData& tunnel) {
         const std::vector<int>& cells = tunnel.ObjectIndices;
-        if (!CheckPath(cells)) {
+        if (!ExpectNone(LevelRepair::FindPathFault(cells, _level))) {
             return;
         }
         Claim(cells);
@@ -100,6 +81,7 @@ private:
         }
     }
 
+    const QuivarnLevelData& _level;
     Grid _grid;
     std::string _subject;
     std::set<int> _held;

@@ -36,7 +36,7 @@ LevelLists ReadLists(const std::string& path) {
 std::unique_ptr<BaseLevelData> ReadRecord(const std::string& path, GameType gameType) {
     const Readers& readers = AppLocal<Readers>();
     if (const auto reader = readers.find(gameType); reader != readers.end()) {
-        return ReadAsset(path, reader->second);
+        return ReadAsset(path, [&](const Json& json) { return reader->second(json, path); });
     }
     return ReadAsset(path,
                      [](const Json& json) { return std::make_unique<BaseLevelData>(FromJson<BaseLevelData>(json)); });

@@ -46,8 +46,9 @@ struct LevelLists {
 /// One set of levels. Only its lists are read up front; a level's file is read when the level is first needed.
 class LevelCatalogue {
 public:
-    /// Names the record that a game's level files hold.
-    template <class Record> static void RegisterRecord(GameType gameType);
+    /// Names the record that a game's level files hold, and what makes a broken one playable.
+    template <class Record>
+    static void RegisterRecord(GameType gameType, void (*repair)(Record&, std::string_view path) = nullptr);
 
     /// Throws AssetError for lists that could leave the game without a level to play.
     explicit LevelCatalogue(std::string catalogueId);
@@ -58,7 +59,7 @@ public:
     /// What the entry says holds over the file.
     const BaseLevelData& Load(const LevelEntry& entry);
 
-    using Reader = std::function<std::unique_ptr<BaseLevelData>(const Json&)>;
+    using Reader = std::function<std::unique_ptr<BaseLevelData>(const Json&, std::string_view path)>;
 
 private:
     static void RegisterReader(GameType gameType, Reader reader);
@@ -68,9 +69,14 @@ private:
     std::map<const LevelEntry*, std::unique_ptr<BaseLevelData>> _records;
 };
 
-template <class Record> void LevelCatalogue::RegisterRecord(GameType gameType) {
-    RegisterReader(gameType, [](const Json& json) {
-        return std::make_unique<Record>(FromJson<Record>(json, {.RejectUnknownKeys = true}));
+template <class Record>
+void LevelCatalogue::RegisterRecord(GameType gameType, void (*repair)(Record&, std::string_view path)) {
+    RegisterReader(gameType, [repair](const Json& json, std::string_view path) {
+        auto record = std::make_unique<Record>(FromJson<Record>(json, {.RejectUnknownKeys = true}));
+        if (repair) {
+            repair(*record, path);
+        }
+        return record;
     });
 }
 

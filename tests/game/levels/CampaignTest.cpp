@@ -91,6 +91,18 @@ TEST_F(CampaignTest, ThePlayerDefusesABombThatWaitsForATunnel) {
     EXPECT_EQ(LevelsWon(), 1);
 }
 
+TEST_F(CampaignTest, ABrokenRecordIsLoggedAndCanStillBePassed) {
+    QuivarnLevelData broken =
+        LevelBuilder(4, 4).Arrow({{1, 0}, {0, 0}}).Arrow({{1, 1}, {0, 1}}).Twin({{1, 2}, {0, 2}}, {{1, 3}, {0, 3}});
+    broken.Arrows[1].Direction = ArrowDirection::Up;
+    broken.Arrows[2].Mechanic.RelatedArrows.clear();
+    Start(broken, LevelBuilder(0, 0));
+    EXPECT_EQ(Logged.Count("levels/main/001.json: an arrow"), 2);
+    Game.Play(2);
+    EXPECT_EQ(LevelsWon(), 2);
+    EXPECT_TRUE(Logged.Has("levels/main/002.json: there is no arrow"));
+}
+
 TEST_F(CampaignTest, TheSecondCatalogueHasTheSameRecordsOnAGentlerCurve) {
     const auto effortsOf = [](const std::string& folder) {
         std::vector<double> efforts;

@@ -1,0 +1,78 @@
+#include "puzzle/board/LevelRepair.h"
+
+#include "puzzle/board/ArrowUtility.h"
+
+#include <algorithm>
+
+namespace puzzle::LevelRepair {
+namespace {
+
+Cell Step(int from, int to, const QuivarnLevelData& level) {
+    return GridUtility::GetGridTilePosition(to, level.XSize) - GridUtility::GetGridTilePosition(from, level.XSize);
+}
+
+Fault FindBodyFault(const ArrowLevelData& body, const QuivarnLevelData& level) {
+    if (const Fault fault = FindPathFault(body.Indices, level)) {
+        return fault;
+    }
+    if (ArrowUtility::GetStepDelta(body.Direction) != Step(body.Indices[1], body.Indices[0], level)) {
+        return "has a Direction that is not the step from its second cell to its head";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Fault FindPathFault(const std::vector<int>& cells, const QuivarnLevelData& level) {
+    const auto isOnBoard = [&](int cell) { return cell >= 0 && level.XSize > 0 && cell / level.XSize < level.YSize; };
+    const auto isJump = [&](int from, int to) {
+        const Cell step = Step(from, to, level);
+        return std::abs(step.X) + std::abs(step.Z) != 1;
+    };
+    if (cells.size() < 2) {
+        return "has fewer than two cells";
+    }
+    if (!std::ranges::all_of(cells, isOnBoard)) {
+        return "has a cell off the board";
+    }
+    if (std::ranges::adjacent_find(cells, isJump) != cells.end()) {
+        return "has cells that are not adjacent";
+    }
+    return std::nullopt;
+}
+
+Fault FindArrowFault(const ArrowLevelData& arrow, const QuivarnLevelData& level) {
+    if (const Fault fault = FindBodyFault(arrow, level)) {
+        return fault;
+    }
+    const ArrowMechanicType type = arrow.Mechanic.MechanicType;
+    const auto& related = arrow.Mechanic.RelatedArrows;
+    if (type != ArrowMechanicType::Twin && type != ArrowMechanicType::Bidirectional) {
+        return related.empty() ? std::nullopt : Fault("is not linked, but has a related arrow");
+    }
+    if (related.size() != 1 || !related[0].Mechanic.RelatedArrows.empty()) {
+        return "needs exactly one related arrow";
+    }
+    return FindBodyFault(related[0], level);
+}
+
+void Repair(QuivarnLevelData& level, std::string_view name) {
+    const auto isLogged = [&](std::string_view piece, Fault fault) {
+        if (fault) {
+            Log::Error("{}: {} {}, and is left out", name, piece, *fault);
+        }
+        return fault.has_value();
+    };
+    std::erase_if(level.Arrows, [&](const auto& arrow) { return isLogged("an arrow", FindArrowFault(arrow, level)); });
+    std::erase_if(level.GridObjects,
+                  [&](const auto& tunnel) { return isLogged("a tunnel", FindPathFault(tunnel.ObjectIndices, level)); });
+    if (level.Arrows.empty()) {
+        Log::Error("{}: there is no arrow to play", name);
+        level.XSize = 2;
+        level.YSize = 1;
+        level.GridObjects.clear();
+        level.Arrows.push_back({.Direction = ArrowDirection::Right, .Indices = {1, 0}});
+    }
+}
+
+} // namespace puzzle::LevelRepair
