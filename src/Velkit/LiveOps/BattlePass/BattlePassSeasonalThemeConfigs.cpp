@@ -1,0 +1,74 @@
+#include "Velkit/LiveOps/BattlePass/BattlePassSeasonalThemeConfigs.h"
+
+namespace velkit {
+namespace {
+
+struct SeasonPalette {
+    LocalizedTextKeys Title = LocalizedTextKeys::None;
+    LocalizedTextKeys Collectable = LocalizedTextKeys::None;
+    Sprite ProfileImg;
+    /// One hue, from its palest to its darkest.
+    Color Pale;
+    Color Bright;
+    Color Base;
+    Color Deep;
+
+    RECORD_FIELDS(Title, Collectable, ProfileImg, Pale, Bright, Base, Deep);
+};
+
+} // namespace
+
+BattlePassSeasonalThemeConfigs::BattlePassSeasonalThemeConfigs(SeasonalThemeType season) {
+    const auto palettes = LoadConfig<OrderedMap<SeasonalThemeType, SeasonPalette>>("BattlePassSeasons");
+    const SeasonPalette& palette = palettes.At(season);
+    const auto art = [&](std::string_view part) {
+        return Sprite(fmt::format("battlepass/{}_{}", ToLower(NameOf(season)), part));
+    };
+
+    Title = palette.Title;
+    CollectableTextData = palette.Collectable;
+    CollectableIcon = art("collectable");
+    // Each is drawn on a darker base of its own.
+    CollectableIconWithShadow = CollectableIcon;
+    TopScene = art("scene");
+    PopupScene = art("postcard");
+    ProfileImg = palette.ProfileImg;
+    PatternTexture = art("pattern");
+    CardGradient = {palette.Bright, palette.Base};
+    TextMaterial = TextEffect::Raised(palette.Deep);
+
+    BgColor = palette.Base;
+    PatternMaterialColor = palette.Pale.WithAlpha(0.08f);
+    LineColor = palette.Deep;
+    LineLightColor = palette.Bright;
+    HeaderBgColor = palette.Bright;
+    HeaderDarkLineColor = palette.Deep;
+    TimerBgColor = palette.Deep;
+    StepBgColor = palette.Base;
+    CollectableProgressBgColor = palette.Deep;
+
+    TierLineColor = palette.Deep.WithAlpha(0.35f);
+    TierLineLightColor = palette.Pale.WithAlpha(0.14f);
+    CentreProgressBgColor = palette.Deep;
+    CentreProgressStepColor = palette.Bright;
+
+    CardBgColor = colors::White;
+    CardDropShadowColor = Lerp(palette.Pale, palette.Bright, 0.5f);
+    CardInnerColor = palette.Pale;
+    CardBgGlowColor = Color::Hex(0xFFCB45, 0.35f);
+    BankBgColor = palette.Deep;
+    BankBgGlowColor = palette.Bright;
+
+    _lockedIconLight = "battlepass/locked_light";
+    _lockedIconDark = "battlepass/locked_dark";
+}
+
+Sprite BattlePassSeasonalThemeConfigs::GetLockedButtonIcon(ThemeType themeType) const {
+    return themeType == ThemeType::Dark ? _lockedIconDark : _lockedIconLight;
+}
+
+TextData BattlePassSeasonalThemeConfigs::AboutCollectable(LocalizedTextKeys key) const {
+    return {key, {BaseTextsData::GetLocalizedString(CollectableTextData)}};
+}
+
+} // namespace velkit

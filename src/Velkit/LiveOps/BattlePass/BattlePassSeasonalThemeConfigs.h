@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Velkit/Localization/TextData.h"
+#include "Velkit/SeasonalTheme/SeasonalThemeType.h"
+#include "Velkit/Theme/ThemeType.h"
+#include "engine/text/TextStyle.h"
+#include "engine/ui/Graphic.h"
+#include "engine/render/Sprite.h"
+
+namespace velkit {
+
+/// The pass's look in one season. It follows from a few colours in assets/config/BattlePassSeasons.json, and from
+/// the pictures in assets/art/battlepass that bear the season's name.
+struct BattlePassSeasonalThemeConfigs {
+    explicit BattlePassSeasonalThemeConfigs(SeasonalThemeType season);
+
+    Sprite GetLockedButtonIcon(ThemeType themeType) const;
+    /// `key`, with the collectable's name as its argument.
+    TextData AboutCollectable(LocalizedTextKeys key) const;
+
+    TextData Title;
+    TextData CollectableTextData;
+    Sprite CollectableIcon;
+    Sprite CollectableIconWithShadow;
+    /// The landscape across the top of the pass's screen.
+    Sprite TopScene;
+    /// The same as a postcard, for the popups.
+    Sprite PopupScene;
+    Sprite ProfileImg;
+    Sprite PatternTexture;
+    ui::Gradient CardGradient;
+    TextEffect TextMaterial;
+
+    Color BgColor;
+    Color PatternMaterialColor;
+    Color LineColor;
+    Color LineLightColor;
+    Color HeaderBgColor;
+    Color HeaderDarkLineColor;
+    Color TimerBgColor;
+    Color StepBgColor;
+    Color CollectableProgressBgColor;
+
+    Color TierLineColor;
+    Color TierLineLightColor;
+    Color CentreProgressBgColor;
+    Color CentreProgressStepColor;
+
+    Color CardBgColor;
+    Color CardDropShadowColor;
+    Color CardInnerColor;
+    Color CardBgGlowColor;
+    Color BankBgColor;
+    Color BankBgGlowColor;
+
+private:
+    Sprite _lockedIconLight;
+    Sprite _lockedIconDark;
+};
+
+} // namespace velkit
