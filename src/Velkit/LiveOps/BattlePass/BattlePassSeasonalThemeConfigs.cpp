@@ -59,13 +59,8 @@ BattlePassSeasonalThemeConfigs::BattlePassSeasonalThemeConfigs(SeasonalThemeType
     BankBgColor = palette.Deep;
     BankBgGlowColor = palette.Bright;
 
-    _lockedIconLight = "battlepass/locked_light";
-    _lockedIconDark = "battlepass/locked_dark";
 }
 
-Sprite BattlePassSeasonalThemeConfigs::GetLockedButtonIcon(ThemeType themeType) const {
-    return themeType == ThemeType::Dark ? _lockedIconDark : _lockedIconLight;
-}
 
 TextData BattlePassSeasonalThemeConfigs::AboutCollectable(LocalizedTextKeys key) const {
     return {key, {BaseTextsData::GetLocalizedString(CollectableTextData)}};

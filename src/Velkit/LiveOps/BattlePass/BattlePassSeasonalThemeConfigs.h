@@ -2,7 +2,6 @@
 
 #include "Velkit/Localization/TextData.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeType.h"
-#include "Velkit/Theme/ThemeType.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/render/Sprite.h"
@@ -14,7 +13,6 @@ namespace velkit {
 struct BattlePassSeasonalThemeConfigs {
     explicit BattlePassSeasonalThemeConfigs(SeasonalThemeType season);
 
-    Sprite GetLockedButtonIcon(ThemeType themeType) const;
     /// `key`, with the collectable's name as its argument.
     TextData AboutCollectable(LocalizedTextKeys key) const;
 
@@ -53,9 +51,6 @@ struct BattlePassSeasonalThemeConfigs {
     Color BankBgColor;
     Color BankBgGlowColor;
 
-private:
-    Sprite _lockedIconLight;
-    Sprite _lockedIconDark;
 };
 
 } // namespace velkit

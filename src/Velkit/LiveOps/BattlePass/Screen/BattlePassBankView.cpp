@@ -2,7 +2,7 @@
 
 #include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassEffects.h"
-#include "Velkit/UI/BaseUIViewController.h"
+#include "Velkit/UI/Feedback/ButtonImpact.h"
 #include "engine/ui/UiTweens.h"
 
 namespace velkit {
@@ -50,7 +50,7 @@ void BattlePassBankView::UnlockBank(float delay) {
 }
 
 void BattlePassBankView::OnClick() {
-    BaseUIViewController::PlayButtonImpact();
+    PlayButtonImpact();
     if (!_access->IsPassPurchased()) {
         Refs.Lock->SetTrigger("Wobble");
     }

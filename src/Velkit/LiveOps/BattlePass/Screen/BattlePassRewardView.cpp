@@ -4,7 +4,7 @@
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassEffects.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassViewConfigs.h"
 #include "Velkit/Rewards/IRewardSystem.h"
-#include "Velkit/UI/BaseUIViewController.h"
+#include "Velkit/UI/Feedback/ButtonImpact.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTweens.h"
 
@@ -82,7 +82,7 @@ void BattlePassRewardView::AnimateInButton(bool isRewardClaimed, float delay) {
 }
 
 void BattlePassRewardView::OnClaimButtonClick(bool canShowFloater) {
-    BaseUIViewController::PlayButtonImpact();
+    PlayButtonImpact();
     const RewardAccessType track = _Reward.RewardAccessType;
     if (_RewardHandler->TryClaimReward(_Reward.RewardData, track, GetNode().Position())) {
         // Coins fly to their counter instead.
