@@ -6,14 +6,15 @@ namespace {
 struct SeasonPalette {
     LocalizedTextKeys Title = LocalizedTextKeys::None;
     LocalizedTextKeys Collectable = LocalizedTextKeys::None;
-    Sprite ProfileImg;
+    Sprite CollectableIcon;
+    FontStroke TitleStroke = FontStroke::None;
     /// One hue, from its palest to its darkest.
     Color Pale;
     Color Bright;
     Color Base;
     Color Deep;
 
-    RECORD_FIELDS(Title, Collectable, ProfileImg, Pale, Bright, Base, Deep);
+    RECORD_FIELDS(Title, Collectable, CollectableIcon, TitleStroke, Pale, Bright, Base, Deep);
 };
 
 } // namespace
@@ -27,23 +28,20 @@ BattlePassSeasonalThemeConfigs::BattlePassSeasonalThemeConfigs(SeasonalThemeType
 
     Title = palette.Title;
     CollectableTextData = palette.Collectable;
-    CollectableIcon = art("collectable");
+    CollectableIcon = palette.CollectableIcon;
     // Each is drawn on a darker base of its own.
     CollectableIconWithShadow = CollectableIcon;
     TopScene = art("scene");
     PopupScene = art("postcard");
-    ProfileImg = palette.ProfileImg;
     PatternTexture = art("pattern");
     CardGradient = {palette.Bright, palette.Base};
-    TextMaterial = TextEffect::Raised(palette.Deep);
+    TitleStroke = palette.TitleStroke;
 
     BgColor = palette.Base;
     PatternMaterialColor = palette.Pale.WithAlpha(0.08f);
     LineColor = palette.Deep;
-    LineLightColor = palette.Bright;
     HeaderBgColor = palette.Bright;
     HeaderDarkLineColor = palette.Deep;
-    TimerBgColor = palette.Deep;
     StepBgColor = palette.Base;
     CollectableProgressBgColor = palette.Deep;
 

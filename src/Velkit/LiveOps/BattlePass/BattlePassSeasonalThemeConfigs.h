@@ -2,7 +2,7 @@
 
 #include "Velkit/Localization/TextData.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeType.h"
-#include "engine/text/TextStyle.h"
+#include "Velkit/Typography/FontStroke.h"
 #include "engine/ui/Graphic.h"
 #include "engine/render/Sprite.h"
 
@@ -24,18 +24,15 @@ struct BattlePassSeasonalThemeConfigs {
     Sprite TopScene;
     /// The same as a postcard, for the popups.
     Sprite PopupScene;
-    Sprite ProfileImg;
     Sprite PatternTexture;
     ui::Gradient CardGradient;
-    TextEffect TextMaterial;
+    FontStroke TitleStroke;
 
     Color BgColor;
     Color PatternMaterialColor;
     Color LineColor;
-    Color LineLightColor;
     Color HeaderBgColor;
     Color HeaderDarkLineColor;
-    Color TimerBgColor;
     Color StepBgColor;
     Color CollectableProgressBgColor;
 

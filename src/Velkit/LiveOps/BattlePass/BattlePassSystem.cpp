@@ -1,6 +1,8 @@
 #include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/LiveOps/BattlePass/BattlePassButton.h"
+#include "Velkit/LiveOps/Buttons/LiveOpsButtonLayout.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
@@ -23,6 +25,7 @@ BattlePassSystem::BattlePassSystem()
     _texts.InfoProgressTextData = Key::Common_BeatLevelInfoStep;
     _texts.TutorialStep3Text = Key::BattlePassFTUE_Step2StarsText;
     SetLiveOpsTextsData(_texts);
+    _battlePassConfigs.LiveOpsMainMenuButton = widgets::LiveOpsButtonTemplate(*this, ButtonDirectionEnums::Right, BattlePassButton::Decorate);
 
     AddState<BattlePassUnavailableState>();
     AddState<BattlePassCoolDownState>();

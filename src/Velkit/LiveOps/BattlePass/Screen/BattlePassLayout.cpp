@@ -78,8 +78,7 @@ Dresser BuildHeader(ui::Node& screen, BattlePassViewRefs& refs) {
     return [&scene, &title, &edge, &strip](const Look& look) {
         scene.SetSprite(look.TopScene);
         title.SetTextData(look.Title);
-        title.ApplyFont(FontStroke::None);
-        title.SetEffect(look.TextMaterial);
+        title.ApplyFont(look.TitleStroke);
         edge.SetTint(look.HeaderDarkLineColor);
         strip.SetTint(look.HeaderBgColor);
     };

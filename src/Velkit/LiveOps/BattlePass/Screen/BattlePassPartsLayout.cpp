@@ -98,8 +98,8 @@ void BuildBank(ui::Node& cell, BattlePassBankView& view) {
     refs.Description = widgets::Paragraph(words, "", ink::White, 56);
     refs.Progress = widgets::Progress(words, {680, 88}, UIColor::LightOrange);
 
-    widgets::Banner(*refs.Button, Key::BonusBank_Name, UIColor::LightOrange, {640, 152});
-    dynamic_cast<ui::Node&>(*refs.Button->Children().back()).At(Anchor::Top, {}, Anchor::Center);
+    auto& name = widgets::Banner(*refs.Button, Key::BonusBank_Name, UIColor::LightOrange, {640, 152});
+    ui::NearestNode<Slab>(name)->At(Anchor::Top, {}, Anchor::Center);
     refs.Lock = battlepass::Padlock(*refs.Button, 168, {580, 232});
 }
 
