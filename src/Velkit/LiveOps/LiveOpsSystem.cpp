@@ -3,6 +3,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/LiveOps/BaseLiveOpsSystem.h"
 #include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
+#include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
 #include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
@@ -11,7 +12,7 @@ namespace velkit {
 
 LiveOpsSystem::LiveOpsSystem() {
     _liveOps.push_back(std::make_unique<PiggyBankSystem>());
-    // TODO(BattlePass): _liveOps.push_back(std::make_unique<BattlePassSystem>());
+    _liveOps.push_back(std::make_unique<BattlePassSystem>());
 }
 
 LiveOpsSystem::~LiveOpsSystem() = default;
@@ -137,13 +138,11 @@ std::vector<GameRewardState> LiveOpsSystem::GetProfileRewards() {
 }
 
 int LiveOpsSystem::BattlePassCheckPoint() const {
-    // TODO(BattlePass)
-    return 0;
+    return Get<BattlePassSystem>().CurrentTier();
 }
 
 float LiveOpsSystem::BattlePassBankFillPercentage() const {
-    // TODO(BattlePass)
-    return 0.0f;
+    return Get<BattlePassSystem>().BankFillPercentage();
 }
 
 } // namespace velkit

@@ -8,6 +8,7 @@
 namespace velkit {
 
 struct BaseLiveOpsInfoViewRefs : BaseFullScreenViewRefs {
+    Ref<AdaptiveText> Heading;
     Ref<ui::Button> CloseButton;
     Ref<AdaptiveText> InfoStep1Text;
     Ref<BaseLiveOpsSystem> LiveOpsSystem;

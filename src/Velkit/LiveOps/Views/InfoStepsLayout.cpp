@@ -19,7 +19,7 @@ std::array<widgets::InfoStep, 3> widgets::InfoSteps(ui::Node& root, BaseLiveOpsI
                                                     const TextData& heading, UIColor color,
                                                     const std::array<TextData, 3>& texts) {
     auto& screen = FullScreenFrame(root, refs);
-    Headline(screen, heading, color).Size(1240, 220).At(0, 1220);
+    refs.Heading = Headline(screen, heading, color).Size(1240, 220).At(0, 1220);
 
     std::array<InfoStep, 3> steps;
     Clip arrival;
