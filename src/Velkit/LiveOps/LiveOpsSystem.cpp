@@ -2,8 +2,8 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/LiveOps/BaseLiveOpsSystem.h"
-#include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
 #include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
+#include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
 #include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"

@@ -23,7 +23,8 @@ void BattlePassButton::Decorate(BattlePassButton& button) {
                                 .Scale(won, {{0, 0}, {0.35f, 1, Ease::OutBack}, {0.95f, 1}, {1.3f, 0.4f}})
                                 .MoveX(won, {{0, towardsMiddle}, {0.95f, towardsMiddle}, {1.3f, 0, Ease::InBack}})
                                 .Scale(*button._collectable, {{1.25f, 1}, {1.4f, 1.3f}, {1.65f, 1, Ease::OutBack}});
-    button.SetCollectable(art.Add<Animator>().AddState("Idle").AddState(CollectionKey, collecting, {.Then = "Idle"}), amount);
+    button.SetCollectable(art.Add<Animator>().AddState("Idle").AddState(CollectionKey, collecting, {.Then = "Idle"}),
+                          amount);
 }
 
 void BattlePassButton::Show(LoadHomeContextType context) {
@@ -72,7 +73,8 @@ float BattlePassButton::GetProgress(bool isCurrentProgress) const {
 
 void BattlePassButton::OnUnlockedButtonClick() {
     BaseLiveOpsAnimationButton::OnUnlockedButtonClick();
-    Systems().UISystem().ShowView({TheBattlePass().CanShowJoinPopup() ? Views::BattlePassJoinView : Views::BattlePassView});
+    Systems().UISystem().ShowView(
+        {TheBattlePass().CanShowJoinPopup() ? Views::BattlePassJoinView : Views::BattlePassView});
 }
 
 } // namespace velkit

@@ -56,9 +56,7 @@ BattlePassSeasonalThemeConfigs::BattlePassSeasonalThemeConfigs(SeasonalThemeType
     CardBgGlowColor = Color::Hex(0xFFCB45, 0.35f);
     BankBgColor = palette.Deep;
     BankBgGlowColor = palette.Bright;
-
 }
-
 
 TextData BattlePassSeasonalThemeConfigs::AboutCollectable(LocalizedTextKeys key) const {
     return {key, {BaseTextsData::GetLocalizedString(CollectableTextData)}};

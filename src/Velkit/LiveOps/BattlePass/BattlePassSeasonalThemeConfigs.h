@@ -3,8 +3,8 @@
 #include "Velkit/Localization/TextData.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeType.h"
 #include "Velkit/Typography/FontStroke.h"
-#include "engine/ui/Graphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 namespace velkit {
 
@@ -47,7 +47,6 @@ struct BattlePassSeasonalThemeConfigs {
     Color CardBgGlowColor;
     Color BankBgColor;
     Color BankBgGlowColor;
-
 };
 
 } // namespace velkit

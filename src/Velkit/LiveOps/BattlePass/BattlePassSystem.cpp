@@ -25,7 +25,8 @@ BattlePassSystem::BattlePassSystem()
     _texts.InfoProgressTextData = Key::Common_BeatLevelInfoStep;
     _texts.TutorialStep3Text = Key::BattlePassFTUE_Step2StarsText;
     SetLiveOpsTextsData(_texts);
-    _battlePassConfigs.LiveOpsMainMenuButton = widgets::LiveOpsButtonTemplate(*this, ButtonDirectionEnums::Right, BattlePassButton::Decorate);
+    _battlePassConfigs.LiveOpsMainMenuButton =
+        LiveOpsButtonTemplate(*this, ButtonDirectionEnums::Right, BattlePassButton::Decorate);
 
     AddState<BattlePassUnavailableState>();
     AddState<BattlePassCoolDownState>();
@@ -48,7 +49,8 @@ void BattlePassSystem::InitializeVariables() {
         UpdateTime();
     }
     // TODO(BattlePassOfferSystem): ask the offer.
-    _battlePassAcessSystem.Initialize(_battlePassConfigs, SeasonalTierIndex(), DBBool("BattlePassPurchased").GetValue());
+    _battlePassAcessSystem.Initialize(_battlePassConfigs, SeasonalTierIndex(),
+                                      DBBool("BattlePassPurchased").GetValue());
 }
 
 void BattlePassSystem::Uninitialize() {

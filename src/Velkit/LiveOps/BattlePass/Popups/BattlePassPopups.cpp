@@ -22,7 +22,7 @@ void BattlePassJoinView::ShowLiveOpsView() {
 
 void BattlePassJoinView::OnCloseButtonClicked() {
     BaseLiveOpsJoinView::OnCloseButtonClicked();
-    Systems().PopupsQueueSystem().ExecutePopupsQueue();
+    Systems().PopupSystem().ExecutePopupsQueue();
 }
 
 void BattlePassInfoView::Show(const std::any& model) {
@@ -55,7 +55,8 @@ void BattlePassClaimBankView::InitializeButtons() {
     OnTap(_viewRefs.CloseButton, [this] {
         // Claim-all pays the bank too, should it have come first.
         if (BattlePassAccessSystem& access = TheBattlePass().BattlePassAccessSystem(); access.CanClaimBankBalance()) {
-            Systems().CurrencySystem().AddCurrency(CurrencyType::Coin, access.BankBalance(), GameItemSource::BattlePass);
+            Systems().CurrencySystem().AddCurrency(CurrencyType::Coin, access.BankBalance(),
+                                                   GameItemSource::BattlePass);
         }
         Close();
     });
@@ -67,7 +68,7 @@ void BattlePassClaimBankView::Hide() {
         TheBattlePass().BattlePassAccessSystem().ClaimedBankBalance();
         TheBattlePass().CheckForTransition();
     }
-    Systems().PopupsQueueSystem().ExecutePopupsQueue();
+    Systems().PopupSystem().ExecutePopupsQueue();
 }
 
 void BattlePassClaimRewardView::Show(const std::any& model) {

@@ -33,7 +33,9 @@ void BattlePassBankView::Show(bool updateWithAnimation, float delay) {
     const int from = updateWithAnimation ? _access->PreviousBankBalance() : balance;
     Refs.Progress->SetProgress(from, limit);
     if (from != balance) {
-        const auto count = [this, limit](int coins) { Refs.Progress->Label->SetText(fmt::format("{}/{}", coins, limit)); };
+        const auto count = [this, limit](int coins) {
+            Refs.Progress->Label->SetText(fmt::format("{}/{}", coins, limit));
+        };
         tween::Sequence(_motion)
             .Insert(delay, tween::Fill(Refs.Progress->Fill, ShareOf(balance, limit), 0.5f).Ease(Ease::Linear))
             .Insert(delay, tween::Int(_motion, from, balance, 0.7f, count));

@@ -4,6 +4,7 @@
 #include "Velkit/LiveOps/BattlePass/Access/BattlePassAccessSystem.h"
 #include "Velkit/LiveOps/BattlePass/BattlePassSeasonalThemeConfigs.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
+#include "Velkit/UI/Widgets/Indicators.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/scroll/RecyclingList.h"
@@ -26,7 +27,7 @@ struct BattlePassBankViewRefs {
     Ref<ParticleSystem> SplashParticle;
     Ref<Animator> Lock;
     Ref<AdaptiveText> Description;
-    Ref<widgets::ProgressBar> Progress;
+    Ref<ProgressBar> Progress;
 };
 
 /// The card of the bonus bank, under the last tier.

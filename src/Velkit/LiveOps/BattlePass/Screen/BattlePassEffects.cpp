@@ -21,7 +21,10 @@ Animator& Padlock(Node& parent, float size, Vec2 position) {
     auto& picture = widgets::Picture(lock, "battlepass/padlock", size);
     const Clip wobble = Clip().Rotate(picture, {{0, 0}, {0.08f, 16}, {0.18f, -14}, {0.28f, 8}, {0.38f, 0}});
     const Clip unlock = Clip(wobble).Scale(picture, {{0, 1}, {0.35f, 1.35f}, {0.6f, 0, Ease::InBack}});
-    return lock.Add<Animator>().AddState("Idle").AddState("Wobble", wobble, {.Then = "Idle"}).AddState("Unlock", unlock);
+    return lock.Add<Animator>()
+        .AddState("Idle")
+        .AddState("Wobble", wobble, {.Then = "Idle"})
+        .AddState("Unlock", unlock);
 }
 
 ParticleSystem& StarBurst(Node& parent) {

@@ -55,10 +55,13 @@ void BattlePassItemView::SetStep(const ProgressStep& step) {
 void BattlePassItemView::PlayStep(const ProgressStep& step) {
     SetStep(step);
     const float seconds = step.IsComplete() ? 0.35f : 0.2f;
-    const auto count = [this, step](int points) { Refs.ProgressText->SetText(fmt::format("{}/{}", points, step.Target)); };
-    const auto motion = tween::Sequence(_motion)
-                            .Append(tween::Fill(Refs.FillBar, ShareOf(step.End, step.Target), seconds).Ease(Ease::Linear))
-                            .Join(tween::Int(_motion, step.Start, step.End, seconds, count));
+    const auto count = [this, step](int points) {
+        Refs.ProgressText->SetText(fmt::format("{}/{}", points, step.Target));
+    };
+    const auto motion =
+        tween::Sequence(_motion)
+            .Append(tween::Fill(Refs.FillBar, ShareOf(step.End, step.Target), seconds).Ease(Ease::Linear))
+            .Join(tween::Int(_motion, step.Start, step.End, seconds, count));
     if (step.IsComplete()) {
         motion.InsertCallback(0.2f, [this] { Refs.Particle->Play(); })
             .Insert(0.3f, tween::Scale(Refs.Face, 1.3f, 0.1f).Ease(Ease::Linear))

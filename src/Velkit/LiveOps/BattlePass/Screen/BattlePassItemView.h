@@ -18,7 +18,7 @@ struct BattlePassItemViewRefs {
     Ref<ui::Node> Face;
     Ref<Slab> TierRewardView;
     Ref<AdaptiveText> TierNumberText;
-    Ref<widgets::RewardCell> BankRewardView;
+    Ref<RewardCell> BankRewardView;
     Ref<ParticleSystem> Particle;
 };
 

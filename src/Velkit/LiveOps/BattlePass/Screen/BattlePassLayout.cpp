@@ -66,8 +66,9 @@ Dresser BuildHeader(ui::Node& screen, BattlePassViewRefs& refs) {
     auto& strip = ui::AddPanel(edge).Stretch({0, 10, 0, 16});
     refs.ItemView = BattlePassItemView::Create(header);
     ui::NearestNode<ui::Node>(refs.ItemView->GetNode())->At(Anchor::BottomLeft, {48, 28});
-    refs.BuyButton = widgets::Button(header, "Activate", Key::BattlePassView_Activate, UIColor::LightOrange, {{464, 168}})
-                         .At(Anchor::BottomRight, {-space::Margin, 42});
+    refs.BuyButton =
+        widgets::Button(header, "Activate", Key::BattlePassView_Activate, UIColor::LightOrange, {{464, 168}})
+            .At(Anchor::BottomRight, {-space::Margin, 42});
 
     refs.TimerText = widgets::TimerChip(header);
     auto& chip = *ui::NearestNode<ui::Node>(*refs.TimerText->Parent());

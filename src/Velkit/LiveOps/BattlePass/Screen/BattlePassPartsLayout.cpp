@@ -65,9 +65,9 @@ void BuildTier(ui::Node& row, BattlePassTierView& view) {
                   ui::AddPanel(row, {.Tint = Gold, .Fill = ui::FillFrom::Right}).Dock(ui::Edge::Bottom, 8)};
 
     refs.CentreProgressBg = ui::AddPanel(row).Size(64, height - BadgeSide).At(0, height / 2);
-    refs.FillBar = ui::AddPanel(*refs.CentreProgressBg,
-                                {.Gradient = {Gold, DeepGold, ui::Horizontal}, .Fill = ui::FillFrom::Top})
-                       .Stretch({12, 0});
+    refs.FillBar =
+        ui::AddPanel(*refs.CentreProgressBg, {.Gradient = {Gold, DeepGold, ui::Horizontal}, .Fill = ui::FillFrom::Top})
+            .Stretch({12, 0});
 
     const SlabShape shape{.Radius = 44, .Lip = 12, .Shadow = false};
     refs.TierObject = widgets::AddSlab(row, UIColor::Blue, shape).Size(BadgeSide).At(0, 0);
@@ -107,7 +107,8 @@ void BuildItem(ui::Node& root, BattlePassItemView& view) {
     BattlePassItemViewRefs& refs = view.Refs;
     refs.InfoButton = ui::AddButton(root.Size(800, 184), "Progress").Stretch();
     refs.ProgressBg = ui::AddPanel(*refs.InfoButton, {.Radius = ui::FullyRound}).Size(600, 104);
-    refs.FillBar = ui::AddPanel(*refs.ProgressBg, {.Gradient = {FreshGreen, DeepGreen}, .Radius = 24}).Stretch({44, 14});
+    refs.FillBar =
+        ui::AddPanel(*refs.ProgressBg, {.Gradient = {FreshGreen, DeepGreen}, .Radius = 24}).Stretch({44, 14});
     refs.ProgressText = widgets::OutlinedLabel(*refs.ProgressBg, "", 64).Stretch({80, 0});
     refs.Collectable = widgets::Picture(*refs.InfoButton, {}, 200).At(-308, 0);
 

@@ -93,7 +93,8 @@ void BattlePassRewardView::OnClaimButtonClick(bool canShowFloater) {
         Refs.ClaimButton->SetActive(false);
         StampTick(0.2f);
     } else if (canShowFloater) {
-        const auto notch = track == RewardAccessType::Premium ? FloaterNotchPosition::Right : FloaterNotchPosition::Left;
+        const auto notch =
+            track == RewardAccessType::Premium ? FloaterNotchPosition::Right : FloaterNotchPosition::Left;
         _RewardHandler->ShowFloater(_IsRewardClaimed, track, GetNode(), notch);
     }
 }

@@ -32,7 +32,7 @@ void BattlePassView::Initialize() {
 
 void BattlePassView::InitializeButtons() {
     OnTap(_viewRefs.CloseButton, [this] {
-        Systems().PopupsQueueSystem().ExecutePopupsQueue();
+        Systems().PopupSystem().ExecutePopupsQueue();
         Close();
     });
     const Action explain = [] { Systems().UISystem().ShowView({Views::BattlePassInfoView}); };
@@ -77,9 +77,10 @@ void BattlePassView::Show(const std::any& model) {
     BaseFullScreenView::Show(model);
     Systems().ClockSystem().StateSubscription().Subscribe(*this);
     _viewRefs.CurrencyView->Show(CurrencyViewData{});
-    tween::Float(WhileShown(), 0, 1, PatternSeconds, [this](float drift) {
-        _viewRefs.BgPattern->SetTileOffset(Vec2(drift));
-    }).Ease(Ease::Linear).Loops(tween::Forever);
+    tween::Float(WhileShown(), 0, 1, PatternSeconds,
+                 [this](float drift) { _viewRefs.BgPattern->SetTileOffset(Vec2(drift)); })
+        .Ease(Ease::Linear)
+        .Loops(tween::Forever);
 
     ApplySeasonalTheme();
     // The tutorial waits for the first gift to be claimed, so it cannot start without one.
@@ -201,7 +202,8 @@ bool BattlePassView::TryClaimReward(int id, const GameReward& reward, RewardAcce
 
 void BattlePassView::FlyCoins(int amount, Vec3 from) {
     _viewRefs.RewardAnimationController->AnimateCurrencyViewInAndOut();
-    _viewRefs.RewardAnimationController->PlayCurrencyAnimation({.Count = amount, .StartPos = from, .IsWorldPosition = true});
+    _viewRefs.RewardAnimationController->PlayCurrencyAnimation(
+        {.Count = amount, .StartPos = from, .IsWorldPosition = true});
 }
 
 void BattlePassView::ShowFloater(int target, bool isRewardClaimed, RewardAccessType rewardAccessType, Node& source,
@@ -242,7 +244,8 @@ void BattlePassView::StartTutorial() {
     _viewRefs.Scroll->SnapToTier(0);
     _viewRefs.Tutorial->ActivateTutorial();
     _tierViews.front()->SetupForTutorial(0.3f, 0.7f);
-    battlepass::After(WhileShown(), 1.1f, [this] { _viewRefs.Tutorial->ShowTutorialStep(_tierViews.front()->FreeCard()); });
+    battlepass::After(WhileShown(), 1.1f,
+                      [this] { _viewRefs.Tutorial->ShowTutorialStep(_tierViews.front()->FreeCard()); });
 }
 
 void BattlePassView::TutorialStepTwoExecuted() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Velkit/Kit.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/scroll/ScrollArea.h"
-#include "Velkit/Kit.h"
 
 namespace velkit {
 

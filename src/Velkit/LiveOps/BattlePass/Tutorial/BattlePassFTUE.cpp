@@ -19,7 +19,7 @@ void BattlePassFTUEStep::AnimateIn(const ui::Node& target) {
     GetNode().SetActive(true);
     Floater->UpdateLayout();
     const Rect box = target.RectIn(GetNode());
-    const Vec2 foot(box.Center().x, box.Min().y - 140);
+    const Vec2 foot(box.Center().x, box.Min.y - 140);
     Arrow->SetAnchoredPosition(foot);
     Arrow->SetAlpha(0);
     Floater->SetAnchoredPosition({0, foot.y - 130});
@@ -73,12 +73,16 @@ void BattlePassFTUE::ShowTutorialStep(ui::Node& target) {
 
 void BattlePassFTUE::Spotlight(int step, ui::Node& target, float delay) {
     _lifted = target;
-    tween::Fade(Refs.Blocker, BlockerAlpha, 0.2f).Delay(delay).Ease(Ease::Linear).Owner(_motion).OnComplete([this, step] {
-        const bool wantsClaim = step == 0;
-        _lifted->SetSortingOrder(wantsClaim ? Tappable : Shown);
-        Refs.Steps.at(step)->AnimateIn(*_lifted);
-        Refs.ContinueButton->SetActive(!wantsClaim);
-    });
+    tween::Fade(Refs.Blocker, BlockerAlpha, 0.2f)
+        .Delay(delay)
+        .Ease(Ease::Linear)
+        .Owner(_motion)
+        .OnComplete([this, step] {
+            const bool wantsClaim = step == 0;
+            _lifted->SetSortingOrder(wantsClaim ? Tappable : Shown);
+            Refs.Steps.at(step)->AnimateIn(*_lifted);
+            Refs.ContinueButton->SetActive(!wantsClaim);
+        });
 }
 
 void BattlePassFTUE::EndSpotlight() {
