@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fmt/format.h>
+#include <map>
 
 namespace levels {
 namespace {
@@ -20,13 +21,31 @@ Json BlankElementOf(std::string_view list) {
     return list == "GridObjects" ? ToJson(GridObjectLevelData{}) : ToJson(LevelEntry{});
 }
 
+template <class Enum> Json Named(const Json& number) {
+    return std::string(NameOf(FromJson<Enum>(number)));
+}
+
+/// An enumeration's value by its name; anything else as it is.
+Json Readable(const Json& record, const std::string& key) {
+    static const std::map<std::string, Json (*)(const Json&)> namers = {
+        {"Direction", Named<ArrowDirection>},  {"ArrowType", Named<ArrowType>},
+        {"ColorType", Named<ArrowColorType>},  {"Difficulty", Named<LevelDifficultyType>},
+        {"GameType", Named<GameType>},         {"CurrencyType", Named<CurrencyType>},
+        {"MechanicType", Named<MechanicTypes>}};
+    const Json& value = record.At(key);
+    if (key == "MechanicType" && record.Find("RelatedArrows")) {
+        return Named<ArrowMechanicType>(value);
+    }
+    return namers.contains(key) ? namers.at(key)(value) : value;
+}
+
 Json WithoutDefaults(const Json& record, const Json& blank) {
     Json kept{Json::Members{}};
     for (const auto& [key, value] : record.AsObject()) {
         if (value == blank.At(key)) {
             continue;
         }
-        kept[key] = value.IsObject() ? WithoutDefaults(value, blank.At(key)) : value;
+        kept[key] = value.IsObject() ? WithoutDefaults(value, blank.At(key)) : Readable(record, key);
         if (value.IsArray() && value.AsArray().at(0).IsObject()) {
             for (Json& element : kept[key].AsArray()) {
                 element = WithoutDefaults(element, BlankElementOf(key));
