@@ -4,6 +4,7 @@
 #include "Velkit/LiveOps/BaseLiveOpsSystem.h"
 #include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
 #include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
+#include "Velkit/LiveOps/PoolParty/PoolPartySystem.h"
 #include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
@@ -11,6 +12,7 @@
 namespace velkit {
 
 LiveOpsSystem::LiveOpsSystem() {
+    _liveOps.push_back(std::make_unique<PoolPartySystem>());
     _liveOps.push_back(std::make_unique<PiggyBankSystem>());
     _liveOps.push_back(std::make_unique<BattlePassSystem>());
 }

@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/LiveOps/PiggyBank/PiggyBankStates.h"
+#include "Velkit/LiveOps/PiggyBank/PiggyButton.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/UI/UISystem.h"
 
@@ -11,6 +12,7 @@ PiggyBankSystem::PiggyBankSystem()
     : BaseLiveOpsSystem(Type), _piggyConfigs(SetConfigs(LoadConfig<velkit::PiggyBankConfigs>("PiggyBank"))) {
     PiggyBankRemoteData::From(_piggyConfigs).Validate();
     _LiveOpsTextsData.InfoProgressTextData = LocalizedTextKeys::Common_BeatLevelInfoStep;
+    _piggyConfigs.LiveOpsMainMenuButton = PiggyButton::TemplateFor(*this);
     AddState<PiggyBankUnavailableState>();
     AddState<PiggyBankProgressState>();
     AddState<PiggyBreakableState>();

@@ -30,12 +30,17 @@ Clip CollectingClip(ui::Node& art, ui::Image& piggy) {
 void Decorate(PiggyButton& button) {
     BaseLiveOpsButtonRefs& refs = button.Refs();
     auto& piggy = widgets::Picture(*refs.Art, "piggy/piggy", 172);
-    const Clip jump = Clip().MoveY(piggy, {{0, 0}, {0.2f, 26, Ease::OutQuad}, {0.4f, 0, Ease::InQuad}}).Rotate(piggy, {{0, 0}, {0.2f, 8}, {0.4f, -4}, {0.55f, 0}}).Lasting(1.8f).Loop();
+    const Clip jump = Clip()
+                          .MoveY(piggy, {{0, 0}, {0.2f, 26, Ease::OutQuad}, {0.4f, 0, Ease::InQuad}})
+                          .Rotate(piggy, {{0, 0}, {0.2f, 8}, {0.4f, -4}, {0.55f, 0}})
+                          .Lasting(1.8f)
+                          .Loop();
     Animator& animator = refs.Art->Add<Animator>().AddState(PiggyIdleKey).AddState(PiggyIconJumpKey, jump);
     animator.AddState(PiggyButton::CollectionKey, CollectingClip(*refs.Art, piggy));
 
     refs.TimerText->SetActive(false);
-    button.SetCollectable(animator, widgets::Label(*refs.TimerBar, "", {.Size = 42, .Ink = ink::White}).Stretch({16, 0, 16, 0}));
+    button.SetCollectable(animator,
+                          widgets::Label(*refs.TimerBar, "", {.Size = 42, .Ink = ink::White}).Stretch({16, 0, 16, 0}));
 }
 
 } // namespace

@@ -11,7 +11,9 @@ namespace {
 
 void BuildInfo(ui::Node& root, BaseLiveOpsInfoViewRefs& refs) {
     refs.LiveOpsSystem = Systems().LiveOpsSystem().Get<PiggyBankSystem>();
-    const auto steps = widgets::InfoSteps(root, refs, Key::PiggyBank_Name, UIColor::Pink, {"", Key::PiggyBankInfoView_SecondInfoStep, Key::Common_UnlockRewardInfoStep});
+    const auto steps =
+        widgets::InfoSteps(root, refs, Key::PiggyBank_Name, UIColor::Pink,
+                           {"", Key::PiggyBankInfoView_SecondInfoStep, Key::Common_UnlockRewardInfoStep});
     widgets::Stars(*steps[0].Art, 260, true).SetStars(3);
     widgets::Picture(*steps[1].Art, "piggy/piggy_full", 480);
     widgets::Picture(*steps[2].Art, "piggy/half_left", 400).At(-130, 10).Turned(20);

@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Level/LevelSystem.h"
+#include "Velkit/LiveOps/PoolParty/PoolPartyButton.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/StarSystem/StarLevelSystem.h"
 #include "Velkit/UI/UISystem.h"
@@ -18,6 +19,7 @@ PoolPartySystem::PoolPartySystem()
     }
     _LiveOpsTextsData.JoinInfoTextData = LocalizedTextKeys::PoolPartyJoinView_Description;
     _LiveOpsTextsData.InfoProgressTextData = LocalizedTextKeys::PoolPartyInfoView_Step1;
+    _poolPartyConfigs.LiveOpsMainMenuButton = PoolPartyButton::TemplateFor(*this);
     AddState<PoolPartyUnavailableState>();
     AddState<PoolPartyAvailableState>(configs.EventDuration);
     AddState<PoolPartyProgressState>(configs.ProgressDuration);

@@ -11,7 +11,8 @@ namespace velkit {
 
 ui::Image& widgets::PoolPicture(Node& parent, Sprite PoolPartySeasonalThemeConfigs::*picture, Vec2 size) {
     auto& image = ui::AddImage(parent, {}).Size(size);
-    image.Add<PoolPartySeasonFollower>([&image, picture](const PoolPartySeasonalThemeConfigs& look) { image.SetSprite(look.*picture); });
+    image.Add<PoolPartySeasonFollower>(
+        [&image, picture](const PoolPartySeasonalThemeConfigs& look) { image.SetSprite(look.*picture); });
     return image;
 }
 
@@ -28,7 +29,17 @@ ui::Image& widgets::PoolMascot(Node& parent, float size) {
 ui::Node& widgets::PoolPrize(Node& parent, bool withRipples) {
     auto& prize = ui::Box(parent, "Prize").Size(880, 640);
     if (withRipples) {
-        ui::Box(prize, "Ripples").At(0, -190).Add<ParticleSystem>(ParticleEffect{.Picture = "poolparty/ripple", .Looping = true, .PerSecond = 0.7f, .Lifetime = 3, .Size = 1150, .Colors = {{1, 1, 1, 0.5f}}, .FollowNode = true, .SizeOverLife = {0.72f, 1}, .ColorOverLife = Gradient::FadeOut()});
+        ui::Box(prize, "Ripples")
+            .At(0, -190)
+            .Add<ParticleSystem>(ParticleEffect{.Picture = "poolparty/ripple",
+                                                .Looping = true,
+                                                .PerSecond = 0.7f,
+                                                .Lifetime = 3,
+                                                .Size = 1150,
+                                                .Colors = {{1, 1, 1, 0.5f}},
+                                                .FollowNode = true,
+                                                .SizeOverLife = {0.72f, 1},
+                                                .ColorOverLife = Gradient::FadeOut()});
     }
     PoolPicture(prize, &PoolPartySeasonalThemeConfigs::Island, {880, 360}).At(Anchor::Bottom);
     PoolMascot(prize, 380).At(-180, 40).PivotAt(Anchor::Bottom);

@@ -24,7 +24,8 @@ constexpr SeasonColors Colors[] = {
 } // namespace
 
 PoolPartySeasonalThemeConfigs::PoolPartySeasonalThemeConfigs(SeasonalThemeType season) {
-    const std::string folder = fmt::format("poolparty/{}/", ToLower(NameOf(season == SeasonalThemeType::None ? SeasonalThemeType::Default : season)));
+    const std::string folder = fmt::format(
+        "poolparty/{}/", ToLower(NameOf(season == SeasonalThemeType::None ? SeasonalThemeType::Default : season)));
     Mascot = Sprite(folder + "mascot");
     Island = Sprite(folder + "island");
     BaseProp = Sprite(folder + "deck");

@@ -29,16 +29,28 @@ void SeedFacesByDay() {
 }
 
 PoolPartyUserAvatar& PoolPartyUserAvatar::Create(Node& parent, Vec2 position, float size, bool isUser) {
-    return Instantiate<PoolPartyUserAvatar, ui::Node>(parent, isUser ? "Player" : "Racer", [=](ui::Node& root, PoolPartyUserAvatar& face) {
-        face.Build(root.At(position.x, position.y).Scaled(size / FaceSize), isUser);
-    });
+    return Instantiate<PoolPartyUserAvatar, ui::Node>(
+        parent, isUser ? "Player" : "Racer", [=](ui::Node& root, PoolPartyUserAvatar& face) {
+            face.Build(root.At(position.x, position.y).Scaled(size / FaceSize), isUser);
+        });
 }
 
 void PoolPartyUserAvatar::Build(ui::Node& root, bool isUser) {
     _root = root;
     _go = ui::Box(root, "Body").Hidden();
     _participantShadowImage = ui::AddImage(*_go, "poolparty/face_shadow").Size(520, 195).At(0, -230);
-    _waterParticleSystem = ui::Box(*_go, "Ripples").At(0, Waterline).Hidden().Add<ParticleSystem>(ParticleEffect{.Picture = "poolparty/ripple", .Duration = 1.4f, .Burst = 1, .PerSecond = 2.5f, .Lifetime = 1.1f, .Size = 1100, .Colors = {{1, 1, 1, WaterOpacity}}, .SizeOverLife = {0.4f, 1}, .ColorOverLife = Gradient::FadeOut()});
+    _waterParticleSystem = ui::Box(*_go, "Ripples")
+                               .At(0, Waterline)
+                               .Hidden()
+                               .Add<ParticleSystem>(ParticleEffect{.Picture = "poolparty/ripple",
+                                                                   .Duration = 1.4f,
+                                                                   .Burst = 1,
+                                                                   .PerSecond = 2.5f,
+                                                                   .Lifetime = 1.1f,
+                                                                   .Size = 1100,
+                                                                   .Colors = {{1, 1, 1, WaterOpacity}},
+                                                                   .SizeOverLife = {0.4f, 1},
+                                                                   .ColorOverLife = Gradient::FadeOut()});
 
     // The mask stands on the waterline, and the box inside it brings the origin back to the face's middle.
     _maskContainer = ui::Box(*_go, "Mask").Size(MaskSide).At(0, Waterline + MaskSide / 2);
@@ -49,7 +61,19 @@ void PoolPartyUserAvatar::Build(ui::Node& root, bool isUser) {
     if (isUser) {
         ui::AddImage(*_profileContainer, "poolparty/you").Size(250).At(0, 350);
     }
-    _splashParticle = ui::Box(*_go, "Splash").At(0, Waterline).Hidden().Add<ParticleSystem>(ParticleEffect{.Picture = "particles/dot", .Burst = 16, .StartArea = {360, 0}, .Spread = 80, .Lifetime = {0.4f, 0.65f}, .Speed = {1400, 2600}, .Size = {60, 130}, .Colors = {colors::White, Color::Hex(0xC8F0FF)}, .Gravity = {0, -7000}, .SizeOverLife = {1, 1, 0}});
+    _splashParticle = ui::Box(*_go, "Splash")
+                          .At(0, Waterline)
+                          .Hidden()
+                          .Add<ParticleSystem>(ParticleEffect{.Picture = "particles/dot",
+                                                              .Burst = 16,
+                                                              .StartArea = {360, 0},
+                                                              .Spread = 80,
+                                                              .Lifetime = {0.4f, 0.65f},
+                                                              .Speed = {1400, 2600},
+                                                              .Size = {60, 130},
+                                                              .Colors = {colors::White, Color::Hex(0xC8F0FF)},
+                                                              .Gravity = {0, -7000},
+                                                              .SizeOverLife = {1, 1, 0}});
 }
 
 void PoolPartyUserAvatar::SetState(bool on) {
@@ -106,7 +130,9 @@ void PoolPartyUserAvatar::SetDrownPosition() {
 }
 
 void PoolPartyUserAvatar::FadeOut() {
-    tween::Float(*this, WaterOpacity, 0, 0.5f, [this](float alpha) { _waterParticleSystem->SetStartColor({1, 1, 1, alpha}); });
+    tween::Float(*this, WaterOpacity, 0, 0.5f, [this](float alpha) {
+        _waterParticleSystem->SetStartColor({1, 1, 1, alpha});
+    });
 }
 
 void PoolPartyUserAvatar::Reset() {

@@ -6,8 +6,21 @@ namespace velkit {
 
 ui::Node& widgets::StampBurst(Node& parent) {
     auto& burst = ui::Box(parent, "Burst").At(0, 0).Hidden();
-    burst.AddChild("Glow").Add<ParticleSystem>(ParticleEffect{.Picture = "particles/glow", .Burst = 1, .Lifetime = 0.5f, .Size = 520, .Colors = {Color::Hex(0xFFE48A)}, .SizeOverLife = {0.5f, 1}, .ColorOverLife = Gradient::FadeOut()});
-    burst.AddChild("Splash").Add<ParticleSystem>(ParticleEffect{.Picture = "particles/star", .Burst = 14, .Lifetime = {0.4f, 0.7f}, .Speed = {400, 800}, .Size = {28, 52}, .Colors = {Color::Hex(0xFFCB45), Color::Hex(0x6FD3F7)}, .Drag = 0.9f, .SizeOverLife = {1, 1, 0}});
+    burst.AddChild("Glow").Add<ParticleSystem>(ParticleEffect{.Picture = "particles/glow",
+                                                              .Burst = 1,
+                                                              .Lifetime = 0.5f,
+                                                              .Size = 520,
+                                                              .Colors = {Color::Hex(0xFFE48A)},
+                                                              .SizeOverLife = {0.5f, 1},
+                                                              .ColorOverLife = Gradient::FadeOut()});
+    burst.AddChild("Splash").Add<ParticleSystem>(ParticleEffect{.Picture = "particles/star",
+                                                                .Burst = 14,
+                                                                .Lifetime = {0.4f, 0.7f},
+                                                                .Speed = {400, 800},
+                                                                .Size = {28, 52},
+                                                                .Colors = {Color::Hex(0xFFCB45), Color::Hex(0x6FD3F7)},
+                                                                .Drag = 0.9f,
+                                                                .SizeOverLife = {1, 1, 0}});
     return burst;
 }
 

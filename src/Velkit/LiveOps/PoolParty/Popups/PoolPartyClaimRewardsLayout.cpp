@@ -13,7 +13,9 @@ void BuildClaim(ui::Node& root, PoolPartyClaimRewardsViewRefs& refs) {
     refs.ViewConfigs.ClaimButtonDisableDuration = 2.6f;
 
     auto& screen = widgets::FullScreenFrame(root, refs);
-    widgets::Headline(screen, Key::PoolPartyClaimRewardsView_Description, UIColor::LightOrange, 120).Size(1280, 220).At(0, 1200);
+    widgets::Headline(screen, Key::PoolPartyClaimRewardsView_Description, UIColor::LightOrange, 120)
+        .Size(1280, 220)
+        .At(0, 1200);
     widgets::Rays(ui::Box(screen).At(0, 660), 1300);
     widgets::Bob(widgets::PoolPrize(screen).At(0, 660), 3);
 
@@ -24,7 +26,9 @@ void BuildClaim(ui::Node& root, PoolPartyClaimRewardsViewRefs& refs) {
     widgets::Picture(card, "common/coin", 160).At(-50, 10);
     refs.RewardAmount = widgets::FaceLabel(card, "", UIColor::Blue, 136).Size(380, 170).At(230, 10);
 
-    refs.DescText = widgets::Paragraph(screen, Key::PoolPartyClaimRewardsView_OtherPlayersDescription, ink::White).Size(1240, 170).At(0, -400);
+    refs.DescText = widgets::Paragraph(screen, Key::PoolPartyClaimRewardsView_OtherPlayersDescription, ink::White)
+                        .Size(1240, 170)
+                        .At(0, -400);
     refs.ProfilesParent = ui::Box(screen, "Winners").At(0, -560).Scaled(1.5f);
     refs.ClaimButton = widgets::Button(screen, "Claim", Key::Common_Claim).At(0, -1100);
 }

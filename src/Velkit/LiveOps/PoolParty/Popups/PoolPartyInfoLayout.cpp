@@ -14,10 +14,11 @@ namespace {
 void BuildInfo(ui::Node& root, BaseLiveOpsInfoViewRefs& refs) {
     auto& race = Systems().LiveOpsSystem().Get<PoolPartySystem>();
     refs.LiveOpsSystem = race;
-    const auto steps = widgets::InfoSteps(root, refs, Key::PoolParty_Name, UIColor::Blue, {"", race.PoolPartyTextsData().BeatText, Key::PoolPartyInfoView_Description});
+    const auto steps = widgets::InfoSteps(root, refs, Key::PoolParty_Name, UIColor::Blue,
+                                          {"", race.PoolPartyTextsData().BeatText, Key::PoolPartyInfoView_Description});
 
     ui::AddImage(*steps[0].Art, "poolparty/float_amber").Size(560, 304).At(0, -80);
-    for (const Vec2 place : {Vec2(0, 110), Vec2(-140, 20), Vec2(140, 20), Vec2(0, -20)}) {
+    for (const Vec2& place : {Vec2(0, 110), Vec2(-140, 20), Vec2(140, 20), Vec2(0, -20)}) {
         PoolPartyUserAvatar::Create(*steps[0].Art, place, 176).ForceUpdateSticker(RandomAvatar(), false);
     }
     ui::AddImage(*steps[1].Art, "poolparty/float_purple").Size(560, 304).At(0, -80);

@@ -8,7 +8,8 @@ namespace velkit {
 
 void PoolPartyMatchMakingView::InitializeButtons() {
     OnTap(_viewRefs.ContinueButton, [this] {
-        Systems().UISystem().ShowView({Views::PoolPartyView, PoolPartyViewsData{PoolPartyViewState::Joining, _ppData, 0}});
+        Systems().UISystem().ShowView(
+            {Views::PoolPartyView, PoolPartyViewsData{PoolPartyViewState::Joining, _ppData, 0}});
         Close();
     });
 }
@@ -29,7 +30,9 @@ void PoolPartyMatchMakingView::Show(const std::any& model) {
 
 void PoolPartyMatchMakingView::AddParticipants() {
     engine::StartRoutine(WhileShown(), SpawnAvatars());
-    tween::Int(WhileShown(), 0, _ppData.Participants, 1.3f, [this](int count) { ShowCount(count); }).OnComplete([this] { SetReady(true); });
+    tween::Int(WhileShown(), 0, _ppData.Participants, 1.3f, [this](int count) { ShowCount(count); }).OnComplete([this] {
+        SetReady(true);
+    });
     PlayStampEffect(WhileShown(), *_viewRefs.ParticipantsText, *_viewRefs.Burst, {.Punch = 1, .Hold = 0.2f});
 }
 

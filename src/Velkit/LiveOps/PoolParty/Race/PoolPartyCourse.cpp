@@ -25,7 +25,8 @@ void PoolPartyCourse::SetParticipantsPosition(int stone, bool withWave) {
     }
 
     const Vec3 stand = Steps[_stone]->StepPosition();
-    _fallersStartingIndex = std::min(_stone * static_cast<std::size_t>(_viewConfigs.DecreaseInAvatarPerStep), Avatars.size());
+    _fallersStartingIndex =
+        std::min(_stone * static_cast<std::size_t>(_viewConfigs.DecreaseInAvatarPerStep), Avatars.size());
     for (std::size_t index = 0; index < Avatars.size(); ++index) {
         PoolPartyUserAvatar& avatar = *Avatars[index];
         avatar.Reset();
@@ -62,7 +63,8 @@ void PoolPartyCourse::MoveToNextStep(bool won, Action onDone) {
 
 Routine PoolPartyCourse::PlayStep(bool won, Action onDone) {
     const std::size_t next = ClampStone(static_cast<int>(_stone) + 1);
-    const std::size_t firstSurvivor = std::min(_fallersStartingIndex + static_cast<std::size_t>(Rng().Range(1, 4)), Avatars.size());
+    const std::size_t firstSurvivor =
+        std::min(_fallersStartingIndex + static_cast<std::size_t>(Rng().Range(1, 4)), Avatars.size());
     std::vector<Ref<PoolPartyUserAvatar>> survivors;
 
     // A loss is played faster.
@@ -97,16 +99,20 @@ void PoolPartyCourse::JumpAnimation(PoolPartyUserAvatar& avatar, const PoolParty
     const PoolPartyProgressViewConfigs& configs = _viewConfigs;
     ui::Node& profile = avatar.ProfileTransform();
     const Vec3 target = to.StepPosition() + avatar.Root().LocalPosition() - Steps[_stone]->StepPosition();
-    const Vec3 lean = to.TileDirection() == poolparty::Direction::Left ? -configs.InitialRotaion : configs.InitialRotaion;
+    const Vec3 lean =
+        to.TileDirection() == poolparty::Direction::Left ? -configs.InitialRotaion : configs.InitialRotaion;
     const float leanEnds = configs.InitialScaleDownDuration + configs.InitialRotaionDuration;
     tween::Sequence(_playing)
         .Append(tween::Scale(profile, configs.InitialScaleDown, configs.InitialScaleDownDuration).Ease(Ease::OutBack))
         .Append(tween::LocalJump(avatar.Root(), target, configs.JumpPower, 1, configs.JumpDuration).Ease(Ease::OutQuad))
         .Join(tween::LocalRotate(profile, lean, configs.InitialRotaionDuration).Ease(Ease::Linear))
         .Join(tween::Scale(profile, configs.ScaleUp, configs.ScaleUpDuration).Ease(Ease::OutBack))
-        .Insert(configs.InitialScaleDownDuration + configs.ScaleUpDuration, tween::Scale(profile, 1.0f, configs.DefaultScaleDuration).Ease(Ease::OutBack))
+        .Insert(configs.InitialScaleDownDuration + configs.ScaleUpDuration,
+                tween::Scale(profile, 1.0f, configs.DefaultScaleDuration).Ease(Ease::OutBack))
         .Insert(leanEnds, tween::LocalRotate(profile, Vec3(0), configs.DefaultRotaionDuration).Ease(Ease::Linear))
-        .Insert(leanEnds + configs.DefaultRotaionDuration - 0.01f, tween::ShakeRotation(profile, configs.ShakeDurationDuration, configs.ShakeStrength, {.Vibrato = 0}).Ease(Ease::OutQuad))
+        .Insert(leanEnds + configs.DefaultRotaionDuration - 0.01f,
+                tween::ShakeRotation(profile, configs.ShakeDurationDuration, configs.ShakeStrength, {.Vibrato = 0})
+                    .Ease(Ease::OutQuad))
         .Append(tween::LocalRotate(profile, Vec3(0), 0.05f));
 }
 
@@ -117,7 +123,9 @@ void PoolPartyCourse::FallGuyAnimation(PoolPartyUserAvatar& avatar) {
     const Ref<PoolPartyUserAvatar> faller = avatar;
     avatar.ForceUpdateDrowningStickerAndFrame(avatar.AvatarId(), avatar.FrameId());
     tween::Sequence(_playing)
-        .Append(tween::LocalJump(avatar.Root(), Steps[_stone]->GetFallPoint(), configs.JumpPower, 1, configs.JumpDuration).Ease(Ease::InSine))
+        .Append(
+            tween::LocalJump(avatar.Root(), Steps[_stone]->GetFallPoint(), configs.JumpPower, 1, configs.JumpDuration)
+                .Ease(Ease::InSine))
         .Join(tween::LocalRotate(profile, {-20, 0, configs.FallersRotationX.GetRandomValue()}, 0.2f).Ease(Ease::Linear))
         .Insert(0.05f, tween::Scale(profile, configs.ScaleUp, 0.25f).Ease(Ease::OutBack))
         .Insert(0.2f, tween::Scale(profile, 1.0f, 0.2f).Ease(Ease::InBack))
@@ -125,7 +133,9 @@ void PoolPartyCourse::FallGuyAnimation(PoolPartyUserAvatar& avatar) {
         .InsertCallback(configs.JumpDuration, [faller] { faller->SetSplashParticleState(true); })
         .AppendCallback([faller] { faller->SetWaterParticlesState(true); })
         .Append(tween::LocalMoveY(container, -700, 1).Ease(Ease::InSine))
-        .Join(tween::ShakeRotation(profile, 0.5f, Vec3(0, 0, 10), {.Vibrato = 0}).Ease(Ease::Linear).Loops(3, LoopType::Yoyo))
+        .Join(tween::ShakeRotation(profile, 0.5f, Vec3(0, 0, 10), {.Vibrato = 0})
+                  .Ease(Ease::Linear)
+                  .Loops(3, LoopType::Yoyo))
         .AppendInterval(1.5f)
         .OnComplete([faller] { faller->Reset(); });
 }

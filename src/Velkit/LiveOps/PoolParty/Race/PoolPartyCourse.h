@@ -23,7 +23,9 @@ struct PoolPartyProgressViewConfigs {
     ValueRange FallersRotationX;
     /// How many opponents are gone for each stone passed.
     int DecreaseInAvatarPerStep = 0;
-    RECORD_FIELDS(InitialScaleDown, InitialScaleDownDuration, InitialRotaion, InitialRotaionDuration, DefaultRotaionDuration, ScaleUp, ScaleUpDuration, DefaultScaleDuration, JumpPower, JumpDuration, ShakeStrength, ShakeDurationDuration, FallersRotationX, DecreaseInAvatarPerStep);
+    RECORD_FIELDS(InitialScaleDown, InitialScaleDownDuration, InitialRotaion, InitialRotaionDuration,
+                  DefaultRotaionDuration, ScaleUp, ScaleUpDuration, DefaultScaleDuration, JumpPower, JumpDuration,
+                  ShakeStrength, ShakeDurationDuration, FallersRotationX, DecreaseInAvatarPerStep);
 };
 
 /// The stones and the racers on them: who stands where, and who jumps, falls and dances.
@@ -51,7 +53,8 @@ private:
     void FallGuyAnimation(PoolPartyUserAvatar& avatar);
     void PlayDanceAnimation(std::vector<Ref<PoolPartyUserAvatar>> dancers);
 
-    PoolPartyProgressViewConfigs _viewConfigs = LoadConfig<PoolPartyProgressViewConfigs>("PoolPartyProgressViewConfigs");
+    PoolPartyProgressViewConfigs _viewConfigs =
+        LoadConfig<PoolPartyProgressViewConfigs>("PoolPartyProgressViewConfigs");
     /// From the place where a stone's occupants stand.
     std::vector<Vec3> _offsets;
     Vec3 _userOffset{0};

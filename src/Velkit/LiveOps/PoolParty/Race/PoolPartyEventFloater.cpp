@@ -10,13 +10,15 @@
 namespace velkit {
 
 PoolPartyEventFloater& PoolPartyEventFloater::Create(ui::Node& parent) {
-    return Instantiate<PoolPartyEventFloater, ui::Node>(parent, "Floater", [](ui::Node& root, PoolPartyEventFloater& floater) {
-        floater._containerRect = root.Size(0).Hidden();
-        floater._bubble = widgets::Bubble(root, "", 840);
-    });
+    return Instantiate<PoolPartyEventFloater, ui::Node>(parent, "Floater",
+                                                        [](ui::Node& root, PoolPartyEventFloater& floater) {
+                                                            floater._containerRect = root.Size(0).Hidden();
+                                                            floater._bubble = widgets::Bubble(root, "", 840);
+                                                        });
 }
 
-void PoolPartyEventFloater::Show(FloaterViewReason reason, ui::Node& rect, FloaterNotchPosition notchPosition, bool autoHide) {
+void PoolPartyEventFloater::Show(FloaterViewReason reason, ui::Node& rect, FloaterNotchPosition notchPosition,
+                                 bool autoHide) {
     if (_currentShowRect.Get() == &rect) {
         Hide();
         return;
@@ -70,7 +72,8 @@ TextData PoolPartyEventFloater::TextFor(FloaterViewReason reason) const {
     }
 }
 
-PoolPartyFloaterButton::PoolPartyFloaterButton(ui::Button& button, PoolPartyEventFloater& floater, FloaterViewReason reason, FloaterNotchPosition notch) {
+PoolPartyFloaterButton::PoolPartyFloaterButton(ui::Button& button, PoolPartyEventFloater& floater,
+                                               FloaterViewReason reason, FloaterNotchPosition notch) {
     OnTap(button, floater, [&button, &floater, reason, notch] { floater.Show(reason, button, notch, true); });
 }
 

@@ -34,7 +34,8 @@ private:
 /// Has a tap on its button open the bubble for two seconds.
 class PoolPartyFloaterButton : public Component {
 public:
-    PoolPartyFloaterButton(ui::Button& button, PoolPartyEventFloater& floater, FloaterViewReason reason, FloaterNotchPosition notch);
+    PoolPartyFloaterButton(ui::Button& button, PoolPartyEventFloater& floater, FloaterViewReason reason,
+                           FloaterNotchPosition notch);
 };
 
 } // namespace velkit

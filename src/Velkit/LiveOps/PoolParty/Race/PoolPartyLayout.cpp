@@ -20,9 +20,11 @@ constexpr Vec2 DeckSize{720, 340};
 constexpr Vec2 FloatSize{480, 260};
 /// The floats wind between these, from the start to the prize.
 constexpr Vec2 Route[] = {{-380, -990}, {20, -770}, {420, -560}, {-10, -360}, {-420, -170}, {130, 20}};
-constexpr const char* Floats[] = {"poolparty/float_amber", "poolparty/float_purple", "poolparty/float_green", "poolparty/float_red"};
+constexpr const char* Floats[] = {"poolparty/float_amber", "poolparty/float_purple", "poolparty/float_green",
+                                  "poolparty/float_red"};
 /// Where the opponents stand on a stone. Those at the back come first: they are drawn first, and drop out first.
-constexpr Vec2 Crowd[] = {{-100, 124}, {100, 124}, {0, 132}, {-160, 88}, {160, 88}, {-56, 92}, {56, 92}, {-184, 46}, {184, 46}, {-104, 52}, {104, 52}, {-126, 14}, {126, 14}};
+constexpr Vec2 Crowd[] = {{-100, 124}, {100, 124}, {0, 132},   {-160, 88}, {160, 88},  {-56, 92}, {56, 92},
+                          {-184, 46},  {184, 46},  {-104, 52}, {104, 52},  {-126, 14}, {126, 14}};
 
 Vec3 Point(Vec2 place) {
     return {place.x, place.y, 0};
@@ -31,7 +33,8 @@ Vec3 Point(Vec2 place) {
 /// The place of one of `count` floats, spread evenly along the route.
 Vec2 AlongRoute(int index, int count) {
     constexpr std::size_t Last = std::size(Route) - 1;
-    const float along = count > 1 ? static_cast<float>(index * static_cast<int>(Last)) / static_cast<float>(count - 1) : 2;
+    const float along =
+        count > 1 ? static_cast<float>(index * static_cast<int>(Last)) / static_cast<float>(count - 1) : 2;
     const std::size_t before = std::min(static_cast<std::size_t>(along), Last - 1);
     return Route[before] + (Route[before + 1] - Route[before]) * (along - static_cast<float>(before));
 }
@@ -40,8 +43,9 @@ void AddWater(ui::Node& root, PoolPartyViewRefs& refs) {
     auto& water = ui::AddPanel(root).Named("Water").Stretch().Blocking();
     refs.Overlay = water;
     water.Add<PoolPartySeasonFollower>([&water](const Look& look) { water.SetTint(look.Water); });
-    Themed(water, [&water](const ThemeData& theme) {
-        water.SetGradient(theme.IsDark() ? ui::Gradient{Color::Hex(0x6680B0), Color::Hex(0x2E4080)} : ui::Gradient{colors::White, Color::Hex(0x98C0F0)});
+    widgets::Themed(water, [&water](const ThemeData& theme) {
+        water.SetGradient(theme.IsDark() ? ui::Gradient{Color::Hex(0x6680B0), Color::Hex(0x2E4080)}
+                                         : ui::Gradient{colors::White, Color::Hex(0x98C0F0)});
     });
     auto& waves = ui::AddImage(water, "poolparty/waves", {.Tint = {1, 1, 1, 0.2f}, .Tiled = true}).Stretch(-64);
     waves.Add<Animator>().AddState("Drift", Clip().MoveX(waves, {{0, -32}, {4, 32}, {8, -32}}).Loop());
@@ -54,15 +58,28 @@ void AddDrifters(ui::Node& pool) {
 }
 
 void AddWeather(ui::Node& pool) {
-    auto& flakes = ui::Box(pool, "Weather").Add<ParticleSystem>(ParticleEffect{.Looping = true, .Burst = 2, .PerSecond = 2, .StartArea = {1600, 3000}, .Direction = -90, .Spread = 40, .Lifetime = 5, .Speed = {40, 110}, .Size = {28, 56}, .Colors = {{1, 1, 1, 0.7f}}, .Spin = {-50, 50}, .SizeOverLife = {0, 1, 1, 1, 0}});
-    flakes.GetNode().Add<PoolPartySeasonFollower>([&flakes](const Look& look) { flakes.Effect().Picture = look.SnowParticle; });
+    auto& flakes = ui::Box(pool, "Weather")
+                       .Add<ParticleSystem>(ParticleEffect{.Looping = true,
+                                                           .Burst = 2,
+                                                           .PerSecond = 2,
+                                                           .StartArea = {1600, 3000},
+                                                           .Direction = -90,
+                                                           .Spread = 40,
+                                                           .Lifetime = 5,
+                                                           .Speed = {40, 110},
+                                                           .Size = {28, 56},
+                                                           .Colors = {{1, 1, 1, 0.7f}},
+                                                           .Spin = {-50, 50},
+                                                           .SizeOverLife = {0, 1, 1, 1, 0}});
+    flakes.GetNode().Add<PoolPartySeasonFollower>(
+        [&flakes](const Look& look) { flakes.Effect().Picture = look.SnowParticle; });
 }
 
 /// Returns the raft, to put a picture on.
 ui::Node& AddStep(ui::Node& pool, PoolPartyCourse& course, Vec2 place) {
     const bool facesLeft = !course.Steps.empty() && place.x < course.Steps.back()->StepPosition().x;
     std::vector<Vec3> fallPoints;
-    for (const Vec2 offset : {Vec2(-40, -130), Vec2(230, -70), Vec2(-230, -70), Vec2(120, -150)}) {
+    for (const Vec2& offset : {Vec2(-40, -130), Vec2(230, -70), Vec2(-230, -70), Vec2(120, -150)}) {
         fallPoints.push_back(Point(place + offset));
     }
     auto& raft = ui::Box(pool, "Step").At(place.x, place.y);
@@ -77,7 +94,7 @@ void AddFloat(ui::Node& raft, int step) {
 }
 
 template <class Stage> void AddCrowd(ui::Node& parent, Vec2 place, Stage& stage) {
-    for (const Vec2 offset : Crowd) {
+    for (const Vec2& offset : Crowd) {
         stage.Avatars.emplace_back(PoolPartyUserAvatar::Create(parent, place + offset, 112));
     }
     stage.UserAvatar = PoolPartyUserAvatar::Create(parent, place + Vec2(0, 26), 156, true);
@@ -94,7 +111,8 @@ ui::Node& AddCourse(ui::Node& screen, PoolPartyViewRefs& refs) {
     refs.Course = course;
     AddDrifters(pool);
     refs.RewardObject = widgets::PoolPrize(pool, true).At(PrizePlace.x, PrizePlace.y);
-    Explain(ui::AddButton(*refs.RewardObject, "Prize").Stretch(40), refs, FloaterViewReason::Reward, FloaterNotchPosition::InvertCenter);
+    Explain(ui::AddButton(*refs.RewardObject, "Prize").Stretch(40), refs, FloaterViewReason::Reward,
+            FloaterNotchPosition::InvertCenter);
 
     widgets::PoolPicture(AddStep(pool, course, Start), &Look::BaseProp, DeckSize);
     const int floats = refs.PoolPartySystem->MaxLevel() - 1;
@@ -132,7 +150,8 @@ void AddTopPanel(ui::Node& screen, PoolPartyViewRefs& refs) {
     });
 
     refs.ProgressView = ui::Box(panel, "Progress").Stretch();
-    refs.ProgressInfoText = widgets::Label(*refs.ProgressView, "", {.Size = 56, .Ink = ink::Quiet}).Size(1080, 80).At(0, 104);
+    refs.ProgressInfoText =
+        widgets::Label(*refs.ProgressView, "", {.Size = 56, .Ink = ink::Quiet}).Size(1080, 80).At(0, 104);
     refs.Streak = AddCounter(ui::Box(*refs.ProgressView).At(-270, -56), Key::Common_Levels, refs.StreakBurst);
     auto& players = ui::AddButton(*refs.ProgressView, "Players").At(270, -56);
     refs.Participants = AddCounter(players, Key::Common_Players, refs.ParticipantsBurst);
@@ -170,7 +189,9 @@ void AddWalkthrough(ui::Node& root, PoolPartyViewRefs& refs, ui::Node& racers) {
     ftue.TutorialObjectsRect = {start, stone, prize};
     ftue.ObjectsToOffForFtue = {racers};
     ftue.Floater = refs.EventFloater;
-    widgets::TapArea(layer, "Next", Key::Common_TapToContinue).OnClick.Subscribe(ftue, [&ftue] { ftue.OnButtonPressed(); });
+    widgets::TapArea(layer, "Next", Key::Common_TapToContinue).OnClick.Subscribe(ftue, [&ftue] {
+        ftue.OnButtonPressed();
+    });
 }
 
 void BuildPoolParty(ui::Node& root, PoolPartyViewRefs& refs) {
