@@ -2,11 +2,9 @@
 
 #include "Velkit/Kit.h"
 
-#include <string>
-#include <vector>
-
 namespace velkit {
 
+/// `IAPCallbackReceived` is paid for and not yet granted.
 NAMED_ENUM(IAPRecordStatus, IAPCallbackReceived, RewardClaimed);
 
 /// One purchase, as it is saved.
@@ -15,9 +13,21 @@ struct IAPRecord {
     std::string SkuId;
     /// The name of an IAPRecordStatus.
     std::string Status;
+    /// UTC, in round-trip form.
     std::string Time;
     std::string Payload;
 
+    /// Any text but the exact name of the pending status reads as settled, so that it is never granted again.
+    static velkit::IAPRecordStatus StatusFromString(std::string_view text) {
+        using enum velkit::IAPRecordStatus;
+        return text == NameOf(IAPCallbackReceived) ? IAPCallbackReceived : RewardClaimed;
+    }
+
+    velkit::IAPRecordStatus IAPRecordStatus() const { return StatusFromString(Status); }
+    void UpdateStatus(velkit::IAPRecordStatus status) { Status = NameOf(status); }
+    bool IsValid() const { return !Payload.empty() && !SkuId.empty() && !TransactionID.empty(); }
+
+    bool operator==(const IAPRecord&) const = default;
     RECORD_FIELDS(TransactionID, SkuId, Status, Time, Payload);
 };
 

@@ -10,7 +10,7 @@ class IIAPViewContainer {
 public:
     virtual ~IIAPViewContainer() = default;
 
-    /// `position` is the card's, in the world.
+    /// `position` is the card's, in the world. A store purchase's rewards are granted just after this call.
     virtual void PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 position) = 0;
     virtual void PurchaseFail() = 0;
 };
