@@ -1,6 +1,7 @@
 #include "Velkit/Ads/MediationAdNetwork.h"
 
 #include "Velkit/Analytics/AnalyticsSystem.h"
+#include "Velkit/Analytics/AnalyticsTracker.h"
 #include "Velkit/Configurations/Systems.h"
 #include "publisher/ads/TovoAds.h"
 
@@ -11,7 +12,7 @@ using publisher::TovoAds;
 
 Json ExtraData() {
     Json data;
-    data["mission_data"] = Systems().AnalyticsSystem().GetMissionData();
+    data["mission_data"] = ToJson(AnalyticsTracker::GetMissionData());
     return data;
 }
 

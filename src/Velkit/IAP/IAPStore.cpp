@@ -32,6 +32,15 @@ IAPRecord RecordOf(const StoreProduct& product) {
             .Payload = Json::Parse(product.Receipt).At("Payload").AsString()};
 }
 
+PurchaseReport ReportOf(const TransactionRecord& transaction) {
+    PurchaseReport report{transaction.SkuId, transaction.TransactionID, transaction.LocalizedPrice,
+                          transaction.CurrencyCode};
+    if (const IAPData* entry = IAPCatalogue::Get().FindByProduct(transaction.SkuId)) {
+        report.InProcess = {entry->Name, entry->Price, entry->Rewards};
+    }
+    return report;
+}
+
 /// While a restored state waits for the reload, whatever is granted would be lost.
 bool CanGrant() {
     return Systems().StateSavingSystem().CanWriteDBVariables();
@@ -124,8 +133,7 @@ void IAPStore::ProcessPurchase(const StoreProduct& product) {
             ForcePurchaseProduct(record, TransactionRecord(&product));
         } else if (isNew) {
             Recover(record);
-            Systems().AnalyticsSystem().LogIAPPurchaseSuccess(TransactionRecord(&product), _restoreStatus,
-                                                              record.IAPRecordStatus(), {});
+            ReportSuccess(TransactionRecord(&product), {});
         }
         AppStore().ConfirmPendingPurchase(product);
     } catch (const std::exception& error) {
@@ -137,12 +145,18 @@ void IAPStore::ProcessPurchase(const StoreProduct& product) {
 }
 
 void IAPStore::ForcePurchaseProduct(const IAPRecord& record, const TransactionRecord& transaction) {
-    const IAPRecordStatus status = record.IAPRecordStatus();
-    const IAPInteractionData context = _iAPSystem->PurchaseSucceeded(status);
+    const IAPInteractionData context = _iAPSystem->PurchaseSucceeded(record.IAPRecordStatus());
     _iAPRecordBook.UpdateRecordStatus(record, IAPRecordStatus::RewardClaimed);
-    Systems().AnalyticsSystem().LogIAPPurchaseSuccess(transaction, _restoreStatus, status, context);
+    ReportSuccess(transaction, context);
     _restoreStatus = RestoreStatus::None;
     Systems().UISystem().HideView(Views::ProcessingView);
+}
+
+/// What a restore brings is not a purchase.
+void IAPStore::ReportSuccess(const TransactionRecord& transaction, const IAPInteractionData& context) const {
+    if (_restoreStatus == RestoreStatus::None) {
+        Systems().AnalyticsSystem().LogIAPPurchaseSuccess(ReportOf(transaction), context);
+    }
 }
 
 void IAPStore::Recover(const IAPRecord& record) {
@@ -162,7 +176,7 @@ void IAPStore::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReas
     } else {
         PurchaseFailed();
     }
-    Systems().AnalyticsSystem().LogIAPPurchaseFail(transaction, reason);
+    Systems().AnalyticsSystem().LogIAPPurchaseFail(ReportOf(transaction), reason);
     Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", transaction.StoreSpecificId,
               NameOf(reason));
 }

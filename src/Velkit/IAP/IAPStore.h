@@ -50,6 +50,7 @@ private:
     void ConfirmUnfinishedPurchases();
     void ConfirmIfClaimed(const platform::StoreProduct& product);
     void ForcePurchaseProduct(const IAPRecord& record, const TransactionRecord& transaction);
+    void ReportSuccess(const TransactionRecord& transaction, const IAPInteractionData& context) const;
     void Recover(const IAPRecord& record);
     void HandleDuplicate(const platform::StoreProduct& product);
     void PurchaseFailed();

@@ -35,7 +35,7 @@ bool OpensAtOnce(InterstitialPlacement placement, const AdConfigs& rules) {
 }
 
 int SessionCount() {
-    return Systems().UserJourneySystem().SessionCount();
+    return Systems().UserJourneySystem().GetLifeTimeJourneyData().session_count;
 }
 
 void MoveQueueOn() {

@@ -8,7 +8,7 @@ namespace velkit {
 namespace {
 
 BattlePassSystem& Event() {
-    return Systems().LiveOpsSystem().BattlePass();
+    return Systems().LiveOpsSystem().Get<BattlePassSystem>();
 }
 
 } // namespace

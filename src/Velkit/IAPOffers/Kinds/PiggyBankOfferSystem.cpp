@@ -7,7 +7,7 @@
 namespace velkit {
 
 bool PiggyBankOfferSystem::HasAvailableOffers() {
-    return Systems().LiveOpsSystem().PiggyBank().IsUnlocked();
+    return Systems().LiveOpsSystem().Get<PiggyBankSystem>().IsUnlocked();
 }
 
 IAPPurchaseResponseData PiggyBankOfferSystem::PurchaseSucceeded(IAPInteractionContext /*context*/) {
@@ -17,7 +17,7 @@ IAPPurchaseResponseData PiggyBankOfferSystem::PurchaseSucceeded(IAPInteractionCo
 
 void PiggyBankOfferSystem::PurchaseRecovered(std::string_view productId) {
     OfferKind::PurchaseRecovered(productId);
-    Systems().LiveOpsSystem().PiggyBank().BreakPiggy();
+    Systems().LiveOpsSystem().Get<PiggyBankSystem>().BreakPiggy();
 }
 
 } // namespace velkit
