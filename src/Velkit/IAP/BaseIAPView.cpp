@@ -144,9 +144,8 @@ BaseButton& widgets::AddBuyButton(BaseIAPView& card, Node& parent, Vec2 size, st
 }
 
 BaseIAPView& widgets::BuyButton(Node& parent, std::string_view name, Vec2 size) {
-    return Instantiate<BaseIAPView, ui::Node>(parent, "BuyCard", [&](ui::Node& root, BaseIAPView& card) {
-        AddBuyButton(card, root.Size(size), size, name);
-    });
+    return Instantiate<BaseIAPView, ui::Node>(
+        parent, "BuyCard", [&](ui::Node& root, BaseIAPView& card) { AddBuyButton(card, root.Size(size), size, name); });
 }
 
 } // namespace velkit

@@ -111,10 +111,12 @@ void FullScreenOffersFlowSystem::OnApplicationResumed() {
 
 void FullScreenOffersFlowSystem::ResourceViewClicked(const ResourceViewClickSourceData& sourceData) {
     bool isOfferShown = false;
-    if (_remoteData->CanShowContextualFullScreenOffer && _resourceViewsClickDataDict.Contains(sourceData.ResourceType)) {
+    if (_remoteData->CanShowContextualFullScreenOffer &&
+        _resourceViewsClickDataDict.Contains(sourceData.ResourceType)) {
         const FullScreenOfferData offer = Offers().GetContextualFullScreenOffer(sourceData.ResourceType);
-        isOfferShown = _resourceViewsClickDataDict.At(sourceData.ResourceType).Count(offer.OfferType != OfferType::None) &&
-                       ShowFullScreenOffer(offer, FullScreenOfferContext::Default, sourceData.IAPOfferTriggerContext);
+        isOfferShown =
+            _resourceViewsClickDataDict.At(sourceData.ResourceType).Count(offer.OfferType != OfferType::None) &&
+            ShowFullScreenOffer(offer, FullScreenOfferContext::Default, sourceData.IAPOfferTriggerContext);
     }
     _sourceData = sourceData;
     if (!isOfferShown) {
@@ -127,7 +129,8 @@ void FullScreenOffersFlowSystem::ShowMarket() {
     if (source.IsMainMenu) {
         Systems().GameMenuSystem().ShowMarket();
     } else {
-        Systems().UISystem().ShowView({Views::Shop, MarketViewModel{source.OnFlowClose, source.IAPOfferTriggerContext}});
+        Systems().UISystem().ShowView(
+            {Views::Shop, MarketViewModel{source.OnFlowClose, source.IAPOfferTriggerContext}});
     }
 }
 

@@ -1,37 +1,28 @@
 #include "Velkit/IAPOffers/Kinds/BattlePassOfferSystem.h"
 
 #include "Velkit/Configurations/Systems.h"
-#include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
 
 namespace velkit {
-namespace {
-
-BattlePassSystem& Event() {
-    return Systems().LiveOpsSystem().Get<BattlePassSystem>();
-}
-
-} // namespace
 
 bool BattlePassOfferSystem::IsActive() const {
-    return Event().IsInProgress();
+    return false; // TODO(BattlePass)
 }
 
 bool BattlePassOfferSystem::HasAvailableOffers() {
-    return !IsPassPurchased() && Event().CanShowBattlePassOffer();
+    return !IsPassPurchased() && false;
 }
 
 OfferCards BattlePassOfferSystem::GetCurrentAvailableOffers() {
-    return HasAvailableOffers() ? AllCards(Event().RemaingTime()) : OfferCards{};
+    return HasAvailableOffers() ? AllCards(0) : OfferCards{};
 }
 
 OfferCards BattlePassOfferSystem::CardsIfOnSale(const std::vector<int>& positions) {
-    return HasAvailableOffers() ? CardsAt(positions, Event().RemaingTime()) : OfferCards{};
+    return HasAvailableOffers() ? CardsAt(positions, 0) : OfferCards{};
 }
 
 IAPPurchaseResponseData BattlePassOfferSystem::PurchaseSucceeded(IAPInteractionContext /*context*/) {
     _dbIsPassPurchased.SetValue(true);
-    Event().BattlePassPurchased();
     return IAPPurchaseResponseData(HasAvailableOffers());
 }
 

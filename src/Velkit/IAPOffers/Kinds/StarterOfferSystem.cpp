@@ -16,7 +16,8 @@ void StarterOfferSystem::InitializeOffer() {
 }
 
 bool StarterOfferSystem::HasAvailableOffers() {
-    if (!_activeOfferData || _dbIsStarterPackPurchased.GetValue() || _dbCurrentUsage.GetValue() >= MaxAvailableOffers()) {
+    if (!_activeOfferData || _dbIsStarterPackPurchased.GetValue() ||
+        _dbCurrentUsage.GetValue() >= MaxAvailableOffers()) {
         return false;
     }
     // The sequence moves on even while the kind is switched off.
