@@ -1,6 +1,7 @@
 #include "Velkit/IAP/IAPStore.h"
 
 #include "Velkit/Analytics/AnalyticsSystem.h"
+#include "Velkit/Analytics/PurchaseReport.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/IAP/IAPCatalogue.h"
 #include "Velkit/Rewards/IRewardSystem.h"

@@ -14,7 +14,7 @@ using ProductCallback = std::function<void(const TransactionRecord&)>;
 
 /// The only part of the game that talks to the app store. A transaction is recorded, granted and marked as claimed
 /// within one frame, and so saved whole or not at all; the app store acts on the confirmation only after that.
-class IAPStore : public Object, private platform::IStoreListener {
+class IAPStore : public Object, public platform::IStoreListener {
 public:
     void Initialize(IIAPStoreListener& listener);
     bool IsInitialized() const { return _isInitialized; }
