@@ -1,0 +1,278 @@
+#include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
+#include "Velkit/Events/EventManager.h"
+#include "Velkit/LiveOps/BattlePass/Screen/BattlePassScrollController.h"
+#include "Velkit/LiveOps/BattlePass/Screen/BattlePassView.h"
+#include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
+#include "Velkit/Rewards/IRewardSystem.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
+#include "Velkit/UI/IUISystem.h"
+#include "Velkit/Warning/WarningSystem.h"
+#include "support/HomeTest.h"
+#include "support/LevelBuilder.h"
+
+namespace velkit {
+namespace {
+
+/// Tiers at 0, 10, 30 and 60 points. Every coin reward is a different power of two, so a sum says which were paid.
+constexpr auto SmallTable = R"({"TotalNumberOfTiers": 3, "TiersData": [
+    {"Target": 0, "FreeReward": {"RewardData": {"RewardType": "Coin", "Amount": 1}},
+     "PremiumReward": {"RewardData": {"RewardType": "IncreaseTotalLives", "Amount": 3}, "IsSpecialReward": true}},
+    {"Target": 10, "FreeReward": {"RewardData": {"RewardType": "Coin", "Amount": 2}},
+     "PremiumReward": {"RewardData": {"RewardType": "Coin", "Amount": 4}}},
+    {"Target": 30, "PremiumReward": {"RewardData": {"RewardType": "Avatar", "Amount": 1, "ItemId": 8}}},
+    {"Target": 60, "FreeReward": {"RewardData": {"RewardType": "Coin", "Amount": 8}},
+     "PremiumReward": {"RewardData": {"RewardType": "Coin", "Amount": 16}}}]})";
+
+const DateTime NextSeason(2026, 3, 1);
+
+/// February's season, with the small table, and a bank that pays 64 coins for every 10 points, up to 200.
+class BattlePassTest : public HomeTest {
+protected:
+    BattlePassTest() {
+        Game.SetClock(DateTime(2026, 2, 10));
+        Game.Configure("BattlePass/February", SmallTable);
+        Game.Configure("BattlePassConfigs",
+                       R"({"UnlockingLevel": 7, "BankTarget": 10, "BankIncreament": 64, "BankLimit": 200})");
+    }
+
+    void Arrive() { ArriveWith({3, 3, 3, 3, 3, 3}); }
+
+    /// Ends on the pass's screen, with the points won and nothing claimed.
+    void JoinWith(int points) {
+        Preset("BattlePassTutorialShown", true);
+        Arrive();
+        Game.Tap("Join");
+        Game.Tap("BattlePassView/Close");
+        EventManager::DoFireAddBalloonsEvent(points);
+        Game.Tap("BattlePass");
+        Game.Wait(6);
+    }
+
+    void Buy() {
+        Game.Tap("Activate");
+        Game.Tap("BattlePassPurchaseView/Buy");
+        Game.Tap("Pay");
+        Game.UntilClosed(Views::BattlePassPurchaseView);
+        Game.Wait(3);
+    }
+
+    void Claim(std::string_view card) {
+        Game.Tap(card);
+        Game.Wait(2);
+    }
+
+    void ReturnOn(DateTime day) {
+        Game.Kill();
+        Game.SetClock(day);
+        Game.Launch();
+    }
+
+    int Coins() const { return FromJson<int>(Game.Get("Coins")); }
+    static BattlePassAccessSystem& Access() { return TheBattlePass().BattlePassAccessSystem(); }
+
+};
+
+TEST_F(BattlePassTest, EveryMonthCanBeFinishedAndPaysOnlyWhatExists) {
+    Game.Configure("BattlePass/February", "{}");
+    Arrive();
+    for (const Month month : EnumValues<Month>()) {
+        SCOPED_TRACE(NameOf(month));
+        const auto table = BattlePassSeasonalTierConfig::Load(month);
+        EXPECT_EQ(table.NumberOfTiers(), 30);
+        EXPECT_LE(table.TiersData.back().Target, 28 * 10) << "ten plain wins a day";
+        for (const TierData& tier : table.TiersData) {
+            for (const BattlePassRewardData& slot : {tier.FreeReward, tier.PremiumReward}) {
+                EXPECT_EQ(slot.IsSpecialReward, slot.RewardData.RewardType == RewardType::IncreaseTotalLives);
+                Systems().RewardSystem().GiveReward(slot.RewardData, RewardSourceType::none);
+            }
+        }
+        Systems().SeasonalThemeSystem().UpdateSeasonalTheme(DateTime(2026, static_cast<int>(month) + 1, 1));
+        EXPECT_NO_THROW(TheBattlePass().Look());
+    }
+    EXPECT_FALSE(Logged.Contains("Unhandled reward"));
+    EXPECT_FALSE(Logged.Contains("to claim"));
+}
+
+TEST_F(BattlePassTest, DecliningMovesHomeOnAndTheInvitationComesAgain) {
+    Arrive();
+    bool queueMovedOn = false;
+    Systems().PopupSystem().AddToRewardsQueue([&] { queueMovedOn = true; });
+    const int views = Systems().UISystem().GetOpenViewsCount();
+    Game.Tap("BattlePassJoinView/Close");
+    Game.Wait(3);
+    Systems().PopupSystem().ExecutePopupsQueue();
+    EXPECT_TRUE(queueMovedOn);
+    EXPECT_EQ(Systems().UISystem().GetOpenViewsCount(), views - 1);
+    EXPECT_FALSE(Game.CanTap("BattlePass"));
+
+    TheBattlePass().UpdateEventProgress(5);
+    EXPECT_EQ(Access().CurrentProgress(), 0);
+    Game.Relaunch();
+    Game.Until(Views::BattlePassJoinView);
+}
+
+TEST_F(BattlePassTest, ANewcomerJoinsIsShownRoundAndEarnsAPointByWinning) {
+    KeepsEndScreens = true;
+    UseBoard(7, LevelBuilder(4, 4).Arrow({{2, 1}, {1, 1}}));
+    Arrive();
+    Game.Tap("Join");
+    Game.Wait(2);
+    EXPECT_FALSE(Game.CanTap("BattlePassView/Close"));
+    Game.Tap("Free0");
+    EXPECT_EQ(Coins(), 1);
+    Game.Tap("Tutorial/Continue");
+    Game.Tap("BattlePassInfoView/Continue");
+    Game.Tap("Tutorial/Continue");
+    Game.Tap("BattlePassPurchaseView/Close");
+    Game.Tap("BattlePassView/Close");
+
+    Game.Play(1);
+    Game.Until([] { return Access().CurrentProgress() == 1; }, "the point");
+    Game.Relaunch();
+    Game.Tap("BattlePass");
+    Game.Wait(3);
+    EXPECT_TRUE(Game.Shows("1/10"));
+    EXPECT_TRUE(Game.CanTap("BattlePassView/Close")) << "the tutorial came again";
+}
+
+TEST_F(BattlePassTest, ACardPaysOnceAndOtherwiseSaysWhyNot) {
+    JoinWith(25);
+    EXPECT_TRUE(Game.Shows("15/20"));
+    Claim("Free1");
+    Game.Tap("Free1");
+    EXPECT_TRUE(Game.Shows("already claimed"));
+    Game.Tap("Free3");
+    EXPECT_TRUE(Game.Shows("Collect more love letters"));
+    Game.Tap("Premium3");
+    EXPECT_TRUE(Game.Shows("Activate the pass and collect"));
+    Game.Tap("Premium1");
+    Game.Until(Views::BattlePassPurchaseView);
+    EXPECT_EQ(Coins(), 2);
+
+    Game.Relaunch();
+    Game.Tap("BattlePass");
+    Game.Wait(2);
+    Claim("Free1");
+    EXPECT_EQ(Coins(), 2);
+}
+
+TEST_F(BattlePassTest, ABoughtSeasonThatEndsWhileAwayPaysEverythingOnceAcrossRelaunches) {
+    JoinWith(85);
+    Buy();
+    Claim("Premium0");
+    Claim("Premium1");
+    EXPECT_EQ(Game.Get("MaxLivesCount"), Json(8));
+
+    ReturnOn(NextSeason.AddSeconds(3600));
+    Game.Until(Views::BattlePassFinishView);
+    EXPECT_TRUE(Game.Shows("Sweetheart Pass"));
+    EXPECT_EQ(Game.Get("MaxLivesCount"), Json(5));
+    Game.Tap("BattlePassFinishView/Continue");
+    Game.Tap("BattlePassClaimBankView/Claim");
+    EXPECT_EQ(Coins(), 4 + 128);
+
+    Game.Relaunch();
+    Game.Tap("BattlePassFinishView/Close");
+    Game.Tap("BattlePassClaimRewardsView/Claim");
+    Game.Relaunch();
+    Game.Until(Views::BattlePassJoinView);
+    EXPECT_EQ(Coins(), 31 + 128);
+    EXPECT_TRUE(Game.Shows("Blossom Pass"));
+    EXPECT_FALSE(Access().IsPremium());
+    EXPECT_EQ(Access().CurrentProgress(), 0);
+}
+
+TEST_F(BattlePassTest, TheBankIsPaidOnceWhenClaimAllComesFirst) {
+    JoinWith(85);
+    Buy();
+    Game.SetClock(NextSeason);
+    Game.Wait(2);
+    TheBattlePass().ShowPopup(Views::BattlePassClaimRewardsView);
+    Game.Tap("BattlePassClaimRewardsView/Claim");
+    TheBattlePass().ShowPopup(Views::BattlePassClaimBankView);
+    Game.Tap("BattlePassClaimBankView/Claim");
+    EXPECT_EQ(Coins(), 31 + 128);
+    EXPECT_TRUE(TheBattlePass().IsAvailable());
+    EXPECT_FALSE(Access().IsBankBalanceClaimed()) << "the new season's bank";
+}
+
+TEST_F(BattlePassTest, ThePassIsOffSaleOnceTheSeasonEndsAndOnSaleAgainInTheNext) {
+    JoinWith(0);
+    Buy();
+    Game.Tap("BattlePassView/Close");
+    Game.SetClock(NextSeason);
+    Game.Wait(2);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    Game.Tap("BattlePassFinishView/Continue");
+    ComeHome(LoadHomeContextType::HomeClicked);
+    Game.Tap("Join");
+    Game.Wait(2);
+    EXPECT_TRUE(Game.IsShown("Free30")) << "the rows of March's table";
+
+    Game.Tap("Activate");
+    Game.Until([this] { return Game.CanTap("BattlePassPurchaseView/Buy"); }, "the buy button");
+    Game.Background(31 * 86400);
+    Game.Wait(1.5f);
+    EXPECT_TRUE(Game.Shows("Completed"));
+    EXPECT_FALSE(Game.CanTap("BattlePassPurchaseView/Buy"));
+}
+
+TEST_F(BattlePassTest, APurchaseConfirmedAfterTheEndIsStillPaid) {
+    JoinWith(10);
+    Claim("Free1");
+    Game.SetClock(NextSeason);
+    Game.Wait(2);
+    ASSERT_TRUE(TheBattlePass().IsFinished());
+    TheBattlePass().BattlePassPurchased();
+    EXPECT_EQ(TheBattlePass().GetRewards(), std::vector{GameReward(RewardType::Coin, 1 + 4, GameItemSource::BattlePass)});
+}
+
+TEST_F(BattlePassTest, AnExpiredSeasonLeavesNoQuitWarning) {
+    JoinWith(0);
+    ReturnOn(NextSeason.AddMonths(3));
+    Game.Until(Views::BattlePassFinishView);
+    EXPECT_FALSE(Systems().WarningSystem().CanShowWarnings());
+}
+
+TEST_F(BattlePassTest, DamagedAndShortSavesAreMadeGood) {
+    JoinWith(60);
+    Game.Set("BattlePassSeasonalTierIndex", 12);
+    Game.Set("BattlePassTiersState", R"([{}, {"FreeRewardClaimState": true}])");
+    Game.Relaunch();
+    EXPECT_EQ(Access().NumberOfTiers(), 3);
+    // Tier 0 never counts, tier 1 is claimed and tier 2's free slot is empty.
+    EXPECT_EQ(Access().GetUnclaimedTiersCount(), 1);
+    EXPECT_EQ(Access().GetNearestUnclaimedTier(0), 3);
+
+    Game.Set("BattlePassTiersState", "[{");
+    Game.Relaunch();
+    EXPECT_EQ(Access().GetUnclaimedTiersCount(), 2);
+    EXPECT_EQ(Access().GetNearestUnclaimedTier(2), 1) << "a tie goes to the lower";
+}
+
+TEST_F(BattlePassTest, NewPointsAreReplayedTierByTierAndThenThroughTheBank) {
+    JoinWith(25);
+    EXPECT_TRUE(StepsSinceLastVisit(Access()).empty());
+    Access().UpdateProgress(50);
+    const std::vector<ProgressStep> expected{{2, 15, 20, 20}, {3, 0, 30, 30}, {{}, 0, 10, 10}, {{}, 0, 5, 10}};
+    EXPECT_EQ(StepsSinceLastVisit(Access()), expected);
+    EXPECT_EQ(Access().BankBalance(), 64);
+    EXPECT_FALSE(Access().CanClaimBankBalance()) << "without the pass";
+
+    Access().UpdateProgress(std::numeric_limits<int>::max());
+    EXPECT_EQ(Access().BankBalance(), 200);
+}
+
+TEST_F(BattlePassTest, ARecyclingListCanServeTheSameRows) {
+    JoinWith(10);
+    auto& screen = Systems().UISystem().GetView(Views::BattlePassView).As<BattlePassView>();
+    BattlePassScrollController source(screen, screen);
+    auto& list = ui::AddRecyclingList(screen.GetNode(), "Recycled").Stretch().Blocking();
+    list.SetSource(source);
+    Claim("Recycled/Free1");
+    EXPECT_EQ(Coins(), 2);
+    EXPECT_TRUE(list.CellAt<BattlePassBankView>(4));
+}
+
+} // namespace
+} // namespace velkit
