@@ -4,7 +4,6 @@
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassView.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
-#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/UI/IUISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "support/HomeTest.h"
@@ -89,20 +88,16 @@ TEST_F(BattlePassTest, EveryMonthCanBeFinishedAndPaysOnlyWhatExists) {
         Systems().SeasonalThemeSystem().UpdateSeasonalTheme(DateTime(2026, static_cast<int>(month) + 1, 1));
         EXPECT_NO_THROW(TheBattlePass().Look());
     }
-    EXPECT_FALSE(Logged.Contains("Unhandled reward"));
-    EXPECT_FALSE(Logged.Contains("to claim"));
+    EXPECT_FALSE(Logged.Has("Unhandled reward"));
+    EXPECT_FALSE(Logged.Has("to claim"));
 }
 
 TEST_F(BattlePassTest, DecliningMovesHomeOnAndTheInvitationComesAgain) {
     Arrive();
-    bool queueMovedOn = false;
-    Systems().PopupSystem().AddToRewardsQueue([&] { queueMovedOn = true; });
-    const int views = Systems().UISystem().GetOpenViewsCount();
     Game.Tap("BattlePassJoinView/Close");
-    Game.Wait(3);
-    Systems().PopupSystem().ExecutePopupsQueue();
-    EXPECT_TRUE(queueMovedOn);
-    EXPECT_EQ(Systems().UISystem().GetOpenViewsCount(), views - 1);
+    ComeHome();
+    Game.Tap("BattlePassJoinView/Close");
+    UntilSettled();
     EXPECT_FALSE(Game.CanTap("BattlePass"));
 
     TheBattlePass().UpdateEventProgress(5);

@@ -54,7 +54,7 @@ Dresser BuildHeader(ui::Node& screen, BattlePassViewRefs& refs) {
     auto& scene = ui::AddImage(header, {}).Size(2400, SceneHeight).At(Anchor::Top);
     auto& title = widgets::Headline(header, "", UIColor::Blue, 124).Size(940, 180).At(Anchor::Top, {0, -72});
 
-    auto& emblem = ui::Box(header, "Emblem").At(Anchor::Top, {0, -450});
+    auto& emblem = ui::Box(header, "Emblem").At(Anchor::Top, {0, -436});
     widgets::Glow(emblem, 640, colors::White.WithAlpha(0.55f));
     auto& ticket = widgets::Picture(emblem, "battlepass/pass", 440);
     widgets::Sparkles(emblem, 520);
@@ -72,7 +72,7 @@ Dresser BuildHeader(ui::Node& screen, BattlePassViewRefs& refs) {
 
     refs.TimerText = widgets::TimerChip(header);
     auto& chip = *ui::NearestNode<ui::Node>(*refs.TimerText->Parent());
-    chip.At(Anchor::Bottom, {0, StripHeight + 8}, Anchor::Center);
+    chip.At(Anchor::Bottom, {0, StripHeight + 24}, Anchor::Center);
     refs.InfoButton = widgets::InfoButton(header).At(Anchor::TopLeft, {space::Margin, -96});
     refs.CloseButton = widgets::CloseButton(header).At(Anchor::TopRight, {-space::Margin, -96});
 

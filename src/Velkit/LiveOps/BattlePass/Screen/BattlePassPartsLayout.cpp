@@ -38,9 +38,9 @@ template <class Card> Card& AddCard(Node& row, float side) {
     refs.CardBg = widgets::AddSlab(button, UIColor::LightOrange, {.Radius = 56}).Stretch();
     refs.CardInner = ui::AddPanel(refs.CardBg->Face(), {.Tint = Cream, .Radius = 40}).Stretch(18);
 
-    refs.RewardView = widgets::RewardItem(button, 196);
-    refs.RewardView->Root().At(0, 24);
-    auto& claim = widgets::AddSlab(button, UIColor::Green, {.Radius = 36, .Lip = 10}).Size(264, 92).At(0, -140);
+    refs.RewardView = widgets::RewardItem(button, 204);
+    refs.RewardView->Root().At(0, 16);
+    auto& claim = widgets::AddSlab(button, UIColor::Green, {.Radius = 36, .Lip = 10}).Size(264, 88).At(0, -144);
     widgets::FaceLabel(claim.Face(), Key::Common_Claim, UIColor::Green, 54).Stretch({16, 0});
     refs.ClaimButton = claim.Hidden();
     refs.ClaimedMark = widgets::Picture(button, "common/tick", 124).At(176, -92).Hidden();
