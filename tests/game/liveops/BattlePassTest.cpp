@@ -71,9 +71,10 @@ protected:
 
 };
 
-TEST_F(BattlePassTest, EveryMonthCanBeFinishedAndPaysOnlyWhatExists) {
-    Game.Configure("BattlePass/February", "{}");
-    Arrive();
+using BattlePassTablesTest = HomeTest;
+
+TEST_F(BattlePassTablesTest, EveryMonthCanBeFinishedAndPaysOnlyWhatExists) {
+    Launch();
     for (const Month month : EnumValues<Month>()) {
         SCOPED_TRACE(NameOf(month));
         const auto table = BattlePassSeasonalTierConfig::Load(month);

@@ -52,7 +52,7 @@ Dresser BuildTracks(ui::Node& screen, BattlePassViewRefs& refs) {
 Dresser BuildHeader(ui::Node& screen, BattlePassViewRefs& refs) {
     auto& header = ui::Box(screen, "Header").Dock(ui::Edge::Top, HeaderHeight).Blocking();
     auto& scene = ui::AddImage(header, {}).Size(2400, SceneHeight).At(Anchor::Top);
-    auto& title = widgets::Headline(header, "", UIColor::Blue, 124).Size(940, 180).At(Anchor::Top, {0, -72});
+    auto& title = widgets::Headline(header, "", UIColor::Blue, 124).Size(880, 180).At(Anchor::Top, {0, -72});
 
     auto& emblem = ui::Box(header, "Emblem").At(Anchor::Top, {0, -436});
     widgets::Glow(emblem, 640, colors::White.WithAlpha(0.55f));

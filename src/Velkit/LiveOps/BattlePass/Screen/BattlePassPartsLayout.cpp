@@ -108,9 +108,9 @@ void BuildItem(ui::Node& root, BattlePassItemView& view) {
     refs.InfoButton = ui::AddButton(root.Size(800, 184), "Progress").Stretch();
     refs.ProgressBg = ui::AddPanel(*refs.InfoButton, {.Radius = ui::FullyRound}).Size(600, 104);
     refs.FillBar =
-        ui::AddPanel(*refs.ProgressBg, {.Gradient = {FreshGreen, DeepGreen}, .Radius = 24}).Stretch({44, 14});
+        ui::AddPanel(*refs.ProgressBg, {.Gradient = {FreshGreen, DeepGreen}, .Radius = 24}).Stretch({64, 14, 52, 14});
     refs.ProgressText = widgets::OutlinedLabel(*refs.ProgressBg, "", 64).Stretch({80, 0});
-    refs.Collectable = widgets::Picture(*refs.InfoButton, {}, 200).At(-308, 0);
+    refs.Collectable = widgets::Picture(*refs.InfoButton, {}, 184).At(-312, 0);
 
     refs.Face = ui::Box(*refs.InfoButton, "Face").Size(BadgeSide).At(316, 0);
     refs.TierRewardView = widgets::AddSlab(*refs.Face, UIColor::Blue, {.Radius = 44, .Lip = 12}).Stretch();
