@@ -1,6 +1,8 @@
 #include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/IAPOffers/IAPOffersSystem.h"
+#include "Velkit/IAPOffers/Kinds/BattlePassOfferSystem.h"
 #include "Velkit/LiveOps/BattlePass/BattlePassButton.h"
 #include "Velkit/LiveOps/Buttons/LiveOpsButtonLayout.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
@@ -12,6 +14,10 @@ namespace velkit {
 namespace {
 
 constexpr int MonthsInYear = 12;
+
+BattlePassOfferSystem& Offer() {
+    return Systems().IAPOffersSystem().Get<BattlePassOfferSystem>();
+}
 
 } // namespace
 
@@ -48,9 +54,8 @@ void BattlePassSystem::InitializeVariables() {
     } else {
         UpdateTime();
     }
-    // TODO(BattlePassOfferSystem): ask the offer.
     _battlePassAcessSystem.Initialize(_battlePassConfigs, SeasonalTierIndex(),
-                                      DBBool("BattlePassPurchased").GetValue());
+                                      Offer().IsPassPurchased());
 }
 
 void BattlePassSystem::Uninitialize() {
@@ -82,8 +87,7 @@ void BattlePassSystem::UpdateTime() {
 }
 
 void BattlePassSystem::Reset() {
-    // TODO(BattlePassOfferSystem): ResetPassPurchase.
-    DBBool("BattlePassPurchased").SetValue(false);
+    Offer().ResetPassPurchase();
     _dbIsJoined.SetValue(true);
     UpdateTime();
     _battlePassAcessSystem.SetupSeasonalTiers(SeasonalTierIndex());

@@ -64,7 +64,7 @@ public:
     bool CanShowTutorial() const { return !_dbIsTutorialShown.GetValue(); }
     void TutorialShown() { _dbIsTutorialShown.SetValue(true); }
 
-    bool CanShowBattlePassOffer() { return IsUnlocked() && IsInProgress(); }
+    bool CanShowBattlePassOffer() { return IsUnlocked() && IsInProgress() && RemainingTime() > 0; }
     void BattlePassPurchased();
 
     void UpdateEventProgress() override {}

@@ -1,3 +1,4 @@
+#include "Velkit/LiveOps/BattlePass/Popups/BattlePassIAPCardView.h"
 #include "Velkit/LiveOps/BattlePass/Popups/BattlePassPopups.h"
 #include "Velkit/LiveOps/BattlePass/Popups/BattlePassPurchaseView.h"
 #include "Velkit/LiveOps/Views/InfoStepsLayout.h"
@@ -51,7 +52,9 @@ void BuildPurchase(ui::Node& root, BattlePassPurchaseViewRefs& refs) {
     refs.ProfileImg = widgets::RewardItem(portrait, 168);
     refs.ProfileImg->Root().Amount->Hidden();
 
-    refs.IAPButton = widgets::Button(body, "Buy", Key::BattlePassView_Activate);
+    refs.IAPView = Instantiate<BattlePassBuyView, ui::Node>(body, "BuyCard", [&](ui::Node& node, BattlePassBuyView& card) {
+        refs.IAPButton = widgets::AddBuyButton(card, node.Size(widgets::buttonsize::Large), widgets::buttonsize::Large);
+    });
 }
 
 void BuildInfo(ui::Node& root, BattlePassInfoViewRefs& refs) {

@@ -3,6 +3,9 @@
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/IAPOffers/IAPOfferTriggerContext.h"
+#include "Velkit/IAPOffers/IAPOffersSystem.h"
+#include "Velkit/UI/IUISystem.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassView.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
 
@@ -11,6 +14,7 @@ namespace velkit {
 void BattlePassPurchaseView::Show(const std::any& model) {
     _battlePassPurchaseListener = ModelOr<Ref<IBattlePassPurchaseListener>>(model);
     BasePopUpView::Show(model);
+    SetUpStoreButton();
     Tick();
     Systems().ClockSystem().StateSubscription().Subscribe(*this);
 
@@ -32,7 +36,41 @@ void BattlePassPurchaseView::Hide() {
 
 void BattlePassPurchaseView::Tick() {
     _viewRefs.TimerText->SetTextData(BattlePassTimerText(TheBattlePass().RemaingTime()));
-    // TODO(BattlePassOfferSystem): the store button.
+    if (!TheBattlePass().CanShowBattlePassOffer()) {
+        SetOnSale(false);
+    }
+}
+
+void BattlePassPurchaseView::SetUpStoreButton() {
+    const OfferCards offers = Systems().IAPOffersSystem().GetBattlePassOffer();
+    // Last season's purchase hid it.
+    _viewRefs.IAPView->SetState(true);
+    SetOnSale(!offers.empty());
+    if (!offers.empty()) {
+        const IAPInteractionData context{IAPInteractionContext::FullScreenOffer, NameOf(IAPOfferTriggerContext::BattlePass)};
+        _viewRefs.IAPView->Initialize(context, offers.front(), *this);
+        _viewRefs.IAPView->Show(context, offers.front());
+    }
+}
+
+void BattlePassPurchaseView::SetOnSale(bool isOnSale) {
+    // The card has the button's other switch, for while the store is busy.
+    _viewRefs.IAPButton->SetEnabled(isOnSale);
+    _viewRefs.IAPButton->SetColor(isOnSale ? UIColor::Green : UIColor::Grey);
+    if (!isOnSale) {
+        _viewRefs.IAPView->SetPrice(Key::Common_Finished);
+    }
+}
+
+void BattlePassPurchaseView::PurchaseSucess(const std::vector<GameReward>&, Vec3) {
+    if (_battlePassPurchaseListener) {
+        _battlePassPurchaseListener->BattlePassPurchased();
+    }
+    Close();
+}
+
+void BattlePassPurchaseView::PurchaseFail() {
+    Systems().UISystem().ShowView({Views::PurchaseFailedView});
 }
 
 void BattlePassPurchaseView::InitializeButtons() {
