@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Velkit/IAP/IAPOfferData.h"
+#include "Velkit/MainMenu/ButtonDirectionEnums.h"
 #include "Velkit/Remote/BaseRemoteData.h"
 #include "Velkit/UI/Views.h"
 
 namespace velkit {
-
-NAMED_ENUM(ButtonDirectionEnums, Left, Right);
 
 /// What every kind's file in config/offers holds. Levels count from 1, and times are seconds.
 struct OfferSystemConfig {

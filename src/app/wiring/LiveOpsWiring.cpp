@@ -1,9 +1,12 @@
+#include "Velkit/LiveOps/BattlePass/Popups/BattlePassIAPCardView.h"
 #include "app/wiring/Wiring.h"
 
 namespace app {
 
 void WireLiveOps() {
-    // TODO(LiveOps): register what this area shows.
+    engine::Templates::Register("BattlePassIAPCardView", [](engine::Node& parent) -> engine::Node& {
+        return velkit::BattlePassIAPCardView::Create(parent).Root();
+    });
 }
 
 } // namespace app

@@ -1,9 +1,9 @@
-#include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
 #include "Velkit/Events/EventManager.h"
+#include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassScrollController.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassView.h"
-#include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
+#include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
 #include "Velkit/UI/IUISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "support/HomeTest.h"
@@ -68,7 +68,6 @@ protected:
 
     int Coins() const { return FromJson<int>(Game.Get("Coins")); }
     static BattlePassAccessSystem& Access() { return TheBattlePass().BattlePassAccessSystem(); }
-
 };
 
 using BattlePassTablesTest = HomeTest;
@@ -220,7 +219,8 @@ TEST_F(BattlePassTest, APurchaseConfirmedAfterTheEndIsStillPaid) {
     Game.Wait(2);
     ASSERT_TRUE(TheBattlePass().IsFinished());
     TheBattlePass().BattlePassPurchased();
-    EXPECT_EQ(TheBattlePass().GetRewards(), std::vector{GameReward(RewardType::Coin, 1 + 4, GameItemSource::BattlePass)});
+    EXPECT_EQ(TheBattlePass().GetRewards(),
+              std::vector{GameReward(RewardType::Coin, 1 + 4, GameItemSource::BattlePass)});
 }
 
 TEST_F(BattlePassTest, AnExpiredSeasonLeavesNoQuitWarning) {

@@ -54,8 +54,7 @@ void BattlePassSystem::InitializeVariables() {
     } else {
         UpdateTime();
     }
-    _battlePassAcessSystem.Initialize(_battlePassConfigs, SeasonalTierIndex(),
-                                      Offer().IsPassPurchased());
+    _battlePassAcessSystem.Initialize(_battlePassConfigs, SeasonalTierIndex(), Offer().IsPassPurchased());
 }
 
 void BattlePassSystem::Uninitialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/LiveOps/BaseLiveOpsSystem.h"
+#include "Velkit/MainMenu/ButtonDirectionEnums.h"
 #include "Velkit/Theme/IThemeState.h"
 #include "Velkit/UI/Feedback/ButtonPressed.h"
 #include "Velkit/UI/Widgets/AdaptiveText.h"
@@ -8,8 +9,6 @@
 #include "engine/tween/Tween.h"
 
 namespace velkit {
-
-NAMED_ENUM(ButtonDirectionEnums, Left, Right);
 
 struct BaseLiveOpsButtonConfigs {
     /// Which column of the home page holds the button.

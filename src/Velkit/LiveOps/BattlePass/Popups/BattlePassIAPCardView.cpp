@@ -28,19 +28,20 @@ BattlePassIAPCardView& BattlePassIAPCardView::Create(Node& parent) {
 }
 
 void BattlePassIAPCardView::Build(ui::Node& root, BattlePassIAPCardView& card) {
-    card._background = widgets::AddSlab(root.Size(1312, 560), UIColor::Blue, {.Radius = 72}).Stretch();
+    card._background = widgets::AddSlab(root.Size(1312, 596), UIColor::Blue, {.Radius = 72}).Stretch();
     ui::Panel& face = card._background->Face();
     face.SetBorder({10, Color::Hex(0xFFCB45)});
 
-    card._titleText = widgets::Headline(face, "", UIColor::Blue, 96).Size(1160, 132).At(Anchor::Top, {0, -24});
-    card._rewardBGImage = ui::AddImage(face, {}).Size(624, 336).At(Anchor::BottomLeft, {40, 40});
+    card._titleText = widgets::Headline(face, "", UIColor::Blue, 96).Size(1080, 140).At(Anchor::Top, {0, -24});
+    card._rewardBGImage = ui::AddImage(face, {}).Size(598, 322).At(Anchor::BottomLeft, {40, 56});
     widgets::Showcase(ui::Box(*card._rewardBGImage, "Emblem").At(0, 0), "battlepass/pass", 280);
 
-    auto& offer = ui::Column(face, {.Gap = space::Tight}).Size(568, 336).At(Anchor::BottomRight, {-40, 40});
+    auto& offer = ui::Column(face, {.Gap = space::Tight}).Stretch({664, 184, 40, 48});
     widgets::Label(offer, Key::BattlePassPurchaseView_RewardsDescription,
                    {.Size = 56, .Ink = ink::White, .Stroke = FontStroke::BlackStroke, .Wrap = true})
-        .Size(568, 152);
-    widgets::AddBuyButton(card, offer, {504, 168});
+        .FillWidth()
+        .Tall(152);
+    widgets::AddBuyButton(card, offer, {480, 168});
 }
 
 void BattlePassIAPCardView::OnEnable() {

@@ -13,7 +13,7 @@ public:
 /// The pass as a card in the season's look, for the shop and the offer carousels.
 class BattlePassIAPCardView : public BattlePassBuyView {
 public:
-    /// 1312 by 560 units.
+    /// 596 units tall and 1312 wide; it may be narrowed to 1200.
     static BattlePassIAPCardView& Create(Node& parent);
 
 private:

@@ -52,9 +52,11 @@ void BuildPurchase(ui::Node& root, BattlePassPurchaseViewRefs& refs) {
     refs.ProfileImg = widgets::RewardItem(portrait, 168);
     refs.ProfileImg->Root().Amount->Hidden();
 
-    refs.IAPView = Instantiate<BattlePassBuyView, ui::Node>(body, "BuyCard", [&](ui::Node& node, BattlePassBuyView& card) {
-        refs.IAPButton = widgets::AddBuyButton(card, node.Size(widgets::buttonsize::Large), widgets::buttonsize::Large);
-    });
+    refs.IAPView =
+        Instantiate<BattlePassBuyView, ui::Node>(body, "BuyCard", [&](ui::Node& node, BattlePassBuyView& card) {
+            refs.IAPButton =
+                widgets::AddBuyButton(card, node.Size(widgets::buttonsize::Large), widgets::buttonsize::Large);
+        });
 }
 
 void BuildInfo(ui::Node& root, BattlePassInfoViewRefs& refs) {

@@ -5,9 +5,9 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/IAPOffers/IAPOfferTriggerContext.h"
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
-#include "Velkit/UI/IUISystem.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassView.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
+#include "Velkit/UI/IUISystem.h"
 
 namespace velkit {
 
@@ -47,7 +47,8 @@ void BattlePassPurchaseView::SetUpStoreButton() {
     _viewRefs.IAPView->SetState(true);
     SetOnSale(!offers.empty());
     if (!offers.empty()) {
-        const IAPInteractionData context{IAPInteractionContext::FullScreenOffer, NameOf(IAPOfferTriggerContext::BattlePass)};
+        const IAPInteractionData context{IAPInteractionContext::FullScreenOffer,
+                                         NameOf(IAPOfferTriggerContext::BattlePass)};
         _viewRefs.IAPView->Initialize(context, offers.front(), *this);
         _viewRefs.IAPView->Show(context, offers.front());
     }

@@ -19,7 +19,9 @@ struct BattlePassPurchaseViewRefs : BasePopUpViewRefs {
 };
 
 /// Sells the premium track. Its model, if any, is a `Ref<IBattlePassPurchaseListener>`.
-class BattlePassPurchaseView : public BasePopUpView<BattlePassPurchaseViewRefs>, public IIAPViewContainer, public IClock {
+class BattlePassPurchaseView : public BasePopUpView<BattlePassPurchaseViewRefs>,
+                               public IIAPViewContainer,
+                               public IClock {
 public:
     void Show(const std::any& model = {}) override;
     void Hide() override;
