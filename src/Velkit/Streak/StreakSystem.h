@@ -91,6 +91,7 @@ public:
     StreakSettings& Settings() { return _settings; }
     const std::vector<PowerupsData>& StreakPowerUps() const { return _settings.StreakPowerUps; }
     const std::vector<int>& ZapsCountByTier() const { return _settings.ZapsCountByTier; }
+    void SetZapsCount(std::size_t tier, int count) { _settings.ZapsCountByTier.at(tier) = count; }
     Sprite GetStreakSprite(int index) const { return _settings.StreakSprites.at(index); }
     StateSubscription<IStreakListener>& StreakSubscription() { return _streakSubscription; }
 
