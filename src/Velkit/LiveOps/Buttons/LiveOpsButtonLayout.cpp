@@ -43,7 +43,7 @@ void BuildUnlockedFace(ui::Node& root, BaseLiveOpsButtonRefs& refs) {
     BaseButton& face = AddFace(root, Surface::Card);
     refs.UnlockStateButton = face;
     refs.BgImg = ui::AddPanel(face.Face(), {.Radius = ui::FullyRound}).Stretch(10);
-    auto& track = ui::AddImage(face.Face(), "liveops/ring", {.Tint = Color::Hex(0x3D4578)}).Stretch(6);
+    auto& track = ui::AddImage(face.Face(), "liveops/ring", {.Tint = Color::Hex(0x232A4D, 0.4f)}).Stretch(6);
     refs.ProgressObj = track;
     refs.FillBar = ui::AddImage(track, "liveops/ring_fill", {.Fill = ui::FillFrom::Clockwise}).Stretch();
     refs.Art = ui::Box(face.Face(), "Art").Size(176).At(0, 6);

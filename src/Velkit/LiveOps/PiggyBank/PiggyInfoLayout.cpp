@@ -18,7 +18,7 @@ void BuildInfo(ui::Node& root, BaseLiveOpsInfoViewRefs& refs) {
     widgets::Picture(*steps[1].Art, "piggy/piggy_full", 480);
     widgets::Picture(*steps[2].Art, "piggy/half_left", 400).At(-130, 10).Turned(20);
     widgets::Picture(*steps[2].Art, "piggy/half_right", 400).At(130, 10).Turned(-20);
-    widgets::Picture(*steps[2].Art, "common/coins_4", 340).At(0, -50);
+    widgets::Picture(*steps[2].Art, "common/coins_3", 320).At(0, -50);
 }
 
 const ViewTemplate<PiggyInfoView> Registration{Views::PiggyInfoView, BuildInfo};

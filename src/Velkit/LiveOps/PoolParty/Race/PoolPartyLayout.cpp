@@ -14,12 +14,12 @@ namespace {
 using Look = PoolPartySeasonalThemeConfigs;
 
 constexpr Vec2 Start{250, -1170};
-constexpr Vec2 PrizePlace{0, 560};
-constexpr Vec2 Finish{0, 330};
+constexpr Vec2 PrizePlace{0, 520};
+constexpr Vec2 Finish{0, 290};
 constexpr Vec2 DeckSize{720, 340};
 constexpr Vec2 FloatSize{480, 260};
 /// The floats wind between these, from the start to the prize.
-constexpr Vec2 Route[] = {{-380, -990}, {20, -770}, {420, -560}, {-10, -360}, {-420, -170}, {130, 20}};
+constexpr Vec2 Route[] = {{-380, -990}, {20, -770}, {420, -560}, {-10, -360}, {-420, -170}, {130, 0}};
 constexpr const char* Floats[] = {"poolparty/float_amber", "poolparty/float_purple", "poolparty/float_green",
                                   "poolparty/float_red"};
 /// Where the opponents stand on a stone. Those at the back come first: they are drawn first, and drop out first.
@@ -186,12 +186,12 @@ void AddWalkthrough(ui::Node& root, PoolPartyViewRefs& refs, ui::Node& racers) {
     AddFloat(stone, 1);
     auto& prize = widgets::PoolPrize(layer).At(PrizePlace.x, PrizePlace.y);
 
+    widgets::OutlinedLabel(layer, Key::Common_TapToContinue, 76).Size(1200, 120).At(Anchor::Bottom, {0, 60});
+
     ftue.TutorialObjectsRect = {start, stone, prize};
     ftue.ObjectsToOffForFtue = {racers};
     ftue.Floater = refs.EventFloater;
-    widgets::TapArea(layer, "Next", Key::Common_TapToContinue).OnClick.Subscribe(ftue, [&ftue] {
-        ftue.OnButtonPressed();
-    });
+    widgets::TapArea(layer, "Next").OnClick.Subscribe(ftue, [&ftue] { ftue.OnButtonPressed(); });
 }
 
 void BuildPoolParty(ui::Node& root, PoolPartyViewRefs& refs) {

@@ -1,0 +1,104 @@
+#include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
+#include "game/liveops/LiveEventTest.h"
+
+namespace velkit {
+
+namespace {
+
+class PiggyBankTest : public LiveEventTest {
+protected:
+    PiggyBankTest() {
+        Game.Configure("PiggyBank", R"({"UnlockingLevel": 6,
+            "FreePiggyConfigs": {"CoinsPerLevel": 100, "BreakPoint": 200, "MaxCapacity": 250},
+            "IAPPiggyConfigs": {"CoinsPerLevel": 900, "BreakPoint": 500, "MaxCapacity": 1000}})");
+    }
+
+    void ExpectPaidOnce(int expected) {
+        Game.UntilClosed(Views::PiggyView);
+        UntilHomeAnswers();
+        EXPECT_EQ(Coins(), expected);
+        Game.Relaunch();
+        Game.Wait(3);
+        EXPECT_EQ(Coins(), expected);
+        EXPECT_EQ(Piggy().CurrentCoinsInPiggy(), 0);
+    }
+
+    static PiggyBankSystem& Piggy() { return Systems().LiveOpsSystem().Get<PiggyBankSystem>(); }
+};
+
+TEST_F(PiggyBankTest, FillsAndBreaksFreeTheFirstTimeAndPaidTheNext) {
+    Game.Launch();
+    WinAndGoHome();
+    Game.Until([this] { return Game.Shows("100 / 250"); }, "the button's count");
+    WinAndGoHome();
+    Game.Until(Views::PiggyView);
+    int before = Coins();
+    Game.Tap("Break");
+    ExpectPaidOnce(before + 200);
+
+    WinAndGoHome();
+    Game.Until(Views::PiggyView);
+    before = Coins();
+    Game.Wait(1);
+    Game.Tap("Break");
+    Game.Tap("Pay");
+    ExpectPaidOnce(before + 900);
+}
+
+TEST_F(PiggyBankTest, PointsAtItsRulesOnceAndCannotBeBrokenEarly) {
+    Game.Launch();
+    WinAndGoHome();
+    UntilHomeAnswers();
+    Game.Tap("PiggyBank");
+    Game.Until(Views::TutorialMaskView);
+    Game.Relaunch();
+    Game.Tap("PiggyBank");
+    Game.Wait(2);
+    Game.Tap("Break");
+    EXPECT_TRUE(Game.Shows("Save up more coins"));
+    EXPECT_EQ(Piggy().CurrentCoinsInPiggy(), 100);
+}
+
+TEST_F(PiggyBankTest, AsksOnceAtItsBreakPointAndStopsAtItsCapacity) {
+    Game.Launch();
+    Piggy().UpdateEventProgress(0);
+    Piggy().UpdateEventProgress(0);
+    Game.Step();
+    Game.Relaunch();
+    Game.Tap("PiggyView/Close");
+    Game.Relaunch();
+    UntilHomeAnswers();
+    EXPECT_FALSE(Game.IsOpen(Views::PiggyView));
+
+    Piggy().UpdateEventProgress(0);
+    EXPECT_TRUE(Piggy().IsFull());
+    EXPECT_EQ(Piggy().ProgressEarned(), 50);
+    EXPECT_TRUE(Piggy().CanPlayCoinAddingAnimations());
+    Piggy().UpdateEventProgress(0);
+    EXPECT_EQ(Piggy().CurrentCoinsInPiggy(), 250);
+    EXPECT_FALSE(Piggy().CanPlayCoinAddingAnimations());
+}
+
+TEST_F(PiggyBankTest, TakesRemoteValuesButNotAnEmptyCapacity) {
+    Game.Launch();
+    Game.Remote("PiggyBank_System", R"({"FreeMaxCapacity": 400, "IsFreeBreakPointEnabled": false})");
+    Game.Wait(2);
+    Game.Remote("PiggyBank_System", R"({"FreeMaxCapacity": 0})");
+    Game.Wait(2);
+    for (int level = 0; level < 4; ++level) {
+        EXPECT_FALSE(Piggy().IsBreakableOrFull());
+        Piggy().UpdateEventProgress(0);
+    }
+    EXPECT_TRUE(Piggy().IsFull());
+}
+
+TEST_F(PiggyBankTest, ALockedButtonSaysWhenItUnlocks) {
+    Game.Configure("PiggyBank", R"({"UnlockingLevel": 24})");
+    Game.Launch();
+    Game.Tap("PiggyBank");
+    EXPECT_TRUE(Game.Shows("Reach level 24 to unlock Piggy Bank!"));
+}
+
+} // namespace
+
+} // namespace velkit

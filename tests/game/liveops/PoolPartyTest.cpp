@@ -1,0 +1,162 @@
+#include "Velkit/LiveOps/PoolParty/PoolPartySystem.h"
+#include "Velkit/Warning/WarningSystem.h"
+#include "game/liveops/LiveEventTest.h"
+
+namespace velkit {
+
+namespace {
+
+class PoolPartyTest : public LiveEventTest {
+protected:
+    PoolPartyTest() {
+        Game.Configure("PoolParty", R"({"UnlockingLevel": 6, "RewardAmount": 1000, "PoolPartyLevels": [
+            {"MinPlayersCount": 10, "MaxPlayersCount": 20}, {"MinPlayersCount": 3, "MaxPlayersCount": 3}]})");
+    }
+
+    void LaunchAndJoin(bool withWalkthrough = false) {
+        Preset("PoolPartyFtuePending", withWalkthrough);
+        Game.Launch();
+        Game.Tap("PoolPartyJoinView/Join");
+        Game.Wait(2);
+        EXPECT_FALSE(Game.CanTap("Continue")) << "the players are still being counted";
+        Game.Tap("PoolPartyMatchMakingView/Continue");
+        if (!withWalkthrough) {
+            Game.Tap("PoolPartyView/Close");
+        }
+    }
+
+    void LeaveTheRaceScreen() {
+        Game.Until([this] { return Game.CanTap("PoolPartyView/Continue"); }, "the end of the step");
+        Game.Tap("PoolPartyView/Continue");
+    }
+
+    static PoolPartySystem& Race() { return Systems().LiveOpsSystem().Get<PoolPartySystem>(); }
+};
+
+TEST_F(PoolPartyTest, AWonRacePaysItsShareOnceAndRestsUntilTheNextNoon) {
+    LaunchAndJoin();
+    EXPECT_EQ(Race().ParticipantsCount(), 20);
+    WinAndGoHome();
+    LeaveTheRaceScreen();
+    EXPECT_THAT(Race().ParticipantsCount(), testing::AllOf(testing::Ge(10), testing::Lt(20)));
+    WinAndGoHome();
+    Game.Until(Views::PoolPartyClaimRewardsView);
+    EXPECT_FALSE(Game.CanTap("Claim"));
+
+    // Killed before the claim, the prize waits.
+    const int before = Coins();
+    Game.Relaunch();
+    Game.Until([this] { return Game.CanTap("Claim"); });
+    EXPECT_TRUE(Game.Shows("prize: 2"));
+    Game.Tap("Claim");
+    EXPECT_EQ(Coins(), before + 333);
+
+    Game.Relaunch();
+    UntilHomeAnswers();
+    EXPECT_EQ(Coins(), before + 333);
+    EXPECT_FALSE(Game.CanTap("PoolParty"));
+    Game.SetClock(DateTime(2026, 7, 11, 12));
+    Game.Until([this] { return Game.CanTap("PoolParty"); }, "the next cycle");
+    EXPECT_TRUE(Race().IsAvailable());
+}
+
+TEST_F(PoolPartyTest, QuittingALevelLosesTheRaceAndTheCoolDownOutlastsARelaunch) {
+    LaunchAndJoin();
+    WinAndGoHome();
+    LeaveTheRaceScreen();
+    Game.ReachBoard();
+    Game.MakeMove();
+    Game.Tap("Pause");
+    Game.Tap("GamePause/Home");
+    Game.Until(
+        [this] {
+            if (Game.CanTap("Quit")) {
+                Game.Tap("Quit");
+            }
+            return Game.IsOpen(Views::PoolPartyView);
+        },
+        "the loss");
+    LeaveTheRaceScreen();
+    EXPECT_EQ(Race().Streak(), 0);
+
+    const DateTime end = Race().GetEndTime();
+    Game.AdvanceClock(600);
+    Game.Relaunch();
+    EXPECT_TRUE(Race().IsInCoolDownState());
+    EXPECT_NEAR(Race().GetEndTime().SecondsSince(end), 0, 1);
+    Game.Tap("PoolParty");
+    Game.Tap("PoolPartyJoinView/Join");
+    EXPECT_FALSE(Game.IsOpen(Views::PoolPartyMatchMakingView));
+
+    // The race opens again the same day, but does not ask twice.
+    Game.SetClock(end);
+    Game.Relaunch();
+    UntilHomeAnswers();
+    EXPECT_TRUE(Race().IsAvailable());
+    EXPECT_FALSE(Game.IsOpen(Views::PoolPartyJoinView));
+}
+
+TEST_F(PoolPartyTest, TheWalkthroughTakesThreeTapsAndRunsOnce) {
+    LaunchAndJoin(true);
+    for (const char* words : {"start the race", "one hop further", "shared equally"}) {
+        EXPECT_TRUE(Game.Shows(words)) << words;
+        Game.Tap("Walkthrough/Next");
+    }
+    Game.Tap("PoolPartyView/Close");
+    Game.Tap("PoolParty");
+    Game.Tap("Players");
+    EXPECT_TRUE(Game.Shows("20 players are in the race"));
+    Game.Tap("Players");
+    EXPECT_FALSE(Game.IsShown("Bubble"));
+}
+
+TEST_F(PoolPartyTest, ACycleThatEndsExactlyNowOpensTheNext) {
+    Game.Launch();
+    Game.SetClock(Race().GetEndTime());
+    Race().Tick();
+    EXPECT_EQ(Race().GetEndTime(), DateTime(2026, 7, 12, 12));
+}
+
+TEST_F(PoolPartyTest, ARaceThatRanOutWhileTheGameWasClosedLeavesNoWarning) {
+    LaunchAndJoin();
+    EXPECT_TRUE(Systems().WarningSystem().CanShowWarnings());
+    Game.Kill();
+    Game.AdvanceClock(2 * 86400);
+    Game.Launch();
+    EXPECT_TRUE(Race().IsAvailable());
+    EXPECT_FALSE(Systems().WarningSystem().CanShowWarnings());
+    Game.Until(Views::PoolPartyJoinView);
+}
+
+TEST_F(PoolPartyTest, ALateClaimBringsTheButtonBackAtOnce) {
+    LaunchAndJoin();
+    Race().UpdateEventProgress();
+    Race().UpdateEventProgress();
+    Game.Step();
+    Game.AdvanceClock(3 * 86400);
+    Game.Relaunch();
+    Game.Tap("Claim");
+    Game.Until([this] { return Game.CanTap("PoolParty"); }, "the button");
+}
+
+TEST_F(PoolPartyTest, SurvivesAStateItDoesNotHaveAndAStreakPastItsTable) {
+    Preset("PoolPartyState", static_cast<int>(LiveOpsStates::Full));
+    Game.Launch();
+    ASSERT_TRUE(Race().IsAvailable());
+    Race().EventJoined();
+    Game.Set("PoolPartyStreak", 40);
+    Race().UpdateEventProgress();
+    EXPECT_TRUE(Race().IsInRewardState());
+    EXPECT_EQ(Race().Streak(), 2);
+}
+
+TEST_F(PoolPartyTest, StaysUnlockedWhenItsLevelIsRaised) {
+    Game.Launch();
+    Game.Remote("PoolParty_System", R"({"UnlockingLevel": 50})");
+    Game.Until([] { return Race().UnlockingLevel() == 50; });
+    EXPECT_TRUE(Race().IsUnlocked());
+}
+
+} // namespace
+
+} // namespace velkit
