@@ -96,6 +96,23 @@ TEST_F(PoolPartyTest, QuittingALevelLosesTheRaceAndTheCoolDownOutlastsARelaunch)
     EXPECT_FALSE(Game.IsOpen(Views::PoolPartyJoinView));
 }
 
+TEST_F(PoolPartyTest, ARestartShowsTheLossOverTheHudAndThenTheLevelGoesOn) {
+    LaunchAndJoin();
+    Game.ReachBoard();
+    Game.Tap("Pause");
+    Game.Tap("Replay");
+    Game.Tap("Restart");
+    // The first tap only brings up the warning.
+    Game.Wait(1);
+    Game.Tap("Restart");
+    Game.Until(Views::PoolPartyView);
+    Game.Wait(3);
+    EXPECT_FALSE(Game.CanTap("Pause"));
+    LeaveTheRaceScreen();
+    Game.UntilBoardReady();
+    EXPECT_TRUE(Race().IsInCoolDownState());
+}
+
 TEST_F(PoolPartyTest, TheWalkthroughTakesThreeTapsAndRunsOnce) {
     LaunchAndJoin(true);
     for (const char* words : {"start the race", "one hop further", "shared equally"}) {

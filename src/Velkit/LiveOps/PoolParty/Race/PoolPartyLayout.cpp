@@ -196,7 +196,8 @@ void AddWalkthrough(ui::Node& root, PoolPartyViewRefs& refs, ui::Node& racers) {
 
 void BuildPoolParty(ui::Node& root, PoolPartyViewRefs& refs) {
     refs.PoolPartySystem = Systems().LiveOpsSystem().Get<PoolPartySystem>();
-    refs.EventFloater = PoolPartyEventFloater::Create(root.Stretch());
+    refs.ContainerRect = root.Stretch();
+    refs.EventFloater = PoolPartyEventFloater::Create(root);
     AddWater(root, refs);
     auto& racers = AddCourse(root, refs);
     AddTopPanel(root, refs);

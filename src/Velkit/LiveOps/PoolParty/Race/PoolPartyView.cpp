@@ -43,6 +43,8 @@ void PoolPartyView::UnregisterEvents() {
 void PoolPartyView::Show(const std::any& model) {
     _ppArgs = ModelAs<PoolPartyViewsData>(model);
     BaseUIView::Show(model);
+    // After a restart the new level's HUD opens later than this screen, and must stay beneath it.
+    _viewRefs.ContainerRect->SetSortingOrder(_ppArgs.PopupState == PoolPartyViewState::LevelFail ? 1 : 0);
     Reset();
     _viewRefs.EventFloater->Initialize(_ppArgs.PoolPartyData.Participants);
     _viewRefs.EventFTUE->Initialize(*this);
