@@ -15,7 +15,6 @@ void Compose() {
     velkit::ConfigsInjector::LoadConfigs();
     engine::AppLocal<GameSystems>();
 
-    WirePresentation();
     WireLevelScreens();
     WirePuzzle();
     WireLiveOps();

@@ -1,6 +1,8 @@
 #include "Velkit/Analytics/AnalyticsTracker.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/IAPOffers/IAPOffersSystem.h"
+#include "Velkit/IAPOffers/Kinds/BattlePassOfferSystem.h"
 #include "Velkit/Journey/UserJourneySystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
@@ -20,8 +22,11 @@ MissionData GetMissionData(int level) {
 }
 
 std::string GetBattlePassActivityStatus() {
-    // TODO(Analytics): ask the battle pass's offer whether it is active, and bought.
-    return "inactive";
+    const auto& offer = Systems().IAPOffersSystem().Get<BattlePassOfferSystem>();
+    if (!offer.IsActive()) {
+        return "inactive";
+    }
+    return offer.IsPassPurchased() ? "gold_pass" : "active";
 }
 
 std::string GetCurrentVersion() {

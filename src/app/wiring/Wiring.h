@@ -5,7 +5,6 @@ namespace app {
 // One function, in one file, per area of the game. Each registers the area's views, templates and scenes, and makes
 // the connections that the kit cannot make itself. All systems exist by then; none is initialised.
 
-void WirePresentation();
 void WireLevelScreens();
 void WirePuzzle();
 void WireLiveOps();

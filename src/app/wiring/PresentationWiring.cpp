@@ -1,9 +1,0 @@
-#include "app/wiring/Wiring.h"
-
-namespace app {
-
-void WirePresentation() {
-    // TODO(Presentation): register what this area shows.
-}
-
-} // namespace app
