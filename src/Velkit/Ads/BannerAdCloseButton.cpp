@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Events/EventManager.h"
+#include "Velkit/Gameplay/GameplayViewThemeConfigs.h"
 #include "Velkit/IAPOffers/IAPOfferTriggerContext.h"
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
 #include "Velkit/Theme/ThemeSystem.h"
@@ -19,7 +20,8 @@ void BannerAdCloseButton::Initialize() {
 }
 
 void BannerAdCloseButton::ApplyTheme(ThemeType theme) {
-    BgImage->SetTint(Systems().ThemeSystem().GetThemeProperty(theme)[Role::Faint]);
+    BgImage->SetTint(
+        Systems().ThemeSystem().GetThemeProperty(theme).Get<GameplayViewThemeConfigs>().BannerCloseButtonBgColor);
 }
 
 void BannerAdCloseButton::SetBannerCloseButton(bool enable) {

@@ -1,3 +1,4 @@
+#include "Velkit/Ads/BannerAdCloseButton.h"
 #include "Velkit/Currency/CurrencyView.h"
 #include "Velkit/Gameplay/GameplayView.h"
 #include "Velkit/Gameplay/GestureHints.h"
@@ -35,6 +36,7 @@ void BuildGameplay(ui::Node& root, GameplayViewRefs& refs) {
 
     refs.CurrencyView = widgets::CurrencyCounter(root, {.OpensMarket = false, .Width = 380});
     refs.CurrencyView->Root().At(Anchor::TopLeft, {space::Margin, -372});
+    refs.BannerButton = widgets::BannerCloseButton(root);
     AddGlows(root, refs);
     refs.RewardAnimationController = widgets::RewardAnimator(root, {.Counter = refs.CurrencyView});
 }

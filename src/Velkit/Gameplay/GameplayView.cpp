@@ -1,5 +1,6 @@
 #include "Velkit/Gameplay/GameplayView.h"
 
+#include "Velkit/Ads/BannerAdCloseButton.h"
 #include "Velkit/Ads/IAdSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/CurrencyView.h"
@@ -28,6 +29,7 @@ void GameplayView::Initialize() {
     _viewRefs.CurrencyView->Root().SetAnchoredX(_currencyViewOutPosX);
     _viewRefs.BoostersView->Initialize(Systems().BoostersSystem(), *this);
     _viewRefs.RewardAnimationController->Initialize();
+    _viewRefs.BannerButton->Initialize();
     Systems().AdSystem().Subscribe(*this);
 }
 
@@ -48,6 +50,7 @@ void GameplayView::Show(const std::any& model) {
     _viewRefs.BoostersView->Show();
     _viewRefs.CurrencyView->Show();
     _viewRefs.TopHudView->Show(model);
+    _viewRefs.BannerButton->Show();
     FollowTheme(*this);
     Systems().UISystem().HideView(Views::GameMenu);
     Systems().RewardAnimationSystem().RewardAnimationControllerShown(*_viewRefs.RewardAnimationController);
@@ -60,6 +63,7 @@ void GameplayView::Hide() {
     ResetGamePlayView();
     _viewRefs.TopHudView->Hide();
     _viewRefs.BoostersView->Hide();
+    _viewRefs.BannerButton->Hide();
     _viewRefs.CurrencyView->Hide();
 }
 
@@ -88,10 +92,11 @@ void GameplayView::ApplyTheme(ThemeType /*theme*/) {
     _viewRefs.WrongMoveUI->SetRgb(theme.GameProperties.WrongMoveGlowColor);
     _viewRefs.BotHudBG->SetColor(theme.GameProperties.BottomHUDColor);
     _viewRefs.TopHudView->ApplyTheme(theme.ThemeType);
+    _viewRefs.BannerButton->ApplyTheme(theme.ThemeType);
 }
 
-void GameplayView::SetBannerCloseButton(bool /*enable*/) {
-    // TODO(Ads): pass it on to the banner's close button.
+void GameplayView::SetBannerCloseButton(bool enable) {
+    _viewRefs.BannerButton->SetBannerCloseButton(enable);
 }
 
 std::optional<std::size_t> GameplayView::DueHint() const {

@@ -12,6 +12,7 @@
 
 namespace velkit {
 
+class BannerAdCloseButton;
 class CurrencyView;
 class RewardAnimationController;
 
@@ -40,6 +41,7 @@ struct GameplayViewRefs : BaseFullScreenViewRefs {
     Ref<velkit::BoostersView> BoostersView;
     Ref<velkit::RewardAnimationController> RewardAnimationController;
     Ref<velkit::CurrencyView> CurrencyView;
+    Ref<BannerAdCloseButton> BannerButton;
     Ref<Animator> WrongMoveAnimator;
     Ref<ui::Graphic> WrongMoveUI;
     Ref<Animator> ZapGlowAnimator;

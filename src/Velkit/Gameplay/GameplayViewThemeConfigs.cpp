@@ -7,6 +7,6 @@ GameplayViewThemeConfigs::GameplayViewThemeConfigs(const ThemeData& theme)
       StarBg(theme.IsDark() ? "hud/star_bg_dark" : "hud/star_bg_light"), BarBg(theme[Role::Faint]),
       MovesHeaderBGColor(Color::Hex(theme.IsDark() ? 0x2850C4 : 0x3A6FF7)),
       MovesCounterInnerColor(Color::Hex(0x323A69)), MovesCounterBorder1Color(theme[Role::Card]),
-      MovesCounterBorder2Color(theme[Role::CardLip]), BannerCloseButtonBgColor(theme[Role::Card]) {}
+      MovesCounterBorder2Color(theme[Role::CardLip]), BannerCloseButtonBgColor(theme[Role::Faint]) {}
 
 } // namespace velkit

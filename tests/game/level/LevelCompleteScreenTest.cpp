@@ -1,5 +1,8 @@
 #include "Velkit/Level/BaseLevelSystem.h"
 #include "Velkit/LevelEnd/Rewards/LevelCompleteRewardContainerView.h"
+#include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
+#include "Velkit/LiveOps/LiveOpsSystem.h"
+#include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "engine/ui/Image.h"
 #include "game/level/LevelScreensTest.h"
@@ -143,6 +146,21 @@ TEST_F(LevelCompleteScreenTest, ThePopupPanelCountsAndGrantsTheMetaCurrency) {
     auto& row = *Find("LevelComplete").FindInChildren<LevelCompleteRewardContainerView>();
     EXPECT_EQ(row.GetRewardPosition(LevelCompleteRewardType::Coins), Find("CoinsReward").Position());
     EXPECT_EQ(row.GetRewardPosition(LevelCompleteRewardType::Piggy), Vec3(0));
+}
+
+TEST_F(LevelCompleteScreenTest, TheRowShowsTheEventsThatTheWinAdvanced) {
+    Preset("CurrentLevel", 35);
+    Preset("PreDefinedLevel", 35);
+    Game.Launch();
+    Game.ReachBoard();
+    TheBattlePass().EventJoined();
+    Win(3);
+    Game.Wait(2);
+    const auto& piggy = Systems().LiveOpsSystem().Get<PiggyBankSystem>();
+    EXPECT_TRUE(Game.IsShown("PiggyReward"));
+    EXPECT_TRUE(Game.Shows(fmt::format("+{}", piggy.CurrentPiggyData().CoinsPerLevel)));
+    EXPECT_TRUE(Game.IsShown("PassReward"));
+    EXPECT_FALSE(Game.IsShown("MetaReward"));
 }
 
 TEST_F(LevelCompleteScreenTest, WithoutTheMapTheStarModeOffersNoReplay) {

@@ -4,6 +4,7 @@
 #include "Velkit/Currency/CurrencyView.h"
 #include "Velkit/LevelEnd/Festive.h"
 #include "Velkit/LevelEnd/Rewards/CurrencyRewardViews.h"
+#include "Velkit/LevelEnd/Rewards/EventRewardViews.h"
 #include "Velkit/MechanicUnlock/MechanicUnlockProgressView.h"
 #include "Velkit/MechanicUnlock/MechanicUnlockSystem.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
@@ -35,6 +36,8 @@ void widgets::RewardRow(Node& parent, LevelCompletePanelRefs& refs) {
     refs.RewardContainerView = row.Add<LevelCompleteRewardContainerView>(row);
     AddCell<CoinsLevelCompleteRewardView>(row, "CoinsReward", refs);
     AddCell<MetaLevelCompleteRewardView>(row, "MetaReward", refs);
+    AddCell<PiggyBankLevelCompleteRewardView>(row, "PiggyReward", refs);
+    AddCell<BattlePassLevelCompleteRewardView>(row, "PassReward", refs);
 }
 
 ui::Node& widgets::ClaimButtons(Node& parent, LevelCompletePanelRefs& refs, Vec2 bonusSize) {
