@@ -43,6 +43,9 @@ TEST_F(PoolPartyTest, AWonRacePaysItsShareOnceAndRestsUntilTheNextNoon) {
     Game.Until(Views::PoolPartyClaimRewardsView);
     EXPECT_FALSE(Game.CanTap("Claim"));
 
+    EXPECT_EQ(Systems().LiveOpsSystem().GetLiveOpsRewards(LoadHomeContextType::LevelComplete).at(0).Amount, 333);
+    EXPECT_TRUE(Systems().LiveOpsSystem().GetLiveOpsRewards(LoadHomeContextType::NavHomeClicked).empty());
+
     // Killed before the claim, the prize waits.
     const int before = Coins();
     Game.Relaunch();

@@ -109,7 +109,7 @@ void BuildPiggy(ui::Node& root, PiggyFullViewRefs& refs) {
     refs.InfoButton = widgets::InfoButton(screen).At(-580, 1220);
     refs.CloseButton = widgets::CloseButton(screen).At(580, 1220);
     refs.TagLine =
-        widgets::Label(screen, Key::Common_ClaimRewards, {.Size = 80, .Ink = ink::Gold}).Size(1240, 120).At(0, 1000);
+        widgets::FaceLabel(screen, Key::Common_ClaimRewards, UIColor::LightOrange, 80).Size(1240, 120).At(0, 1000);
     AddBar(screen, refs);
     AddBreakButton(screen, refs);
     AddBreakOverlay(main, refs);
