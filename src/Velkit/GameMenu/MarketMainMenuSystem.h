@@ -9,7 +9,6 @@ class MarketMainMenuSystem : public BaseMenuViewSystem {
 public:
     MarketMainMenuSystem() : BaseMenuViewSystem(GameMenuTypes::Market, Views::Market) {}
 
-    void Initialize() override;
     void LoadHomeView(const BaseMenuViewData& /*data*/) override { ShowPage(); }
     void ShowPage();
     bool IsFreeDailyGiftAvailable() const;

@@ -1,6 +1,6 @@
 #include "Velkit/MainMenu/MainMenuButtonsController.h"
 
-// TODO(Offers): #include "Velkit/IAP/FullScreenOffer/IAPOfferButtonsController.h"
+#include "Velkit/IAP/FullScreenOffer/IAPOfferButtonsController.h"
 #include "Velkit/LiveOps/Buttons/LiveOpsButtonsController.h"
 #include "Velkit/UI/Widgets/Style.h"
 
@@ -21,7 +21,7 @@ MainMenuButtonsController& MainMenuButtonsController::Create(Node& page) {
         sides._leftContainer = AddSide(root, "Left", Anchor::TopLeft, 160);
         sides._rightContainer = AddSide(root, "Right", Anchor::TopRight, -160);
         sides._liveOpsButtonsController = root.Add<LiveOpsButtonsController>();
-        // TODO(Offers): sides._fullScreenOfferButtonsController = root.Add<IAPOfferButtonsController>();
+        sides._fullScreenOfferButtonsController = root.Add<IAPOfferButtonsController>();
         sides._buttonsAnimationContoller = root.Add<ButtonsAnimationContoller>(
             std::vector<Ref<Node>>{*sides._leftContainer}, std::vector<Ref<Node>>{*sides._rightContainer});
     });
@@ -30,17 +30,17 @@ MainMenuButtonsController& MainMenuButtonsController::Create(Node& page) {
 void MainMenuButtonsController::Initialize() {
     _buttonsAnimationContoller->Intialize();
     _liveOpsButtonsController->Initialize(*_rightContainer, *_leftContainer);
-    // TODO(Offers): _fullScreenOfferButtonsController->Initialize(*_rightContainer, *_leftContainer);
+    _fullScreenOfferButtonsController->Initialize(*_rightContainer, *_leftContainer);
 }
 
 void MainMenuButtonsController::Show(LoadHomeContextType contextType) {
     _liveOpsButtonsController->Show(contextType);
-    // TODO(Offers): _fullScreenOfferButtonsController->Show();
+    _fullScreenOfferButtonsController->Show();
 }
 
 void MainMenuButtonsController::Hide() {
     _liveOpsButtonsController->Hide();
-    // TODO(Offers): _fullScreenOfferButtonsController->Hide();
+    _fullScreenOfferButtonsController->Hide();
 }
 
 void MainMenuButtonsController::PlayLiveOpsButtonCollectionAnimations(LoadHomeContextType contextType) {

@@ -129,6 +129,8 @@ void FullScreenOffersFlowSystem::ShowMarket() {
     if (source.IsMainMenu) {
         Systems().GameMenuSystem().ShowMarket();
     } else {
+        // The shop's own lives popup can ask for the shop.
+        Systems().UISystem().HideView(Views::Shop);
         Systems().UISystem().ShowView(
             {Views::Shop, MarketViewModel{source.OnFlowClose, source.IAPOfferTriggerContext}});
     }

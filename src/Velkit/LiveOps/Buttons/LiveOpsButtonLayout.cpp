@@ -1,37 +1,23 @@
 #include "Velkit/LiveOps/Buttons/LiveOpsButtonLayout.h"
 
 #include "Velkit/UI/Widgets.h"
+#include "Velkit/UI/Widgets/SideButton.h"
 
 namespace velkit {
 
 namespace {
 
-constexpr float Disc = 216;
-constexpr Vec2 Pill{236, 68};
-
-BaseButton& AddFace(ui::Node& root, Surface surface) {
-    auto& button = root.AddChild<BaseButton>(root.Name()).Size(Disc, Disc + 12).At(Anchor::Top, {0, -8});
-    button.Build(surface, {.Radius = Disc / 2, .Lip = 12});
-    return button;
-}
-
-/// It hangs over the foot of the face, and takes touches for it.
-AdaptiveText& AddPill(BaseButton& face, const TextData& text) {
-    auto& pill = ui::AddPanel(face, {.Tint = Color::Hex(0x3D4578), .Radius = ui::FullyRound}).Named("Pill");
-    pill.Size(Pill).At(Anchor::Bottom, {0, -40}).Blocking();
-    return widgets::Label(pill, text, {.Size = 42, .Ink = ink::White}).Stretch({16, 0, 16, 0});
-}
-
 void BuildLockedFace(ui::Node& root, BaseLiveOpsButtonRefs& refs) {
-    BaseButton& face = AddFace(root, Surface::Locked);
+    BaseButton& face = widgets::SideButtonFace(root, Surface::Locked);
     refs.LockedStateButton = face;
     refs.LockedImg = ui::AddImage(face.Face(), {}, {.Tint = {1, 1, 1, 0.55f}, .Greyscale = true}).Size(148).At(0, 6);
     widgets::Picture(face.Face(), "common/lock", 84).At(Anchor::TopRight, {8, 8});
-    refs.UnlockingLevelText = AddPill(face, Key::Common_Lvl);
+    refs.UnlockingLevelText = widgets::SideButtonPill(face, Key::Common_Lvl);
 }
 
 void BuildOpenButton(BaseButton& face, BaseLiveOpsButtonRefs& refs) {
-    auto& open = ui::Box(face, "Open").Size(Pill.x - 16, 84).At(Anchor::Bottom, {0, -48}).Blocking();
+    auto& open =
+        ui::Box(face, "Open").Size(widgets::SideButtonPillSize.x - 16, 84).At(Anchor::Bottom, {0, -48}).Blocking();
     auto& slab = widgets::AddSlab(open, UIColor::Green, {.Radius = 30, .Lip = 10}).Stretch();
     refs.OpenBtn = open;
     refs.OpenButtonText =
@@ -40,7 +26,7 @@ void BuildOpenButton(BaseButton& face, BaseLiveOpsButtonRefs& refs) {
 }
 
 void BuildUnlockedFace(ui::Node& root, BaseLiveOpsButtonRefs& refs) {
-    BaseButton& face = AddFace(root, Surface::Card);
+    BaseButton& face = widgets::SideButtonFace(root, Surface::Card);
     refs.UnlockStateButton = face;
     refs.BgImg = ui::AddPanel(face.Face(), {.Radius = ui::FullyRound}).Stretch(10);
     auto& track = ui::AddImage(face.Face(), "liveops/ring", {.Tint = Color::Hex(0x232A4D, 0.4f)}).Stretch(6);
@@ -48,7 +34,7 @@ void BuildUnlockedFace(ui::Node& root, BaseLiveOpsButtonRefs& refs) {
     refs.FillBar = ui::AddImage(track, "liveops/ring_fill", {.Fill = ui::FillFrom::Clockwise}).Stretch();
     refs.Art = ui::Box(face.Face(), "Art").Size(176).At(0, 6);
 
-    refs.TimerText = AddPill(face, "");
+    refs.TimerText = widgets::SideButtonPill(face, "");
     refs.TimerBar = ui::NearestNode<ui::Panel>(*refs.TimerText);
     BuildOpenButton(face, refs);
 
@@ -61,7 +47,7 @@ void BuildUnlockedFace(ui::Node& root, BaseLiveOpsButtonRefs& refs) {
 } // namespace
 
 void widgets::LiveOpsButton(ui::Node& root, BaseLiveOpsButtonRefs& refs) {
-    refs.ButtonObj = root.Size(240, 280).Hidden();
+    refs.ButtonObj = root.Size(SideButtonSize).Hidden();
     BuildLockedFace(root, refs);
     BuildUnlockedFace(root, refs);
 }
