@@ -31,7 +31,9 @@ ComboView& ComboView::Create(ui::Node& parent) {
         view._canvasGroup = box.Group();
         view._comboParticleSystem = ui::Box(box).Named("Sparks").Add<ParticleSystem>(Sparks());
         const TextStyle style{.Size = 104, .Wrap = false, .Effect = TextEffect::Raised(AmberLip, 0.06f)};
-        view._comboText = ui::AddText(box, "", style, Amber).Named("ComboText").Stretch();
+        // The label rests at its parent's origin, which must be the middle however the box itself is anchored.
+        auto& middle = ui::Box(box).Named("Middle").Stretch();
+        view._comboText = ui::AddText(middle, "", style, Amber).Named("ComboText").Stretch();
         view._comboTransform = view._comboText;
     });
 }

@@ -15,18 +15,13 @@ protected:
             level.Arrow({{1, row}, {0, row}});
         }
         Start(level.Arrow({{1, 8}, {0, 8}}).Arrow({{4, 8}, {5, 8}}));
-        View = ComboView::Create(Node::Root().AddChild<ui::Node>("Hud"));
-        View->Initialize();
     }
 
     static int Count() { return Systems().ComboSystem().ComboCount(); }
 
-    std::string Shown() const {
-        const auto& label = dynamic_cast<ui::Text&>(*View->GetNode().FindDescendant("ComboText"));
-        return View->GetNode().IsActive() ? label.Content() : "";
-    }
-
-    Ref<ComboView> View;
+    static ComboView& View() { return Node::Root().FindDescendant("ComboView")->Get<ComboView>(); }
+    static ui::Text& Label() { return dynamic_cast<ui::Text&>(*View().GetNode().FindDescendant("ComboText")); }
+    static std::string Shown() { return View().GetNode().IsActive() ? Label().Content() : ""; }
 };
 
 TEST_F(Combo, QuickExitsCountUpToTheCapAndRunOutByTheTable) {
@@ -37,6 +32,7 @@ TEST_F(Combo, QuickExitsCountUpToTheCapAndRunOutByTheTable) {
     Wait(3);
     TapCell(0, 1);
     EXPECT_EQ(Shown(), "x2");
+    EXPECT_LT(Label().Position().y, View().GetNode().Position().y) << "it would cover the stars above its box";
     TapCell(0, 2);
     TapCell(0, 3);
     EXPECT_EQ(Shown(), "x3");
