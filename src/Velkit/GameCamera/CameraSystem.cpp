@@ -43,8 +43,8 @@ void CameraSystem::InitializeCamera(const CameraRefs& cameraRefs) {
     _boardFramer->Initialize(cameraRefs.Camera, Configs::GameConfigs().CameraSystemConfigs());
 }
 
-void CameraSystem::LoadGame() {
-    // A shake still running would end on the last level's position.
+void CameraSystem::FrameBoard() {
+    // A shake still running would end on the old position.
     _shake.Kill();
     const auto* level = dynamic_cast<const puzzle::QuivarnLevelData*>(&Systems().LevelSystem().ActiveLevelData());
     if (level) {

@@ -25,9 +25,11 @@ public:
     static constexpr const char* RemoteKey = "Camera_Configs";
 
     void PreInitialize() override;
-    void LoadGame() override;
+    void LoadGame() override { FrameBoard(); }
 
     void InitializeCamera(const CameraRefs& cameraRefs);
+    /// Places the camera so that the active level's board fills the margins.
+    void FrameBoard();
     /// The camera over the board; null until a game's scene is bound.
     engine::Camera* Camera() const { return _cameraRefs.Camera.Get(); }
     /// The distance or the orthographic size that the last framing took.

@@ -40,6 +40,14 @@ TEST_F(BoardGestures, ALargeBoardIsShownWholeBeforePlayBeginsZoomedIn) {
     EXPECT_FALSE(Blockers().contains("InitialCameraAnimation"));
 }
 
+TEST_F(BoardGestures, ABoardStaysWholeWhenTheWindowIsMadeNarrower) {
+    Start(LevelBuilder(12, 6).Arrow({{0, 0}, {1, 0}}).Arrow({{11, 5}, {10, 5}}));
+    Engine::Current().SetScreenSize({360, 1170});
+    Wait(0.2f);
+    EXPECT_GT(ScreenOf(0, 0).x, 0);
+    EXPECT_LT(ScreenOf(11, 5).x, 360);
+}
+
 TEST_F(BoardGestures, ADragCarriesTheBoardAlongExceptOnTheFirstLevelAndMovesNoArrow) {
     Start(Wide(), Wide());
     const Vec2 from = ScreenOf(20, 20);

@@ -41,6 +41,7 @@ void QuivarnCameraController::SetupCamera() {
     Systems().StreakSystem().StreakSubscription().Subscribe(*this);
     _limits = CameraLimits::For(Config(), GetNode().Position(), Size(), _grid->GetGridSize());
     SetSize(_limits.FramedSize);
+    Engine::Current().ScreenResized.Subscribe(_level, [this] { _isFramingStale = true; });
     if (_limits.FramedSize <= Config().InitialZoomMin) {
         CompleteOpening();
     } else {
@@ -57,6 +58,21 @@ void QuivarnCameraController::UnloadCamera() {
     _isFlick = false;
     _isInGamePlay = false;
     _stopUpdate = true;
+    _isFramingStale = false;
+}
+
+void QuivarnCameraController::Reframe() {
+    const bool wasShownWhole = IsOnDefaultSetting();
+    const Vec3 position = GetNode().Position();
+    const float size = Size();
+    Systems().CameraSystem().FrameBoard();
+    _limits = CameraLimits::For(Config(), GetNode().Position(), Size(), _grid->GetGridSize());
+
+    // A player who has panned or zoomed keeps that view.
+    _targetPosition = wasShownWhole ? _limits.FramedPosition : _limits.ClampPosition(position);
+    _targetOrthoSize = wasShownWhole ? _limits.FramedSize : Clamp(size, _limits.SmallestSize, _limits.LargestSize);
+    GetNode().SetPosition(_targetPosition);
+    SetSize(_targetOrthoSize);
 }
 
 void QuivarnCameraController::SetSize(float size) {

@@ -66,6 +66,9 @@ private:
     Vec3 WorldPointAt(Vec2 screenPos) const;
     float PanSpeed() const;
 
+    /// Frames the board again for a window that has changed its shape.
+    void Reframe();
+
     void PlayOpeningZoomOut();
     void PlayOpeningZoomIn(float delay);
     void CompleteOpening();
@@ -97,6 +100,8 @@ private:
     bool _isFlick = false;
     bool _isInGamePlay = false;
     bool _stopUpdate = true;
+    /// The window was resized. Framing waits until no scripted move runs.
+    bool _isFramingStale = false;
 };
 
 } // namespace puzzle

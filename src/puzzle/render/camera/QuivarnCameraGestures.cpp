@@ -29,6 +29,9 @@ void QuivarnCameraController::UpdateCamera() {
     if (_stopUpdate) {
         return;
     }
+    if (std::exchange(_isFramingStale, false)) {
+        Reframe();
+    }
     const CameraConfig& config = Config();
     const Vec3 position = GetNode().Position();
     const float speed = _cameraMoveSpeed;
