@@ -73,6 +73,14 @@ void BusyBoard::Restart() {
     _game.Until([] { return Arrows().IsSpawning(); }, "the arrows to spawn");
 }
 
+void BusyBoard::WaitForFrameRateReport() {
+    bool isReported = false;
+    const Log::Sink previous =
+        Log::SetSink([&](LogType, std::string_view line) { isReported |= line.find("FPS:") != line.npos; });
+    _game.TryUntil([&] { return isReported; });
+    Log::SetSink(previous);
+}
+
 FrameCosts BusyBoard::Spawn() {
     Restart();
     FrameCosts frames;
@@ -85,6 +93,7 @@ FrameCosts BusyBoard::Spawn() {
 FrameCosts BusyBoard::StandStill() {
     Restart();
     _game.Wait(5);
+    WaitForFrameRateReport();
     RunFrame();
     FrameCosts frames(StillFrames);
     std::ranges::generate(frames, [this] { return RunFrame(); });

@@ -28,6 +28,8 @@ public:
 
 private:
     void Restart();
+    /// The frame-rate monitor logs a line every 15 seconds, which allocates. Still frames are taken between two.
+    void WaitForFrameRateReport();
     FrameCost RunFrame(const engine::Action& input = {});
 
     int _arrowCount;
