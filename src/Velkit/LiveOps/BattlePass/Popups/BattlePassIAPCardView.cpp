@@ -33,7 +33,7 @@ void BattlePassIAPCardView::Build(ui::Node& root, BattlePassIAPCardView& card) {
     face.SetBorder({10, Color::Hex(0xFFCB45)});
 
     card._titleText = widgets::Headline(face, "", UIColor::Blue, 96).Size(1080, 140).At(Anchor::Top, {0, -24});
-    card._rewardBGImage = ui::AddImage(face, {}).Size(598, 322).At(Anchor::BottomLeft, {40, 56});
+    card._rewardBGImage = ui::AddImage(face, {}).Size(598, 322).Clipped().At(Anchor::BottomLeft, {40, 56});
     widgets::Showcase(ui::Box(*card._rewardBGImage, "Emblem").At(0, 0), "battlepass/pass", 280);
 
     auto& offer = ui::Column(face, {.Gap = space::Tight}).Stretch({664, 184, 40, 48});
