@@ -9,7 +9,8 @@ namespace {
 std::vector<LocalizedTable> ShippedTables() {
     std::vector<LocalizedTable> tables;
     for (const Language language : EnumValues<Language>()) {
-        if (LocalizedTable::IsShipped(language)) {
+        // Every other language falls back on English, so its file must be there.
+        if (language == Language::English || LocalizedTable::IsShipped(language)) {
             tables.emplace_back(language);
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/core/Errors.h"
 
+#include "engine/core/AssetFailure.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -26,6 +27,17 @@ std::string Describe(const std::exception_ptr& error) {
     }
 }
 
+void NoteAssetFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const AssetError& failure) {
+        auto& message = AssetFailure::Get().Message;
+        message = message.value_or(failure.what());
+    } catch (...) {
+        // The game goes on after any other fault.
+    }
+}
+
 } // namespace
 
 void ThrowNullReference(const std::type_info& type) {
@@ -37,6 +49,7 @@ void ReportException(std::exception_ptr error) noexcept {
     Log::Write(LogType::Exception, text);
     if (Engine::IsRunning()) {
         Engine::Current().RecordException(text);
+        NoteAssetFailure(error);
     }
 }
 

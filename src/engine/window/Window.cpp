@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include "engine/core/AssetFailure.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Stage.h"
@@ -90,6 +91,7 @@ void Window::Run() {
             continue;
         }
         engine.Step(_pacer.BeginFrame(Now(), engine.TargetFrameRate()));
+        AssetFailure::Get().ThrowIfAny();
         if (_pacer.ShouldDraw(Now())) {
             Present();
         }
