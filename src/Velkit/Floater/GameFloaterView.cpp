@@ -58,7 +58,7 @@ void GameFloaterView::Float(Vec3 start, float rise) {
 void GameFloaterView::Dismiss() {
     // A toast that was restarted is listed once for each start.
     IUISystem& ui = Systems().UISystem();
-    for (int left = ui.GetOpenViewsCount(); left > 0 && ui.IsViewActive(Views::GameFloaterView); --left) {
+    for (int left = ui.GetOpenViewsCount(); left > 0; --left) {
         ui.HideView(Views::GameFloaterView);
     }
 }

@@ -138,13 +138,14 @@ TEST_F(Rewards, ACellWordsEachKindAndPicksItsPile) {
 }
 
 TEST_F(Rewards, ARestartedToastLeavesNoViewBehindAndATooltipToggles) {
+    const int openBefore = Systems().UISystem().GetOpenViewsCount();
     for (const char* text : {"First", "Second"}) {
         Systems().UISystem().ShowView({Views::GameFloaterView, FloaterData{.Text = text}});
         Game.Wait(1);
         EXPECT_TRUE(Game.Shows(text));
     }
     Game.Wait(1);
-    EXPECT_FALSE(Systems().UISystem().IsViewActive(Views::GameFloaterView));
+    EXPECT_EQ(Systems().UISystem().GetOpenViewsCount(), openBefore);
 
     FloaterView& tooltip = widgets::Tooltip(*Screen);
     for (const bool isShown : {true, false, true}) {
