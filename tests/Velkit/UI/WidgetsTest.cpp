@@ -129,7 +129,7 @@ TEST_F(WidgetsTest, ASwitchsKnobFollowsTapsAndSilentChanges) {
     const float on = knob.LocalPosition().x;
     EXPECT_GT(on, 40);
     Tap(toggle);
-    Wait(0.2f);
+    Wait(0.5f);
     EXPECT_FLOAT_EQ(knob.LocalPosition().x, -on);
 }
 

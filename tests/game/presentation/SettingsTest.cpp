@@ -46,6 +46,8 @@ TEST_F(SettingsTest, ClosingTheThemeChooserOverThePausePopupReturnsToTheLevel) {
     Game.Launch();
     Game.UntilBoardReady();
     Game.Tap("Pause");
+    Game.Tap("DarkMode");
+    EXPECT_TRUE(Game.Shows("Midnight"));
     Game.Tap("GamePause/Theme");
     Game.Tap("LightColored");
     Game.Tap("Continue");

@@ -20,13 +20,8 @@ void OpenThemeSelection();
 
 namespace widgets {
 
-struct SettingsPanelOptions {
-    /// Adds the switches for dark mode and for colours.
-    bool ThemeSwitches = false;
-};
-
 /// The switches and the theme's row. Returns the sunken list, to which more rows can be added.
-ui::Node& SettingsPanel(ui::Node& body, BaseSettingsPopupRefs& refs, SettingsPanelOptions options = {});
+ui::Node& SettingsPanel(ui::Node& body, BaseSettingsPopupRefs& refs);
 /// A row of that list which leads to a chooser; its button's label names the current choice.
 BaseButton& ChoiceRow(Node& list, std::string_view name, Sprite glyph, const TextData& text);
 /// The small print, which is also the hidden way to the debug console.

@@ -22,7 +22,7 @@ GameSettingsToggleButton& SettingButton(Node& parent, GameSettingsType type, Spr
 
 } // namespace
 
-ui::Node& SettingsPanel(ui::Node& body, BaseSettingsPopupRefs& refs, SettingsPanelOptions options) {
+ui::Node& SettingsPanel(ui::Node& body, BaseSettingsPopupRefs& refs) {
     ui::Node* list = nullptr;
     refs.GameSettingsPanelView = Instantiate<GameSettingsPanelView, ui::Node>(
         body, "Switches", [&](ui::Node& root, GameSettingsPanelView& view) {
@@ -36,14 +36,12 @@ ui::Node& SettingsPanel(ui::Node& body, BaseSettingsPopupRefs& refs, SettingsPan
             };
 
             list = &Inset(root, {space::Tight, {space::Roomy, space::Snug}});
-            panel.Toggles = {SwitchRow(*list, "Notifications", "icons/bell", Key::GameSettings_Notifications)
-                                 .Add<NotificationToggle>()};
-            if (options.ThemeSwitches) {
-                panel.Toggles.emplace_back(
-                    SwitchRow(*list, "DarkMode", "icons/moon", Key::GameSettings_DarkMode).Add<ThemeToggle>());
-                panel.Toggles.emplace_back(
-                    SwitchRow(*list, "Colours", "icons/arrow_bent", Key::GameSettings_Colors).Add<ColorToggle>());
-            }
+            panel.Toggles = {
+                SwitchRow(*list, "Notifications", "icons/bell", Key::GameSettings_Notifications)
+                    .Add<NotificationToggle>(),
+                SwitchRow(*list, "DarkMode", "icons/moon", Key::GameSettings_DarkMode).Add<ThemeToggle>(),
+                SwitchRow(*list, "Colours", "icons/arrow_bent", Key::GameSettings_Colors).Add<ColorToggle>(),
+            };
         });
 
     auto& theme = ChoiceRow(*list, "Theme", "icons/sun", Key::Game_GameSettings_Theme);

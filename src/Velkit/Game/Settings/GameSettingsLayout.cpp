@@ -5,7 +5,7 @@ namespace {
 
 void BuildGameSettings(ui::Node& root, GameSettingsViewRefs& refs) {
     auto& body = widgets::PopupFrame(root, refs, Key::GameSettings_Heading, {.Gap = space::Roomy});
-    auto& list = widgets::SettingsPanel(body, refs, {.ThemeSwitches = true});
+    auto& list = widgets::SettingsPanel(body, refs);
     auto& language = widgets::ChoiceRow(list, "Language", "icons/globe", Key::Language_Heading);
     refs.LanguageChangeButton = language;
     refs.LanguageText = language.Label;

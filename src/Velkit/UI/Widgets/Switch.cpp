@@ -4,13 +4,16 @@
 #include "Velkit/UI/Widgets/Labels.h"
 #include "Velkit/UI/Widgets/Pictures.h"
 #include "Velkit/UI/Widgets/Surfaces.h"
-#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 
 namespace velkit {
 namespace {
 
-constexpr float SlideSeconds = 0.14f;
+constexpr float SlideSeconds = 0.4f;
+constexpr float FadeDelaySeconds = 0.25f;
+constexpr float FadeSeconds = 0.2f;
 constexpr float TrackWidth = 232;
 constexpr float TrackHeight = 120;
 
@@ -25,16 +28,23 @@ void SwitchKnob::OnEnable() {
 
 void SwitchKnob::OnLateUpdate() {
     const float target = _toggle.IsOn() ? 1.0f : 0.0f;
-    if (_progress != target) {
-        _progress = MoveTowards(_progress.value_or(target), target, Time::UnscaledDelta() / SlideSeconds);
+    const std::optional<float> previous = std::exchange(_progress, target);
+    if (previous == target) {
+        return;
+    }
+    tween::Kill(_knob);
+    tween::Kill(_onTrack.Group());
+    if (previous) {
+        tween::AnchoredMoveX(_knob, (target - 0.5f) * _travel, SlideSeconds).Ease(Ease::InOutBack).Unscaled();
+        tween::Fade(_onTrack.Group(), target, FadeSeconds).Delay(FadeDelaySeconds).Unscaled();
+    } else {
         PlaceKnob();
     }
 }
 
 void SwitchKnob::PlaceKnob() {
-    const float eased = Eased(Ease::InOutSine, *_progress);
-    _knob.SetAnchoredX((eased - 0.5f) * _travel);
-    _onTrack.Group().SetAlpha(eased);
+    _knob.SetAnchoredX((*_progress - 0.5f) * _travel);
+    _onTrack.Group().SetAlpha(*_progress);
 }
 
 ui::Toggle& widgets::Switch(Node& parent, std::string_view name) {
