@@ -3,6 +3,8 @@
 #include "engine/core/Errors.h"
 
 #include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -16,6 +18,24 @@ void StartVideo() {
         Fail("there is no display to open a window on");
     }
 }
+
+/// With a broken driver the X library ends the process by itself, in words that no player could act on.
+/// While this lives, such an exit is followed by a plain explanation.
+class ExitExplanation {
+public:
+    ExitExplanation() {
+        _isDue = true;
+        std::atexit([] {
+            if (_isDue) {
+                std::fputs("The game cannot run: the graphics driver does not offer OpenGL ES 3\n", stderr);
+            }
+        });
+    }
+    ~ExitExplanation() { _isDue = false; }
+
+private:
+    static inline bool _isDue = false;
+};
 
 } // namespace
 
@@ -33,6 +53,7 @@ Display& Display::OpenOnDesktop(const std::string& title) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw DisplayError("there is no display to open a window on");
     }
+    const ExitExplanation explanation;
     return Open(title);
 }
 
