@@ -1,7 +1,9 @@
 #include "Velkit/Booster/BoostersSystem.h"
 #include "Velkit/Booster/Kinds/MagnetProductionObject.h"
 #include "Velkit/Booster/Kinds/PunchProductionObject.h"
+#include "Velkit/Booster/Tutorial/BoostersTutorialViewController.h"
 #include "Velkit/Events/EventManager.h"
+#include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
 #include "game/economy/EconomyTest.h"
 
@@ -21,10 +23,8 @@ protected:
     }
 
     void WatchTheAd() {
-        Game.Until([&] { return Game.CanTap("HouseAd/Close") || !Game.IsOpen(Views::BuyBoosterPopup); });
-        if (Game.CanTap("HouseAd/Close")) {
-            Game.Tap("HouseAd/Close");
-        }
+        Game.Until([&] { return Game.CanTap("HouseAd/Close"); });
+        Game.Tap("HouseAd/Close");
     }
 };
 
@@ -94,6 +94,26 @@ TEST_P(EachBooster, IsCancelledForNothingBoughtByThePackAndEarnedByAnAd) {
     EXPECT_EQ(ArrowsLeft(), GetParam().ArrowsLeft);
 }
 
+TEST_F(BoosterUse, AnAdThatIsLeftEarlyOrNeverComesPaysNothingAndKeepsThePopup) {
+    OwnBoosters();
+    Preset("HintInventory", 0);
+    Start(FreeRows());
+    Game.Tap("Hint");
+    Game.Tap("WatchAd");
+    Game.Tap("HouseAd/Abandon");
+    for (const char* state : {"failing", "offline"}) {
+        Game.Wait(10);
+        Game.Service("ads", state);
+        Game.Tap("WatchAd");
+    }
+    Game.Wait(10);
+    EXPECT_EQ(Stock(BoosterType::Hint), 0);
+
+    Game.Tap("BuyBoosterPopup/Close");
+    Game.UntilBoardReady();
+    EXPECT_EQ(Boosters().IsBoosterActive(), BoosterType::None);
+}
+
 TEST_F(BoosterUse, ALockedButtonOnlySaysWhenItUnlocks) {
     Start(FreeRows());
     Game.Tap("Wand");
@@ -114,10 +134,29 @@ TEST_F(BoosterUse, AForcedPurchaseTakesExactChangeAndOtherwiseAsks) {
     Finish(BoosterType::Hint);
 
     Game.Tap("Hint");
-    Game.Tap("Pay");
-    Game.Wait(2);
+    EXPECT_TRUE(Game.IsOpen(Views::BuyBoosterPopup));
     EXPECT_EQ(Coins(), 99);
+}
+
+TEST_F(BoosterUse, TooFewCoinsLeadToTheShopAndBackToThePopup) {
+    OwnBoosters();
+    Preset("HintInventory", 0);
+    Preset("Coins", 239);
+    Start(FreeRows());
+    Game.Tap("Hint");
+    Game.Tap("Pay");
+    Game.Until(Views::Shop);
+    Systems().CurrencySystem().AddCurrency(CurrencyType::Coin, 11, GameItemSource::Market);
+    Game.Tap("Shop/Close");
+    Game.UntilClosed(Views::Shop);
+    EXPECT_TRUE(Game.Shows("250"));
     EXPECT_EQ(Stock(BoosterType::Hint), 0);
+
+    Game.Tap("Pay");
+    Game.UntilClosed(Views::BuyBoosterPopup);
+    Game.UntilBoardReady();
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(Stock(BoosterType::Hint), 3);
 }
 
 TEST_F(BoosterUse, AHintOrWandWithNoTargetCostsNothingAndLeavesTheBarAlive) {
@@ -229,6 +268,18 @@ TEST_F(BoosterUse, TheKitsOtherKindsPlayToTheirEndWhenOffered) {
     EXPECT_EQ(Stock(BoosterType::Punch), 2);
     EXPECT_TRUE(Game.IsOpen(Views::FreezeTimeView));
     EXPECT_FALSE(piece.IsActive());
+}
+
+TEST_F(BoosterUse, TheTutorialsHandShowsUntilTheTutorialEnds) {
+    Start(FreeRows());
+    auto& view = BoostersTutorialViewController::Create(Systems().UISystem().GetView(Views::GameplayView).GetNode());
+    view.Initialize();
+    EXPECT_FALSE(Game.IsShown("BoostersTutorial/Container"));
+    view.OnShowBoostersTutorialEvent({.TutorialType = BoostersTutorialType::Tap});
+    Game.Wait(2);
+    EXPECT_TRUE(Game.IsShown("BoostersTutorial/Container"));
+    view.OnBoostersTutorialCompletedEvent();
+    EXPECT_FALSE(Game.IsShown("BoostersTutorial/Container"));
 }
 
 TEST_F(BoosterUse, TheTimedTutorialRemembersWhatItShowedAndSurvivesABadSave) {

@@ -112,6 +112,14 @@ TEST_F(Rewards, WithNoScreenToFlyOnTheCompletionStillRuns) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(Rewards, CoinsFlownToABankPulseItAndLeaveTheCounterAlone) {
+    ui::Node& bank = ui::Box(*Screen, "Bank").Size(200);
+    Animator->PlayCustomCurrencyAnimation({.RewardTransform = bank, .RewardContainerTransform = bank, .Amount = 12});
+    Game.Until([&] { return bank.LocalScale().x > 1; });
+    EXPECT_EQ(Watch(3), std::vector<std::string>{"100"});
+    EXPECT_FLOAT_EQ(bank.LocalScale().x, 1);
+}
+
 TEST_F(Rewards, FlyingStarsAddUpToTheirCount) {
     std::vector<int> shares;
     Flights().PlayStarAnimation({.Count = 23, .OnSingleSequenceComplete = [&](int share) { shares.push_back(share); }});

@@ -1,4 +1,7 @@
+#include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/Level/Timer/BaseTimerLevelSystem.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
+#include "Velkit/Powerups/PowerupKinds.h"
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "game/economy/EconomyTest.h"
@@ -106,6 +109,19 @@ TEST_F(WinStreak, ARemoteTableThatMissesATierIsRefused) {
     EXPECT_TRUE(Streak().IsUnlocked());
 }
 
+TEST_F(EconomyTest, ExtraTimeHoldsTheClockWhileItFliesAndThenAddsToIt) {
+    Game.Configure("LevelSystem", R"({"LevelType": "StarTimer"})");
+    Start(FreeRows());
+    Game.MakeMove();
+    const ILevelTimer& clock = dynamic_cast<BaseTimerLevelSystem&>(Systems().LevelSystem().LevelMode()).TimerSystem();
+    const float before = clock.Time();
+    Systems().PreLevelPowerupsSystem().ApplyPowerup(PowerupTypes::ExtraTime, ExtraTimePowerupProductionData{});
+    Game.Wait(2.9f);
+    EXPECT_EQ(clock.Time(), before);
+    Game.Wait(1.1f);
+    EXPECT_NEAR(clock.Time(), before + 19, 0.2f);
+}
+
 class PreLevelPopup : public WinStreak {
 protected:
     PreLevelPopup() {
@@ -153,6 +169,19 @@ TEST_F(PreLevelPopup, APurchaseSelectsWhatItBought) {
     Game.Tap("Start");
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Owned(PowerupTypes::Rocket), 2);
+}
+
+TEST_F(PreLevelPopup, AnAdEarnsAPowerupAndSelectsIt) {
+    Launch(FreeRows());
+    Open();
+    Game.Tap("Rocket");
+    Game.Tap("WatchAd");
+    Game.Until([&] { return Game.CanTap("HouseAd/Close"); });
+    Game.Tap("HouseAd/Close");
+    Game.UntilClosed(Views::BuyPrelevelPowerupPopup);
+    EXPECT_EQ(Owned(PowerupTypes::Rocket), 1);
+    Game.Tap("Start");
+    EXPECT_EQ(Owned(PowerupTypes::Rocket), 0);
 }
 
 TEST_F(PreLevelPopup, ClosingGivesBackOnlyALifeThatWasTaken) {

@@ -66,6 +66,10 @@ void BoostersTutorialController::GetBoostersTutorialShownState() {
 
 void BoostersTutorialController::MarkShown() {
     _boostersTutorialShownState.Set(NameOf(_tutorialType), true);
+    SetBoostersTutorialShownState();
+}
+
+void BoostersTutorialController::SetBoostersTutorialShownState() {
     _dbBoostersTutorialShownState.SetValue(ToJson(_boostersTutorialShownState).Dump());
 }
 

@@ -32,14 +32,17 @@ public:
     void ShowTutorial(const BoostersTutorialDataModel& data);
     void BoosterApplicationTutorialComplete();
     void StopBoosterTutorialCR() { _routine.Stop(); }
+    BoostersTutorialDataModel GetBoosterTutorialDataModel();
+
+    // These load and store which tutorials were shown.
+    void GetBoostersTutorialShownState();
+    void SetBoostersTutorialShownState();
 
 private:
     static constexpr int BoosterTutorialFTUEStartDelay = 1;
     static constexpr int BoosterTutorialStartDelay = 3;
 
-    BoostersTutorialDataModel GetBoosterTutorialDataModel();
     Routine RunTutorial(BoostersTutorialDataModel data);
-    void GetBoostersTutorialShownState();
     void MarkShown();
 
     DBString _dbBoostersTutorialShownState{"BoostersTutorialShownState"};
