@@ -6,9 +6,11 @@
 #include "Velkit/Localization/LocalizationSystem.h"
 #include "Velkit/StateSaving/StateSavingSystem.h"
 #include "Velkit/StateSaving/Views/SyncStateViewData.h"
+#include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
 #include "Velkit/Utility/Utility.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Node.h"
 #include "publisher/core/MainThreadDispatcher.h"
 
 namespace velkit {
@@ -27,6 +29,12 @@ bool HideIfOpen(Views view) {
         Systems().UISystem().HideView(view);
     }
     return isOpen;
+}
+
+/// The shop uses the same view, so it stands above the restore popup only while it waits for a restore.
+void SetProcessingViewOrder(int sortingOrder) {
+    Node& root = Systems().UISystem().GetView(Views::ProcessingView).GetNode();
+    dynamic_cast<ui::Node&>(root).SetSortingOrder(sortingOrder);
 }
 
 void PostToMainThread(const Object& owner, Action action) {
@@ -79,6 +87,7 @@ void ApplicationReloaderSystem::OnFetchCompleted(StateFetchingResult result) {
 void ApplicationReloaderSystem::OnRestoreFailed() {
     if (_isProcessingViewActive) {
         HideIfOpen(Views::ProcessingView);
+        SetProcessingViewOrder(0);
     }
     const bool wasAsked = HideIfOpen(Views::SyncStatePopupView);
     // Retries that the player does not see fail quietly after the first.
@@ -100,6 +109,7 @@ void ApplicationReloaderSystem::OnRestoreClicked() {
         ReInitializeGame();
     } else if (!std::exchange(_isProcessingViewActive, true)) {
         Systems().UISystem().ShowView({Views::ProcessingView});
+        SetProcessingViewOrder(CloudSavePopupSortingOrder + 1);
     }
 }
 

@@ -6,7 +6,10 @@
 #include "engine/storage/PreferenceStore.h"
 #include "platform/local/DocumentFile.h"
 #include "platform/local/ServiceSettings.h"
+#include "puzzle/config/GridSystem.h"
 #include "support/GameTest.h"
+
+#include <set>
 
 using namespace velkit;
 using platform::DocumentFile;
@@ -14,6 +17,13 @@ using platform::DocumentFile;
 namespace {
 
 constexpr const char* PlayerId = "player-1";
+
+/// Stands in the pre-initialiser list, to count the passes over it.
+struct CountedGridSystem : puzzle::GridSystem {
+    void PreInitialize() override { ++Passes; }
+
+    int Passes = 0;
+};
 
 class CloudSaveTest : public GameTest {
 protected:
@@ -100,6 +110,8 @@ TEST_F(CloudSaveTest, ARestoreDuringPlayReloadsInPlaceAndTheNextWinBuildsOnIt) {
     FindRestoreDuringPlay();
     Game.Tap("Sync");
     Game.Until(Views::ProcessingView);
+    Game.Wait(0.5f);
+    EXPECT_FALSE(Game.CanTap("Sync"));
     Game.Until([&] { return Game.Shows("Your progress is restored!"); });
     EXPECT_FALSE(Game.IsOpen(Views::SyncStatePopupView) || Game.IsOpen(Views::ProcessingView));
     EXPECT_EQ(PlayedLevel(), 3);
@@ -146,10 +158,142 @@ TEST_F(CloudSaveTest, ACloudAppThatStartsAfterTheTimeOutRestoresThroughThePopup)
     Game.Start();
     platform::ServiceSettings::Set("cloud", "slowSeconds", 8);
     Launch(1, AtLevel3);
-    EXPECT_FALSE(CloudInit::IsInitialized());
+    EXPECT_FALSE(CloudInit::IsInitialized() || CloudSave().IsClientOnline());
 
     Game.Until(Views::SyncStatePopupView);
     EXPECT_EQ(Logged.Count("FetchState() called!"), 1);
+}
+
+TEST_F(CloudSaveTest, ACloudAppThatStartsAroundTheTimeOutPreInitialisesOnceAndNeverRestoresUnasked) {
+    Game.Configure("AppConfigs", R"({"AppLoadingTimeOut": 0.5})");
+    std::set<bool> outcomes;
+    for (int frames = 20; frames <= 44; frames += 2) {
+        SCOPED_TRACE(frames);
+        Game.Service("cloud", "slow");
+        Preset("CurrentLevel", 1);
+        Preset("PreDefinedLevel", 1);
+        // Each kill during a level costs a life.
+        Preset("LivesCount", 5);
+        Game.Start();
+        DocumentFile::Get().Merge({{{"UserState", PlayerId}, Json::Parse(AtLevel3)}});
+        CountedGridSystem grid;
+        Systems().Set<puzzle::GridSystem>(grid);
+        Game.Step(frames);
+        Game.Service("cloud", "online");
+        Game.Wait(1.5f);
+
+        EXPECT_EQ(grid.Passes, 1);
+        const bool isAsked = Game.IsOpen(Views::SyncStatePopupView);
+        EXPECT_TRUE(Game.Shows(isAsked ? "LVL 2" : "LVL 4")) << Game.Describe();
+        outcomes.insert(isAsked);
+        Game.Kill();
+    }
+    EXPECT_EQ(outcomes.size(), 2u) << "the frames tried must lie on both sides of the time-out";
+}
+
+TEST_F(CloudSaveTest, AFetchThatKeepsFailingIsRetriedAProbePeriodApartAndToldOnce) {
+    Game.Service("documents", "offline");
+    Launch(1, AtLevel3);
+    std::vector<double> attempts;
+    int toasts = 0;
+    bool wasFetching = false;
+    bool wasToastShown = false;
+    Game.Service("documents", "online");
+    // The store answers the probe, and fails every fetch.
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        Game.Step();
+        const bool isFetching = CloudSave().IsFetchingInProgress();
+        if (std::exchange(wasFetching, isFetching) != isFetching) {
+            Game.Service("documents", isFetching ? "failing" : "online");
+            if (isFetching) {
+                attempts.push_back(Time::UnscaledNow());
+            }
+        }
+        const bool isToastShown = Game.IsOpen(Views::GameFloaterView);
+        toasts += !std::exchange(wasToastShown, isToastShown) && isToastShown;
+    }
+
+    ASSERT_GE(attempts.size(), 4u);
+    for (std::size_t i = 1; i < attempts.size(); ++i) {
+        EXPECT_NEAR(attempts[i] - attempts[i - 1], CloudSave().CheckConnectionAfterSeconds(), 0.25);
+    }
+    EXPECT_EQ(toasts, 1);
+}
+
+TEST_F(CloudSaveTest, ATapOnAnyFrameAroundTheEndOfTheFetchReloadsOnce) {
+    for (int frames = 0; frames < 8; ++frames) {
+        SCOPED_TRACE(frames);
+        Game.Kill();
+        FindRestoreDuringPlay();
+        Game.Wait(1);
+        int reloads = 0;
+        Systems().Initialized.Subscribe(Owner, [&] { ++reloads; });
+        Game.Service("documents", "online");
+        Game.Step(frames);
+        Game.Tap("Sync");
+        Game.Wait(1);
+        EXPECT_EQ(reloads, 1);
+        EXPECT_FALSE(Game.IsOpen(Views::ProcessingView));
+    }
+}
+
+TEST_F(CloudSaveTest, AReloadWithABoosterInHandEndsWhereALaunchWould) {
+    const std::string document = R"({"CurrentLevel": 24, "PreDefinedLevel": 24, "TotalStars": 20, "Coins": 777,
+                                     "LivesCount": 5, "HintInventory": 7, "EraserInventory": 9})";
+    const auto homeAndBoard = [this] {
+        Game.Wait(4);
+        EXPECT_TRUE(Game.Shows("777") && Game.Shows("Level 25"));
+        Game.ReachBoard();
+        return std::tuple(Game.Texts(), Game.Buttons(), Game.Arrows().size());
+    };
+    const auto presetUnlockedBoosters = [this] {
+        for (const std::string booster : {"Hint", "Eraser"}) {
+            Preset(booster + "UnlockPopupShown", true);
+            Preset(booster + "TutorialShown", true);
+        }
+    };
+    presetUnlockedBoosters();
+    Launch(9, document);
+    const auto launched = homeAndBoard();
+
+    const TempFolder second;
+    UseDevice(second);
+    Game.Service("documents", "offline");
+    presetUnlockedBoosters();
+    Launch(9, document);
+    Game.ReachBoard();
+    Game.Blunder();
+    Game.Tap("Eraser");
+    Game.Service("documents", "online");
+    Game.Until(Views::SyncStatePopupView);
+    Game.Tap("Sync");
+    EXPECT_EQ(homeAndBoard(), launched);
+
+    Game.Tap("Hint");
+    Game.Wait(1);
+    EXPECT_EQ(Game.Get("HintInventory"), Json(6));
+    EXPECT_EQ(Game.Get("EraserInventory"), Json(9));
+    Game.Solve();
+    Game.Until([] { return CloudLevel() == 25; });
+    Game.Kill();
+}
+
+TEST_F(CloudSaveTest, AWinThatEndsBeneathTheRestorePopupDoesNotCoverIt) {
+    Game.Configure("StateSaving", R"({"CheckConnectionAfterSeconds": 0})");
+    Game.Service("documents", "offline");
+    Launch(1, R"({"CurrentLevel": 6, "PreDefinedLevel": 6, "Coins": 777})");
+    Game.Play(1);
+    Game.Service("documents", "online");
+    Game.Until(Views::SyncStatePopupView);
+    Game.Until(Views::LevelComplete);
+    Game.Wait(4);
+    EXPECT_EQ(Game.Buttons(), std::vector<std::string>{"SyncStatePopupView/Sync"});
+
+    Game.Tap("Sync");
+    Game.Wait(2);
+    EXPECT_FALSE(Game.IsOpen(Views::LevelComplete));
+    EXPECT_EQ(PlayedLevel(), 6);
+    EXPECT_EQ(Game.Get("Coins"), Json(777));
 }
 
 TEST_F(CloudSaveTest, AFetchRevokedByTheTimeOutAppliesNothing) {

@@ -12,6 +12,8 @@
 #include "platform/local/LocalAttribution.h"
 #include "support/GameTest.h"
 
+#include <fstream>
+
 using namespace velkit;
 
 namespace {
@@ -94,6 +96,38 @@ TEST_F(StartUpTest, APayloadChangesAValueAndSurvivesAnOfflineRelaunchBesideAMalf
     Game.AdvanceClock(3600);
     Game.Relaunch();
     EXPECT_FALSE(CloudSave().IsEnabled());
+}
+
+TEST_F(StartUpTest, TaggedPayloadsPutTheirBucketsOnLaterEvents) {
+    Game.Launch();
+    Game.Remote("StateSaving_System", R"({"UserTag": "B", "ExperimentName": "Saves"})");
+    Game.Remote("Grid_Input", R"({"UserTag": "Wide"})");
+    Game.Remote("Arrow_Configs", R"({"UserTag": "NoTag", "ExperimentName": "Untagged"})");
+    Game.Remote("Build_Version", R"({"UserTag": "Refused", "Version": "x"})");
+    Game.Play(1);
+    Game.Wait(3);
+
+    std::ifstream events(Data.Path() + "/logs/publisher-analytics.jsonl");
+    std::string last;
+    for (std::string line; std::getline(events, line);) {
+        last = line;
+    }
+    const Json cohorts = Json::Parse(last).At("parameters").At("abCohorts");
+    EXPECT_EQ(cohorts.AsObject().size(), 2u) << cohorts.Dump();
+    EXPECT_EQ(cohorts.At("Saves"), Json("B"));
+    EXPECT_EQ(cohorts.At("Wide"), Json("Wide"));
+}
+
+TEST_F(StartUpTest, AFailedCloudAppLeavesTheStoreAloneAndTheGamePlayable) {
+    Game.Service("cloud", "failing");
+    Game.Launch();
+    std::optional<StateFetchingResult> result;
+    CloudSave().FetchState(SyncContext::SyncDuringGameplay, [&](StateFetchingResult answer) { result = answer; });
+    EXPECT_EQ(result, StateFetchingResult::SystemUnavailable);
+    Game.Play(1);
+    Game.Wait(6);
+    EXPECT_EQ(Game.Get("CurrentLevel"), Json(1));
+    EXPECT_FALSE(CloudSave().IsClientOnline());
 }
 
 TEST_F(StartUpTest, VersionsCompareAsNumbersOverThePartsBothHave) {

@@ -9,6 +9,7 @@ namespace {
 constexpr float PictureSize = 440;
 
 void BuildSyncState(ui::Node& root, SyncStateViewRefs& refs) {
+    root.SetSortingOrder(CloudSavePopupSortingOrder);
     auto& body = widgets::PopupFrame(root, refs, Key::SyncStateView_Heading, {.Close = false});
     auto& panel = widgets::Inset(body);
     widgets::Showcase(panel, "account/cloud_restore", PictureSize);
@@ -29,6 +30,7 @@ void BuildDeleteState(ui::Node& root, DeleteStatePopupViewRefs& refs) {
 }
 
 void BuildDeleteSuccessfully(ui::Node& root, DeleteSuccessfullyPopupViewRefs& refs) {
+    root.SetSortingOrder(CloudSavePopupSortingOrder);
     auto& body = widgets::PopupFrame(root, refs, Key::DeleteAccountSuccess_Header, {.Close = false});
     auto& panel = widgets::Inset(body);
     widgets::Showcase(panel, "account/clean_slate", PictureSize);
@@ -36,7 +38,7 @@ void BuildDeleteSuccessfully(ui::Node& root, DeleteSuccessfullyPopupViewRefs& re
     refs.RestartButton = widgets::Button(body, "Restart", Key::Common_Restart);
 }
 
-// The game cannot go on behind these two, so a level that ends beneath them must not take them away.
+// The game cannot go on behind these two, so a level that ends beneath them must not cover or close them.
 const ViewTemplate<SyncStateView> Sync{Views::SyncStatePopupView, BuildSyncState, {.CloseExplicitly = true}};
 const ViewTemplate<DeleteSuccessfullyPopupView> Deleted{
     Views::DeleteSuccessfullyPopupView, BuildDeleteSuccessfully, {.CloseExplicitly = true}};
