@@ -5,7 +5,7 @@
 namespace velkit {
 
 /// The piggy bank's buy card, which changes from the free offer to the paid one.
-class PiggyBankBaseIAPView final : public BaseIAPView {
+class PiggyBankBaseIAPView : public BaseIAPView {
 public:
     void Initialize(const IAPInteractionData& context, const BaseIAPViewData& data,
                     Ref<IIAPViewContainer> container) override {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Velkit/IAP/BaseIAPView.h"
+#include "Velkit/IAP/Cards/PiggyBankBaseIAPView.h"
 #include "Velkit/IAP/IIAPViewContainer.h"
 #include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
 #include "Velkit/TutorialMask/TutorialMaskViewData.h"
@@ -11,7 +11,7 @@
 namespace velkit {
 
 /// The card behind the break button. Until the piggy can be broken it sells nothing, and says why.
-class PiggyBreakCard : public BaseIAPView {
+class PiggyBreakCard : public PiggyBankBaseIAPView {
 public:
     void BuyItem() override;
 };

@@ -1,0 +1,155 @@
+#include "Velkit/IAP/FullScreenOffersFlow/FullScreenOffersFlowSystem.h"
+#include "Velkit/Lives/BaseLivesSystem.h"
+#include "game/shop/ShopTest.h"
+
+namespace velkit {
+namespace {
+
+constexpr double Day = 86400;
+
+class TimedOffers : public ShopTest {
+protected:
+    void UnlockAutomaticOffers() {
+        Game.Configure("offers/Starter", R"({"AutoFullScreenOfferUnlockingLevel": 7})");
+        Game.Configure("offers/Rotating", R"({"AutoFullScreenOfferUnlockingLevel": 7})");
+    }
+
+    /// The name of the limited offer after so many more days.
+    std::string LimitedAfter(double days) {
+        Game.AdvanceClock(days * Day);
+        const BaseIAPViewData offer = Offers().GetLimitedMarketOffer();
+        return offer.IsOffer() ? offer.MonetizationData->Name : "";
+    }
+
+    void TapCoins() {
+        Systems().FullScreenOffersFlowSystem().ResourceViewClicked(
+            {.IAPOfferTriggerContext = "CoinsClick", .OnFlowClose = [this] { CoinsAtClose.push_back(Coins()); }});
+        Game.Wait(1);
+    }
+
+    void CloseShop() {
+        Game.Tap("Shop/Close");
+        Game.UntilClosed(Views::Shop);
+    }
+
+    std::vector<int> CoinsAtClose;
+};
+
+TEST_F(TimedOffers, StarterPacksRunOutIntoTheOneTimeOfferAndStartOverAtTheUnlock) {
+    Arrive();
+    EXPECT_EQ(LimitedAfter(1.9), "starter_pack");
+    EXPECT_EQ(LimitedAfter(10), "explorer_pack");
+    EXPECT_FALSE(Offers().GetOneTimeOffer().IsOffer());
+    EXPECT_EQ(LimitedAfter(3), "");
+    Game.Wait(1.1f);
+    EXPECT_FALSE(Game.IsShown("LimitedOffer"));
+    OpenShop();
+    Game.Tap("daily_gift/Buy");
+    EXPECT_TRUE(Game.IsShown("one_time_offer"));
+
+    UnlockAutomaticOffers();
+    Arrive();
+    EXPECT_TRUE(Game.IsOpen(Views::BasicFullScreenOffer));
+    EXPECT_EQ(LimitedAfter(0), "starter_pack");
+    Arrive();
+    EXPECT_FALSE(Game.IsOpen(Views::BasicFullScreenOffer)) << "it is cooling down";
+}
+
+TEST_F(TimedOffers, TheRotationStepsToAndFroUntilPurchasesUseItUp) {
+    UnlockAutomaticOffers();
+    Arrive();
+    Buy("BasicFullScreenOffer");
+    EXPECT_EQ(LimitedAfter(0), "treasure_chest");
+    EXPECT_EQ(LimitedAfter(30), "wizards_kit");
+    EXPECT_EQ(LimitedAfter(2), "treasure_chest");
+    for (const auto* next : {"wizards_kit", "royal_hoard", ""}) {
+        Game.Tap("LimitedOffer");
+        Buy("BasicFullScreenOffer");
+        EXPECT_EQ(LimitedAfter(0), next);
+    }
+    EXPECT_FALSE(Game.IsShown("LimitedOffer"));
+    EXPECT_EQ(Coins(), 1500 + 2800 + 4500 + 12000);
+}
+
+TEST_F(TimedOffers, PayloadsNeverLeaveTheRotationWithoutAnOffer) {
+    UnlockAutomaticOffers();
+    Preset("StarterPackPurchased", true);
+    Arrive();
+    Remote("RotatingOffer_System", R"({"AutoFullScreenOfferCoolDownDuration": 5})");
+    EXPECT_EQ(LimitedAfter(0), "treasure_chest");
+    Remote("RotatingOffer_System", R"({"ActiveProductIds": [23, 404]})");
+    EXPECT_TRUE(Game.Shows("Royal Hoard"));
+    EXPECT_EQ(LimitedAfter(2), "royal_hoard");
+    EXPECT_EQ(LimitedAfter(2), "royal_hoard");
+}
+
+TEST_F(TimedOffers, AnOfferThatRunsOutOnScreenLetsHomeGoOn) {
+    UnlockAutomaticOffers();
+    Arrive();
+    ASSERT_TRUE(Game.IsOpen(Views::BasicFullScreenOffer));
+    Game.Background(2 * Day);
+    Game.UntilClosed(Views::BasicFullScreenOffer);
+    Game.Tap("LimitedOffer");
+    EXPECT_TRUE(Game.Shows("Explorer Pack"));
+    Game.Tap("Close");
+    Game.Tap("Play");
+    Game.UntilBoardReady();
+}
+
+TEST_F(TimedOffers, EverySoManyTapsOnCoinsOpenTheOfferAndEachFlowClosesOnce) {
+    Game.Configure("FullScreenOffersFlow", R"({"ResourceViewsClickData": [{"TriggerPoints": [2, 1]}]})");
+    Arrive();
+    TapCoins();
+    CloseShop();
+    TapCoins();
+    Game.Tap("BasicFullScreenOffer/Close");
+    EXPECT_EQ(CoinsAtClose.size(), 1u);
+    CloseShop();
+    TapCoins();
+    Buy("BasicFullScreenOffer");
+    EXPECT_FALSE(Game.IsOpen(Views::Shop));
+
+    Remote("FullScreenOffers_System", R"({"CanShowContextualFullScreenOffer": false})");
+    TapCoins();
+    CloseShop();
+    EXPECT_EQ(CoinsAtClose, (std::vector{0, 0, 1500, 1500}));
+}
+
+TEST_F(TimedOffers, ResumingOpensAnOfferOnlyOverTheBareHomePage) {
+    UnlockAutomaticOffers();
+    Arrive();
+    Game.Tap("BasicFullScreenOffer/Close");
+    Remote("FullScreenOffers_System", R"({"CanShowFullScreenOfferOnResumeHome": true})");
+    TapCoins();
+    Game.Background(0.6 * Day);
+    EXPECT_FALSE(Game.IsOpen(Views::BasicFullScreenOffer));
+    CloseShop();
+    Game.Background(1);
+    Buy("BasicFullScreenOffer");
+    EXPECT_EQ(CoinsAtClose.size(), 1u) << "the old tap's flow is over";
+}
+
+TEST_F(TimedOffers, AnOfferUnderTheRevivePopupRevives) {
+    Arrive();
+    Game.ReachBoard();
+    for (int star = 0; star < 3; ++star) {
+        Game.Blunder();
+    }
+    Game.Until(Views::Revive);
+    Buy("rescue_pack");
+    Game.UntilBoardReady();
+    EXPECT_EQ(Coins(), 900);
+}
+
+TEST_F(TimedOffers, AnOfferUnderTheLivesPopupGivesEndlessLives) {
+    Arrive();
+    Systems().LivesSystem().DeductLife();
+    Game.Wait(1.1f);
+    Game.Tap("SagaMainMenu/Lives");
+    Buy("heart_pack");
+    Game.UntilClosed(Views::LivesPopup);
+    EXPECT_TRUE(Systems().LivesSystem().IsInfiniteLivesActive());
+}
+
+} // namespace
+} // namespace velkit

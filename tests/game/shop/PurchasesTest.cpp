@@ -1,0 +1,220 @@
+#include "Velkit/Ads/IAdSystem.h"
+#include "Velkit/IAP/BaseIAPView.h"
+#include "Velkit/IAPOffers/Kinds/BattlePassOfferSystem.h"
+#include "Velkit/UI/BaseUIViewController.h"
+#include "Velkit/UI/IUISystem.h"
+#include "game/shop/ShopTest.h"
+#include "platform/local/ServiceSettings.h"
+
+namespace velkit {
+namespace {
+
+using Purchases = ShopTest;
+
+const platform::StoreProduct& StoreProductOf(const std::string& entry) {
+    return *Systems().IAPSystem().Store().GetProduct("quivarn." + entry);
+}
+
+int CoinsIn(const IAPData& entry) {
+    const auto coins = std::ranges::find(entry.Rewards, RewardType::Coin, &GameReward::RewardType);
+    return coins == entry.Rewards.end() ? 0 : static_cast<int>(coins->Amount);
+}
+
+TEST_F(Purchases, TheCatalogueKeepsItsRules) {
+    using enum RewardType;
+    Arrive();
+    const std::set<RewardType> granted{Coin, Lives, NoAds, Hint, Eraser, Wand};
+    for (const IAPData& entry : IAPCatalogue::Get().IAPsData) {
+        SCOPED_TRACE(entry.Name);
+        const std::string& id = entry.ProductId();
+        const bool removesAds = std::ranges::count(entry.Rewards, NoAds, &GameReward::RewardType) > 0;
+        EXPECT_EQ(id.find("remove_ads") != id.npos || id.find("noads_bundle") != id.npos, removesAds);
+        EXPECT_EQ(entry.IAPProduct.ProductType == platform::ProductType::NonConsumable, removesAds);
+        EXPECT_EQ(entry.Rewards.empty(), entry.Name == "battle_pass" || entry.Name.find("piggy") != id.npos);
+        for (const GameReward& reward : entry.Rewards) {
+            EXPECT_TRUE(granted.contains(reward.RewardType));
+        }
+        if (entry.IsInapp()) {
+            EXPECT_NEAR(StoreProductOf(entry.Name).Metadata.Price, entry.Price, 0.001);
+        }
+    }
+    EXPECT_EQ(Offers().OffersSystems().size(), 10u);
+}
+
+TEST_F(Purchases, EveryCardOfTheShopCanBeCancelledFailedAndBought) {
+    Arrive();
+    OpenShop();
+    std::vector<const IAPData*> entries;
+    for (BaseIAPView* card : Systems().UISystem().GetView(Views::Market).GetNode().FindAllInChildren<BaseIAPView>()) {
+        const IAPData* entry = card->ViewData().MonetizationData;
+        // Ad removal would take the bundle's card with it.
+        if (entry->IsInapp() && entry->Name != "remove_ads") {
+            entries.push_back(entry);
+        }
+    }
+    ASSERT_EQ(entries.size(), 20u);
+
+    for (const IAPData* entry : entries) {
+        SCOPED_TRACE(entry->Name);
+        const int coins = Coins();
+        const int records = RecordCount();
+        Buy(entry->Name, "Cancel");
+        Game.Tap("PurchaseFailedView/Ok");
+        Game.Service("store", "failing");
+        Buy(entry->Name);
+        Game.Tap("PurchaseFailedView/Close");
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(RecordCount(), records);
+
+        Game.Service("store", "online");
+        Buy(entry->Name);
+        EXPECT_EQ(Coins(), coins + CoinsIn(*entry));
+        EXPECT_EQ(RecordCount(), records + 1);
+    }
+    EXPECT_FALSE(Game.IsShown("remove_ads/Buy"));
+    EXPECT_FALSE(Game.IsShown("starter_pack/Buy"));
+    EXPECT_EQ(Game.Get("HintInventory").AsInt(), 3 + 5 + 18 + 45 + 3 + 3 + 8 + 20 + 4);
+}
+
+TEST_F(Purchases, AKillAtAnyFrameGrantsExactlyOnce) {
+    Arrive();
+    std::set<int> grants;
+    for (int frames = 0; frames < 8; ++frames) {
+        SCOPED_TRACE(frames);
+        const int coins = Coins();
+        OpenShop();
+        Game.Tap("coins_500/Buy");
+        Game.Wait(0.5f);
+        Game.Tap("StoreSheet/Pay");
+        Game.Step(frames);
+        const bool isPaid = StoreProductOf("coins_500").HasReceipt() || Coins() > coins;
+        grants.insert(isPaid + (Coins() > coins));
+
+        for (int launches = 0; launches < 2; ++launches) {
+            Arrive();
+            EXPECT_EQ(Coins(), coins + (isPaid ? 500 : 0));
+            EXPECT_EQ(Coins(), 500 * RecordCount());
+            EXPECT_FALSE(StoreProductOf("coins_500").HasReceipt());
+        }
+    }
+    EXPECT_TRUE(grants.contains(1) && grants.contains(2)) << "the kills must fall both before and after the grant";
+}
+
+TEST_F(Purchases, AStrayTransactionGrantsItsOwnProductOnce) {
+    Arrive();
+    OpenShop();
+    Game.Tap("coins_500/Buy");
+    Game.Wait(0.5f);
+    platform::StoreProduct stray = StoreProductOf("coins_3000");
+    stray.TransactionId = "stray";
+    stray.Receipt = R"({"Payload": "paid"})";
+    platform::IStoreListener& store = Systems().IAPSystem().Store();
+    store.ProcessPurchase(stray);
+    store.ProcessPurchase(stray);
+    EXPECT_EQ(Coins(), 3000);
+    EXPECT_TRUE(Game.IsOpen(Views::ProcessingView));
+
+    Game.Tap("StoreSheet/Pay");
+    Game.UntilClosed(Views::ProcessingView);
+    EXPECT_EQ(Coins(), 3500);
+    EXPECT_EQ(RecordCount(), 2);
+}
+
+TEST_F(Purchases, RecoveryDeliversThePassAndThePiggyBank) {
+    Game.Configure("BattlePassConfigs", R"({"UnlockingLevel": 1})");
+    Game.Configure("PiggyBank", R"({"UnlockingLevel": 1, "CanGiveFreePiggy": false})");
+    Preset("PiggyBankCoins", 1200);
+    Arrive();
+    for (const std::string entry : {"battle_pass", "piggy_bank"}) {
+        platform::Service<platform::IStore>().StartPurchase("quivarn." + entry);
+        Game.Tap("StoreSheet/Pay");
+        Game.Until([&] { return StoreProductOf(entry).HasReceipt(); });
+        ASSERT_EQ(Coins(), 0);
+        Arrive();
+    }
+    EXPECT_TRUE(Offers().Get<BattlePassOfferSystem>().IsPassPurchased());
+    EXPECT_EQ(Coins(), 1200);
+}
+
+TEST_F(Purchases, ARestoreBringsAdRemovalBackToAFreshInstall) {
+    Game.Configure("StateSaving", R"({"Settings": {"IsEnabled": false}})");
+    Arrive();
+    Game.Tap("NoAds");
+    Buy("RemoveAdsFullScreenOffer");
+    EXPECT_FALSE(Game.IsShown("NoAds"));
+
+    Game.Kill();
+    Preset("AdsRemoved", false);
+    Preset("InAppRecords", "");
+    Arrive();
+    EXPECT_TRUE(Systems().AdSystem().IsRemoveAdsPurchased());
+    EXPECT_FALSE(Game.IsShown("NoAds"));
+
+    Game.Set("AdsRemoved", false);
+    Systems().IAPSystem().RestorePurchases();
+    Game.Wait(0.2f);
+    EXPECT_TRUE(Systems().AdSystem().IsRemoveAdsPurchased());
+}
+
+TEST_F(Purchases, BuyingWhatIsOwnedSucceedsWithoutASecondGrant) {
+    Arrive();
+    OpenShop();
+    Buy("noads_bundle");
+    Game.Set("AdsRemoved", false);
+    Systems().UISystem().ShowView({Views::Shop});
+    Game.Wait(1);
+    Game.Tap("Shop/noads_bundle/Buy");
+    Game.UntilClosed(Views::ProcessingView);
+    EXPECT_TRUE(Systems().AdSystem().IsRemoveAdsPurchased());
+    EXPECT_FALSE(Game.IsOpen(Views::PurchaseFailedView));
+    EXPECT_EQ(Coins(), 2500);
+}
+
+TEST_F(Purchases, ProductsThatCannotBeSoldLeaveTheShopUsable) {
+    Game.Configure("LocalStore", R"({"Products": [{"Id": "quivarn.coins_500", "Cents": 400, "IsAvailable": false}]})");
+    Arrive();
+    OpenShop();
+    EXPECT_TRUE(Game.Shows("____"));
+    EXPECT_TRUE(Game.Shows("$4") && !Game.Shows("$4.00"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Game.Tap("coins_500/Buy");
+        Game.Tap("PurchaseFailedView/Ok");
+    }
+}
+
+TEST_F(Purchases, EveryFailureOfTheStoreEndsInThePopup) {
+    Arrive();
+    OpenShop();
+    for (const PurchaseFailureReason reason : EnumValues<PurchaseFailureReason>()) {
+        platform::ServiceSettings::Set("store", "failWith", NameOf(reason));
+        Buy("coins_500");
+        Game.Tap("PurchaseFailedView/Ok");
+    }
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(Purchases, TheBookIsReadAtEveryInitialiseAndSurvivesBadText) {
+    Preset("InAppRecords", "{broken");
+    Arrive();
+    EXPECT_EQ(RecordCount(), 0);
+    Game.Set("InAppRecords", R"({"Records": [{"TransactionID": "1", "SkuId": "old", "Status": "Whatever"}]})");
+    Systems().IAPSystem().Initialize();
+    OpenShop();
+    Buy("coins_500");
+    EXPECT_EQ(Json::Parse(Game.Get("InAppRecords").AsString()).At("Records").AsArray().size(), 2u);
+}
+
+TEST_F(Purchases, TheDailyGiftComesBackAfterADay) {
+    Arrive();
+    OpenShop();
+    Game.Tap("daily_gift/Buy");
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_FALSE(Game.IsShown("daily_gift/Buy"));
+    Game.Background(86400);
+    Game.Tap("daily_gift/Buy");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(Systems().IAPSystem().IsPayer());
+}
+
+} // namespace
+} // namespace velkit
