@@ -70,8 +70,9 @@ TEST_F(Ads, InterstitialsKeepTheirPaceForEachKindOfPlayerAndStopOnceRemoved) {
 TEST_F(Ads, EachGateRefusesEvenAForcedRequest) {
     ArriveWithAds();
     const AdConfigs open = Rules();
-    for (const auto* closed : {R"({"CanShowInterstitialAds": false})", R"({"CanShowInterstitialInFirstSession": false})",
-                               R"({"CanShowInterstitialOnPlayButton": false})", R"({"InterstitialUnlockingLevel": 7})"}) {
+    for (const auto* closed :
+         {R"({"CanShowInterstitialAds": false})", R"({"CanShowInterstitialInFirstSession": false})",
+          R"({"CanShowInterstitialOnPlayButton": false})", R"({"InterstitialUnlockingLevel": 7})"}) {
         Populate(Rules(), Json::Parse(closed));
         EXPECT_FALSE(Ask("")) << closed;
         Rules() = open;

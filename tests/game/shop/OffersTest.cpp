@@ -143,7 +143,7 @@ TEST_F(TimedOffers, AnOfferUnderTheRevivePopupRevives) {
 
 TEST_F(TimedOffers, AnOfferUnderTheLivesPopupGivesEndlessLives) {
     Arrive();
-    Systems().LivesSystem().DeductLife();
+    Systems().LivesSystem().DeductLives(1);
     Game.Wait(1.1f);
     Game.Tap("SagaMainMenu/Lives");
     Buy("heart_pack");

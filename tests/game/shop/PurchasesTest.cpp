@@ -136,6 +136,20 @@ TEST_F(Purchases, RecoveryDeliversThePassAndThePiggyBank) {
     EXPECT_EQ(Coins(), 1200);
 }
 
+TEST_F(Purchases, ThePassCardOpensThePassAndLeavesTheShop) {
+    Game.Configure("BattlePassConfigs", R"({"UnlockingLevel": 1})");
+    Preset("BattlePassTutorialShown", true);
+    Arrive();
+    Game.Tap("BattlePassJoinView/Join");
+    Arrive();
+    Systems().UISystem().ShowView({Views::Shop});
+    Game.Wait(1);
+    Buy("Shop/battle_pass");
+    EXPECT_TRUE(Game.IsOpen(Views::BattlePassView));
+    EXPECT_FALSE(Game.IsShown("Shop/battle_pass"));
+    EXPECT_TRUE(Offers().GetBattlePassOffer().empty());
+}
+
 TEST_F(Purchases, ARestoreBringsAdRemovalBackToAFreshInstall) {
     Game.Configure("StateSaving", R"({"Settings": {"IsEnabled": false}})");
     Arrive();

@@ -1,5 +1,5 @@
-#include "Velkit/Currency/ICurrencySystem.h"
 #include "game/shop/ShopTest.h"
+#include "Velkit/Currency/ICurrencySystem.h"
 
 namespace velkit {
 
