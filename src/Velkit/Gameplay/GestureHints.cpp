@@ -77,7 +77,8 @@ ui::Node& widgets::GestureHint(Node& parent, const TutorialData& data) {
     auto& stage = ui::Box(hint, "Stage").Size(0).At(Anchor::Center, data.Position);
     hint.Add<Animator>().AddState("Gesture", build(stage).Loop());
 
-    auto& plate = Inset(hint, {.Padding = {56, 44}}).Wide(1120).At(Anchor::Bottom, {0, 520});
+    // It fits between a board that fills the screen and the booster bar.
+    auto& plate = Inset(hint, {.Padding = {56, 32}}).Wide(1120).At(Anchor::Bottom, {0, 412});
     Paragraph(plate, text, ink::Plain, textsize::Body);
     return hint;
 }

@@ -3,6 +3,7 @@
 #include "Velkit/Level/Flow/LevelCompleteCelebrationViewData.h"
 #include "Velkit/Level/Flow/LevelCompleteStarFlowSystem.h"
 #include "Velkit/Level/Flow/LevelFlowSystem.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "support/LevelLoopTest.h"
@@ -16,6 +17,16 @@ namespace {
 
 using Placements = std::vector<InterstitialPlacement>;
 constexpr const char* AdBeforeScreen = R"({"NonPayersAdConfigs": {"CanShowInterBeforeLevelCompleteView": true}})";
+
+/// The banner is the last step of the start queue, so this counts the queue's runs.
+struct BannerCounter : RefusingAds {
+    int Shown = 0;
+
+    bool ShowBannerAd(const AdData&) override {
+        ++Shown;
+        return false;
+    }
+};
 
 class LevelFlowTest : public LevelLoopTest {
 protected:
@@ -31,6 +42,8 @@ protected:
         ModelOf<LevelCompleteCelebrationViewData>(Views::LevelCompleteCelebrationView).OnHide();
         Game.Until([] { return IsOpen(Views::LevelComplete); });
     }
+
+    BannerCounter Banners;
 };
 
 TEST_F(LevelFlowTest, TheFirstWinGoesStraightOnButOnlyOnceEveryModuleHasHeardOfIt) {
@@ -44,6 +57,21 @@ TEST_F(LevelFlowTest, TheFirstWinGoesStraightOnButOnlyOnceEveryModuleHasHeardOfI
 
     Session().LevelComplete();
     EXPECT_TRUE(IsOpen(Views::LevelCompleteCelebrationView));
+}
+
+TEST_F(LevelFlowTest, TheStartQueueWaitsForARestartsPopupsAndRunsOncePerRestart) {
+    Launch();
+    Systems().Set<IAdSystem>(Banners);
+    PopupsQueueSystem& popups = Systems().PopupSystem();
+
+    popups.AddPopups({{[] {}, Views::PoolPartyView}});
+    Session().RestartGame();
+    EXPECT_EQ(Banners.Shown, 0);
+    popups.ExecutePopupsQueue();
+    EXPECT_EQ(Banners.Shown, 1);
+
+    Session().RestartGame();
+    EXPECT_EQ(Banners.Shown, 2);
 }
 
 TEST_F(LevelFlowTest, NextPlaysOnAfterAnAdOrGoesHomeWhenThatIsDue) {
