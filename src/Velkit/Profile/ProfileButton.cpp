@@ -31,6 +31,7 @@ void ProfileButton::Initialize() {
 }
 
 void ProfileButton::Show() {
+    StopRewardAnimation();
     _buttonClickEffect->SetEnabled(ProfileSystem::Get().IsProfileEnabled());
     DrawLook();
 }

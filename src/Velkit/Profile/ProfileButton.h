@@ -26,6 +26,9 @@ public:
     void UpdateProfileButtonNotification(LoadHomeContextType context);
 
 private:
+    /// A flight that outlived the page would run the remaining home steps over a level.
+    void OnDisable() override { _arcSequence.Kill(); }
+
     void OnClick();
     void DrawLook();
     void PlayRewardAnimation(bool hasNews);

@@ -1,3 +1,5 @@
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
 #include "support/GameTest.h"
 
@@ -51,6 +53,37 @@ TEST_F(ProfileTest, DecliningTheFirstNameStillLeadsBackToAPlayableHome) {
     Game.Tap("ProfileEditPopupView/Close");
     EXPECT_EQ(Profile().Username(), "You");
     Game.Tap("Play");
+}
+
+TEST_F(ProfileTest, ANewAssetHoldsHomeUntilItHasFlownIn) {
+    ArriveAt(6);
+    Game.Wait(2);
+    Profile().ClaimProfileAsset(ProfileAssetCategory::Avatar, 11);
+    bool hasMovedOn = false;
+    Systems().PopupSystem().AddToRewardsQueue([&hasMovedOn] { hasMovedOn = true; });
+
+    Systems().PopupSystem().ExecutePopupsQueue();
+    Game.Wait(0.5f);
+    EXPECT_FALSE(Game.CanTap("Play"));
+    EXPECT_FALSE(hasMovedOn);
+
+    Game.Wait(1);
+    EXPECT_TRUE(Game.CanTap("Play"));
+    EXPECT_TRUE(hasMovedOn);
+}
+
+TEST_F(ProfileTest, AFlightLeftBehindRunsNoHomeStepOverTheLevel) {
+    Game.Configure("ProfileConfigs", R"({"CanBlockInteractionOnProfileButtonAnimation": false})");
+    ArriveAt(6);
+    Game.Wait(2);
+    Profile().ClaimProfileAsset(ProfileAssetCategory::Avatar, 11);
+    bool hasMovedOn = false;
+    Systems().PopupSystem().AddToRewardsQueue([&hasMovedOn] { hasMovedOn = true; });
+
+    Systems().PopupSystem().ExecutePopupsQueue();
+    Game.Tap("Play");
+    Game.Wait(3);
+    EXPECT_FALSE(hasMovedOn);
 }
 
 TEST_F(ProfileTest, NamesFollowTheRules) {
