@@ -33,13 +33,20 @@ LevelLists ReadLists(const std::string& path) {
     return lists;
 }
 
+/// A file that cannot be read counts as an empty record: the player's progress may point at it on every launch.
 std::unique_ptr<BaseLevelData> ReadRecord(const std::string& path, GameType gameType) {
-    const Readers& readers = AppLocal<Readers>();
-    if (const auto reader = readers.find(gameType); reader != readers.end()) {
-        return ReadAsset(path, [&](const Json& json) { return reader->second(json, path); });
+    const auto read = [&](const Json& json) {
+        const Readers& readers = AppLocal<Readers>();
+        const auto reader = readers.find(gameType);
+        return reader != readers.end() ? reader->second(json, path)
+                                       : std::make_unique<BaseLevelData>(FromJson<BaseLevelData>(json));
+    };
+    try {
+        return ReadAsset(path, read);
+    } catch (const AssetError& error) {
+        Log::Error("A level cannot be read: {}", error.what());
+        return read(Json{Json::Members{}});
     }
-    return ReadAsset(path,
-                     [](const Json& json) { return std::make_unique<BaseLevelData>(FromJson<BaseLevelData>(json)); });
 }
 
 void Renumber(std::vector<LevelEntry>& levels) {

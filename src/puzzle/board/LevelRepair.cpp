@@ -3,9 +3,12 @@
 #include "puzzle/board/ArrowUtility.h"
 
 #include <algorithm>
+#include <set>
 
 namespace puzzle::LevelRepair {
 namespace {
+
+constexpr float StandInSeconds = 60;
 
 Cell Step(int from, int to, const QuivarnLevelData& level) {
     return GridUtility::GetGridTilePosition(to, level.XSize) - GridUtility::GetGridTilePosition(from, level.XSize);
@@ -18,6 +21,24 @@ Fault FindBodyFault(const ArrowLevelData& body, const QuivarnLevelData& level) {
     if (ArrowUtility::GetStepDelta(body.Direction) != Step(body.Indices[1], body.Indices[0], level)) {
         return "has a Direction that is not the step from its second cell to its head";
     }
+    return std::nullopt;
+}
+
+/// The bodies of one arrow may share a cell, as a bidirectional pair does.
+std::vector<int> CellsOf(const ArrowLevelData& arrow) {
+    std::vector<int> cells = arrow.Indices;
+    for (const ArrowLevelData& related : arrow.Mechanic.RelatedArrows) {
+        cells.insert(cells.end(), related.Indices.begin(), related.Indices.end());
+    }
+    return cells;
+}
+
+/// Takes all the cells, or none.
+Fault Claim(const std::vector<int>& cells, std::set<int>& held) {
+    if (std::ranges::any_of(cells, [&](int cell) { return held.contains(cell); })) {
+        return "lies on a cell that is held already";
+    }
+    held.insert(cells.begin(), cells.end());
     return std::nullopt;
 }
 
@@ -63,13 +84,20 @@ void Repair(QuivarnLevelData& level, std::string_view name) {
         }
         return fault.has_value();
     };
-    std::erase_if(level.Arrows, [&](const auto& arrow) { return isLogged("an arrow", FindArrowFault(arrow, level)); });
-    std::erase_if(level.GridObjects,
-                  [&](const auto& tunnel) { return isLogged("a tunnel", FindPathFault(tunnel.ObjectIndices, level)); });
+    std::set<int> held;
+    std::erase_if(level.Arrows, [&](const auto& arrow) {
+        return isLogged("an arrow", FindArrowFault(arrow, level)) || isLogged("an arrow", Claim(CellsOf(arrow), held));
+    });
+    std::erase_if(level.GridObjects, [&](const auto& tunnel) {
+        return isLogged("a tunnel", FindPathFault(tunnel.ObjectIndices, level)) ||
+               isLogged("a tunnel", Claim(tunnel.ObjectIndices, held));
+    });
     if (level.Arrows.empty()) {
         Log::Error("{}: there is no arrow to play", name);
         level.XSize = 2;
         level.YSize = 1;
+        level.LevelMoves = std::max(level.LevelMoves, 1);
+        level.LevelTime = std::max(level.LevelTime, StandInSeconds);
         level.GridObjects.clear();
         level.Arrows.push_back({.Direction = ArrowDirection::Right, .Indices = {1, 0}});
     }

@@ -60,7 +60,9 @@ TEST_F(LevelSystemTest, ReadsALevelOnlyWhenItIsNeeded) {
     LaunchAt(6);
     Levels().JumptoLevel(8, 3);
     EXPECT_EQ(Levels().GetLevelDifficulty(7), LevelDifficultyType::Hard);
-    EXPECT_THROW(Levels().GetLevelDataByIndex(7), AssetError);
+    EXPECT_FALSE(Logged.Has("missing.json"));
+    Levels().GetLevelDataByIndex(7);
+    EXPECT_TRUE(Logged.Has("missing.json"));
 }
 
 TEST_F(LevelSystemTest, RefusesACatalogueThatCouldRunOut) {

@@ -96,11 +96,21 @@ TEST_F(CampaignTest, ABrokenRecordIsLoggedAndCanStillBePassed) {
         LevelBuilder(4, 4).Arrow({{1, 0}, {0, 0}}).Arrow({{1, 1}, {0, 1}}).Twin({{1, 2}, {0, 2}}, {{1, 3}, {0, 3}});
     broken.Arrows[1].Direction = ArrowDirection::Up;
     broken.Arrows[2].Mechanic.RelatedArrows.clear();
+    broken.Arrows.push_back(broken.Arrows[0]);
     Start(broken, LevelBuilder(0, 0));
-    EXPECT_EQ(Logged.Count("levels/main/001.json: an arrow"), 2);
+    EXPECT_EQ(Logged.Count("levels/main/001.json: an arrow"), 3);
     Game.Play(2);
     EXPECT_EQ(LevelsWon(), 2);
     EXPECT_TRUE(Logged.Has("levels/main/002.json: there is no arrow"));
+}
+
+TEST_F(CampaignTest, AnUnreadableRecordNeitherStopsTheLaunchNorTheNextLevel) {
+    Game.Options.AssetOverrides = {{"levels/main/001.json", R"({"XSize": "wide"})"},
+                                   {"levels/main/002.json", R"({"Arows": []})"}};
+    Game.Launch();
+    Game.Play(3);
+    EXPECT_EQ(LevelsWon(), 3);
+    EXPECT_EQ(Logged.Count("A level cannot be read"), 2);
 }
 
 TEST_F(CampaignTest, TheSecondCatalogueHasTheSameRecordsOnAGentlerCurve) {
