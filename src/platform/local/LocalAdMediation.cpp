@@ -122,7 +122,12 @@ private:
     void AnnounceDisplay(const HouseCard& card, const AdInfo& info) {
         card.Creative->OnClick.Subscribe(*this, [this, info] { Events(info.Format).Clicked.Fire(info); });
         Events(info.Format).Displayed.Fire(info);
-        Events(info.Format).RevenuePaid.Fire(info);
+        // House ads earn nothing, unless the service's "revenue" names a price in dollars.
+        AdInfo paid = info;
+        if (const Json revenue = Setting("revenue"); revenue.IsNumber()) {
+            paid.Revenue = revenue.AsDouble();
+        }
+        Events(info.Format).RevenuePaid.Fire(paid);
     }
 
     Routine Play(HouseCard card, AdInfo info) {
