@@ -45,6 +45,24 @@ TEST_F(PiggyBankTest, FillsAndBreaksFreeTheFirstTimeAndPaidTheNext) {
     ExpectPaidOnce(before + 900);
 }
 
+TEST_F(PiggyBankTest, ACancelledPurchaseLeavesItWholeAndCanBeTriedAgain) {
+    Preset("PiggyBankState", static_cast<int>(LiveOpsStates::Breakable));
+    Preset("PiggyBankFreeClaimed", true);
+    Preset("PiggyBankCoins", 900);
+    Game.Launch();
+    Game.Until(Views::PiggyView);
+    Game.Wait(1);
+    const int before = Coins();
+    Game.Tap("Break");
+    Game.Tap("Cancel");
+    Game.Tap("PurchaseFailedView/Ok");
+    EXPECT_EQ(Coins(), before);
+
+    Game.Tap("Break");
+    Game.Tap("Pay");
+    ExpectPaidOnce(before + 900);
+}
+
 TEST_F(PiggyBankTest, PointsAtItsRulesOnceAndCannotBeBrokenEarly) {
     Game.Launch();
     WinAndGoHome();

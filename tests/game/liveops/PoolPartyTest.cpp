@@ -1,4 +1,5 @@
 #include "Velkit/LiveOps/PoolParty/PoolPartySystem.h"
+#include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "game/liveops/LiveEventTest.h"
 
@@ -28,6 +29,18 @@ protected:
     void LeaveTheRaceScreen() {
         Game.Until([this] { return Game.CanTap("PoolPartyView/Continue"); }, "the end of the step");
         Game.Tap("PoolPartyView/Continue");
+    }
+
+    void WinTheRaceUnseen() {
+        Race().UpdateEventProgress();
+        Race().UpdateEventProgress();
+        Game.Step();
+    }
+
+    void Reload() {
+        Systems().ApplicationReloaderSystem().ReloadSubscription().Notify(&IReload::Uninitialize);
+        Systems().Reload();
+        Game.Wait(2);
     }
 
     static PoolPartySystem& Race() { return Systems().LiveOpsSystem().Get<PoolPartySystem>(); }
@@ -150,13 +163,44 @@ TEST_F(PoolPartyTest, ARaceThatRanOutWhileTheGameWasClosedLeavesNoWarning) {
 
 TEST_F(PoolPartyTest, ALateClaimBringsTheButtonBackAtOnce) {
     LaunchAndJoin();
-    Race().UpdateEventProgress();
-    Race().UpdateEventProgress();
-    Game.Step();
+    WinTheRaceUnseen();
     Game.AdvanceClock(3 * 86400);
     Game.Relaunch();
     Game.Tap("Claim");
     Game.Until([this] { return Game.CanTap("PoolParty"); }, "the button");
+}
+
+TEST_F(PoolPartyTest, AReloadKeepsTheRaceAndAnUnclaimedPrize) {
+    LaunchAndJoin();
+    Reload();
+    EXPECT_TRUE(Systems().WarningSystem().CanShowWarnings());
+    Game.Tap("PoolParty");
+    Game.Tap("PoolPartyView/Close");
+
+    WinTheRaceUnseen();
+    const int before = Coins();
+    Reload();
+    Game.Until(Views::PoolPartyClaimRewardsView);
+    Reload();
+    Game.Tap("Claim");
+    EXPECT_EQ(Coins(), before + 333);
+    UntilHomeAnswers();
+}
+
+TEST_F(PoolPartyTest, TwoEventsCoinsAreSummedAfreshEachTime) {
+    LaunchAndJoin();
+    WinTheRaceUnseen();
+    LiveOpsSystem::Events twins;
+    for (int count = 0; count < 2; ++count) {
+        twins.push_back(std::make_unique<PoolPartySystem>());
+        twins.back()->Initialize();
+    }
+    LiveOpsSystem registry;
+    registry.SetLiveOpsSystems(std::move(twins));
+    for (int asking = 0; asking < 2; ++asking) {
+        EXPECT_THAT(registry.GetLiveOpsRewards(LoadHomeContextType::LevelComplete),
+                    testing::ElementsAre(testing::Field(&GameReward::Amount, 666)));
+    }
 }
 
 TEST_F(PoolPartyTest, SurvivesAStateItDoesNotHaveAndAStreakPastItsTable) {
