@@ -2,6 +2,9 @@
 #include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassScrollController.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassView.h"
+#include "Velkit/Lives/BaseLivesSystem.h"
+#include "Velkit/Market/MarketViewModel.h"
+#include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
 #include "Velkit/UI/IUISystem.h"
@@ -221,6 +224,83 @@ TEST_F(BattlePassTest, APurchaseConfirmedAfterTheEndIsStillPaid) {
     TheBattlePass().BattlePassPurchased();
     EXPECT_EQ(TheBattlePass().GetRewards(),
               std::vector{GameReward(RewardType::Coin, 1 + 4, GameItemSource::BattlePass)});
+}
+
+TEST_F(BattlePassTest, ExtraLivesClaimedAfterTheEndDoNotReachTheNextSeason) {
+    JoinWith(0);
+    Buy();
+    Game.SetClock(NextSeason);
+    Game.Wait(2);
+    Claim("Premium0");
+    Game.Relaunch();
+    Game.Tap("BattlePassFinishView/Continue");
+    ASSERT_TRUE(TheBattlePass().IsAvailable());
+    EXPECT_EQ(Game.Get("MaxLivesCount"), Json(5));
+}
+
+TEST_F(BattlePassTest, ACancelledPurchaseUnlocksNothingAndCanBeTriedAgain) {
+    JoinWith(10);
+    Game.Tap("Activate");
+    Game.Tap("BattlePassPurchaseView/Buy");
+    Game.Tap("StoreSheet/Cancel");
+    Game.Tap("PurchaseFailedView/Close");
+    EXPECT_FALSE(Access().IsPremium());
+
+    Game.Tap("BattlePassPurchaseView/Buy");
+    Game.Tap("Pay");
+    Game.UntilClosed(Views::BattlePassPurchaseView);
+    EXPECT_TRUE(Access().IsPremium());
+}
+
+TEST_F(BattlePassTest, TheShopsCardRefusesATapOnceTheSeasonIsOver) {
+    JoinWith(0);
+    Game.Tap("BattlePassView/Close");
+    Game.Tap("GameMenu/Market");
+    Game.Wait(2);
+    Game.SetClock(NextSeason);
+    Game.Wait(2);
+    Game.Tap("battle_pass/Buy");
+    Game.Wait(1);
+    EXPECT_TRUE(Game.Shows("Finished"));
+    EXPECT_FALSE(Game.IsShown("StoreSheet"));
+}
+
+TEST_F(BattlePassTest, ThePassBoughtOnTheWayToMoreLivesBringsFive) {
+    JoinWith(0);
+    Game.Tap("BattlePassView/Close");
+    Systems().LivesSystem().AddLives(-5);
+    ASSERT_EQ(Game.Get("LivesCount"), Json(0));
+    Systems().UISystem().ShowView({Views::Shop, MarketViewModel{.IAPOfferTriggerContext = "LivesPopup"}});
+    Game.Wait(2);
+    Game.Tap("battle_pass/Buy");
+    Game.Tap("Pay");
+    Game.Wait(4);
+    EXPECT_TRUE(Access().IsPremium());
+    EXPECT_EQ(Game.Get("LivesCount"), Json(5));
+}
+
+TEST_F(BattlePassTest, AReloadUnderTheOpenScreenKeepsTheSeasonAndTheNextOneGetsItsRows) {
+    JoinWith(10);
+    Claim("Free1");
+    Systems().ApplicationReloaderSystem().ReloadSubscription().Notify(&IReload::Uninitialize);
+    Systems().Reload();
+    Game.Wait(3);
+    EventManager::DoFireAddBalloonsEvent(5);
+    EXPECT_EQ(Access().CurrentProgress(), 15);
+    Game.Tap("BattlePass");
+    Game.Wait(3);
+    Claim("Free1");
+    EXPECT_EQ(Coins(), 2);
+    Game.Tap("BattlePassView/Close");
+
+    Game.SetClock(NextSeason);
+    Game.Wait(2);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    Game.Tap("BattlePassFinishView/Continue");
+    ComeHome(LoadHomeContextType::HomeClicked);
+    Game.Tap("Join");
+    Game.Wait(2);
+    EXPECT_TRUE(Game.IsShown("Free30"));
 }
 
 TEST_F(BattlePassTest, AnExpiredSeasonLeavesNoQuitWarning) {

@@ -7,6 +7,7 @@
 #include "Velkit/LiveOps/Buttons/LiveOpsButtonLayout.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
+#include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
 #include "Velkit/UI/IUISystem.h"
 
@@ -87,6 +88,10 @@ void BattlePassSystem::UpdateTime() {
 
 void BattlePassSystem::Reset() {
     Offer().ResetPassPurchase();
+    // A screen left open past the end can still hand out the extra lives, which belong to the old season.
+    if (_battlePassAcessSystem.IsPremium()) {
+        Systems().RewardSystem().ResetMaxLives();
+    }
     _dbIsJoined.SetValue(true);
     UpdateTime();
     _battlePassAcessSystem.SetupSeasonalTiers(SeasonalTierIndex());
