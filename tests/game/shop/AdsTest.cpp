@@ -168,6 +168,23 @@ TEST_F(Ads, TheRemoveAdsOfferFollowsTheCountedInterstitial) {
     }
 }
 
+TEST_F(Ads, TheRemoveAdsOfferComesEverySoManyInterstitialsEvenFromAShortenedList) {
+    Game.Remote("FullScreenOffers_System",
+                R"({"RemoveAdsOfferTriggerData": {"TriggerPoints": [2], "ThresholdIndex": 5}})");
+    ArriveWithAds();
+    for (int count = 1; count <= 4; ++count) {
+        ASSERT_TRUE(ShowsAfter(100));
+        Systems().PopupSystem().ExecutePopupsQueue();
+        ASSERT_EQ(Game.IsOpen(Views::RemoveAdsFullScreenOffer), count % 2 == 0);
+        if (count % 2 == 0) {
+            Game.Tap("Close");
+        }
+    }
+    Rules().InterstitialAdDelays = {30};
+    EXPECT_FALSE(ShowsAfter(20));
+    EXPECT_TRUE(ShowsAfter(10));
+}
+
 TEST_F(Ads, TheConsentFormRemembersItsAnswer) {
     Arrive();
     const Future<> form = platform::Service<platform::IAdMediation>().ShowConsentForm();

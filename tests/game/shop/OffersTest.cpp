@@ -129,6 +129,22 @@ TEST_F(TimedOffers, ResumingOpensAnOfferOnlyOverTheBareHomePage) {
     EXPECT_EQ(CoinsAtClose.size(), 1u) << "the old tap's flow is over";
 }
 
+TEST_F(TimedOffers, AnOfferOpensOnResumingALevelAndAfterAWin) {
+    UnlockAutomaticOffers();
+    Arrive();
+    Game.Tap("BasicFullScreenOffer/Close");
+    Remote("FullScreenOffers_System", R"({"CanShowFullScreenOfferOnResumeGameplay": true})");
+    Game.ReachBoard();
+    Game.Background(0.6 * Day);
+    Game.Tap("BasicFullScreenOffer/Close");
+    Game.UntilBoardReady();
+    Game.AdvanceClock(0.6 * Day);
+    Game.Play(1);
+    Game.Until([this] { return Game.CanTap("LevelComplete/Home"); }, "the way home");
+    Game.Tap("LevelComplete/Home");
+    Game.Until(Views::BasicFullScreenOffer);
+}
+
 TEST_F(TimedOffers, AnOfferUnderTheRevivePopupRevives) {
     Arrive();
     Game.ReachBoard();

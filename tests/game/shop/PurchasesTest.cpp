@@ -6,6 +6,8 @@
 #include "game/shop/ShopTest.h"
 #include "platform/local/ServiceSettings.h"
 
+#include <filesystem>
+
 namespace velkit {
 namespace {
 
@@ -158,9 +160,15 @@ TEST_F(Purchases, ARestoreBringsAdRemovalBackToAFreshInstall) {
     EXPECT_FALSE(Game.IsShown("NoAds"));
 
     Game.Kill();
-    Preset("AdsRemoved", false);
-    Preset("InAppRecords", "");
+    // Only the store's account outlives the install.
+    for (const auto& file : std::filesystem::directory_iterator(Data.Path())) {
+        if (!file.path().filename().string().starts_with("services.")) {
+            std::filesystem::remove_all(file);
+        }
+    }
+    StartOnLevelSeven();
     Arrive();
+    EXPECT_EQ(RecordCount(), 0);
     EXPECT_TRUE(Systems().AdSystem().IsRemoveAdsPurchased());
     EXPECT_FALSE(Game.IsShown("NoAds"));
 

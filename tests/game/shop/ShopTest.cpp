@@ -4,11 +4,15 @@
 namespace velkit {
 
 ShopTest::ShopTest() {
+    StartOnLevelSeven();
+    Game.Configure("NotificationSystem", R"({"PermissionRequestLevels": []})");
+}
+
+void ShopTest::StartOnLevelSeven() {
     Preset("CurrentLevel", 6);
     Preset("PreDefinedLevel", 6);
     Preset("HintUnlockPopupShown", true);
     Preset("HintTutorialShown", true);
-    Game.Configure("NotificationSystem", R"({"PermissionRequestLevels": []})");
 }
 
 void ShopTest::Arrive() {

@@ -12,6 +12,8 @@ class ShopTest : public GameTest {
 protected:
     ShopTest();
 
+    /// Prepares the saved state of the next launch.
+    void StartOnLevelSeven();
     /// Launches, or launches again, and waits for the home page.
     void Arrive();
     void OpenShop();
