@@ -19,8 +19,11 @@ public:
     }
 
     bool IsAppActivated() const override { return _isAppActivated; }
+    void SetDataProcessing(DataProcessing limits) override { _limits = std::move(limits); }
+    const DataProcessing& GetDataProcessing() const override { return _limits; }
 
 private:
+    DataProcessing _limits;
     bool _isInitialized = false;
     bool _isAppActivated = false;
 };
