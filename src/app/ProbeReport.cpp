@@ -84,6 +84,13 @@ std::string DescribeTaps() {
 class ProbeReport : public Object {
 public:
     void AfterFrame() {
+        const double cpuBefore = Probe::ThreadCpuSeconds();
+        Report();
+        Probe::AddOwnCpuSeconds(Probe::ThreadCpuSeconds() - cpuBefore);
+    }
+
+private:
+    void Report() {
         if (!_hasMarkedTappable && !Scenes::Find(LoadingSceneName) &&
             (!ui::TappableButtons().empty() || ReadyBoard())) {
             _hasMarkedTappable = true;
@@ -103,7 +110,6 @@ public:
         }
     }
 
-private:
     std::string _lastReport = "-";
     int _framesSinceReport = 0;
     bool _isDue = true;

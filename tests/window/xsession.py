@@ -80,11 +80,12 @@ class XDisplay:
 class Game:
     """The game's process, and the lines its probe writes: "probe SECONDS FRAME WHAT"."""
 
-    def __init__(self, program, display, data_home, probe="taps", extra_env=None):
+    def __init__(self, program, display, data_home, probe="taps", extra_env=None, args=()):
         env = {**os.environ, "DISPLAY": display.name, "XDG_DATA_HOME": data_home, "QUIVARN_PROBE": probe,
-               "ALSOFT_DRIVERS": "null", **(extra_env or {})}
+               "ALSOFT_DRIVERS": "null",
+               "LP_NUM_THREADS": "2", **(extra_env or {})}
         self.started_at = time.monotonic()
-        self.process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen([program, *args], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT, text=True, bufsize=1)
         self.marks = queue.Queue()
         self.output = []

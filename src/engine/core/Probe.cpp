@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace engine::Probe {
 namespace {
@@ -17,6 +18,9 @@ Detail ReadLevel() {
     }
     return std::string_view(value) == "taps" ? Detail::Taps : Detail::Timing;
 }
+
+/// A measuring aid, not the game's state, so it needs no engine.
+double ownCpuSeconds = 0;
 
 } // namespace
 
@@ -35,6 +39,14 @@ double ThreadCpuSeconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+void AddOwnCpuSeconds(double seconds) {
+    ownCpuSeconds += seconds;
+}
+
+double TakeOwnCpuSeconds() {
+    return std::exchange(ownCpuSeconds, 0);
 }
 
 } // namespace engine::Probe

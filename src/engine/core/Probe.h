@@ -28,6 +28,9 @@ template <class... Values> void Mark(fmt::format_string<Values...> format, Value
 
 /// The CPU time this thread has used, in seconds.
 double ThreadCpuSeconds();
+/// The probe's own reports count against no frame: they add their time here, and the window takes it off.
+void AddOwnCpuSeconds(double seconds);
+double TakeOwnCpuSeconds();
 
 } // namespace Probe
 } // namespace engine

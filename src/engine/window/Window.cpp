@@ -100,6 +100,7 @@ void Window::Run() {
         if (_pacer.ShouldDraw(Now())) {
             ownCpuSeconds += Present();
         }
+        ownCpuSeconds -= Probe::IsOn() ? Probe::TakeOwnCpuSeconds() : 0;
         if (ownCpuSeconds >= ProbedFrameSeconds) {
             Probe::Mark("frame-cpu {:.2f}", ownCpuSeconds * 1000);
         }
