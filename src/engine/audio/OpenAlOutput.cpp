@@ -1,20 +1,57 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Wave.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
 namespace engine {
 namespace {
 
+/// A clip's samples on the output. A long one is read and handed over on a worker thread, so that starting the
+/// music costs no frame; until it is ready, its voices keep quiet.
+struct ClipBuffer {
+    std::mutex Lock;
+    ALuint Buffer = 0;
+    bool IsReady = false;
+    /// Set instead of the buffer when the clip could not be read.
+    std::string Failure;
+};
+
+/// Reads a clip into a new buffer. Safe on any thread: OpenAL's calls are.
+void Fill(ClipBuffer& clip, const std::string& file, const std::string& assetPath) {
+    std::string failure;
+    ALuint buffer = 0;
+    const auto content = Files::Read(file);
+    const auto format = content ? WaveFormat::Parse(*content) : std::nullopt;
+    if (!content) {
+        failure = "the asset " + assetPath + " cannot be read";
+    } else if (!format || content->size() < WaveFormat::HeaderBytes + format->DataBytes) {
+        failure = assetPath + " is damaged";
+    } else {
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, format->Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                     content->data() + WaveFormat::HeaderBytes, static_cast<ALsizei>(format->DataBytes),
+                     format->FramesPerSecond);
+    }
+    const std::lock_guard lock(clip.Lock);
+    clip.Buffer = buffer;
+    clip.Failure = std::move(failure);
+    clip.IsReady = true;
+}
+
 class OpenAlVoice final : public Voice {
 public:
-    OpenAlVoice(ALuint source, ALuint buffer) : _source(source) {
-        alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
+    OpenAlVoice(ALuint source, std::shared_ptr<ClipBuffer> clip) : _source(source), _clip(std::move(clip)) {
         alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        TakeBuffer();
     }
 
     ~OpenAlVoice() override { alDeleteSources(1, &_source); }
@@ -26,6 +63,10 @@ public:
     }
 
     void SetPaused(bool isPaused) override {
+        // Both are called every frame while the clip plays, so a late buffer is taken up here.
+        if (!_hasBuffer && !TakeBuffer()) {
+            return;
+        }
         ALint state = AL_STOPPED;
         alGetSourcei(_source, AL_SOURCE_STATE, &state);
         if (isPaused) {
@@ -37,7 +78,22 @@ public:
     }
 
 private:
+    bool TakeBuffer() {
+        const std::lock_guard lock(_clip->Lock);
+        if (!_clip->IsReady) {
+            return false;
+        }
+        if (!_clip->Failure.empty()) {
+            throw AssetError(_clip->Failure);
+        }
+        alSourcei(_source, AL_BUFFER, static_cast<ALint>(_clip->Buffer));
+        _hasBuffer = true;
+        return true;
+    }
+
     ALuint _source;
+    std::shared_ptr<ClipBuffer> _clip;
+    bool _hasBuffer = false;
 };
 
 class OpenAlOutput final : public AudioOutput {
@@ -47,8 +103,11 @@ public:
     }
 
     ~OpenAlOutput() override {
-        for (const auto& [name, buffer] : _buffers) {
-            alDeleteBuffers(1, &buffer);
+        for (std::thread& reader : _readers) {
+            reader.join();
+        }
+        for (const auto& [name, clip] : _clips) {
+            alDeleteBuffers(1, &clip->Buffer);
         }
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
@@ -56,33 +115,36 @@ public:
     }
 
     std::unique_ptr<Voice> MakeVoice(const AudioClip& clip) override {
-        if (!_buffers.Contains(clip.Name())) {
-            _buffers.Set(clip.Name(), Load(clip));
+        if (!_clips.Contains(clip.Name())) {
+            _clips.Set(clip.Name(), Load(clip));
         }
         alGetError();
         ALuint source = 0;
         alGenSources(1, &source);
-        return alGetError() == AL_NO_ERROR ? std::make_unique<OpenAlVoice>(source, _buffers.At(clip.Name())) : nullptr;
+        return alGetError() == AL_NO_ERROR ? std::make_unique<OpenAlVoice>(source, _clips.At(clip.Name())) : nullptr;
     }
 
 private:
-    static ALuint Load(const AudioClip& clip) {
-        const std::string file = Assets::Read(clip.AssetPath());
-        const auto format = WaveFormat::Parse(file);
-        if (!format || file.size() < WaveFormat::HeaderBytes + format->DataBytes) {
-            throw AssetError(clip.AssetPath() + " is damaged");
+    /// Longer clips are read on a worker thread: at 44.1 kHz in mono, about 12 s.
+    static constexpr std::uintmax_t LongestClipReadAtOnce = 1 << 20;
+
+    std::shared_ptr<ClipBuffer> Load(const AudioClip& clip) {
+        auto buffer = std::make_shared<ClipBuffer>();
+        std::string file = Assets::Locate(clip.AssetPath());
+        std::error_code error;
+        if (std::filesystem::file_size(file, error) > LongestClipReadAtOnce && !error) {
+            _readers.emplace_back(
+                [buffer, file = std::move(file), path = clip.AssetPath()] { Fill(*buffer, file, path); });
+        } else {
+            Fill(*buffer, file, clip.AssetPath());
         }
-        ALuint buffer = 0;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, format->Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                     file.data() + WaveFormat::HeaderBytes, static_cast<ALsizei>(format->DataBytes),
-                     format->FramesPerSecond);
         return buffer;
     }
 
     ALCdevice* _device;
     ALCcontext* _context;
-    OrderedMap<std::string, ALuint> _buffers;
+    OrderedMap<std::string, std::shared_ptr<ClipBuffer>> _clips;
+    std::vector<std::thread> _readers;
 };
 
 } // namespace
