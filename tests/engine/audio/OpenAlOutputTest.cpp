@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -16,12 +18,12 @@ std::unique_ptr<AudioOutput> OpenSilentOutput() {
     return output;
 }
 
-TEST(OpenAlOutput, TheMusicStartsWithoutWaitingForItsSamples) {
+TEST(OpenAlOutput, TheMusicIsStreamedAndTheEffectsHeldWhole) {
     auto output = OpenSilentOutput();
     if (!output) {
         GTEST_SKIP() << "OpenAL has no null device here";
     }
-    // The music is long enough to be read on a worker thread; short effects are read at once.
+    // The music is long enough to be streamed from its file; short effects are read at once.
     auto music = output->MakeVoice(AudioClip("Gameplay"));
     auto tap = output->MakeVoice(AudioClip("ButtonClick"));
     ASSERT_TRUE(music);
@@ -31,7 +33,7 @@ TEST(OpenAlOutput, TheMusicStartsWithoutWaitingForItsSamples) {
         music->SetPaused(false);
         tap->SetPaused(false);
     }
-    // A second voice on the same clip shares its samples, and a voice may end before they arrive.
+    // A second voice on the same clip streams on its own.
     auto again = output->MakeVoice(AudioClip("Gameplay"));
     ASSERT_TRUE(again);
     again.reset();
@@ -39,15 +41,20 @@ TEST(OpenAlOutput, TheMusicStartsWithoutWaitingForItsSamples) {
     tap.reset();
 }
 
-TEST(OpenAlOutput, ClosesWhileTheMusicIsStillBeingRead) {
+TEST(OpenAlOutput, TheMusicPlaysOnPastItsFirstBuffers) {
     auto output = OpenSilentOutput();
     if (!output) {
         GTEST_SKIP() << "OpenAL has no null device here";
     }
     auto music = output->MakeVoice(AudioClip("Gameplay"));
     ASSERT_TRUE(music);
-    music.reset();
-    output.reset();
+    // The null device sounds in real time: three seconds of frames use up and refill the buffers queued at first.
+    for (int frame = 0; frame < 180; ++frame) {
+        music->Set(1, 1, true);
+        music->SetPaused(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    music->SetPaused(true);
 }
 
 TEST(OpenAlOutput, AMissingClipIsAnAssetError) {
