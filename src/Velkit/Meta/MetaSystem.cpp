@@ -4,6 +4,7 @@
 #include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Meta/NoMeta/NoMeta.h"
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
+#include "Velkit/Meta/World/WorldMetaSystem.h"
 
 namespace velkit {
 namespace {
@@ -14,6 +15,8 @@ std::unique_ptr<BaseMeta> MakeMeta(MetaSystemType type) {
         return std::make_unique<SagaGatedMeta>();
     case MetaSystemType::NoMeta:
         return std::make_unique<NoMeta>();
+    case MetaSystemType::WorldMeta:
+        return std::make_unique<WorldMetaSystem>();
     default:
         // TODO(OtherMetas): make the other variants.
         throw ArgumentError(fmt::format("There is no meta {}", type));
