@@ -356,7 +356,13 @@ NAMED_ENUM(LocalizedTextKeys,
     Game_Combo,
     Game_GameplayTutorial_Pan,
     Game_MechanicsUnlock_Bidirectional_Title,
-    Game_MechanicsUnlock_Bidirectional_Description);
+    Game_MechanicsUnlock_Bidirectional_Description,
+    WorldMeta_Hold,
+    WorldMeta_Built,
+    WorldMeta_Worlds,
+    WorldMeta_Meadow,
+    WorldMeta_Beach,
+    WorldMeta_Winter);
 // clang-format on
 
 using Key = LocalizedTextKeys;

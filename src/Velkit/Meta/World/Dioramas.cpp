@@ -394,7 +394,7 @@ Node& AddMesh(Node& parent, std::string name, Mesh mesh, bool isLit = true) {
     return node;
 }
 
-void AddObject(Node& table, const Placing& placing, int cost, MetaWorld& world) {
+void AddObject(Node& table, const Diorama& diorama, const Placing& placing, int cost, MetaWorld& world) {
     ObjectArt art = placing.Art();
     Node& root = table.AddChild(std::string(placing.Name));
     root.SetLocalPosition({placing.At.x, 0, placing.At.y});
@@ -410,8 +410,9 @@ void AddObject(Node& table, const Placing& placing, int cost, MetaWorld& world) 
     }
     Ref<Node> shadow;
     if (art.ShadowRadius > 0) {
-        shadow = AddMesh(root, "Shadow", Post(art.ShadowRadius, 0.01f, Color::Hex(0x232A4D, 0.22f), {0, 0.01f, 0}, 12),
-                         false);
+        // Opaque and lit, so that it lies under what stands in front of it.
+        const Color shade = Lerp(diorama.Ground, palette::Ink, 0.22f);
+        shadow = AddMesh(root, "Shadow", Post(art.ShadowRadius, 0.01f, shade, {0, 0.005f, 0}, 12));
         shadow->SetLocalScale({1.15f, 1, 0.9f});
     }
     Node& bubbleStart = root.AddChild("BubbleStart");
@@ -455,7 +456,7 @@ Template<BaseMetaWorld> DioramaTemplate(const MetaWorldConfig& config) {
         world.Turntable = table;
         world.GroundObject = AddMesh(table, "Ground", GroundMesh(*diorama));
         for (size_t i = 0; i < diorama->Objects.size(); ++i) {
-            AddObject(table, diorama->Objects[i], costs[i], world);
+            AddObject(table, *diorama, diorama->Objects[i], costs[i], world);
         }
         return world;
     };

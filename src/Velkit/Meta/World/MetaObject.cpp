@@ -13,7 +13,7 @@ constexpr float UnlockSeconds = 0.3f;
 void MetaObject::Init(MetaObjectState state, int progress) {
     if (MeshRenderers.empty() && RootObject) {
         for (MeshRenderer* renderer : RootObject->FindAllInChildren<MeshRenderer>()) {
-            if (renderer->GetMaterial().Lit) {
+            if (!Shadow || !renderer->GetNode().IsWithin(*Shadow)) {
                 MeshRenderers.emplace_back(*renderer);
             }
         }

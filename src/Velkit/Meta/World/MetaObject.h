@@ -16,7 +16,7 @@ struct MetaObject {
     Ref<velkit::MetaObjectAnimation> MetaObjectAnimation;
     /// In meta currency.
     int Cost = 10;
-    /// Its lit parts, whose mask shows how much is paid; found under `RootObject` when left empty.
+    /// Its parts, whose mask shows how much is paid; found under `RootObject`, the shadow aside, when left empty.
     std::vector<Ref<MeshRenderer>> MeshRenderers;
     /// The shadow it casts on the ground, which shows once it is built. May be null.
     Ref<Node> Shadow;
