@@ -48,7 +48,9 @@ void MetaProgressBubble::OnLateUpdate() {
 }
 
 void MetaProgressBubble::Place() {
+    // The world it stood over has been replaced.
     if (!_anchor) {
+        Hide();
         return;
     }
     const Vec3 start = _anchor->Position();
