@@ -340,7 +340,7 @@ const std::vector<Diorama>& Dioramas() {
           {"Tree", RoundTree, {2.2f, 0.9f}, 0, 1},
           {"Well", Well, {1.9f, -1.6f}, -20, 2},
           {"Windmill", Windmill, {-2.3f, 1.1f}, 15, 1},
-          {"Fence", FlowerFence, {0.2f, 2.3f}, 0, 0},
+          {"Fence", FlowerFence, {0.6f, -2.9f}, -8, 0},
           {"Pond", DuckPond, {-2.0f, -2.4f}, 0, 2}}},
         {"beach",
          palette::Sand,

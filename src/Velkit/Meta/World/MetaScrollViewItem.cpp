@@ -10,7 +10,7 @@ namespace velkit {
 namespace {
 
 constexpr float CardWidth = 1180;
-constexpr float CardHeight = 880;
+constexpr float CardHeight = 840;
 
 } // namespace
 
@@ -18,7 +18,7 @@ MetaScrollViewItem& MetaScrollViewItem::Create(Node& parent) {
     return Instantiate<MetaScrollViewItem, ui::Node>(parent, "World", [](ui::Node& root, MetaScrollViewItem& item) {
         root.Size(CardWidth, MetaScrollViewItem::Height);
         Slab& card = widgets::AddSlab(root, Surface::Card, {.Radius = 72, .Lip = 18});
-        card.Size(CardWidth, CardHeight).At(0, 20);
+        card.Size(CardWidth, CardHeight).At(0, -40);
         item.MetaWorldImage = ui::AddImage(card.Face(), "worlds/meadow").Size(960, 600).At(0, 70);
 
         auto& banner = ui::AddPanel(card.Face(), {.Radius = ui::FullyRound})

@@ -35,10 +35,9 @@ void AddHeader(ui::Node& root, MetaUpgradeViewRefs& refs) {
     refs.MetaBanner = banner;
     refs.MetaName = widgets::Banner(banner, "", UIColor::Blue, {1000, 220});
     ProgressBar& bar = widgets::Progress(*refs.Header, {900, 96}, UIColor::Green);
-    bar.At(Anchor::Bottom, {40, 40});
+    bar.At(Anchor::Bottom, {0, 40});
     refs.FillBar = bar.Fill;
     refs.ProgressText = bar.Label;
-    widgets::Picture(*refs.Header, "common/gem", 150).At(Anchor::BottomLeft, {120, 12}, Anchor::Center);
 }
 
 void AddFooter(ui::Node& root, MetaUpgradeViewRefs& refs) {

@@ -195,6 +195,10 @@ void WorldMetaSystem::UpdateMeta(int progress, int currencyObj) {
             return;
         }
     }
+    // Upgrading is over; at home the bubble would only crowd the page.
+    if (_progressBubble) {
+        _progressBubble->Hide();
+    }
     if (_upgradeViewHandler) {
         _upgradeViewHandler->SetCloseButtonState(true);
     }
