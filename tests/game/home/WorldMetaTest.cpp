@@ -28,6 +28,14 @@ TEST_F(WorldMetaTest, EachStepPaysUpToTheFillAndWhatAnObjectDidNotNeedIsNotCarri
     ASSERT_EQ(Shown().Objects.size(), 6u);
 
     Step();
+    EXPECT_EQ(Meta().CurrencyAnimation().FlyingCount(), 1) << "a gem flies to the object";
+    Node& gem = *Node::Root().FindDescendant("BlocksContainer")->Children().front();
+    const Vec3 start = gem.Position();
+    const Vec3 object = Shown().Objects[0].MetaObjectAnimation->Body->Position();
+    Game.Wait(0.2f);
+    ASSERT_TRUE(gem.IsActive()) << "a flight across the screen takes a moment";
+    EXPECT_LT(glm::distance(gem.Position(), object), glm::distance(start, object)) << "on its way";
+    EXPECT_LT(gem.Position().y, object.y + glm::distance(start, object) / 2) << "and not far above it";
     Step();
     EXPECT_EQ(Balance(), 12);
     EXPECT_EQ(Shown().Objects[0].Remaining, 2);
@@ -48,6 +56,7 @@ TEST_F(WorldMetaTest, EachStepPaysUpToTheFillAndWhatAnObjectDidNotNeedIsNotCarri
 
     Game.Wait(1);
     EXPECT_EQ(ShownOf(Shown()), (std::vector<bool>{true, true, false, false, false, false})) << "the next drops in";
+    EXPECT_EQ(Meta().CurrencyAnimation().FlyingCount(), 0) << "the gems have landed";
     EXPECT_EQ(Shown().Objects[0].MetaObjectAnimation->State(), MetaObjectAnimation::IdleCompleted);
     EXPECT_FALSE(Shown().Objects[1].Shadow->IsActive());
 }

@@ -67,9 +67,9 @@ void MetaUpgradeCurrencyAnimation::Spawn(Vec3 targetPos, Action onComplete) {
     Node& token = item.GetNode();
     Random& random = Rng();
 
-    const Vec3 start =
-        _blocksContainer->Position() + Vec3(random.Range(-_config.StartSpread, _config.StartSpread), 0, 0);
-    const Vec3 aim = targetPos + _config.AimOffset;
+    // The flight is worked out in the container's own units, which the config speaks in.
+    const Vec3 start{random.Range(-_config.StartSpread, _config.StartSpread), 0, 0};
+    const Vec3 aim = _blocksContainer->ToLocal(targetPos) + _config.AimOffset;
     const Vec3 end = start + 0.9f * (aim - start);
     const Vec3 middle =
         start + 0.4f * (aim - start) +
@@ -79,7 +79,7 @@ void MetaUpgradeCurrencyAnimation::Spawn(Vec3 targetPos, Action onComplete) {
                                ? colors::White
                                : _config.HexMaterials[random.Range(0, static_cast<int>(_config.HexMaterials.size()))];
     item.Initialize(material);
-    token.SetPosition(start);
+    token.SetLocalPosition(start);
     const float scale = random.Range(_config.ScaleMin, _config.ScaleMax);
     token.SetLocalScale(scale);
 
@@ -87,7 +87,7 @@ void MetaUpgradeCurrencyAnimation::Spawn(Vec3 targetPos, Action onComplete) {
     const float seconds = glm::distance(start, end) / speed;
     ++_flying;
     Ref<MetaUpgradeCurrencyAnimationItem> held = item;
-    tween::Path(token, {start, middle, end}, seconds, PathType::CatmullRom)
+    tween::LocalPath(token, {start, middle, end}, seconds, PathType::CatmullRom)
         .Ease(_config.AnimEase)
         .OnComplete([this, held, onComplete] {
             --_flying;

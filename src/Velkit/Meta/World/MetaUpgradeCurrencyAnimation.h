@@ -17,8 +17,8 @@ struct MetaUpgradeCurrencyAnimationConfig {
     float EndScale = 0.65f;
     Ease AnimEase = Ease::OutQuint;
     Vec3 EndRotation{160, 240, 0};
-    float ScaleMin = 26;
-    float ScaleMax = 38;
+    float ScaleMin = 34;
+    float ScaleMax = 46;
     float ControlPointOffsetX = 170;
     float StartSpread = 24;
     /// Added to the object's place: the gems aim a little above it.
