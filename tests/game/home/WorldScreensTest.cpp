@@ -179,5 +179,25 @@ TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfT
     EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy()) << "the home world is back";
 }
 
+TEST_F(WorldScreensTest, TheListOpensOnTheWorldInProgressWithASmallSwing) {
+    const std::string world = R"({"Data": {"MetaWorldId": "beach", "MetaWorldSprite": "worlds/beach"},
+                                  "Costs": [5, 5, 5, 5, 5, 5]})";
+    Game.Configure("WorldMetaSystem", fmt::format(R"({{"Worlds": [{0}, {0}, {0}, {0}, {0}]}})", world));
+    // The first three worlds swing down into place from a little above them, the later ones up from below.
+    for (const auto& [inProgress, fromAbove] : {std::pair{0, true}, {2, true}, {3, false}, {4, false}}) {
+        Start(0, inProgress);
+        Game.Tap("Worlds");
+        const float share = static_cast<float>(inProgress) / 4;
+        const float swing = List().Refs().ScrollRect->NormalizedPosition() - share;
+        EXPECT_GT(std::abs(swing), 0.02f) << inProgress;
+        EXPECT_EQ(swing > 0, fromAbove) << inProgress;
+        Game.Wait(1);
+        EXPECT_NEAR(List().Refs().ScrollRect->NormalizedPosition(), share, 0.01f) << inProgress;
+        EXPECT_TRUE(Cell(inProgress + 1).ProgressIcon->IsActive()) << "the world in progress is in view";
+        Game.Tap("Close");
+        Relaunch();
+    }
+}
+
 } // namespace
 } // namespace velkit

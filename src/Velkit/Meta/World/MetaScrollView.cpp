@@ -76,11 +76,11 @@ void MetaScrollView::Show(const std::any& model) {
     // With a single world there is nothing to scroll.
     const float share = worlds > 1 ? static_cast<float>(inProgress) / static_cast<float>(worlds - 1) : 0;
     BuildRows();
-    // The rows run from the last world down, and the list counts from its top.
+    // The rows run from the last world down: the one in progress lies `share` of the way up from the bottom.
     _viewRefs.ScrollRect->ReloadData(1 - share);
     const float from = inProgress < 3 ? share + 0.15f : share * 0.7f;
     tween::Float(WhileShown(), from, share, SettleSeconds, [this](float position) {
-        _viewRefs.ScrollRect->SetNormalizedPosition(Clamp01(1 - position));
+        _viewRefs.ScrollRect->SetNormalizedPosition(Clamp01(position));
     }).Ease(Ease::OutBack);
 }
 
