@@ -132,6 +132,25 @@ TEST_F(WorldScreensTest, ABuiltWorldMakesWayForTheNextAndAPressMeanwhileDoesNoth
     EXPECT_EQ(Shown().Objects[0].Remaining, 1);
 }
 
+TEST_F(WorldScreensTest, AWorldBuiltWithTheLastGemsLeavesTheHomePageWholeWithTheNextWorldOnIt) {
+    // The meadow with its last gems, and then the beach, the last world, with gems to spare.
+    for (const auto& [world, balance] : {std::pair{0, 4}, {1, 9}}) {
+        Start(balance, world, 5, world == 0 ? 2 : 3);
+        ComeHomeFromAWin();
+        Press();
+        Lift();
+        EXPECT_EQ(Balance(), balance - 4);
+        Game.Until([] { return !IsOpen(Views::MetaUpgradeView); }, "the screen to close");
+        Game.Wait(3);
+        EXPECT_TRUE(Game.CanTap("Worlds")) << world;
+        EXPECT_TRUE(Game.CanTap("Play")) << world;
+        EXPECT_EQ(Shown().WorldData.MetaWorldId, "beach") << world;
+        EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy()) << world;
+        EXPECT_EQ(Shown().Remaining(), world == 0 ? 30 : 0) << world;
+        Relaunch();
+    }
+}
+
 TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfTheOthers) {
     Start(0, 0, 2);
     Game.Tap("Worlds");

@@ -57,6 +57,8 @@ void MetaUpgradeView::Show(const std::any& model) {
     MoveIn();
     ShowCloseButton(false);
     _canUpgrade = true;
+    _isClosing = false;
+    _isUnlocking = false;
     _isHolding = false;
     _isUpdateButtonReleased = true;
     _viewRefs.UpgradeButton->SetInteractable(true);
@@ -164,9 +166,12 @@ void MetaUpgradeView::SetCloseButtonState(bool /*state*/) {
 }
 
 Routine MetaUpgradeView::Closing() {
+    _isClosing = true;
     _canUpgrade = false;
     _metaSystem->EndMetaUpdate();
     _isHolding = false;
+    // A world built with the last gems first makes way for the next, which the hidden screen could not do.
+    co_await Until([this] { return !_isUnlocking; });
     co_await RealSeconds(0.5);
     MoveOut();
     co_await RealSeconds(0.5);
@@ -187,6 +192,7 @@ void MetaUpgradeView::UnlockNextWorld() {
 }
 
 Routine MetaUpgradeView::Unlock() {
+    _isUnlocking = true;
     _canUpgrade = false;
     _viewRefs.UpgradeButton->SetInteractable(false);
     co_await RealSeconds(0.1);
@@ -235,6 +241,11 @@ Routine MetaUpgradeView::Unlock() {
     }
 
     co_await RealSeconds(0.5);
+    _isUnlocking = false;
+    // Built with the last gems, the world leaves the screen to close.
+    if (_isClosing) {
+        co_return;
+    }
     if (!allUnlocked) {
         MoveIn();
     }

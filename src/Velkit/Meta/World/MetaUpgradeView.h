@@ -81,6 +81,8 @@ private:
     bool _isHolding = false;
     bool _canUpgrade = false;
     bool _isUpdateButtonReleased = true;
+    bool _isClosing = false;
+    bool _isUnlocking = false;
     int _upgradeButtonTotalAmount = 0;
     IMetaUpgrade* _metaUpgradeSystem = nullptr;
     ICurrencySystem* _currencySystem = nullptr;
