@@ -7,6 +7,7 @@
 #include "Velkit/MainMenu/World/WorldMainMenuSystem.h"
 #include "Velkit/MainMenu/World/WorldPlayButton.h"
 #include "Velkit/Meta/MetaView.h"
+#include "Velkit/Rewards/RewardAnimationController.h"
 
 namespace velkit {
 
@@ -43,6 +44,11 @@ void WorldMainMenuView::PlayButtonUpdate(bool /*isLevelComplete*/) {
     const ILevelSystem& levels = Systems().LevelSystem();
     _viewRefs.CurrentLevel->SetArgs({levels.ActiveLevelForView()});
     PlayButton().ShowDifficulty(levels.ActiveLevelInfo().Difficulty);
+}
+
+void WorldMainMenuView::PlayCurrencyAnimation(int amount, Vec3 position) {
+    _viewRefs.RewardAnimationController->PlayCurrencyAnimation(
+        {.Count = amount, .StartPos = position, .MaxCoins = 5, .IsBunchAnimation = true, .IsWorldPosition = false});
 }
 
 } // namespace velkit

@@ -19,6 +19,8 @@ public:
     void Hide() override;
     void ApplyTheme(ThemeType theme) override;
     void PlayButtonUpdate(bool isLevelComplete) override;
+    /// Flies up to five coins from a point of the screen into the counter.
+    void PlayCurrencyAnimation(int amount, Vec3 position);
 
 private:
     WorldPlayButton& PlayButton() const;
