@@ -3,6 +3,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/GameMenu/GameMenuView.h"
 #include "Velkit/GameMenu/MarketMainMenuSystem.h"
+#include "Velkit/MainMenu/NoMeta/NoMetaMainMenuSystem.h"
 #include "Velkit/MainMenu/Saga/SagaMainMenuSystem.h"
 #include "Velkit/Meta/BaseMeta.h"
 #include "Velkit/Meta/IMetaSystem.h"
@@ -11,9 +12,14 @@
 namespace velkit {
 namespace {
 
-std::unique_ptr<BaseMainMenuViewSystem> MakeHomePage(MetaSystemType /*meta*/) {
-    // TODO(OtherMetas): the world meta and no meta have pages of their own.
-    return std::make_unique<SagaMainMenuSystem>();
+std::unique_ptr<BaseMainMenuViewSystem> MakeHomePage(MetaSystemType meta) {
+    switch (meta) {
+    case MetaSystemType::NoMeta:
+        return std::make_unique<NoMetaMainMenuSystem>();
+    default:
+        // TODO(OtherMetas): the world meta has a page of its own.
+        return std::make_unique<SagaMainMenuSystem>();
+    }
 }
 
 } // namespace
