@@ -69,8 +69,9 @@ BaseMetaContainer& BasicSagaGatedMetaSystem::CreateContainer(Node& parent) {
 }
 
 void BasicSagaGatedMetaSystem::UpdateDataFromRemote(const BasicSagaRemoteData& /*data*/) {
-    // The payload's ahead count is kept in the record, but the map keeps the one of the game's files.
-    if (_isInitialized) {
+    // The payload's ahead count is kept in the record, but the map keeps the one of the game's files. A gate that the
+    // map has yet to open keeps its zone listed, or the map would open the next zone's gate.
+    if (_isInitialized && !_scrollAnimationData.IsGateUnlocked) {
         CreateZoneLevels();
     }
 }
