@@ -21,7 +21,7 @@ void AddPlayButtonFace(NoMetaMainMenuViewRefs& refs) {
 
 /// A column that shows one digit and hides the one that rolls in.
 CounterDigit& AddDigit(ui::Node& row, const NoMetaMainMenuViewConfigs& configs) {
-    auto& column = ui::Box(row, "Digit").Size(DigitSize * 0.62f, DigitSize * 1.2f).Clipped();
+    auto& column = ui::Box(row, "LevelDigit").Size(DigitSize * 0.62f, DigitSize * 1.2f).Clipped();
     const auto text = [&column] { return &widgets::FaceLabel(column, "", UIColor::Green, DigitSize).Stretch(); };
     AdaptiveText* first = text();
     AdaptiveText* second = text();
