@@ -1,6 +1,9 @@
 #include "Velkit/MainMenu/NoMeta/LevelNumberDigitAnimationController.h"
 #include "Velkit/Meta/IMetaSystem.h"
+#include "Velkit/Meta/NoMeta/NoMetaMetaWorld.h"
 #include "Velkit/Meta/Saga/Map/BaseSagaLevelButtonView.h"
+#include "Velkit/Meta/World/IMetaUpgrade.h"
+#include "Velkit/Meta/World/IMetaWorld.h"
 #include "support/MetaVariantTest.h"
 
 namespace velkit {
@@ -84,6 +87,36 @@ TEST_F(NoMetaHomeTest, DigitsRollFromTheRightAndShowTheLastOnesOfALongNumber) {
     number.SetLevel(45678, false);
     EXPECT_FALSE(IsRolling()) << "setting at once ends a roll";
     EXPECT_EQ(Digits(), "5678");
+}
+
+TEST_F(NoMetaHomeTest, ThereIsNothingToUpgradeAndTheBarWorldCompletesWhenItIsFull) {
+    ArriveIn("NoMeta", 8);
+    IMetaUpgrade& upgrade = Systems().MetaSystem().GetMetaUpgradeSystem(nullptr);
+    EXPECT_EQ(upgrade.GetMetaProgress(), 0);
+    EXPECT_EQ(upgrade.GetMetaWorld(), nullptr);
+    upgrade.SpawnNextMetaWorld();
+    EXPECT_EQ(upgrade.GetMetaWorld(), nullptr);
+
+    struct NoHandler : IMetaWorld {
+        int GetProgress() const override { return 0; }
+        int GetObjectId() const override { return 0; }
+        bool AllWorldsUnlocked() const override { return false; }
+        void PlayMetaCurrencyAnim(int, Vec3, Action) override {}
+        void PlayConfettiParticle(Vec3) override {}
+        void EnableMetaUpdate() override {}
+    } handler;
+    NoMetaMetaWorld& world = NoMetaMetaWorld::Create(Number().GetNode());
+    world.Initialize(handler);
+    EXPECT_TRUE(Game.Shows("0%"));
+    EXPECT_EQ(world.UpdateMeta(98, 0), MetaWorldState::Incomplete);
+    world.SetFillAmount();
+    EXPECT_TRUE(Game.Shows("99%"));
+    world.LoadView();
+    EXPECT_TRUE(Game.Shows("0%")) << "a fresh view starts empty";
+    EXPECT_EQ(world.UpdateMeta(1, 0), MetaWorldState::WorldComplete);
+    EXPECT_TRUE(Game.Shows("100%"));
+    EXPECT_EQ(world.UpdateMeta(5, 0), MetaWorldState::WorldComplete) << "a step past full still completes";
+    EXPECT_TRUE(Game.Shows("100%"));
 }
 
 } // namespace
