@@ -34,6 +34,10 @@ void BasicSagaMetaView::Initialize() {
     const float newestRowTop =
         SagaMapFrame::FocusLine - (static_cast<float>(_metaSystem->LevelsToShowAhead()) - 0.5f) * SagaCellHeight;
     _rowLine = std::max(newestRowTop, 0.0f) / SagaMapFrame::FocusLine * SagaMapFrame::FocusShare;
+    // The column goes up no further than to rest its lowest level on the mist, where the road below it fades away.
+    ui::Insets padding = _frame.List->Padding();
+    padding.Bottom = SagaMapFrame::BottomMistHidden + SagaMapFrame::BottomMistFading - SagaCellHeight / 2;
+    _frame.List->SetPadding(padding);
 }
 
 void BasicSagaMetaView::LoadRows() {
