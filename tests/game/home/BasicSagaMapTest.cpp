@@ -54,7 +54,7 @@ TEST_F(BasicSagaMapTest, TheZonesLastLevelOpensTheGateAndTheMapMovesOnToTheNextZ
     Game.Until([this] { return Game.Shows("Unlocked!"); }, "the zone's banner");
     UntilBasicSettled();
     EXPECT_EQ(RaisedBasicLevel(), 11);
-    EXPECT_EQ(ListedLevels().front(), 10) << "the old zone is still listed";
+    EXPECT_EQ(ListedLevels().front(), 10) << "the next zone is listed from its first level";
     EXPECT_TRUE(Game.CanTap("Level11"));
 }
 
