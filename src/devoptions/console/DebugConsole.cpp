@@ -1,5 +1,7 @@
 #include "devoptions/console/DebugConsole.h"
 
+#include "Velkit/UI/Widgets.h"
+#include "devoptions/console/RangeSlider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/scroll/ScrollArea.h"
 #include "platform/local/SystemSheet.h"
@@ -7,10 +9,15 @@
 namespace devoptions {
 namespace {
 
-namespace sheet = platform::sheet;
+using namespace velkit::widgets;
 
-constexpr float RowHeight = 152;
-constexpr TextStyle Lettering{.Size = 56, .Wrap = false};
+constexpr float PageWidth = 1440;
+constexpr float CardWidth = PageWidth - 2 * space::Margin;
+constexpr float RowWidth = CardWidth - 2 * space::Roomy;
+/// As tall as the least a finger can be trusted to hit.
+constexpr float ControlHeight = 168;
+constexpr float FieldWidth = 320;
+constexpr float LabelSize = 60;
 
 /// Keeps a control in step with its value, which may change late or from elsewhere.
 class Refresher final : public Component {
@@ -23,52 +30,92 @@ private:
     Action _refresh;
 };
 
-ui::Node& LabelledRow(ui::Node& list, const std::string& name) {
-    auto& row = ui::Row(list, {.Gap = 24}).FillWidth().Tall(RowHeight);
-    ui::AddText(row, name, {.Size = 52, .Weight = FontWeight::Medium, .Align = TextAlign::Left}, sheet::Ink)
-        .FillWidth();
+ui::Node& LabelledRow(ui::Node& card, const std::string& name) {
+    auto& row = ui::Row(card, {.Gap = space::Snug}).Wide(RowWidth).Tall(ControlHeight);
+    Label(row, name, {.Size = LabelSize, .Align = TextAlign::Left}).FillWidth();
     return row;
 }
 
-ui::Text& Key(ui::Node& parent, const std::string& name, std::string label, float width, Action onTap) {
-    auto& button = ui::AddButton(parent, name).Size(width, RowHeight - 16);
-    ui::AddPanel(button, {.Tint = sheet::Faint, .Radius = 32}).Stretch();
+BaseButton& Key(ui::Node& parent, const std::string& name, const std::string& label, Vec2 size, Action onTap) {
+    auto& button = Button(parent, name, label, Surface::Inset, {.Size = size});
     button.OnClick.Subscribe(button, std::move(onTap));
-    return ui::AddText(button, std::move(label), Lettering, sheet::Accent).Stretch({24, 0});
+    return button;
 }
 
-void AddControl(ui::Node& list, const std::string& name, const ButtonOption& option) {
-    Key(list, name, name, 1312, option.Run);
+std::string Shown(double value) {
+    return fmt::format("{:g}", value);
 }
 
-void AddControl(ui::Node& list, const std::string& name, const SwitchOption& option) {
-    auto& state = Key(LabelledRow(list, name), name, "", 280, [option] { option.Set(!option.Get()); });
-    state.Add<Refresher>([&state, option] { state.SetContent(option.Get() ? "On" : "Off"); });
-}
-
-void AddControl(ui::Node& list, const std::string& name, const NumberOption& option) {
-    const auto set = [option](double value) { option.Set(Clamp(value, option.Min, option.Max)); };
-    auto& row = LabelledRow(list, name);
-    Key(row, name + "Down", "-", 152, [option, set] { set(option.Get() - option.Step); });
-    auto& field = ui::AddTextField(row, name, Lettering, sheet::Ink).Size(280, RowHeight);
-    Key(row, name + "Up", "+", 152, [option, set] { set(option.Get() + option.Step); });
-
-    field.OnSelected.Subscribe(field, [&field] { field.SetValue(""); });
-    field.OnDeselected.Subscribe(field, [&field, set] {
-        if (const auto typed = ParseNumber<double>(field.Value()); typed && std::isfinite(*typed)) {
-            set(*typed);
-        }
+/// Where a number is typed. What is typed counts once the field lets go, if it is a number.
+ui::TextField& NumberField(ui::Node& row, const std::string& name, const NumberOption& option) {
+    auto& well = Plate(row, Role::Inset, 48).Size(FieldWidth, ControlHeight);
+    auto& field = ui::AddTextField(well, name, {.Size = LabelSize, .Weight = FontWeight::ExtraBold}).Stretch({24, 0});
+    SetRole(field.Label(), Role::Text);
+    field.SetCharacterLimit(12);
+    field.SetFilter(field, [](char32_t letter) {
+        return std::isdigit(static_cast<int>(letter)) || letter == '-' || letter == '.';
     });
-    row.Add<Refresher>([&field, option] {
-        if (const std::string text = fmt::format("{:g}", option.Get()); !field.IsSelected() && field.Value() != text) {
+    field.OnSelected.Subscribe(field, [&field] { field.SetValue(""); });
+    field.OnDeselected.Subscribe(field, [&field, option] {
+        if (const auto typed = ParseNumber<double>(field.Value()); typed && std::isfinite(*typed)) {
+            option.Set(Clamp(*typed, option.Min, option.Max));
+        }
+        field.SetValue(Shown(option.Get()));
+    });
+    field.Add<Refresher>([&field, option] {
+        if (const std::string text = Shown(option.Get()); !field.IsSelected() && field.Value() != text) {
             field.SetValue(text);
         }
     });
+    return field;
 }
 
-void AddControl(ui::Node& list, const std::string& name, const TextOption& option) {
-    auto& value = ui::AddText(LabelledRow(list, name), "", Lettering, sheet::QuietInk).Wide(860);
-    value.Add<Refresher>([&value, option] { value.SetContent(option.Get()); });
+void AddControl(ui::Node& card, const std::string& name, const ButtonOption& option) {
+    auto& button = Key(card, name, name, {RowWidth, ControlHeight}, option.Run);
+    button.SetLook(UIColor::Blue);
+}
+
+void AddControl(ui::Node& card, const std::string& name, const SwitchOption& option) {
+    auto& toggle = Switch(LabelledRow(card, name), name);
+    toggle.SetOnSilently(option.Get());
+    toggle.OnValueChanged.Subscribe(toggle, [option](bool isOn) { option.Set(isOn); });
+    toggle.Add<Refresher>([&toggle, option] {
+        if (toggle.IsOn() != option.Get()) {
+            toggle.SetOnSilently(option.Get());
+        }
+    });
+}
+
+void AddControl(ui::Node& card, const std::string& name, const NumberOption& option) {
+    const auto step = [option](double by) { option.Set(Clamp(option.Get() + by, option.Min, option.Max)); };
+    auto& row = LabelledRow(card, name);
+    if (!option.IsRange) {
+        Key(row, name + "Down", "-", Vec2(ControlHeight), [step, option] { step(-option.Step); });
+        NumberField(row, name, option);
+        Key(row, name + "Up", "+", Vec2(ControlHeight), [step, option] { step(option.Step); });
+        return;
+    }
+    NumberField(row, name, option);
+    auto& slider = AddRangeSlider(card, name + "Slider").Size(RowWidth, ControlHeight);
+    const double width = option.Max - option.Min;
+    slider.OnPicked.Subscribe(slider, [option, width](float share) {
+        // Picked at the step's fineness, so that a drag lands on round numbers.
+        const double picked = option.Min + std::round(share * width / option.Step) * option.Step;
+        option.Set(Clamp(picked, option.Min, option.Max));
+    });
+    slider.Add<Refresher>([&slider, option, width] {
+        slider.ShowShare(width > 0 ? static_cast<float>((option.Get() - option.Min) / width) : 0);
+    });
+}
+
+void AddControl(ui::Node& card, const std::string& name, const TextOption& option) {
+    auto& value = Label(LabelledRow(card, name), "", {.Size = LabelSize, .Ink = ink::Quiet, .Align = TextAlign::Right})
+                      .Named(name + "Value");
+    value.Add<Refresher>([&value, option] {
+        if (std::string text = option.Get(); value.Content() != text) {
+            value.SetText(std::move(text));
+        }
+    });
 }
 
 } // namespace
@@ -87,13 +134,18 @@ void DebugConsole::Show() {
     if (IsVisible()) {
         return;
     }
-    _panel = sheet::Cover("DebugConsole");
-    auto& page = ui::AddPanel(*_panel).Stretch().AsColumn({.Gap = 32, .Padding = 72});
-    auto& header = ui::Row(page).Wide(1312);
-    ui::AddText(header, "Developer options", {.Size = 80, .Align = TextAlign::Left}, sheet::Ink).FillWidth();
-    Key(header, "Close", "Close", 280, [this] { Hide(); });
-    _list = ui::AddScrollArea(page, "Options").FillWidth().FillHeight();
-    _list->Content().AsColumn({.Gap = 32});
+    _panel = platform::sheet::Cover("DebugConsole");
+    Backdrop(*_panel, Role::Background, Role::Background).Stretch();
+    auto& page = ui::Column(*_panel, {.Gap = space::Snug, .Padding = {0, space::Margin, 0, 0}}).Wide(PageWidth);
+    page.Stretch().PivotAt(ui::Anchor::Top);
+    page.SetAnchors({0.5f, 0}, {0.5f, 1});
+    page.SetRectSize({PageWidth, page.RectSize().y});
+
+    auto& header = ui::Row(page, {.Gap = space::Snug}).Wide(CardWidth).Tall(ControlHeight);
+    Title(header, "Developer options").FillWidth();
+    CloseButton(header).OnClick.Subscribe(*_panel, [this] { Hide(); });
+    _list = ui::AddScrollArea(page, "Options").Wide(PageWidth).FillHeight();
+    _list->Content().AsColumn({.Gap = space::Roomy, .Padding = {space::Margin, space::Snug, space::Margin, 160}});
     ListOptions();
     VisibilityChanged.Fire(true);
 }
@@ -111,16 +163,18 @@ void DebugConsole::ListOptions() {
         return;
     }
     _list->Content().DestroyChildren();
-    OrderedMap<std::string, ui::Node*> groups;
+    OrderedMap<std::string, ui::Node*> cards;
     for (const auto& [container, options] : _containers) {
         for (const Option& option : options) {
-            ui::Node*& group = groups[option.Category];
-            if (!group) {
-                group = &ui::Column(_list->Content(), {.Gap = 24}).Wide(1312);
-                ui::AddText(*group, option.Category, {.Size = 48, .Align = TextAlign::Left}, sheet::QuietInk)
-                    .FillWidth();
+            ui::Node*& card = cards[option.Category];
+            if (!card) {
+                auto& group = ui::Column(_list->Content(), {.Gap = space::Tight}).Wide(CardWidth);
+                Label(group, option.Category, {.Size = textsize::Caption, .Ink = ink::Quiet, .Align = TextAlign::Left})
+                    .FillWidth()
+                    .Named("Category");
+                card = &Card(group, Surface::Card, {space::Snug, space::Roomy}).Wide(CardWidth);
             }
-            std::visit([&](const auto& control) { AddControl(*group, option.Name, control); }, option.Control);
+            std::visit([&](const auto& control) { AddControl(*card, option.Name, control); }, option.Control);
         }
     }
 }

@@ -1,0 +1,47 @@
+#include "devoptions/console/RangeSlider.h"
+
+#include "Velkit/UI/Widgets.h"
+
+namespace devoptions {
+
+void RangeSlider::Build() {
+    auto& track = widgets::Plate(*this, Role::Inset).FillWidth().Tall(40);
+    _fill = widgets::Plate(track, Role::Accent).Stretch();
+    _knob = widgets::AddSlab(*this, Surface::Card, {.Radius = ui::FullyRound, .Lip = 8}).Size(96, 102);
+    ShowShare(0);
+}
+
+void RangeSlider::ShowShare(float share) {
+    const float travel = std::max(RectSize().x - 2 * Inset, 0.0f);
+    const float x = (Clamp01(share) - 0.5f) * travel;
+    if (_knob->AnchoredPosition().x != x) {
+        _knob->SetAnchoredX(x);
+        _fill->SetFillAmount(Clamp01(share));
+        Engine::RequestRedraw();
+    }
+}
+
+void RangeSlider::OnPointerClick(const ui::PointerEvent& event) {
+    if (AnswersTaps()) {
+        Pick(event.Position);
+    }
+}
+
+void RangeSlider::Pick(Vec2 screen) {
+    const float travel = RectSize().x - 2 * Inset;
+    ui::Canvas* canvas = ui::Canvas::Of(*this);
+    if (!canvas || travel <= 0) {
+        return;
+    }
+    const Rect rect = LocalRect();
+    const float x = canvas->ScreenToLocal(*this, screen).x - rect.Min.x - Inset;
+    OnPicked.Fire(Clamp01(x / travel));
+}
+
+RangeSlider& AddRangeSlider(Node& parent, std::string_view name) {
+    auto& slider = parent.AddChild<RangeSlider>(std::string(name));
+    slider.Build();
+    return slider;
+}
+
+} // namespace devoptions
