@@ -72,7 +72,7 @@ TEST_F(DevOptionsTest, AtHomeOnAnAllowedDeviceEveryOptionActs) {
 
     // A tier's count is read once from the streak system; a write goes to both.
     const int zaps = Systems().StreakSystem().ZapsCountByTier().at(1);
-    EXPECT_TRUE(Game.Shows(std::to_string(zaps)));
+    EXPECT_EQ(FieldValue("Tier2ZapsCount"), std::to_string(zaps));
     Game.Tap("Tier2ZapsCountUp");
     EXPECT_EQ(Systems().StreakSystem().ZapsCountByTier().at(1), zaps + 1);
 
@@ -80,7 +80,7 @@ TEST_F(DevOptionsTest, AtHomeOnAnAllowedDeviceEveryOptionActs) {
     Game.Tap("AppLoadingTimeOutUp");
     EXPECT_EQ(Configs::AppConfigs().AppLoadingTimeOut, timeOut + 1);
 
-    EXPECT_TRUE(Game.Shows(Device)) << "the attribution id, since access is known";
+    EXPECT_EQ(FieldValue("AttributionIdValue"), Device) << "since access is known";
     Game.Tap("TapToCopy");
     EXPECT_EQ(Device::Get().Clipboard(), Device);
 
@@ -89,9 +89,9 @@ TEST_F(DevOptionsTest, AtHomeOnAnAllowedDeviceEveryOptionActs) {
     EXPECT_GE(Device::Get().Clipboard().size(), 32);
     EXPECT_FALSE(Logged.Has(Device::Get().Clipboard())) << "the token is a secret";
 
-    for (const auto& [typed, kept] : {std::pair{"0", 1}, {"-5", 1}, {"7", 3}, {"2", 2}}) {
+    for (const auto& [typed, kept] : {std::pair{"0", "1"}, {"-5", "1"}, {"7", "3"}, {"2", "2"}}) {
         Enter("StarsToAdd", typed);
-        EXPECT_TRUE(Game.Shows(std::to_string(kept))) << typed;
+        EXPECT_EQ(FieldValue("StarsToAdd"), kept) << typed;
     }
 }
 

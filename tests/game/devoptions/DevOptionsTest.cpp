@@ -2,14 +2,17 @@
 
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TextField.h"
 #include "platform/local/ServiceSettings.h"
+#include "platform/local/SystemSheet.h"
 
 namespace velkit {
 
-void DevOptionsTest::LaunchAllowed(bool isAllowed, int levelIndex) {
+void DevOptionsTest::LaunchAllowed(bool isAllowed, int levelIndex, std::string_view functions) {
     const Json list = isAllowed ? Json::Array{std::string(Device)} : Json::Array{"someone-else"};
-    const Json services = Json::Members{{"attribution", Json::Members{{"id", std::string(Device)}}},
-                                        {"functions", Json::Members{{"allowList", list}}}};
+    const Json services =
+        Json::Members{{"attribution", Json::Members{{"id", std::string(Device)}}},
+                      {"functions", Json::Members{{"state", std::string(functions)}, {"allowList", list}}}};
     Files::Write(Data.Path() + "/services.json", services.Dump());
     Preset("CurrentLevel", levelIndex);
     Preset("PreDefinedLevel", levelIndex);
@@ -32,6 +35,15 @@ void DevOptionsTest::Enter(std::string_view option, std::string_view text) {
     Game.Type(text);
     Input::Get().PressKey(EditKey::Enter);
     Game.Step(2);
+}
+
+std::string DevOptionsTest::FieldValue(std::string_view option) {
+    Node* node = platform::sheet::Canvas().FindDescendant(option);
+    if (auto* field = dynamic_cast<ui::TextField*>(node)) {
+        return field->Value();
+    }
+    auto* text = dynamic_cast<ui::Text*>(node);
+    return text ? text->Content() : "(none)";
 }
 
 void DevOptionsTest::SetAllowed(bool isAllowed) {
