@@ -16,8 +16,8 @@ constexpr float CardWidth = PageWidth - 2 * space::Margin;
 constexpr float RowWidth = CardWidth - 2 * space::Roomy;
 /// As tall as the least a finger can be trusted to hit.
 constexpr float ControlHeight = 168;
-constexpr float FieldWidth = 320;
-constexpr float LabelSize = 60;
+constexpr float FieldWidth = 280;
+constexpr float LabelSize = 56;
 
 /// Keeps a control in step with its value, which may change late or from elsewhere.
 class Refresher final : public Component {
@@ -30,9 +30,20 @@ private:
     Action _refresh;
 };
 
-ui::Node& LabelledRow(ui::Node& card, const std::string& name) {
+/// The row for an option's controls, labelled on its left; a name too long to be read beside controls that wide gets
+/// a line of its own.
+ui::Node& LabelledRow(ui::Node& card, const std::string& name, float controlsWidth) {
+    // Roughly the width of a letter of the label; names are made of plain Latin letters.
+    constexpr float LetterWidth = 0.56f * LabelSize;
+    const LabelStyle style{.Size = LabelSize, .Align = TextAlign::Left};
+    if (static_cast<float>(name.size()) * LetterWidth > RowWidth - controlsWidth - space::Snug) {
+        Label(card, name, style).Wide(RowWidth);
+        auto& row = ui::Row(card, {.Gap = space::Snug}).Wide(RowWidth).Tall(ControlHeight);
+        ui::Spacer(row);
+        return row;
+    }
     auto& row = ui::Row(card, {.Gap = space::Snug}).Wide(RowWidth).Tall(ControlHeight);
-    Label(row, name, {.Size = LabelSize, .Align = TextAlign::Left}).FillWidth();
+    Label(row, name, style).FillWidth();
     return row;
 }
 
@@ -76,7 +87,8 @@ void AddControl(ui::Node& card, const std::string& name, const ButtonOption& opt
 }
 
 void AddControl(ui::Node& card, const std::string& name, const SwitchOption& option) {
-    auto& toggle = Switch(LabelledRow(card, name), name);
+    constexpr float SwitchWidth = 232;
+    auto& toggle = Switch(LabelledRow(card, name, SwitchWidth), name);
     toggle.SetOnSilently(option.Get());
     toggle.OnValueChanged.Subscribe(toggle, [option](bool isOn) { option.Set(isOn); });
     toggle.Add<Refresher>([&toggle, option] {
@@ -88,7 +100,8 @@ void AddControl(ui::Node& card, const std::string& name, const SwitchOption& opt
 
 void AddControl(ui::Node& card, const std::string& name, const NumberOption& option) {
     const auto step = [option](double by) { option.Set(Clamp(option.Get() + by, option.Min, option.Max)); };
-    auto& row = LabelledRow(card, name);
+    const float controlsWidth = option.IsRange ? FieldWidth : 2 * ControlHeight + FieldWidth + 2 * space::Snug;
+    auto& row = LabelledRow(card, name, controlsWidth);
     if (!option.IsRange) {
         Key(row, name + "Down", "-", Vec2(ControlHeight), [step, option] { step(-option.Step); });
         NumberField(row, name, option);
@@ -109,7 +122,9 @@ void AddControl(ui::Node& card, const std::string& name, const NumberOption& opt
 }
 
 void AddControl(ui::Node& card, const std::string& name, const TextOption& option) {
-    auto& value = Label(LabelledRow(card, name), "", {.Size = LabelSize, .Ink = ink::Quiet, .Align = TextAlign::Right})
+    constexpr float ValueWidth = 520;
+    auto& value = Label(LabelledRow(card, name, ValueWidth), "",
+                        {.Size = LabelSize, .Ink = ink::Quiet, .Align = TextAlign::Right})
                       .Named(name + "Value");
     value.Add<Refresher>([&value, option] {
         if (std::string text = option.Get(); value.Content() != text) {
@@ -142,8 +157,9 @@ void DebugConsole::Show() {
     page.SetRectSize({PageWidth, page.RectSize().y});
 
     auto& header = ui::Row(page, {.Gap = space::Snug}).Wide(CardWidth).Tall(ControlHeight);
-    Title(header, "Developer options").FillWidth();
+    Label(header, "Developer options", {.Size = textsize::Title, .Align = TextAlign::Left}).FillWidth();
     CloseButton(header).OnClick.Subscribe(*_panel, [this] { Hide(); });
+    Divider(page).Wide(CardWidth);
     _list = ui::AddScrollArea(page, "Options").Wide(PageWidth).FillHeight();
     _list->Content().AsColumn({.Gap = space::Roomy, .Padding = {space::Margin, space::Snug, space::Margin, 160}});
     ListOptions();
@@ -162,19 +178,31 @@ void DebugConsole::ListOptions() {
     if (!_list) {
         return;
     }
-    _list->Content().DestroyChildren();
-    OrderedMap<std::string, ui::Node*> cards;
+    // A category is listed where it first appears. One that a later container brings follows the last category that
+    // the container shares with those before it, so that a sub-panel stays by the switch that shows it.
+    std::vector<std::pair<std::string, std::vector<const Option*>>> groups;
     for (const auto& [container, options] : _containers) {
+        std::size_t next = groups.size();
         for (const Option& option : options) {
-            ui::Node*& card = cards[option.Category];
-            if (!card) {
-                auto& group = ui::Column(_list->Content(), {.Gap = space::Tight}).Wide(CardWidth);
-                Label(group, option.Category, {.Size = textsize::Caption, .Ink = ink::Quiet, .Align = TextAlign::Left})
-                    .FillWidth()
-                    .Named("Category");
-                card = &Card(group, Surface::Card, {space::Snug, space::Roomy}).Wide(CardWidth);
+            const auto known = std::ranges::find(groups, option.Category, &decltype(groups)::value_type::first);
+            if (known != groups.end()) {
+                known->second.push_back(&option);
+                next = static_cast<std::size_t>(known - groups.begin()) + 1;
+            } else {
+                groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(next++), {option.Category, {&option}});
             }
-            std::visit([&](const auto& control) { AddControl(*card, option.Name, control); }, option.Control);
+        }
+    }
+
+    _list->Content().DestroyChildren();
+    for (const auto& [category, options] : groups) {
+        auto& group = ui::Column(_list->Content(), {.Gap = space::Tight}).Wide(CardWidth);
+        Label(group, category, {.Size = textsize::Caption, .Ink = ink::Quiet, .Align = TextAlign::Left})
+            .FillWidth()
+            .Named("Category");
+        auto& card = Card(group, Surface::Card, {space::Snug, space::Roomy}).Wide(CardWidth);
+        for (const Option* option : options) {
+            std::visit([&](const auto& control) { AddControl(card, option->Name, control); }, option->Control);
         }
     }
 }

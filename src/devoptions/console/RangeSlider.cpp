@@ -7,7 +7,10 @@ namespace devoptions {
 void RangeSlider::Build() {
     auto& track = widgets::Plate(*this, Role::Inset).FillWidth().Tall(40);
     _fill = widgets::Plate(track, Role::Accent).Stretch();
-    _knob = widgets::AddSlab(*this, Surface::Card, {.Radius = ui::FullyRound, .Lip = 8}).Size(96, 102);
+    auto& knob = widgets::AddSlab(*this, Surface::Card, {.Radius = ui::FullyRound, .Lip = 8}).Size(96, 102);
+    // White in both themes, as a switch's knob is.
+    knob.Paint(colors::White, Color::Hex(0xEEF0FB), Color::Hex(0xB4BCE0));
+    _knob = knob;
     ShowShare(0);
 }
 
