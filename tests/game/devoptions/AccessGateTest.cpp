@@ -6,8 +6,10 @@
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/StarSystem/StarLevelSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
+#include "devoptions/DebugAccessValidator.h"
 #include "engine/device/Device.h"
 #include "game/devoptions/DevOptionsTest.h"
+#include "platform/ICallableFunctions.h"
 #include "puzzle/config/ArrowConfigs.h"
 #include "puzzle/config/InputConfig.h"
 
@@ -154,6 +156,52 @@ TEST_F(DevOptionsTest, AnAnswerIsTrustedForSixHoursEitherWay) {
         EXPECT_EQ(FieldValue("AttributionIdValue"), !isAllowed ? Device : "");
         Game.Kill();
     }
+}
+
+/// A cloud whose answers are given in turn.
+class ScriptedCloud final : public platform::ICallableFunctions {
+public:
+    explicit ScriptedCloud(std::vector<Json> answers) : _answers(std::move(answers)) {}
+
+    Future<Json> Call(std::string /*function*/, Json /*arguments*/) override {
+        Promise<Json> answer;
+        answer.Resolve(_answers.at(_next++));
+        return answer.GetFuture();
+    }
+
+private:
+    std::vector<Json> _answers;
+    std::size_t _next = 0;
+};
+
+TEST_F(DevOptionsTest, AnUnreadableAnswerIsAFailureThatCachesNothing) {
+    LaunchAllowed(false);
+    const Json unreadable = Json::Members{{"IsAllowed", "yes"}};
+    const Json allowed = Json::Members{{"IsAllowed", true}};
+    platform::ReplaceService<platform::ICallableFunctions>(
+        std::make_unique<ScriptedCloud>(std::vector<Json>{allowed, unreadable, allowed, Json::Members{}, Json{}}));
+    auto& gate = devoptions::DebugAccessValidator::Instance();
+    const auto ask = [this, &gate] {
+        std::optional<bool> answer;
+        gate.GetDebuggerAvailability().Then(Owner,
+                                            [&answer](const Future<bool>& isAllowed) { answer = isAllowed.Get(); });
+        Game.Step(2);
+        return answer;
+    };
+
+    Game.AdvanceClock(6 * 3600 + 1); // past the refusal that the game began with
+    EXPECT_EQ(ask(), true);
+    Game.AdvanceClock(6 * 3600 + 1);
+    EXPECT_EQ(ask(), false);
+    EXPECT_TRUE(Logged.Has("Debugger validation failed")) << "the previous answer stands, and has lapsed";
+    EXPECT_FALSE(gate.IsKnownToBeAllowed());
+    EXPECT_EQ(ask(), true) << "so the cloud is asked again";
+    // An answer without the field, or none at all, is a refusal that is kept.
+    Game.AdvanceClock(6 * 3600 + 1);
+    EXPECT_EQ(ask(), false);
+    Game.AdvanceClock(6 * 3600 + 1);
+    EXPECT_EQ(ask(), false);
+    EXPECT_EQ(ask(), false) << "from the cache";
 }
 
 } // namespace
