@@ -141,8 +141,11 @@ TEST_F(DevOptionsTest, AnAnswerIsTrustedForSixHoursEitherWay) {
 
         int coins = Coins();
         Game.AdvanceClock(6 * 3600 - 60);
+        bool hasRun = false;
+        devoptions::DebugAccessValidator::Instance().ExecuteCommand([&hasRun] { hasRun = true; });
+        EXPECT_EQ(hasRun, isAllowed) << "before the call returns";
         Game.Tap("Add1000Coins");
-        EXPECT_EQ(Coins(), coins + (isAllowed ? 1000 : 0)) << "at once, from the cache";
+        EXPECT_EQ(Coins(), coins + (isAllowed ? 1000 : 0)) << "from the cache";
 
         // Once the answer is six hours old the cloud is asked again, and the action waits for its answer.
         Game.AdvanceClock(120);

@@ -95,6 +95,22 @@ TEST_F(DevOptionsTest, AtHomeOnAnAllowedDeviceEveryOptionActs) {
     }
 }
 
+TEST_F(DevOptionsTest, ATiersZapCountIsKeptFromItsFirstReadingUntilTheNextStart) {
+    LaunchAllowed(true);
+    OpenConsole("Settings");
+    const std::vector<int> table = Systems().StreakSystem().ZapsCountByTier();
+    Game.Step(2);
+    Game.Remote("Streak_System", R"({"ZapsCountByTier": [5, 6, 7]})");
+    Game.Until([] { return Systems().StreakSystem().ZapsCountByTier().at(0) == 5; }, "the remote table");
+    EXPECT_EQ(FieldValue("Tier1ZapsCount"), std::to_string(table.at(0))) << "the kept value";
+
+    Enter("Tier1ZapsCount", "9");
+    EXPECT_EQ(FieldValue("Tier1ZapsCount"), "9");
+    EXPECT_EQ(Systems().StreakSystem().ZapsCountByTier(), (std::vector{9, 6, 7}));
+    Game.Relaunch();
+    EXPECT_EQ(Systems().StreakSystem().ZapsCountByTier().at(0), 5) << "the write was live only";
+}
+
 TEST_F(DevOptionsTest, OptionsThatCloseTheConsoleDoSoOnceTheyHaveActed) {
     LaunchAllowed(true);
     std::optional<BannerAdCloseButtonData> offsets;
