@@ -34,7 +34,7 @@ private:
 /// a line of its own.
 ui::Node& LabelledRow(ui::Node& card, const std::string& name, float controlsWidth) {
     // Roughly the width of a letter of the label; names are made of plain Latin letters.
-    constexpr float LetterWidth = 0.56f * LabelSize;
+    constexpr float LetterWidth = 0.5f * LabelSize;
     const LabelStyle style{.Size = LabelSize, .Align = TextAlign::Left};
     if (static_cast<float>(name.size()) * LetterWidth > RowWidth - controlsWidth - space::Snug) {
         Label(card, name, style).Wide(RowWidth);

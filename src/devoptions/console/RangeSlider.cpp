@@ -7,21 +7,23 @@ namespace devoptions {
 void RangeSlider::Build() {
     auto& track = widgets::Plate(*this, Role::Inset).FillWidth().Tall(40);
     _fill = widgets::Plate(track, Role::Accent).Stretch();
+    _fill->SetFillAmount(0);
     auto& knob = widgets::AddSlab(*this, Surface::Card, {.Radius = ui::FullyRound, .Lip = 8}).Size(96, 102);
     // White in both themes, as a switch's knob is.
     knob.Paint(colors::White, Color::Hex(0xEEF0FB), Color::Hex(0xB4BCE0));
     _knob = knob;
-    ShowShare(0);
 }
 
 void RangeSlider::ShowShare(float share) {
+    share = Clamp01(share);
     const float travel = std::max(RectSize().x - 2 * Inset, 0.0f);
-    const float x = (Clamp01(share) - 0.5f) * travel;
-    if (_knob->AnchoredPosition().x != x) {
-        _knob->SetAnchoredX(x);
-        _fill->SetFillAmount(Clamp01(share));
-        Engine::RequestRedraw();
+    if (_shown == std::pair{share, travel}) {
+        return;
     }
+    _shown = {share, travel};
+    _knob->SetAnchoredX((share - 0.5f) * travel);
+    _fill->SetFillAmount(share);
+    Engine::RequestRedraw();
 }
 
 void RangeSlider::OnPointerClick(const ui::PointerEvent& event) {

@@ -34,6 +34,8 @@ private:
 
     Ref<ui::Panel> _fill;
     Ref<ui::Node> _knob;
+    /// The share and the knob's travel last shown.
+    std::optional<std::pair<float, float>> _shown;
 };
 
 RangeSlider& AddRangeSlider(Node& parent, std::string_view name);
