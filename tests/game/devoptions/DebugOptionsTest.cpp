@@ -8,6 +8,7 @@
 #include "Velkit/Level/Timer/BaseTimerLevelSystem.h"
 #include "Velkit/StarSystem/StarLevelSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
+#include "Velkit/UI/IUISystem.h"
 #include "engine/device/Device.h"
 #include "game/devoptions/DevOptionsTest.h"
 
@@ -277,6 +278,21 @@ TEST_F(DevOptionsTest, DeletingTheStateKeepsEverythingOfflineAndErasesForGoodOnl
     Game.Until([] { return Engine::Current().HasQuit(); }, "the game to quit");
     Game.Relaunch();
     EXPECT_EQ(Game.Get("CurrentLevel").AsInt(), 0);
+}
+
+TEST_F(DevOptionsTest, AFailedDeletionHidesItsOwnProcessingScreenWhateverOpenedAboveIt) {
+    LaunchAllowed(true);
+    Game.Wait(60);
+    OpenConsole("Settings");
+    Game.Service("documents", "slow");
+    Game.Tap("DeleteRemoteState");
+    ASSERT_TRUE(Game.IsOpen(Views::ProcessingView));
+    Systems().UISystem().ShowView({Views::ThemeSelectionPopupView});
+    Game.Service("documents", "offline"); // before the slow answer arrives
+    Game.UntilClosed(Views::ProcessingView);
+    EXPECT_TRUE(Game.IsOpen(Views::ThemeSelectionPopupView));
+    EXPECT_EQ(Game.Get("CurrentLevel").AsInt(), 5);
+    EXPECT_FALSE(Engine::Current().HasQuit());
 }
 
 TEST_F(DevOptionsTest, WithoutCloudSavingDeletingTheStateAndClearingPrefsEraseTheDevice) {
