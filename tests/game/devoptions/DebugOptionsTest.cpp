@@ -160,21 +160,46 @@ TEST_F(DevOptionsTest, OptionsThatCloseTheConsoleDoSoOnceTheyHaveActed) {
     EXPECT_EQ(Systems().LevelSystem().MaxUnlockedLevel(), 11);
 }
 
-TEST_F(DevOptionsTest, TheAdOptionsShowAndHideTheirAds) {
-    // Banners and interstitials from the first level, and no pause before the first interstitial.
-    Game.Configure("RemoteAppConfigs",
-                   R"({"NonPayersAdConfigs": {"BannerUnlockingLevel": 0, "InterstitialUnlockingLevel": 0,
-        "CanShowInterstitialInFirstSession": true, "FirstInterstitialAdDelay": 0,
-        "CanShowAdConsentViewBeforeInter": false, "CanShowAdBreakViewBeforeInter": false}})");
+class DevOptionsAdsTest : public DevOptionsTest {
+protected:
+    DevOptionsAdsTest() {
+        // Banners and interstitials from the first level, and no pause before the first interstitial.
+        Game.Configure("RemoteAppConfigs",
+                       R"({"NonPayersAdConfigs": {"BannerUnlockingLevel": 0, "InterstitialUnlockingLevel": 0,
+            "CanShowInterstitialInFirstSession": true, "FirstInterstitialAdDelay": 0,
+            "CanShowAdConsentViewBeforeInter": false, "CanShowAdBreakViewBeforeInter": false}})");
+    }
+};
+
+TEST_F(DevOptionsAdsTest, TheBannerOptionsShowHideAndPlaceIt) {
     LaunchAllowed(true);
-    OpenConsole("Settings");
+    Game.ReachBoard(); // where the banner has its close button
+    OpenConsole("Pause");
     Game.Tap("EnableBanner");
     Game.Tap("ShowBanner");
-    Game.Until([this] { return Game.IsShown("HouseBanner"); }, "the banner");
+    Game.Until([this] { return Game.IsShown("HouseBanner") && Game.IsShown("BannerCross"); }, "the banner");
+
+    // Its close button follows the Android offset, this being no iPhone.
+    const auto crossHeight = [] { return Node::Root().FindDescendant("BannerCross")->Position().y; };
+    Game.Tap("UpdateBannerPosition");
+    const float height = crossHeight();
+    for (const auto& [option, rises] :
+         {std::pair{"BannerYPosOffsetIOSUp", false}, {"BannerYPosOffsetAndroidUp", true}}) {
+        OpenConsole("");
+        Game.Tap(option);
+        Game.Tap("UpdateBannerPosition");
+        EXPECT_EQ(crossHeight() > height, rises) << option;
+    }
+
+    OpenConsole("");
     Game.Tap("HideBanner");
     Game.Step(2);
     EXPECT_FALSE(Game.IsShown("HouseBanner"));
+}
 
+TEST_F(DevOptionsAdsTest, ShowInterAndShowRvAskForTheirAds) {
+    LaunchAllowed(true);
+    OpenConsole("Settings");
     for (const char* option : {"ShowInter", "ShowRv"}) {
         Game.Tap(option);
         Game.Until([this] { return Game.CanTap("HouseAd/Close"); }, option);
