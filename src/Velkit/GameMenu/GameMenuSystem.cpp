@@ -3,6 +3,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/GameMenu/GameMenuView.h"
 #include "Velkit/GameMenu/MarketMainMenuSystem.h"
+#include "Velkit/MainMenu/NoMeta/NoMetaMainMenuSystem.h"
 #include "Velkit/MainMenu/Saga/SagaMainMenuSystem.h"
 #include "Velkit/MainMenu/World/WorldMainMenuSystem.h"
 #include "Velkit/Meta/BaseMeta.h"
@@ -14,10 +15,12 @@ namespace {
 
 std::unique_ptr<BaseMainMenuViewSystem> MakeHomePage(MetaSystemType meta) {
     switch (meta) {
+    case MetaSystemType::NoMeta:
+        return std::make_unique<NoMetaMainMenuSystem>();
     case MetaSystemType::WorldMeta:
         return std::make_unique<WorldMainMenuSystem>();
     default:
-        // TODO(OtherMetas): no meta has a page of its own.
+        // The sagas share one page.
         return std::make_unique<SagaMainMenuSystem>();
     }
 }
