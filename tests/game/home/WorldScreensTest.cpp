@@ -218,5 +218,23 @@ TEST_F(WorldScreensTest, TheListOpensOnTheWorldInProgressWithASmallSwing) {
     }
 }
 
+TEST_F(WorldScreensTest, TheListShowsASpecialWorldInItsPlaceEvenAfterItsNeighbourWasLookedAt) {
+    Start(0, 1);
+    const auto lookAt = [this](std::string_view cell) {
+        Game.Tap("Worlds");
+        Game.Wait(0.5f);
+        Game.Tap(cell);
+        Game.Wait(1.5f);
+        const std::string id = List().WorldOnView() ? List().WorldOnView()->WorldData.MetaWorldId : "";
+        Game.Tap("Home");
+        Game.Wait(1);
+        return id;
+    };
+    EXPECT_EQ(lookAt("World2/Open"), "beach");
+    Meta().AddSpecialMeta("winter");
+    EXPECT_EQ(lookAt("World2/Open"), "winter");
+    EXPECT_EQ(lookAt("World1/Open"), "meadow");
+}
+
 } // namespace
 } // namespace velkit

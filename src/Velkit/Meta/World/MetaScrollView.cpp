@@ -131,8 +131,13 @@ void MetaScrollView::OnMetaWorldPressed(int worldIndex) {
 void MetaScrollView::ShowWorld(int worldIndex) {
     SetListState(false);
     Ref<BaseMetaWorld>& cached = _metaWorlds[worldIndex];
+    const MetaWorldTemplate& world = _metaUpgradeSystem->GetMetaWorldAtIndex(worldIndex);
+    // A special world put into the order since moves the others along.
+    if (cached && cached->WorldData.MetaWorldId != world.WorldData.MetaWorldId) {
+        cached->GetNode().Destroy();
+        cached = nullptr;
+    }
     if (!cached) {
-        const MetaWorldTemplate& world = _metaUpgradeSystem->GetMetaWorldAtIndex(worldIndex);
         cached = world.Create(*_viewRefs.MetaContainer);
         cached->WorldData = world.WorldData;
     }
