@@ -21,6 +21,18 @@ protected:
         return *Node::Root().FindAllInChildren<BasicSagaGatedMetaView>().at(0);
     }
 
+    /// Where a level's cell stands on the screen, counted up from the bottom.
+    static float HeightOf(int levelNumber) {
+        for (const auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+            if (cell->IsActiveAndEnabled() && cell->LevelView().IsActiveAndEnabled() &&
+                cell->Level() + 1 == levelNumber) {
+                return cell->GetNode().Position().y;
+            }
+        }
+        ADD_FAILURE() << "level " << levelNumber << " is out of view";
+        return 0;
+    }
+
     static std::vector<int> ListedLevels() {
         std::vector<int> levels;
         for (const auto& row : BasicSagaGatedMetaSystem::Active()->ZoneButtonsData()) {
@@ -116,11 +128,20 @@ TEST_F(BasicSagaMapTest, AStepOnACellOutOfViewIsOverAtOnce) {
 TEST_F(BasicSagaMapTest, TheBasicColumnScrollsOnByOneRowAfterAWin) {
     ArriveIn("BasicSaga", 6);
     EXPECT_EQ(RaisedBasicLevel(), 7);
+    const float focus = HeightOf(7);
     Win(2);
     EXPECT_FALSE(Levels().StarProgression().HasPlayedLevel(6)) << "no stars are kept for each level";
     ComeHome();
+    EXPECT_EQ(RaisedBasicLevel(), 7) << "the column first stands as it did before the win";
+    EXPECT_NEAR(HeightOf(7), focus, 0.05f);
+    const float newLevelBefore = HeightOf(8);
+    Game.Wait(0.6f);
+    EXPECT_LT(HeightOf(8), newLevelBefore - (newLevelBefore - focus) / 4) << "the column scrolls on";
+    EXPECT_EQ(RaisedBasicLevel(), 0) << "the level won is lowered and the new one waits for its road";
+    EXPECT_FALSE(Game.CanTap("Level7")) << "the column takes no touches while it moves";
     UntilBasicSettled();
     EXPECT_EQ(RaisedBasicLevel(), 8);
+    EXPECT_NEAR(HeightOf(8), focus, 0.05f) << "the new level has come to where the level won stood";
     EXPECT_TRUE(Game.CanTap("Level8"));
 
     ComeHome(LoadHomeContextType::HomeClicked);
