@@ -176,6 +176,29 @@ TEST_F(BasicSagaMapTest, TheBasicColumnEndsItsAnimationWhenTheNewLevelIsOutOfVie
     EXPECT_TRUE(StepsAreOver) << "the queue stalled";
 }
 
+TEST_F(BasicSagaMapTest, TheBasicColumnIsPulledPastItsEndsNoFurtherThanItsOverscroll) {
+    ArriveIn("BasicSaga", 6);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    UntilBasicSettled();
+    BasicSagaMetaView& map = *Node::Root().FindAllInChildren<BasicSagaMetaView>().at(0);
+    auto* found = dynamic_cast<ui::RecyclingList*>(map.GetNode().Find("Map"));
+    ASSERT_NE(found, nullptr);
+    ui::RecyclingList& list = *found;
+    float lowest = 0;
+    float highest = 0;
+    list.OnScrolled.Subscribe(map, [&](Vec2 /*position*/) {
+        const float y = list.Content().AnchoredPosition().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    });
+    Scroll(-3);
+    Scroll(3);
+    const float overscroll = LoadConfig<BasicSagaMetaViewConfigs>("BasicSagaMetaView").MaxOverscroll;
+    const float range = std::max(list.Content().RectSize().y - list.RectSize().y, 0.0f);
+    EXPECT_NEAR(lowest, -overscroll, 1) << "pulled down as far as it goes";
+    EXPECT_NEAR(highest, range + overscroll, 1) << "pulled up as far as it goes";
+}
+
 TEST_F(BasicSagaMapTest, TheBasicColumnListsLevelsAroundTheNewestAndKeepsItsAheadCount) {
     Game.Configure("BasicSagaMeta", R"({"LevelsToShowAhead": 5, "LevelsToShowBehind": 2})");
     ArriveIn("BasicSaga", 6);
