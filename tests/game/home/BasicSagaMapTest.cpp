@@ -3,6 +3,7 @@
 #include "Velkit/Meta/Saga/Basic/BasicSagaMetaView.h"
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaSystem.h"
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaView.h"
+#include "Velkit/Meta/Saga/Map/SagaInfoBubble.h"
 #include "Velkit/StarSystem/StarLevelProgressionSystem.h"
 #include "support/MetaVariantTest.h"
 
@@ -84,6 +85,46 @@ TEST_F(BasicSagaMapTest, TappingTheGateExplainsItAndScrollsBackASecondLater) {
     Game.Wait(2);
     EXPECT_FALSE(GatedMap().IsAnimationInProgress());
     EXPECT_EQ(RaisedBasicLevel(), 8);
+}
+
+TEST_F(BasicSagaMapTest, AGateHighOnTheMapExplainsItselfUnderneath) {
+    ArriveIn("BasicSagaGated", 7);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    UntilBasicSettled();
+    const auto gateAndBubble = [] {
+        for (auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+            if (cell->IsActiveAndEnabled() && cell->IsGate()) {
+                return std::pair(cell, cell->GetNode().FindAllInChildren<SagaInfoBubble>().at(0));
+            }
+        }
+        throw std::runtime_error("the gate is out of view");
+    };
+    const auto bubbleIsBelow = [&gateAndBubble] {
+        const auto [gate, bubble] = gateAndBubble();
+        EXPECT_TRUE(bubble->IsActiveAndEnabled());
+        return bubble->GetNode().Position().y < gate->GetNode().Position().y;
+    };
+    Game.Tap("Gate");
+    Game.Wait(0.4f);
+    EXPECT_TRUE(bubbleIsBelow()) << "over a gate at the top it would run under the header";
+    // Level 10 and the gate after it share the index 9.
+    const auto gateIsDrawnOverLevel10 = [] {
+        int gateIndex = -1;
+        int levelIndex = -1;
+        for (const auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+            if (cell->IsActiveAndEnabled() && cell->Level() == 9) {
+                (cell->IsGate() ? gateIndex : levelIndex) = cell->GetNode().SiblingIndex();
+            }
+        }
+        return gateIndex > levelIndex;
+    };
+    EXPECT_TRUE(gateIsDrawnOverLevel10());
+    Game.Wait(3);
+    EXPECT_FALSE(gateIsDrawnOverLevel10()) << "its road would cover the level below once the bubble has gone";
+    Scroll(3);
+    Game.Tap("Gate");
+    Game.Wait(0.4f);
+    EXPECT_FALSE(bubbleIsBelow()) << "a gate lower down explains itself from above";
 }
 
 TEST_F(BasicSagaMapTest, ScrollingPastTheNewestLevelOffersTheWayBack) {
