@@ -3,6 +3,7 @@
 #include "Velkit/Meta/Saga/Basic/BasicSagaMetaView.h"
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaSystem.h"
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaView.h"
+#include "Velkit/Meta/Saga/Map/SagaInfoBubble.h"
 #include "Velkit/StarSystem/StarLevelProgressionSystem.h"
 #include "support/MetaVariantTest.h"
 
@@ -19,6 +20,18 @@ protected:
 
     static BasicSagaGatedMetaView& GatedMap() {
         return *Node::Root().FindAllInChildren<BasicSagaGatedMetaView>().at(0);
+    }
+
+    /// Where a level's cell stands on the screen, counted up from the bottom.
+    static float HeightOf(int levelNumber) {
+        for (const auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+            if (cell->IsActiveAndEnabled() && cell->LevelView().IsActiveAndEnabled() &&
+                cell->Level() + 1 == levelNumber) {
+                return cell->GetNode().Position().y;
+            }
+        }
+        ADD_FAILURE() << "level " << levelNumber << " is out of view";
+        return 0;
     }
 
     static std::vector<int> ListedLevels() {
@@ -74,6 +87,46 @@ TEST_F(BasicSagaMapTest, TappingTheGateExplainsItAndScrollsBackASecondLater) {
     EXPECT_EQ(RaisedBasicLevel(), 8);
 }
 
+TEST_F(BasicSagaMapTest, AGateHighOnTheMapExplainsItselfUnderneath) {
+    ArriveIn("BasicSagaGated", 7);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    UntilBasicSettled();
+    const auto gateAndBubble = [] {
+        for (auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+            if (cell->IsActiveAndEnabled() && cell->IsGate()) {
+                return std::pair(cell, cell->GetNode().FindAllInChildren<SagaInfoBubble>().at(0));
+            }
+        }
+        throw std::runtime_error("the gate is out of view");
+    };
+    const auto bubbleIsBelow = [&gateAndBubble] {
+        const auto [gate, bubble] = gateAndBubble();
+        EXPECT_TRUE(bubble->IsActiveAndEnabled());
+        return bubble->GetNode().Position().y < gate->GetNode().Position().y;
+    };
+    Game.Tap("Gate");
+    Game.Wait(0.4f);
+    EXPECT_TRUE(bubbleIsBelow()) << "over a gate at the top it would run under the header";
+    // Level 10 and the gate after it share the index 9.
+    const auto gateIsDrawnOverLevel10 = [] {
+        int gateIndex = -1;
+        int levelIndex = -1;
+        for (const auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+            if (cell->IsActiveAndEnabled() && cell->Level() == 9) {
+                (cell->IsGate() ? gateIndex : levelIndex) = cell->GetNode().SiblingIndex();
+            }
+        }
+        return gateIndex > levelIndex;
+    };
+    EXPECT_TRUE(gateIsDrawnOverLevel10());
+    Game.Wait(3);
+    EXPECT_FALSE(gateIsDrawnOverLevel10()) << "its road would cover the level below once the bubble has gone";
+    Scroll(3);
+    Game.Tap("Gate");
+    Game.Wait(0.4f);
+    EXPECT_FALSE(bubbleIsBelow()) << "a gate lower down explains itself from above";
+}
+
 TEST_F(BasicSagaMapTest, ScrollingPastTheNewestLevelOffersTheWayBack) {
     ArriveIn("BasicSagaGated", 4);
     ComeHome(LoadHomeContextType::HomeClicked);
@@ -116,11 +169,20 @@ TEST_F(BasicSagaMapTest, AStepOnACellOutOfViewIsOverAtOnce) {
 TEST_F(BasicSagaMapTest, TheBasicColumnScrollsOnByOneRowAfterAWin) {
     ArriveIn("BasicSaga", 6);
     EXPECT_EQ(RaisedBasicLevel(), 7);
+    const float focus = HeightOf(7);
     Win(2);
     EXPECT_FALSE(Levels().StarProgression().HasPlayedLevel(6)) << "no stars are kept for each level";
     ComeHome();
+    EXPECT_EQ(RaisedBasicLevel(), 7) << "the column first stands as it did before the win";
+    EXPECT_NEAR(HeightOf(7), focus, 0.05f);
+    const float newLevelBefore = HeightOf(8);
+    Game.Wait(0.6f);
+    EXPECT_LT(HeightOf(8), newLevelBefore - (newLevelBefore - focus) / 4) << "the column scrolls on";
+    EXPECT_EQ(RaisedBasicLevel(), 0) << "the level won is lowered and the new one waits for its road";
+    EXPECT_FALSE(Game.CanTap("Level7")) << "the column takes no touches while it moves";
     UntilBasicSettled();
     EXPECT_EQ(RaisedBasicLevel(), 8);
+    EXPECT_NEAR(HeightOf(8), focus, 0.05f) << "the new level has come to where the level won stood";
     EXPECT_TRUE(Game.CanTap("Level8"));
 
     ComeHome(LoadHomeContextType::HomeClicked);
@@ -153,6 +215,29 @@ TEST_F(BasicSagaMapTest, TheBasicColumnEndsItsAnimationWhenTheNewLevelIsOutOfVie
     EXPECT_FALSE(Node::Root().FindAllInChildren<BasicSagaMetaView>().at(0)->IsAnimationInProgress());
     Systems().PopupSystem().ExecutePopupsQueue();
     EXPECT_TRUE(StepsAreOver) << "the queue stalled";
+}
+
+TEST_F(BasicSagaMapTest, TheBasicColumnIsPulledPastItsEndsNoFurtherThanItsOverscroll) {
+    ArriveIn("BasicSaga", 6);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    UntilBasicSettled();
+    BasicSagaMetaView& map = *Node::Root().FindAllInChildren<BasicSagaMetaView>().at(0);
+    auto* found = dynamic_cast<ui::RecyclingList*>(map.GetNode().Find("Map"));
+    ASSERT_NE(found, nullptr);
+    ui::RecyclingList& list = *found;
+    float lowest = 0;
+    float highest = 0;
+    list.OnScrolled.Subscribe(map, [&](Vec2 /*position*/) {
+        const float y = list.Content().AnchoredPosition().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    });
+    Scroll(-3);
+    Scroll(3);
+    const float overscroll = LoadConfig<BasicSagaMetaViewConfigs>("BasicSagaMetaView").MaxOverscroll;
+    const float range = std::max(list.Content().RectSize().y - list.RectSize().y, 0.0f);
+    EXPECT_NEAR(lowest, -overscroll, 1) << "pulled down as far as it goes";
+    EXPECT_NEAR(highest, range + overscroll, 1) << "pulled up as far as it goes";
 }
 
 TEST_F(BasicSagaMapTest, TheBasicColumnListsLevelsAroundTheNewestAndKeepsItsAheadCount) {

@@ -32,6 +32,18 @@ protected:
         return std::string(4 - digits.size(), '.') + digits;
     }
 
+    /// How wide the digits in view stand on the medal, from the left edge of the first to the right of the last.
+    static float DigitsWidth() {
+        std::vector<float> centres;
+        for (const CounterDigit* column : Columns()) {
+            if (column->GetNode().IsActive()) {
+                centres.push_back(Number().GetNode().ToLocal(column->GetNode().Position()).x);
+            }
+        }
+        const float step = centres.size() > 1 ? centres[1] - centres[0] : 0;
+        return centres.back() - centres.front() + step;
+    }
+
     static bool IsRolling() { return std::ranges::any_of(Columns(), &CounterDigit::IsAnimating); }
 };
 
@@ -87,6 +99,14 @@ TEST_F(NoMetaHomeTest, DigitsRollFromTheRightAndShowTheLastOnesOfALongNumber) {
     number.SetLevel(45678, false);
     EXPECT_FALSE(IsRolling()) << "setting at once ends a roll";
     EXPECT_EQ(Digits(), "5678");
+
+    number.SetLevel(1234, false);
+    Game.Wait(0.1f);
+    const float fourDigits = DigitsWidth();
+    number.SetLevel(123, false);
+    Game.Wait(0.1f);
+    EXPECT_NEAR(fourDigits, DigitsWidth(), 1) << "four digits shrink to fit the medal as three do";
+    EXPECT_LT(fourDigits, 600);
 }
 
 TEST_F(NoMetaHomeTest, ThereIsNothingToUpgradeAndTheBarWorldCompletesWhenItIsFull) {

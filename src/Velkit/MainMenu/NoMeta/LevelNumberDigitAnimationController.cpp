@@ -30,6 +30,10 @@ void LevelNumberDigitAnimationController::SetLevel(int level, bool animate) {
             digit.SetDigit(std::string_view(text).substr(character, 1), animate);
         }
     }
+    if (_row) {
+        const auto shown = static_cast<float>(std::min(std::ssize(text), columns));
+        _row->SetLocalScale(std::min(static_cast<float>(_digitsAtFullSize) / shown, 1.0f));
+    }
 }
 
 } // namespace velkit

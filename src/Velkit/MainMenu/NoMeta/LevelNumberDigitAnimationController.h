@@ -11,6 +11,11 @@ public:
     const NoMetaMainMenuViewConfigs& Configs() const { return _noMetaViewConfigs; }
     /// Left to right.
     void AddDigitColumn(CounterDigit& column) { _digitColumns.emplace_back(column); }
+    /// Shrinks `row`, which holds the columns, for a number with more digits than `digitsAtFullSize`.
+    void FitInto(Node& row, int digitsAtFullSize) {
+        _row = row;
+        _digitsAtFullSize = digitsAtFullSize;
+    }
     /// Sets the active level's number at once.
     void Show();
     /// Rolls to the active level's number.
@@ -22,6 +27,8 @@ public:
 private:
     NoMetaMainMenuViewConfigs _noMetaViewConfigs = LoadConfig<NoMetaMainMenuViewConfigs>("NoMetaMainMenuViewConfigs");
     std::vector<Ref<CounterDigit>> _digitColumns;
+    Ref<Node> _row;
+    int _digitsAtFullSize = 0;
     int _levelCount = 0;
     bool _isSet = false;
 };

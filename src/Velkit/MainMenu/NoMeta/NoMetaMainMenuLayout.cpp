@@ -6,6 +6,8 @@ namespace velkit {
 namespace {
 
 constexpr int DigitColumns = 4;
+/// As many as fit across the medal at full size.
+constexpr int DigitsAtFullSize = 3;
 constexpr float MedalSize = 640;
 constexpr float MedalLip = 30;
 constexpr float DigitSize = 300;
@@ -49,6 +51,7 @@ void AddLevelMedal(ui::Node& root, NoMetaMainMenuViewRefs& refs) {
     for (int column = 0; column < DigitColumns; ++column) {
         controller.AddDigitColumn(AddDigit(digits, controller.Configs()));
     }
+    controller.FitInto(digits, DigitsAtFullSize);
     widgets::Sparkles(medal, MedalSize + 220);
     refs.LevelNumberDigitAnimationController = controller;
 }

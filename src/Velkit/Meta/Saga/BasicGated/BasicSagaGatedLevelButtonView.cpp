@@ -1,6 +1,7 @@
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedLevelButtonView.h"
 
 #include "Velkit/MainMenu/MainMenuViewThemeConfigs.h"
+#include "Velkit/Meta/Saga/Map/SagaMapFrame.h"
 #include "Velkit/UI/Feedback/ButtonImpact.h"
 #include "Velkit/UI/Widgets/Themed.h"
 #include "engine/tween/Tweens.h"
@@ -11,6 +12,16 @@ namespace {
 /// The gate's bubble is read before the map scrolls away from it.
 constexpr float ReadingSeconds = 1;
 constexpr float GrowSeconds = 0.3f;
+
+/// Whether a cell stands above the map's focus line, so high that a bubble over it would run under the header.
+bool IsAboveFocusLine(const ui::ListCell& cell) {
+    const Node* content = cell.GetNode().Parent();
+    const auto* list = dynamic_cast<const ui::RecyclingList*>(content ? content->Parent() : nullptr);
+    if (!list || cell.DataIndex() < 0) {
+        return false;
+    }
+    return list->PositionOf(cell.DataIndex()) + SagaCellHeight / 2 - list->Offset() < SagaMapFrame::FocusLine;
+}
 
 } // namespace
 
@@ -74,19 +85,23 @@ void BasicSagaGatedLevelButtonView::ShowLevelInfoView() {
     _levelInfoView->Open(_viewConfigs.LevelInfoText, false);
 }
 
+void BasicSagaGatedLevelButtonView::OpenGateInfo() {
+    _gateInfoView->Open(_viewConfigs.GateLevelsInfoText, true, IsAboveFocusLine(*this));
+}
+
 void BasicSagaGatedLevelButtonView::OnLevelButtonClick() {
     PlayButtonImpact();
 }
 
 void BasicSagaGatedLevelButtonView::OnGateClicked(float delay) {
     PlayButtonImpact();
-    _gateInfoView->Open(_viewConfigs.GateLevelsInfoText, true);
+    OpenGateInfo();
     _scrollerView->ScrollToActiveLevelAndShowInfo(delay + ReadingSeconds, true);
 }
 
 void BasicSagaGatedLevelButtonView::OnGateFtue(float /*delay*/) {
     PlayButtonImpact();
-    _gateInfoView->Open(_viewConfigs.GateLevelsInfoText, true);
+    OpenGateInfo();
 }
 
 void BasicSagaGatedLevelButtonView::HideLevelButtonView() {

@@ -41,6 +41,8 @@ public:
 
 private:
     void Clear();
+    /// Over the gate, or under it when the gate stands high on the map.
+    void OpenGateInfo();
 
     Ref<ISagaMapScrollView> _scrollerView;
     Ref<SagaScenery> _scenery;

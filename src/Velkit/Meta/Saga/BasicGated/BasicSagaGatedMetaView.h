@@ -5,6 +5,7 @@
 #include "Velkit/Meta/Saga/Map/SagaMapConfigs.h"
 #include "Velkit/Meta/Saga/Map/SagaMapContracts.h"
 #include "Velkit/Meta/Saga/Map/SagaMapFrame.h"
+#include "Velkit/Utility/IScrollRect.h"
 
 namespace velkit {
 
@@ -15,7 +16,7 @@ class BaseSagaGateView;
 
 /// The map of the basic gated saga. After a win it fills the road into the next level, or into the gate, which it
 /// then opens before it moves on to the next zone. A step on a cell that is out of view is over at once.
-class BasicSagaGatedMetaView : public BaseMetaContainer, public ISagaMapScrollView {
+class BasicSagaGatedMetaView : public BaseMetaContainer, public ISagaMapScrollView, public IScrollRect {
 public:
     static BasicSagaGatedMetaView& Create(Node& parent, BasicSagaGatedMetaSystem& meta);
 
@@ -28,6 +29,11 @@ public:
     void SetRayCasterState(bool state) override;
     void ScrollToActiveLevelAndShowInfo(float delay, bool isGateClicked) override;
     void LevelButtonClicked(int level) override;
+
+    // The map brings its levels into view itself; a focus button has nothing to scroll to.
+    int TotalCells() const override { return 0; }
+    int IndexToFocus() const override { return 0; }
+    void OnScrollComplete() override {}
 
     void SetScrollToLevelButtonState(bool state) { _frame.ScrollBackButton->SetState(state); }
     void ForceSnapToLevel(int level);
