@@ -1,4 +1,5 @@
 #include "Velkit/Meta/IMetaSystem.h"
+#include "Velkit/Meta/World/Dioramas.h"
 #include "Velkit/Meta/World/MetaObjectAnimation.h"
 #include "support/WorldTest.h"
 
@@ -59,6 +60,15 @@ TEST_F(WorldMetaTest, EachStepPaysUpToTheFillAndWhatAnObjectDidNotNeedIsNotCarri
     EXPECT_EQ(Meta().CurrencyAnimation().FlyingCount(), 0) << "the gems have landed";
     EXPECT_EQ(Shown().Objects[0].MetaObjectAnimation->State(), MetaObjectAnimation::IdleCompleted);
     EXPECT_FALSE(Shown().Objects[1].Shadow->IsActive());
+}
+
+TEST_F(WorldMetaTest, ABalanceBelowTheFillIsTakenWholeAndEndsUpgrading) {
+    Start(3);
+    Step();
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_EQ(Shown().Objects[0].Remaining, 7) << "what was in hand, and no more";
+    EXPECT_EQ(Saved("MetaProgress"), 3);
+    EXPECT_FALSE(Meta().CanUpdateMeta());
 }
 
 TEST_F(WorldMetaTest, TheSavedCountersRebuildTheWorldAfterARestart) {
@@ -165,6 +175,43 @@ TEST_F(WorldMetaTest, ASavedSpecialWorldThatCannotBePlacedIsLeftOutAndTheGameSta
         EXPECT_EQ(Order(), saved.Order) << saved.Saved;
         EXPECT_TRUE(saved.Logged.empty() || Logged.Has(saved.Logged)) << saved.Saved;
         EXPECT_TRUE(Game.CanTap("Play")) << saved.Saved;
+    }
+}
+
+TEST_F(WorldMetaTest, SavedCountersThatNoObjectCanHoldAreForgottenAndTheWorldStillTakesGems) {
+    const struct {
+        int Object;
+        int Progress;
+        std::vector<int> Remaining;
+        bool Logged;
+    } cases[] = {
+        {1, 5, {0, 1, 6, 6, 6, 6}, false},  {6, 0, {10, 6, 6, 6, 6, 6}, true}, {9, 3, {10, 6, 6, 6, 6, 6}, true},
+        {-2, 1, {10, 6, 6, 6, 6, 6}, true}, {1, 6, {0, 6, 6, 6, 6, 6}, true},  {1, 40, {0, 6, 6, 6, 6, 6}, true},
+        {1, -3, {0, 6, 6, 6, 6, 6}, true},
+    };
+    for (const auto& saved : cases) {
+        const std::string which = fmt::format("object {}, paid {}", saved.Object, saved.Progress);
+        Logged.Clear();
+        Start(4, 0, saved.Object, saved.Progress);
+        EXPECT_EQ(RemainingOf(Shown()), saved.Remaining) << which;
+        EXPECT_EQ(Logged.Has("saved"), saved.Logged) << which;
+        EXPECT_EQ(Shown().State(), MetaWorldState::Incomplete) << which;
+
+        // What a step pays is what the next start finds.
+        Step();
+        EXPECT_EQ(Balance(), 0) << which;
+        const std::vector<int> paid = RemainingOf(Shown());
+        Relaunch();
+        EXPECT_EQ(RemainingOf(Shown()), paid) << which;
+    }
+}
+
+TEST_F(WorldMetaTest, AnObjectWithoutAPriceIsRefused) {
+    MetaWorldConfig meadow{.Data = {.MetaWorldId = "meadow"}, .Costs = {20, 10, 15, 30, 10, 15}};
+    EXPECT_NO_THROW(DioramaTemplate(meadow));
+    for (const int price : {0, -5}) {
+        meadow.Costs[2] = price;
+        EXPECT_THROW(DioramaTemplate(meadow), AssetError) << price;
     }
 }
 

@@ -444,6 +444,10 @@ Template<BaseMetaWorld> DioramaTemplate(const MetaWorldConfig& config) {
         throw AssetError(fmt::format("The world {} has {} objects, and {} prices", config.Data.MetaWorldId,
                                      found->Objects.size(), config.Costs.size()));
     }
+    // An object for nothing would stand built from the start, and a world of such would take no gems at all.
+    if (std::ranges::any_of(config.Costs, [](int cost) { return cost < 1; })) {
+        throw AssetError(fmt::format("The world {} has an object without a price", config.Data.MetaWorldId));
+    }
     const Diorama* diorama = &*found;
     const std::vector<int> costs = config.Costs;
     return [diorama, costs](Node& parent) -> BaseMetaWorld& {

@@ -23,7 +23,7 @@ void MetaObject::Init(MetaObjectState state, int progress) {
         Remaining = 0;
         MetaObjectAnimation->CompletedIdle();
     } else {
-        // A saved amount beyond the price would make the object more than built.
+        // The system keeps the saved amount within the price; the clamp keeps a wrong one from overfilling the mask.
         Remaining = state == MetaObjectState::Inprogress ? std::clamp(Cost - progress, 0, Cost) : Cost;
     }
     if (RootObject) {

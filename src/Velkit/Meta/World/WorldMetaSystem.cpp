@@ -118,9 +118,37 @@ void WorldMetaSystem::SpawnMetaWorld() {
     _metaCurrencyAnimation.SetParent(container.GetNode());
     BaseMetaWorld& world = GetCurrentMetaWorld().Create(container.ContainerTransform());
     world.WorldData = GetCurrentMetaWorld().WorldData;
+    if (const auto* built = dynamic_cast<const MetaWorld*>(&world)) {
+        ForgetCountersOutOfRange(*built);
+    }
     world.Initialize(*this);
     world.GetNode().SetActive(false);
     _currentWorld = world;
+}
+
+void WorldMetaSystem::ForgetCountersOutOfRange(const MetaWorld& world) {
+    if (AllWorldsUnlocked()) {
+        return;
+    }
+    const bool isSpecial = IsSpecialWorld();
+    DBInt& objectInProgress = isSpecial ? _specialMetaObjectInProgress : _objectInProgress;
+    DBInt& progress = isSpecial ? _specialMetaProgress : _progress;
+    const int object = objectInProgress.GetValue();
+    // The counters never point past the last object, nor hold an object's whole price: either would leave a world
+    // that takes no more gems, or have one object paid for twice.
+    if (object < 0 || object >= std::ssize(world.Objects)) {
+        Log::Warning("The saved object {} of the world {} is not one of its {}, and the world starts afresh", object,
+                     world.WorldData.MetaWorldId, world.Objects.size());
+        objectInProgress.SetValue(0);
+        progress.SetValue(0);
+        return;
+    }
+    const int cost = world.Objects[object].Cost;
+    if (progress.GetValue() < 0 || progress.GetValue() >= cost) {
+        Log::Warning("The saved {} paid into object {} of the world {}, whose price is {}, is forgotten",
+                     progress.GetValue(), object, world.WorldData.MetaWorldId, cost);
+        progress.SetValue(0);
+    }
 }
 
 BaseMetaContainer& WorldMetaSystem::CreateContainer(Node& parent) {

@@ -81,6 +81,8 @@ private:
     BaseMetaContainer& CreateContainer(Node& parent) override;
     void LoadSpecialMetas();
     void SpawnMetaWorld();
+    /// Saved counters that no object of `world` can hold are logged and taken as never saved.
+    void ForgetCountersOutOfRange(const MetaWorld& world);
     bool IsSpecialWorld() const;
     void SaveWorldCompletion();
     SpecialMetaSavedData ReadSavedData() const;
