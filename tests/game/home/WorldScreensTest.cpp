@@ -82,6 +82,21 @@ TEST_F(WorldScreensTest, HoldingPoursTheGemsInStepByStepAndTheScreenClosesOnceTh
     EXPECT_TRUE(Game.CanTap("Worlds"));
 }
 
+TEST_F(WorldScreensTest, AQuickSecondPressKeepsThePaceOfOneHold) {
+    Start(40);
+    ComeHomeFromAWin();
+    Press();
+    Lift();
+    Press();
+    EXPECT_EQ(Balance(), 32) << "each press pays a step at once";
+    // The first hold, still waiting out its pause, must not wake to pay beside the second.
+    Game.Wait(0.04f);
+    EXPECT_EQ(Balance(), 32);
+    Game.Wait(0.06f);
+    EXPECT_EQ(Balance(), 28);
+    Lift();
+}
+
 TEST_F(WorldScreensTest, AfterABuiltObjectHoldingGoesOnByItselfOnlyWhileTheFingerStaysDown) {
     for (const bool staysDown : {true, false}) {
         Start(40);
@@ -196,6 +211,43 @@ TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfT
     EXPECT_TRUE(Game.CanTap("Play"));
     EXPECT_TRUE(Game.CanTap("Worlds"));
     EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy()) << "the home world is back";
+}
+
+TEST_F(WorldScreensTest, TheListTicksTheBuiltWorldsWhateverTheOneInProgressSays) {
+    const struct {
+        int World;
+        std::vector<std::string> Percent;
+        std::vector<bool> Ticked;
+    } cases[] = {
+        {1, {"100%", "67%"}, {true, false}},
+        {2, {"100%", "100%"}, {true, true}},
+    };
+    for (const auto& progress : cases) {
+        Start(0, progress.World, 4);
+        Game.Tap("Worlds");
+        Game.Wait(0.5f);
+        for (const int number : {1, 2}) {
+            MetaScrollViewItem& cell = Cell(number);
+            EXPECT_EQ(cell.MetaProgressText->PlainText(), progress.Percent[number - 1]) << progress.World << number;
+            EXPECT_EQ(cell.TickIcon->IsActive(), progress.Ticked[number - 1]) << progress.World << number;
+            EXPECT_NE(cell.ProgressIcon->IsActive(), progress.Ticked[number - 1]) << progress.World << number;
+            EXPECT_FALSE(cell.IsLocked());
+        }
+        Game.Tap("Close");
+        Relaunch();
+    }
+}
+
+TEST_F(WorldScreensTest, ALockShakesAsTheListsConfigSays) {
+    Game.Configure("MetaScrollViewAnimationConfig", R"({"LockPunch": [0, 0, 30], "LockPunchDuration": 3})");
+    Start(0);
+    Game.Tap("Worlds");
+    Game.Wait(0.5f);
+    Game.Tap("World2/Open");
+    Game.Wait(1.5f);
+    EXPECT_NE(Cell(2).LockTransform->LocalEuler(), Vec3(0)) << "still shaking, long after a short shake";
+    Game.Wait(2);
+    EXPECT_EQ(Cell(2).LockTransform->LocalEuler(), Vec3(0));
 }
 
 TEST_F(WorldScreensTest, TheListOpensOnTheWorldInProgressWithASmallSwing) {

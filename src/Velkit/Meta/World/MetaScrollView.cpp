@@ -21,8 +21,9 @@ const Vec3 ProfileIconPlace{425, 0, 0};
 
 } // namespace
 
-void ScrollerController::Initialize(ui::RecyclingList& scroller) {
+void ScrollerController::Initialize(ui::RecyclingList& scroller, const MetaScrollViewAnimationConfig& config) {
     _data.clear();
+    _config = config;
     _myScroller = scroller;
     scroller.SetSource(*this);
 }
@@ -33,6 +34,7 @@ float ScrollerController::GetCellViewSize(int /*dataIndex*/) {
 
 ui::ListCell& ScrollerController::GetCellView(ui::RecyclingList& list, int dataIndex) {
     auto& cell = list.TakeCell<MetaScrollViewItem>(MetaScrollViewItem::Create);
+    cell.AnimationConfig = _config;
     cell.SetData(_data.at(dataIndex));
     return cell;
 }
@@ -42,7 +44,7 @@ void MetaScrollView::Initialize() {
     _metaWorlds.clear();
     _metaUpgradeSystem = &Systems().MetaSystem().GetMetaUpgradeSystem(nullptr);
     _scrollerController = std::make_unique<ScrollerController>();
-    _scrollerController->Initialize(*_viewRefs.ScrollRect);
+    _scrollerController->Initialize(*_viewRefs.ScrollRect, _config);
     BuildRows();
     Animator& clouds = *_viewRefs.CloudAnimator;
     clouds.SetSpeed(_config.CloudAnimationSpeed);

@@ -20,7 +20,8 @@ class MetaScrollViewItem;
 /// Serves the world list's rows to its recycling list.
 class ScrollerController : public Object, public ui::ListSource {
 public:
-    void Initialize(ui::RecyclingList& scroller);
+    /// The cells take their lock's shake from `config`.
+    void Initialize(ui::RecyclingList& scroller, const MetaScrollViewAnimationConfig& config);
     void SetData(std::vector<ScrollerData> data) { _data = std::move(data); }
     const std::vector<ScrollerData>& Data() const { return _data; }
     ui::RecyclingList& MyScroller() const { return *_myScroller; }
@@ -32,6 +33,7 @@ public:
 private:
     std::vector<ScrollerData> _data;
     Ref<ui::RecyclingList> _myScroller;
+    MetaScrollViewAnimationConfig _config;
 };
 
 struct MetaScrollViewRefs : BaseFullScreenViewRefs {
