@@ -26,13 +26,14 @@ void CheckMesh(const Mesh& mesh) {
     }
 }
 
-/// A material's colour at its mask: grey is lifted towards white, so that what is still to be built reads as a sketch.
+/// A material's colour at its mask: a pale grey that follows the lightness only a little, so that what is still to be
+/// built reads as a sketch, and a white part as clearly as a coloured one.
 Color Masked(Color color, float mask) {
     if (mask >= 1) {
         return color;
     }
     const float lightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-    const float grey = 0.55f + 0.4f * lightness;
+    const float grey = 0.56f + 0.2f * lightness;
     return Lerp(Color{grey, grey, grey, color.a}, color, mask);
 }
 

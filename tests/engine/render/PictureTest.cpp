@@ -215,6 +215,16 @@ TEST_F(PictureTest, AMaskedMeshIsGreyUntilItFillsToItsOwnColour) {
     Shoot();
     EXPECT_TRUE(Shows(150, 100, Red));
     EXPECT_LT(At(50, 100).g, 0.05f) << "the lit one is its own colour too";
+
+    // A white part shows its filling as plainly as a coloured one.
+    Material white{.Tint = colors::White, .Lit = false, .Mask = 0};
+    flat.SetMaterial(white);
+    Shoot();
+    EXPECT_LT(At(150, 100).r, 0.8f) << "unbuilt";
+    white.Mask = 1;
+    flat.SetMaterial(white);
+    Shoot();
+    EXPECT_TRUE(Shows(150, 100, colors::White)) << "built";
 }
 
 } // namespace
