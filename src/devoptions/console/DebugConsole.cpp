@@ -1,5 +1,6 @@
 #include "devoptions/console/DebugConsole.h"
 
+#include "Velkit/UI/Feedback/ButtonImpact.h"
 #include "Velkit/UI/Widgets.h"
 #include "devoptions/console/RangeSlider.h"
 #include "engine/ui/TextField.h"
@@ -30,13 +31,17 @@ private:
     Action _refresh;
 };
 
+/// Roughly how wide a name is shown; names are made of plain Latin letters.
+float NameWidth(const std::string& name) {
+    constexpr float LetterWidth = 0.5f * LabelSize;
+    return static_cast<float>(name.size()) * LetterWidth;
+}
+
 /// The row for an option's controls, labelled on its left; a name too long to be read beside controls that wide gets
 /// a line of its own.
 ui::Node& LabelledRow(ui::Node& card, const std::string& name, float controlsWidth) {
-    // Roughly the width of a letter of the label; names are made of plain Latin letters.
-    constexpr float LetterWidth = 0.5f * LabelSize;
     const LabelStyle style{.Size = LabelSize, .Align = TextAlign::Left};
-    if (static_cast<float>(name.size()) * LetterWidth > RowWidth - controlsWidth - space::Snug) {
+    if (NameWidth(name) > RowWidth - controlsWidth - space::Snug) {
         Label(card, name, style).Wide(RowWidth);
         auto& row = ui::Row(card, {.Gap = space::Snug}).Wide(RowWidth).Tall(ControlHeight);
         ui::Spacer(row);
@@ -49,7 +54,7 @@ ui::Node& LabelledRow(ui::Node& card, const std::string& name, float controlsWid
 
 BaseButton& Key(ui::Node& parent, const std::string& name, const std::string& label, Vec2 size, Action onTap) {
     auto& button = Button(parent, name, label, Surface::Inset, {.Size = size});
-    button.OnClick.Subscribe(button, std::move(onTap));
+    OnTap(button, button, std::move(onTap));
     return button;
 }
 
@@ -90,7 +95,10 @@ void AddControl(ui::Node& card, const std::string& name, const SwitchOption& opt
     constexpr float SwitchWidth = 232;
     auto& toggle = Switch(LabelledRow(card, name, SwitchWidth), name);
     toggle.SetOnSilently(option.Get());
-    toggle.OnValueChanged.Subscribe(toggle, [option](bool isOn) { option.Set(isOn); });
+    toggle.OnValueChanged.Subscribe(toggle, [option](bool isOn) {
+        PlayButtonImpact();
+        option.Set(isOn);
+    });
     toggle.Add<Refresher>([&toggle, option] {
         if (toggle.IsOn() != option.Get()) {
             toggle.SetOnSilently(option.Get());
@@ -121,10 +129,14 @@ void AddControl(ui::Node& card, const std::string& name, const NumberOption& opt
     });
 }
 
+/// The name keeps its room, and a long value, such as a device's id, shrinks into what is left.
 void AddControl(ui::Node& card, const std::string& name, const TextOption& option) {
-    constexpr float ValueWidth = 520;
-    auto& value = Label(LabelledRow(card, name, ValueWidth), "",
-                        {.Size = LabelSize, .Ink = ink::Quiet, .Align = TextAlign::Right})
+    auto& row = ui::Row(card, {.Gap = space::Snug}).Wide(RowWidth).Tall(ControlHeight);
+    // A little over the estimate, so that the name is never the one to shrink.
+    Label(row, name, {.Size = LabelSize, .Align = TextAlign::Left})
+        .Wide(std::min(NameWidth(name) * 1.15f, RowWidth / 2));
+    auto& value = Label(row, "", {.Size = LabelSize, .Ink = ink::Quiet, .Align = TextAlign::Right})
+                      .FillWidth()
                       .Named(name + "Value");
     value.Add<Refresher>([&value, option] {
         if (std::string text = option.Get(); value.Content() != text) {

@@ -207,5 +207,52 @@ TEST_F(DevOptionsTest, AnUnreadableAnswerIsAFailureThatCachesNothing) {
     EXPECT_EQ(ask(), false) << "from the cache";
 }
 
+/// A cloud that answers each call when the test says.
+class HeldCloud final : public platform::ICallableFunctions {
+public:
+    Future<Json> Call(std::string /*function*/, Json /*arguments*/) override {
+        return Calls.emplace_back().GetFuture();
+    }
+
+    std::vector<Promise<Json>> Calls;
+};
+
+TEST_F(DevOptionsTest, ChecksMadeWhileOneIsPendingEachAskAndTheLastAnswerToArriveIsKept) {
+    LaunchAllowed(false);
+    auto cloud = std::make_unique<HeldCloud>();
+    HeldCloud& held = *cloud;
+    platform::ReplaceService<platform::ICallableFunctions>(std::move(cloud));
+    Game.AdvanceClock(6 * 3600 + 1); // past the refusal that the game began with
+    auto& gate = devoptions::DebugAccessValidator::Instance();
+
+    std::array<std::optional<bool>, 2> answers;
+    for (std::size_t call = 0; call < answers.size(); ++call) {
+        gate.GetDebuggerAvailability().Then(
+            Owner, [&answers, call](const Future<bool>& isAllowed) { answers.at(call) = isAllowed.Get(); });
+    }
+    bool hasRun = false;
+    gate.ExecuteCommand([&hasRun] { hasRun = true; });
+    Game.Step(2);
+    ASSERT_EQ(held.Calls.size(), 3) << "none waits for another";
+
+    const auto answer = [this, &held](std::size_t call, bool isAllowed) {
+        held.Calls.at(call).Resolve(Json::Members{{"IsAllowed", isAllowed}});
+        Game.Step(2);
+    };
+    answer(1, true);
+    EXPECT_EQ(answers[1], true);
+    EXPECT_FALSE(answers[0]) << "still pending";
+    answer(2, false);
+    EXPECT_FALSE(hasRun) << "the command had its own answer";
+    EXPECT_FALSE(gate.IsKnownToBeAllowed());
+    answer(0, true);
+    EXPECT_EQ(answers[0], true);
+    EXPECT_TRUE(gate.IsKnownToBeAllowed()) << "the last to arrive is the one kept";
+    bool runsNow = false;
+    gate.ExecuteCommand([&runsNow] { runsNow = true; });
+    EXPECT_TRUE(runsNow) << "from the cache, with no call";
+    EXPECT_EQ(held.Calls.size(), 3);
+}
+
 } // namespace
 } // namespace velkit

@@ -9,8 +9,11 @@
 #include "Velkit/StarSystem/StarLevelSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/UI/IUISystem.h"
+#include "engine/core/Files.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Text.h"
 #include "game/devoptions/DevOptionsTest.h"
+#include "platform/local/SystemSheet.h"
 
 namespace velkit {
 namespace {
@@ -94,6 +97,26 @@ TEST_F(DevOptionsTest, AtHomeOnAnAllowedDeviceEveryOptionActs) {
         Enter("StarsToAdd", typed);
         EXPECT_EQ(FieldValue("StarsToAdd"), kept) << typed;
     }
+}
+
+TEST_F(DevOptionsTest, AFullLengthAttributionIdFitsBesideItsName) {
+    const std::string id = "9f3b2c7a41d0e8f65a2b9c4d7e1f0a38";
+    const Json services = Json::Members{{"attribution", Json::Members{{"id", id}}},
+                                        {"functions", Json::Members{{"allowList", Json::Array{id}}}}};
+    Files::Write(Data.Path() + "/services.json", services.Dump());
+    Game.Launch();
+    Game.ReachBoard();
+    OpenConsole("Pause");
+    Game.Step(2);
+
+    auto& value = dynamic_cast<ui::Text&>(*platform::sheet::Canvas().FindDescendant("AttributionIdValue"));
+    ASSERT_EQ(value.Content(), id);
+    auto& name = dynamic_cast<ui::Text&>(*value.Parent()->Children().front());
+    ASSERT_EQ(name.Content(), "AttributionId");
+    EXPECT_FALSE(name.IsOverflowing());
+    EXPECT_FALSE(value.IsOverflowing());
+    EXPECT_GE(name.FittedSize(), 52) << "the name keeps its size";
+    EXPECT_GE(value.FittedSize(), 36) << "the id can still be read";
 }
 
 TEST_F(DevOptionsTest, ATiersZapCountIsKeptFromItsFirstReadingUntilTheNextStart) {
@@ -324,6 +347,8 @@ TEST_F(DevOptionsTest, WithoutCloudSavingDeletingTheStateAndClearingPrefsEraseTh
     Game.Configure("StateSaving", R"({"Settings": {"IsEnabled": false}})");
     for (const char* option : {"DeleteRemoteState", "ClearPrefs"}) {
         LaunchAllowed(true);
+        // As a system might, in its last words.
+        Engine::Current().Quitting.Subscribe(Owner, [this] { Game.Set("CurrentLevel", 8); });
         OpenConsole("Settings");
         Game.Tap(option);
         Game.Until([] { return Engine::Current().HasQuit(); }, "the game to quit");
