@@ -259,6 +259,25 @@ NAMED_ENUM(LocalizedTextKeys,
     TagText_4,
     TagText_5,
     Common_Bundles,
+    Common_TimeDaysHours,
+    Common_TimeHoursMinutes,
+    Common_TimeMinutesSeconds,
+    Common_TimeSeconds,
+    Common_TimeHours,
+    Common_TimeMinutes,
+    Common_TimeHoursAndMinutes,
+    LevelComplete_Affirmation1,
+    LevelComplete_Affirmation2,
+    LevelComplete_Affirmation3,
+    LevelComplete_Affirmation4,
+    LevelComplete_Affirmation5,
+    LevelComplete_Affirmation6,
+    LevelComplete_Affirmation7,
+    LevelComplete_Affirmation8,
+    LevelComplete_Affirmation9,
+    LevelComplete_Affirmation10,
+    LevelComplete_Affirmation11,
+    LevelComplete_Affirmation12,
 
     // The puzzle's texts.
     Game_Booster_Hint_Name = 10000,
@@ -356,7 +375,11 @@ NAMED_ENUM(LocalizedTextKeys,
     Game_Combo,
     Game_GameplayTutorial_Pan,
     Game_MechanicsUnlock_Bidirectional_Title,
-    Game_MechanicsUnlock_Bidirectional_Description);
+    Game_MechanicsUnlock_Bidirectional_Description,
+    Game_Powerup_RocketName,
+    Game_Powerup_ExtraTimeName,
+    Game_StreakInfoView_ZapCount,
+    Game_Revive_OutOfOneStar_Description);
 // clang-format on
 
 using Key = LocalizedTextKeys;
