@@ -12,8 +12,9 @@ namespace drive {
 namespace {
 
 constexpr float TapPatienceSeconds = 6;
-/// Below this a text is not read at a glance on a phone, in canvas units.
-constexpr float SmallestReadableSize = 36;
+/// Below this a text is not read at a glance on a phone, in canvas units: three quarters of the smallest size that
+/// the screens set.
+constexpr float SmallestReadableSize = 32;
 
 /// Visits the active part of the interface, leaving out the board's many nodes where it can.
 void ForEachShown(Node& node, const std::function<void(ui::Node&)>& visit) {
@@ -117,8 +118,12 @@ std::vector<std::string> GameDriver::CutTexts() const {
         if (!text || text->PlainText().empty() || text->Tint().a == 0 || !ui::Canvas::Of(*text)) {
             return;
         }
+        const float scale = CanvasScaleOf(*text);
+        if (scale < 0.01f) {
+            return; // Shrunk to nothing: not shown, or about to grow in.
+        }
         text->UpdateLayout();
-        const float size = text->FittedSize() * CanvasScaleOf(*text);
+        const float size = text->FittedSize() * scale;
         if (text->IsOverflowing()) {
             faults.push_back(fmt::format("{}: \"{}\" does not fit", TextLabelOf(*text), text->PlainText()));
         } else if (size < SmallestReadableSize) {
