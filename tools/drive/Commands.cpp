@@ -1,5 +1,7 @@
 #include "drive/Commands.h"
 
+#include "engine/device/Device.h"
+
 namespace drive {
 namespace {
 
@@ -148,6 +150,8 @@ const Command Commands[] = {
     {"remote TOPIC JSON", "publish a remote payload", Remote, false},
     {"service NAME STATE", "make a service, or all, online, slow, offline or failing", Service, false},
     {"config NAME JSON", "merge over assets/config/NAME.json from the next launch on", Configure, false},
+    {"device-language CODE", "make the device speak a language, such as de, until the game is killed",
+     [](Call& c) { Device::Get().EditFacts().LanguageCode = c.Arguments.Word(); }},
     {"clock +SECONDS | ISO-TIME", "set the clock", [](Call& c) { c.Game.SetClock(c.Arguments.Moment(c.Game.Clock())); },
      false},
     {"background SECONDS", "leave the game and come back", [](Call& c) { c.Game.Background(c.Arguments.Number()); }},

@@ -36,7 +36,7 @@ const Creative& CreativeFor(int turn) {
 ui::Panel& AddAdLabel(Node& parent, std::string text, float size) {
     auto& label = ui::AddPanel(parent, {.Tint = Color::Hex(0xFFCB45), .Radius = size * 0.4f});
     label.AsRow({.Padding = {size * 0.5f, size * 0.2f}});
-    ui::AddText(label, std::move(text), {.Size = size, .Wrap = false}, sheet::Ink);
+    ui::AddText(label, sheet::Say(text), {.Size = size, .Wrap = false}, sheet::Ink);
     return label;
 }
 
