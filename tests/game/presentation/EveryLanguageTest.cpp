@@ -1,4 +1,5 @@
 #include "Velkit/Localization/Language.h"
+#include "engine/device/Device.h"
 #include "support/GameTest.h"
 
 namespace velkit {
@@ -46,7 +47,13 @@ TEST_P(EveryLanguage, NoTextIsCutAndEveryButtonTakesAFingertip) {
     Visit("SagaMainMenu/PoolParty", "PoolPartyJoinView/Close");
     Visit("SagaMainMenu/LimitedOffer", "BasicFullScreenOffer/Close");
     Visit("SagaMainMenu/StreakInfo", "StreakInfoView/Ok");
-    Visit("GameMenu/Market", "GameMenu/Home");
+    // The device speaks the language too, as the store's sheet does.
+    Device::Get().EditFacts().LanguageCode = LanguageExtension::GetTwoLetterISORegionName(GetParam());
+    Game.Tap("GameMenu/Market");
+    ExpectFits("the market");
+    Visit("coins_500/Buy", "StoreSheet/Cancel");
+    Game.Tap("PurchaseFailedView/Ok");
+    Game.Tap("GameMenu/Home");
 
     Game.Tap("SagaMainMenu/Play");
     Game.ReachBoard();
