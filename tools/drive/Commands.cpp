@@ -127,6 +127,11 @@ const Command Commands[] = {
     {"wait SECONDS", "let time pass", [](Call& c) { c.Game.Wait(c.Arguments.Number()); }},
     {"until VIEW", "wait for a view to show", [](Call& c) { c.Game.Until(c.Arguments.View()); }},
     {"tap NAME | X Y", "tap a button, or a pixel counted from the top left", Tap},
+    {"hold NAME SECONDS", "press a button and lift the finger later",
+     [](Call& c) {
+         const std::string name(c.Arguments.Word());
+         c.Game.Hold(name, c.Arguments.Number());
+     }},
     {"drag X Y X Y [SECONDS]", "drag, and rest before lifting", [](Call& c) { Drag(c, false); }},
     {"flick X Y X Y [SECONDS]", "drag, and lift on the move", [](Call& c) { Drag(c, true); }},
     {"pinch FACTOR", "above 1 zooms in", [](Call& c) { c.Game.Pinch(c.Arguments.Number()); }},

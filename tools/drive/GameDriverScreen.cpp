@@ -155,6 +155,19 @@ std::vector<std::string> GameDriver::SmallTouchAreas() const {
 }
 
 void GameDriver::Tap(std::string_view name) {
+    TapAt(SteadyPointOf(name));
+}
+
+void GameDriver::Hold(std::string_view name, float seconds) {
+    const Vec2 point = SteadyPointOf(name);
+    Input::Get().PointerDown(0, point);
+    Step();
+    Wait(seconds);
+    Input::Get().PointerUp(0, point);
+    Step();
+}
+
+Vec2 GameDriver::SteadyPointOf(std::string_view name) {
     // A button that is still sliding in would be gone from under the finger by the time it lifts.
     std::optional<Vec2> point;
     const auto isSteady = [&] {
@@ -165,7 +178,7 @@ void GameDriver::Tap(std::string_view name) {
     if (!TryUntil(isSteady, TapPatienceSeconds)) {
         throw DriveError(fmt::format("cannot tap {}: {}; {}", name, WhyNotTappable(name), Describe()));
     }
-    TapAt(*point);
+    return *point;
 }
 
 void GameDriver::TapAt(Vec2 point) {

@@ -139,4 +139,12 @@ void BaseLevelCompleteView::HomeButtonClicked() {
     }
 }
 
+void BaseLevelCompleteView::GiveMetaCurrency() {
+    const ILevelSystem& levels = Systems().LevelSystem();
+    if (levels.ActiveLevelInfo().IsEligibleForMetaCurrency) {
+        const int amount = TruncateToInt(levels.ActiveLevelData().SecondaryRewardData.RewardAmount);
+        Systems().CurrencySystem().AddCurrency(CurrencyType::MetaCurrency, amount, GameItemSource::LevelComplete);
+    }
+}
+
 } // namespace velkit
