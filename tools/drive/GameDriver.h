@@ -91,6 +91,12 @@ public:
     /// Whether a shown text contains `part`.
     bool Shows(std::string_view part) const;
     std::vector<std::string> Blockers() const;
+    /// The shown texts that do not fit their boxes even at their smallest, or are set too small to read, as
+    /// "path: text".
+    std::vector<std::string> CutTexts() const;
+    /// The buttons that a tap would reach whose touch area is under a fingertip each way, as "View/Name: WxH"
+    /// in canvas units; a neighbour that takes part of the area counts against it.
+    std::vector<std::string> SmallTouchAreas() const;
     /// One line on what is open and tappable, for error messages.
     std::string Describe() const;
     void Shot(const std::string& file) const;
