@@ -72,7 +72,7 @@ void LongPlay::Session() {
     // Some days nothing goes right, and the player keeps at it until the hearts run out.
     const bool isBadDay = Chance(0.12);
     const double lossChance = isBadDay ? 0.8 : _options.LossChance;
-    for (int levels = isBadDay ? 10 : Between(1, 6); levels > 0 && _highestLevel < _options.UntilLevel; --levels) {
+    for (int levels = isBadDay ? 12 : Between(1, 6); levels > 0 && _highestLevel < _options.UntilLevel; --levels) {
         if (!ReachLevel()) {
             return;
         }

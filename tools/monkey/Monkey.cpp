@@ -305,7 +305,9 @@ void Monkey::CheckRecovery() {
     while (!staysReady()) {
         if (_summary.PlayedSeconds - start > RecoverySeconds) {
             throw drive::DriveError(
-                fmt::format("no level within {} s of sensible taps; {}", RecoverySeconds, _game.Describe()));
+                fmt::format("no level within {} s of sensible taps, with {} lives at {} and the next at {}; {}",
+                            RecoverySeconds, _game.Get("LivesCount").Dump(), _game.Clock().EpochSeconds(),
+                            _game.Get("LiveResetTime").Dump(), _game.Describe()));
         }
         if (_game.IsOpen(Views::LivesPopup) && _game.Get("LivesCount").AsInt() == 0) {
             constexpr std::string_view Refills[] = {"RefillFree", "LifeForAd", "Refill"};
@@ -319,8 +321,16 @@ void Monkey::CheckRecovery() {
                 ++heartWaits;
                 _game.Background(25 * Minute);
             }
-            if (_game.Get("LivesCount").AsInt() == 0) {
+            if (_game.Get("LivesCount").AsInt() > 0) {
                 continue;
+            }
+            if (heartWaits < 3) {
+                continue;
+            }
+            // A clock that was set back holds the next heart back as long, so that turning it to and fro earns
+            // nothing. The player waits, as the popup says.
+            if (_game.Get("LiveResetTime").AsInt64() > _game.Clock().EpochSeconds()) {
+                return;
             }
         }
         _game.Wait(_game.PressOn() ? 0.5f : 0.25f);
