@@ -48,6 +48,8 @@ public:
     void Kill();
     void Relaunch();
     bool IsRunning() const { return _engine.has_value(); }
+    /// Whether the game has closed itself, as it does after erasing the player's data.
+    bool HasQuit() const { return _engine && _engine->HasQuit(); }
     /// Leaves the game in the background while the clock goes on.
     void Background(double seconds);
     /// Merges JSON over assets/config/<name>.json from the next launch on.

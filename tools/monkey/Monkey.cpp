@@ -37,7 +37,8 @@ std::string Monkey::Summary::Describe() const {
 Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {}
 
 std::string Monkey::ReplayCommand(const Options& options) {
-    return fmt::format("build/bin/monkey chaos --seed {} --minutes {}", options.Seed, options.Minutes);
+    return fmt::format("build/bin/monkey chaos --seed {} --minutes {} --check-every {} --verbose", options.Seed,
+                       options.Minutes, options.CheckEverySeconds);
 }
 
 Monkey::Summary Monkey::Run() {
@@ -52,7 +53,16 @@ Monkey::Summary Monkey::Run() {
         ++_summary.Launches;
         double nextCheck = _options.CheckEverySeconds;
         while (_summary.PlayedSeconds < _options.Minutes * Minute) {
-            action = Act();
+            try {
+                action = Act();
+            } catch (const drive::GameFault&) {
+                throw;
+            } catch (const drive::DriveError&) {
+                if (!_game.HasQuit()) {
+                    throw;
+                }
+                action = "an action, during which the game closed itself";
+            }
             ++_summary.Actions;
             if (Tell) {
                 Tell(fmt::format("{:7.1f} s  {}", _summary.PlayedSeconds, action));
@@ -80,7 +90,7 @@ Monkey::Summary Monkey::Run() {
 }
 
 std::string Monkey::Act() {
-    if (!_game.IsRunning()) {
+    if (!_game.IsRunning() || _game.HasQuit()) {
         _game.Launch();
         ++_summary.Launches;
         return "a launch after the game was killed";
@@ -292,7 +302,7 @@ std::string Monkey::Restart() {
 void Monkey::CheckRecovery() {
     ++_summary.Checks;
     _game.Service("all", "online");
-    if (!_game.IsRunning()) {
+    if (!_game.IsRunning() || _game.HasQuit()) {
         _game.Launch();
         ++_summary.Launches;
     }
@@ -339,10 +349,17 @@ void Monkey::CheckRecovery() {
 }
 
 void Monkey::NoteResets() {
-    if (_game.IsRunning()) {
-        const auto open = _game.OpenViews();
-        _mayReset |=
-            std::ranges::any_of(ResettingViews, [&](Views view) { return std::ranges::count(open, view) > 0; });
+    // Looking only where the view system keeps its views is much cheaper than reading the whole screen each time.
+    if (!_game.IsRunning()) {
+        return;
+    }
+    for (const Node* scene : Node::Root().Children()) {
+        const Node* canvas = scene->Find("Canvas");
+        const Node* views = canvas ? canvas->Find("Views") : nullptr;
+        for (const Node* view : views ? views->Children() : std::vector<Node*>{}) {
+            _mayReset |= view->IsActiveInHierarchy() &&
+                         std::ranges::any_of(ResettingViews, [&](Views each) { return view->Name() == NameOf(each); });
+        }
     }
 }
 

@@ -10,7 +10,8 @@ using namespace monkey;
 
 namespace {
 
-constexpr const char* Usage = "usage: monkey chaos [--seed N | --seeds FIRST-LAST] [--minutes M] [--verbose]\n"
+constexpr const char* Usage = "usage: monkey chaos [--seed N | --seeds FIRST-LAST] [--minutes M] [--check-every S] "
+                              "[--verbose]\n"
                               "       monkey campaign [--seed N] [--levels N] [--days D] [--verbose]";
 
 struct Flags {
@@ -18,6 +19,7 @@ struct Flags {
     std::uint64_t FirstSeed = 1;
     std::uint64_t LastSeed = 1;
     double Minutes = 10;
+    double CheckEverySeconds = 90;
     int Levels = 330;
     double Days = 365;
     bool IsVerbose = false;
@@ -36,6 +38,8 @@ Flags ParseFlags(const std::vector<std::string>& words) try {
             flags.LastSeed = ParseNumber<std::uint64_t>(ends.at(1)).value();
         } else if (word == "--minutes") {
             flags.Minutes = ParseNumber<double>(words.at(++i)).value();
+        } else if (word == "--check-every") {
+            flags.CheckEverySeconds = ParseNumber<double>(words.at(++i)).value();
         } else if (word == "--levels") {
             flags.Levels = ParseNumber<int>(words.at(++i)).value();
         } else if (word == "--days") {
@@ -72,7 +76,7 @@ int RunChaos(const Flags& flags) {
         drive::Player game;
         game.Options.DataFolder = data.Path();
         game.Options.Seed = seed;
-        Monkey monkey(game, {.Seed = seed, .Minutes = flags.Minutes});
+        Monkey monkey(game, {.Seed = seed, .Minutes = flags.Minutes, .CheckEverySeconds = flags.CheckEverySeconds});
         if (flags.IsVerbose) {
             monkey.Tell = Say;
         }
