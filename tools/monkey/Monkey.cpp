@@ -30,8 +30,8 @@ constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSu
 } // namespace
 
 std::string Monkey::Summary::Describe() const {
-    return fmt::format("{} actions, {} checks, {} launches, {} payloads, level {}, {:.0f} s played", Actions, Checks,
-                       Launches, Payloads, HighestLevel, PlayedSeconds);
+    return fmt::format("{} actions, {} checks, {} launches, {} payloads, {} purchases, level {}, {:.0f} s played",
+                       Actions, Checks, Launches, Payloads, Purchases, HighestLevel, PlayedSeconds);
 }
 
 Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {}
@@ -138,10 +138,26 @@ std::string Monkey::TapSomething() {
         _game.Step();
         return "a frame with nothing to tap";
     }
-    ui::Button& button = *buttons.at(Between(0, static_cast<int>(buttons.size()) - 1));
+    // Now and then it goes for what moves money or rewards, which a random pick seldom reaches.
+    static constexpr std::string_view Valuable[] = {"Buy",     "Pay",    "WatchAd", "LifeForAd", "Refill",   "Claim",
+                                                    "Collect", "Market", "Shop",    "NoAds",     "PiggyBank"};
+    std::vector<ui::Button*> valuable;
+    for (ui::Button* each : buttons) {
+        if (std::ranges::count(Valuable, each->Name()) > 0) {
+            valuable.push_back(each);
+        }
+    }
+    const auto& pool = !valuable.empty() && Chance(0.3) ? valuable : buttons;
+    ui::Button& button = *pool.at(Between(0, static_cast<int>(pool.size()) - 1));
     const std::string name = button.Path();
     const Vec2 point = ui::FindTapPoint(button).value();
     _game.TapAt(point);
+    // Paying, or watching an ad for a reward, is where a kill hurts most.
+    if ((button.Name() == "Pay" || Contains(name, "HouseAd")) && Chance(0.3)) {
+        _game.Step(Between(0, 20));
+        _game.Kill();
+        return "tap " + name + ", and kill the game";
+    }
     if (Chance(0.2)) {
         _game.Step(Between(0, 8));
         _game.TapAt(point);
@@ -346,6 +362,35 @@ void Monkey::CheckRecovery() {
         _game.Wait(_game.PressOn() ? 0.5f : 0.25f);
     }
     CheckPurchases(true);
+    CheckCoins();
+}
+
+void Monkey::CheckCoins() {
+    if (_hasRestored) {
+        return;
+    }
+    // The lifetime ledger lives on the device alone, so only an install that was never restored from the cloud can
+    // be held to it.
+    const auto ledger = Json::TryParse(_game.Get("LifeTimeEconomyJourneyData").AsString());
+    if (!ledger || !ledger->IsObject()) {
+        return;
+    }
+    const auto total = [&](std::string_view side) {
+        std::int64_t sum = 0;
+        if (const Json* causes = ledger->Find(side); causes && causes->IsObject()) {
+            for (const auto& [cause, items] : causes->AsObject()) {
+                const Json* coins = items.IsObject() ? items.Find("Coin") : nullptr;
+                sum += coins && coins->IsInteger() ? coins->AsInt64() : 0;
+            }
+        }
+        return sum;
+    };
+    const std::int64_t expected = total("Source") - total("Sink");
+    const std::int64_t coins = _game.Get("Coins").AsInt64();
+    if (coins != expected) {
+        throw drive::DriveError(fmt::format("the player holds {} coins, but the ledger accounts for {}: {}", coins,
+                                            expected, ledger->Dump()));
+    }
 }
 
 void Monkey::NoteResets() {
@@ -387,6 +432,7 @@ void Monkey::CheckPurchases(bool isSettled) {
         return;
     }
     std::set<std::string> seen;
+    _summary.Purchases = std::max(_summary.Purchases, static_cast<int>(records->At("Records").AsArray().size()));
     for (const Json& record : records->At("Records").AsArray()) {
         const std::string id = record.At("TransactionID").AsString();
         if (!seen.insert(id).second) {

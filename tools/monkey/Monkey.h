@@ -26,6 +26,8 @@ public:
         int Checks = 0;
         int Launches = 0;
         int Payloads = 0;
+        /// The most purchases on record at once.
+        int Purchases = 0;
         int HighestLevel = 0;
         double PlayedSeconds = 0;
         std::string Describe() const;
@@ -56,6 +58,8 @@ private:
     void CheckRecovery();
     void CheckProgress();
     void CheckPurchases(bool isSettled);
+    /// Every coin the player holds was earned once, and every coin spent was taken once.
+    void CheckCoins();
     void NoteResets();
 
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
@@ -70,6 +74,7 @@ private:
     int _highestLevel = 0;
     /// Set once the player has been offered to erase or restore, which may take progress back.
     bool _mayReset = false;
+    bool _hasRestored = false;
 };
 
 } // namespace monkey
