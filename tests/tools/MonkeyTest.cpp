@@ -8,6 +8,9 @@ namespace monkey {
 namespace {
 
 using MonkeyTest = GameTest;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class ChaosSeedTest : public GameTest, public testing::WithParamInterface<int> {};
 
@@ -21,6 +24,34 @@ TEST_P(ChaosSeedTest, NothingTheMonkeyDoesKeepsThePlayerFromALevelOrTakesWhatIsT
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChaosSeedTest, testing::Values(3, 17, 40, 77));
+
+TEST_F(MonkeyTest, AFaultIsCaughtAndReportedWithTheCommandThatReplaysIt) {
+    struct Case {
+        const char* Key;
+        engine::Json Value;
+        const char* Expected;
+    };
+    const std::string twice = R"({"Records": [{"TransactionID": "t1", "SkuId": "coins", "Status": "RewardClaimed"},
+                                              {"TransactionID": "t1", "SkuId": "coins", "Status": "RewardClaimed"}]})";
+    for (const Case& c : {Case{"InAppRecords", twice, "the purchase t1 is recorded twice"},
+                          Case{"Coins", 123456, "coins, but the ledger accounts for"}}) {
+        SCOPED_TRACE(c.Key);
+        const TempFolder install;
+        Game.Options.DataFolder = install.Path();
+        // Some launches in, the saved state is tampered with as no player could.
+        int launches = 0;
+        Game.BeforeLaunch = [&] {
+            if (++launches == 6) {
+                Game.Set(c.Key, c.Value);
+            }
+        };
+        Monkey monkey(Game, {.Seed = 17, .Minutes = 2.5, .CheckEverySeconds = 50});
+        EXPECT_THAT([&] { monkey.Run(); },
+                    ThrowsMessage<drive::DriveError>(AllOf(HasSubstr("chaos seed 17 failed"), HasSubstr(c.Expected),
+                                                           HasSubstr("replay: build/bin/monkey chaos --seed 17"))));
+        Game.Kill();
+    }
+}
 
 TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts) {
     LongPlay player(Game, {.Seed = 5, .UntilLevel = 45, .LossChance = 0.3});
