@@ -11,7 +11,7 @@ using namespace monkey;
 namespace {
 
 constexpr const char* Usage = "usage: monkey chaos [--seed N | --seeds FIRST-LAST] [--minutes M] [--check-every S] "
-                              "[--verbose]\n"
+                              "[--shot FILE.png] [--verbose]\n"
                               "       monkey campaign [--seed N] [--levels N] [--days D] [--verbose]";
 
 struct Flags {
@@ -23,6 +23,8 @@ struct Flags {
     int Levels = 330;
     double Days = 365;
     bool IsVerbose = false;
+    /// Where the last picture of a run goes: how the game looked as it ended or failed.
+    std::string Shot;
 };
 
 Flags ParseFlags(const std::vector<std::string>& words) try {
@@ -44,6 +46,8 @@ Flags ParseFlags(const std::vector<std::string>& words) try {
             flags.Levels = ParseNumber<int>(words.at(++i)).value();
         } else if (word == "--days") {
             flags.Days = ParseNumber<double>(words.at(++i)).value();
+        } else if (word == "--shot") {
+            flags.Shot = words.at(++i);
         } else if (word == "--verbose") {
             flags.IsVerbose = true;
         } else {
@@ -87,6 +91,9 @@ int RunChaos(const Flags& flags) {
         } catch (const std::exception& error) {
             ++failures;
             Say(fmt::format("seed {}: FAILED {}", seed, error.what()));
+        }
+        if (!flags.Shot.empty() && game.IsRunning() && !game.HasQuit()) {
+            game.Shot(flags.Shot);
         }
     }
     const double real = SecondsSince(start);
