@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
+#include "platform/local/DocumentFile.h"
 #include "platform/local/ServiceSettings.h"
 
 namespace monkey {
@@ -124,7 +125,7 @@ std::string Monkey::Act() {
         _game.Background(seconds);
         return fmt::format("background {:.0f} s", seconds);
     }
-    return Restart();
+    return roll < 99 ? Restart() : PlayElsewhere();
 }
 
 Vec2 Monkey::AnyPoint() {
@@ -313,6 +314,30 @@ std::string Monkey::Restart() {
     }
     _game.Relaunch();
     return "relaunch";
+}
+
+std::string Monkey::PlayElsewhere() {
+    const std::string id = IsLoaded() ? _game.Get("AttributionAppID").AsString() : "";
+    const platform::DocumentPath path{"UserState", id};
+    auto state = id.empty() ? std::nullopt : platform::DocumentFile::Get().Read(path);
+    if (!state || !state->IsObject()) {
+        _game.Step();
+        return "a frame with nothing saved in the cloud";
+    }
+    // The player's other phone got a few levels further, and saved them.
+    const int levels = Between(1, 5);
+    for (const auto& [key, gain] :
+         {std::pair{"CurrentLevel", levels}, {"PreDefinedLevel", levels}, {"TotalStars", 3 * levels}}) {
+        if (const Json* value = state->Find(key); value && value->IsInteger()) {
+            (*state)[key] = value->AsInt() + gain;
+        }
+    }
+    platform::DocumentFile::Get().Merge({{path, *state}});
+    // What the cloud brings is not in this device's ledger.
+    _hasRestored = true;
+    _game.Relaunch();
+    ++_summary.Launches;
+    return fmt::format("{} levels on another device, and a relaunch", levels);
 }
 
 void Monkey::CheckRecovery() {

@@ -53,6 +53,8 @@ private:
     std::string ChangeService();
     std::string SendPayload();
     std::string Restart();
+    /// Saves more progress to the cloud, as another device would, for the game to find as it starts.
+    std::string PlayElsewhere();
 
     /// Sets the services right, and plays on by sensible taps; throws if no level is ready within 30 s.
     void CheckRecovery();
