@@ -1,5 +1,8 @@
 #include "monkey/Monkey.h"
+#include "app/Launch.h"
+#include "engine/scene/Scenes.h"
 #include "monkey/Census.h"
+#include "monkey/Ledger.h"
 #include "monkey/LongPlay.h"
 #include "support/GameTest.h"
 #include "support/LevelBuilder.h"
@@ -25,32 +28,30 @@ TEST_P(ChaosSeedTest, NothingTheMonkeyDoesKeepsThePlayerFromALevelOrTakesWhatIsT
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChaosSeedTest, testing::Values(3, 17, 40, 77));
 
-TEST_F(MonkeyTest, AFaultIsCaughtAndReportedWithTheCommandThatReplaysIt) {
-    struct Case {
-        const char* Key;
-        engine::Json Value;
-        const char* Expected;
-    };
+TEST_F(MonkeyTest, APurchaseRecordedTwiceIsCaughtAndReportedWithTheCommandThatReplaysIt) {
     const std::string twice = R"({"Records": [{"TransactionID": "t1", "SkuId": "coins", "Status": "RewardClaimed"},
                                               {"TransactionID": "t1", "SkuId": "coins", "Status": "RewardClaimed"}]})";
-    for (const Case& c : {Case{"InAppRecords", twice, "the purchase t1 is recorded twice"},
-                          Case{"Coins", 123456, "coins, but the ledger accounts for"}}) {
-        SCOPED_TRACE(c.Key);
-        const TempFolder install;
-        Game.Options.DataFolder = install.Path();
-        // Some launches in, the saved state is tampered with as no player could.
-        int launches = 0;
-        Game.BeforeLaunch = [&] {
-            if (++launches == 6) {
-                Game.Set(c.Key, c.Value);
-            }
-        };
-        Monkey monkey(Game, {.Seed = 17, .Minutes = 2.5, .CheckEverySeconds = 50});
-        EXPECT_THAT([&] { monkey.Run(); },
-                    ThrowsMessage<drive::DriveError>(AllOf(HasSubstr("chaos seed 17 failed"), HasSubstr(c.Expected),
-                                                           HasSubstr("replay: build/bin/monkey chaos --seed 17"))));
-        Game.Kill();
-    }
+    Monkey monkey(Game, {.Seed = 17, .Minutes = 2.5, .CheckEverySeconds = 50});
+    // Some actions in, the saved state is tampered with as no player could.
+    int actions = 0;
+    monkey.Tell = [&](const std::string&) {
+        if (++actions == 20 && Game.IsRunning() && Scenes::Find(app::MainSceneName)) {
+            Game.Set("InAppRecords", twice);
+        }
+    };
+    EXPECT_THAT([&] { monkey.Run(); },
+                ThrowsMessage<drive::DriveError>(AllOf(HasSubstr("chaos seed 17 failed"),
+                                                       HasSubstr("the purchase t1 is recorded twice"),
+                                                       HasSubstr("replay: build/bin/monkey chaos --seed 17"))));
+}
+
+TEST_F(MonkeyTest, CoinsThatTheLedgerCannotAccountForAreFound) {
+    Game.Launch();
+    Game.Play(6);
+    EXPECT_EQ(FindCoinMismatch(Game), std::nullopt);
+    Preset("Coins", Game.Get("Coins").AsInt() + 40);
+    Game.Relaunch();
+    EXPECT_THAT(FindCoinMismatch(Game), testing::Optional(HasSubstr("coins, but the ledger accounts for")));
 }
 
 TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts) {

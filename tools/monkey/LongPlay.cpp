@@ -1,5 +1,6 @@
 #include "monkey/LongPlay.h"
 
+#include "monkey/Ledger.h"
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
@@ -154,6 +155,9 @@ void LongPlay::LoseLevel() {
 }
 
 void LongPlay::CheckProgress() {
+    if (const auto mismatch = FindCoinMismatch(_game)) {
+        throw drive::DriveError(*mismatch);
+    }
     const int level = _game.Get("CurrentLevel").AsInt();
     if (level < _highestLevel) {
         throw drive::DriveError(fmt::format("progress went back from level {} to {}", _highestLevel, level));

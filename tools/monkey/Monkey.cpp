@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
+#include "monkey/Ledger.h"
 #include "platform/local/DocumentFile.h"
 #include "platform/local/ServiceSettings.h"
 
@@ -391,30 +392,8 @@ void Monkey::CheckRecovery() {
 }
 
 void Monkey::CheckCoins() {
-    if (_hasRestored) {
-        return;
-    }
-    // The lifetime ledger lives on the device alone, so only an install that was never restored from the cloud can
-    // be held to it.
-    const auto ledger = Json::TryParse(_game.Get("LifeTimeEconomyJourneyData").AsString());
-    if (!ledger || !ledger->IsObject()) {
-        return;
-    }
-    const auto total = [&](std::string_view side) {
-        std::int64_t sum = 0;
-        if (const Json* causes = ledger->Find(side); causes && causes->IsObject()) {
-            for (const auto& [cause, items] : causes->AsObject()) {
-                const Json* coins = items.IsObject() ? items.Find("Coin") : nullptr;
-                sum += coins && coins->IsInteger() ? coins->AsInt64() : 0;
-            }
-        }
-        return sum;
-    };
-    const std::int64_t expected = total("Source") - total("Sink");
-    const std::int64_t coins = _game.Get("Coins").AsInt64();
-    if (coins != expected) {
-        throw drive::DriveError(fmt::format("the player holds {} coins, but the ledger accounts for {}: {}", coins,
-                                            expected, ledger->Dump()));
+    if (const auto mismatch = _hasRestored ? std::nullopt : FindCoinMismatch(_game)) {
+        throw drive::DriveError(*mismatch);
     }
 }
 

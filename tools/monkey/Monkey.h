@@ -60,7 +60,6 @@ private:
     void CheckRecovery();
     void CheckProgress();
     void CheckPurchases(bool isSettled);
-    /// Every coin the player holds was earned once, and every coin spent was taken once.
     void CheckCoins();
     void NoteResets();
 
