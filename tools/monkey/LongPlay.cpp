@@ -92,7 +92,7 @@ void LongPlay::Session() {
         _game.Background(Between(5, 120) * 60.0);
     } else {
         _game.Kill();
-        _game.AdvanceClock(Chance(0.1) ? Between(1, 4) * Day : Between(3, 16) * Hour);
+        _game.AdvanceClock(Chance(0.15) ? Between(1, 5) * Day : Between(6, 20) * Hour);
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* Usage = "usage: monkey chaos [--seed N | --seeds FIRST-LAST] [--minutes M] [--check-every S] "
                               "[--shot FILE.png] [--verbose]\n"
-                              "       monkey campaign [--seed N] [--levels N] [--days D] [--verbose]";
+                              "       monkey campaign [--seed N] [--levels N] [--days D] [--shot FILE.png] [--verbose]";
 
 struct Flags {
     std::string Mode;
@@ -20,7 +20,7 @@ struct Flags {
     std::uint64_t LastSeed = 1;
     double Minutes = 10;
     double CheckEverySeconds = 90;
-    int Levels = 330;
+    int Levels = 360;
     double Days = 365;
     bool IsVerbose = false;
     /// Where the last picture of a run goes: how the game looked as it ended or failed.
@@ -119,6 +119,9 @@ int RunCampaign(const Flags& flags) {
     } catch (const std::exception& error) {
         Say(fmt::format("FAILED {}\nreplay: build/bin/monkey campaign --seed {} --levels {}", error.what(),
                         flags.FirstSeed, flags.Levels));
+        if (!flags.Shot.empty() && game.IsRunning() && !game.HasQuit()) {
+            game.Shot(flags.Shot);
+        }
         return 1;
     }
 }
