@@ -32,6 +32,14 @@ TEST_F(DriveTest, ACommandFailsOnACoveredButtonABadArgumentOrAnExceptionInTheGam
     EXPECT_THAT(run("wait 1"), ThrowsMessage<DriveError>(HasSubstr("boom")));
 }
 
+TEST_F(DriveTest, AViewThatNothingOpensCanBeShownByName) {
+    RunCommand(Game, "open ZapStreakView");
+    Game.Wait(1);
+    EXPECT_TRUE(Game.IsOpen(Views::ZapStreakView));
+    EXPECT_THAT([this] { RunCommand(Game, "open Nowhere"); },
+                ThrowsMessage<DriveError>(HasSubstr("Nowhere is not a view")));
+}
+
 TEST_F(DriveTest, TheChecksFindACutTextASmallButtonAndButtonsThatShareATouch) {
     RunCommand(Game, "board");
     EXPECT_THAT(Game.CutTexts(), testing::IsEmpty());
@@ -40,7 +48,10 @@ TEST_F(DriveTest, TheChecksFindACutTextASmallButtonAndButtonsThatShareATouch) {
     engine::Node& hud = velkit::Systems().UISystem().GetView(Views::GameplayView).GetNode();
     ui::AddText(hud, "Unbreakablewordthatneverfits", {.Size = 68}).Named("Cut").Size(200, 60).At(0, 0);
     ui::AddText(hud, "Tiny", {.Size = 20}).Named("Tiny").Size(200, 60).At(0, -200);
-    ui::AddButton(hud, "Small").Size(100, 100).At(-400, 400).SetMinTouchSize(0);
+    ui::AddButton(hud, "Small").Size(100, 100).At(-400, 400).SetMinTouchSize(100);
+    // One that asks for no margin is hidden on purpose, and a finger that misses it may find its neighbour.
+    ui::AddButton(hud, "Hidden").Size(100, 40).At(-400, 200).SetMinTouchSize(0);
+    ui::AddButton(hud, "Beside").Size(200, 200).At(-400, 80);
     // Each takes a fingertip, but a finger at the edge of one lands on the other.
     ui::AddButton(hud, "Left").Size(120, 120).At(-60, 400);
     ui::AddButton(hud, "Right").Size(120, 120).At(60, 400);

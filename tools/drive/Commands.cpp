@@ -1,5 +1,7 @@
 #include "drive/Commands.h"
 
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/UI/IUISystem.h"
 #include "engine/device/Device.h"
 
 namespace drive {
@@ -136,6 +138,8 @@ const Command Commands[] = {
     {"flick X Y X Y [SECONDS]", "drag, and lift on the move", [](Call& c) { Drag(c, true); }},
     {"pinch FACTOR", "above 1 zooms in", [](Call& c) { c.Game.Pinch(c.Arguments.Number()); }},
     {"type TEXT", "type into the selected field", [](Call& c) { c.Game.Type(c.Arguments.Rest()); }},
+    {"open VIEW", "show a view that nothing in the game opens, without a model",
+     [](Call& c) { velkit::Systems().UISystem().ShowView({c.Arguments.View()}); }},
     {"views", "list the views that are showing", [](Call& c) { c.Print(c.Game.OpenViews()); }},
     {"buttons", "list what can be tapped", [](Call& c) { c.Print(c.Game.Buttons()); }},
     {"texts", "list the texts that are showing", [](Call& c) { c.Print(c.Game.Texts()); }},

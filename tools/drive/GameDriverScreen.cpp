@@ -140,6 +140,11 @@ std::vector<std::string> GameDriver::SmallTouchAreas() const {
     std::vector<std::string> faults;
     for (ui::Button* button : ui::TappableButtons()) {
         const Vec2 area = glm::max(button->RectSize(), Vec2(button->MinTouchSize())) * CanvasScaleOf(*button);
+        // A button that asks for no touch margin is hidden on purpose, like the version line that opens the
+        // developer console: a finger that misses it is meant to find its neighbours, who are checked themselves.
+        if (button->MinTouchSize() == 0) {
+            continue;
+        }
         if (area.x < Fingertip - 0.5f || area.y < Fingertip - 0.5f) {
             faults.push_back(fmt::format("{}: {:.0f}x{:.0f}", LabelOf(*button), area.x, area.y));
             continue;

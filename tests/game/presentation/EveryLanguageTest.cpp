@@ -15,10 +15,7 @@ protected:
             ADD_FAILURE() << screen << ": " << fault;
         }
         for (const std::string& fault : Game.SmallTouchAreas()) {
-            // The version line is the developers' way in, and no player is meant to aim at it.
-            if (!fault.ends_with("/Version: 600x56")) {
-                ADD_FAILURE() << screen << ": " << fault;
-            }
+            ADD_FAILURE() << screen << ": " << fault;
         }
     }
 
