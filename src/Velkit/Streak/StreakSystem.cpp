@@ -16,6 +16,11 @@
 #include "engine/tween/Tweens.h"
 
 namespace velkit {
+namespace {
+
+constexpr int MaxZapsInATier = 99;
+
+} // namespace
 
 void StreakSystem::PreInitialize() {
     StreakData defaults;
@@ -24,6 +29,11 @@ void StreakSystem::PreInitialize() {
     defaults.ZapsCountByTier = _settings.ZapsCountByTier;
     const auto check = [this](const StreakData& data) {
         StreakData::Require(data.ZapsCountByTier.size() >= StreakPowerUps().size(), "ZapsCountByTier misses a tier");
+        // Each zap takes its moment at the level's start, with the board held: a count past a board's worth of
+        // arrows would keep the player waiting for minutes.
+        StreakData::Require(
+            std::ranges::all_of(data.ZapsCountByTier, [](int zaps) { return zaps >= 0 && zaps <= MaxZapsInATier; }),
+            "ZapsCountByTier holds a count outside 0 to 99");
     };
     _remoteData.Register(
         defaults, [this](const StreakData& data) { OnConfigUpdate(data); }, check);

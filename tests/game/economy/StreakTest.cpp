@@ -107,6 +107,13 @@ TEST_F(WinStreak, ARemoteTableThatMissesATierIsRefused) {
     Game.Wait(2);
     EXPECT_EQ(Streak().ZapsCountByTier(), (std::vector{4, 5, 6}));
     EXPECT_TRUE(Streak().IsUnlocked());
+
+    // A count that would hold the board for minutes, or a negative one, is refused as a whole.
+    for (const char* payload : {R"({"ZapsCountByTier": [1, 1000000000, 3]})", R"({"ZapsCountByTier": [1, -2, 3]})"}) {
+        Game.Remote("Streak_System", payload);
+        Game.Wait(2);
+        EXPECT_EQ(Streak().ZapsCountByTier(), (std::vector{4, 5, 6})) << payload;
+    }
 }
 
 TEST_F(EconomyTest, ExtraTimeHoldsTheClockWhileItFliesAndThenAddsToIt) {
