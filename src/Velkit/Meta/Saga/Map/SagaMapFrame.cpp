@@ -46,6 +46,12 @@ SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
     return frame;
 }
 
+void SagaMapFrame::LiftBottomMistToClearLine() const {
+    const float lift = FocusLine - ClearLine;
+    BottomMist->Dock(ui::Edge::Bottom, BottomMistHidden + lift + BottomMistFading);
+    static_cast<ui::Node*>(BottomMist->Children().front())->Dock(ui::Edge::Bottom, BottomMistHidden + lift);
+}
+
 void SagaMapFrame::ApplyTheme(ThemeType theme) const {
     const ThemeData& data = Systems().ThemeSystem().GetThemeProperty(theme);
     Paint(*TopMist, data.Get<MainMenuViewThemeConfigs>().MainMenuBgColor);
