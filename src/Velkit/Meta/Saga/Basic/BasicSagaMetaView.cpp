@@ -22,7 +22,7 @@ BasicSagaMetaView& BasicSagaMetaView::Create(Node& parent, BasicSagaMetaSystem& 
     return Instantiate<BasicSagaMetaView, ui::Node>(parent, "BasicMap", [&](ui::Node& root, BasicSagaMetaView& map) {
         map._metaSystem = meta;
         map._frame = SagaMapFrame::Build(root);
-        map._frame.LiftBottomMistToClearLine();
+        map._frame.FitToClearLine();
         map._scrollerController = root.Add<BasicSagaMetaScrollerController>(*map._frame.List);
     });
 }

@@ -33,7 +33,7 @@ BasicSagaGatedMetaView& BasicSagaGatedMetaView::Create(Node& parent, BasicSagaGa
         parent, "BasicGatedMap", [&](ui::Node& root, BasicSagaGatedMetaView& map) {
             map._metaSystem = meta;
             map._frame = SagaMapFrame::Build(root);
-            map._frame.LiftBottomMistToClearLine();
+            map._frame.FitToClearLine();
             map._scrollerController = root.Add<BasicSagaGatedMetaScroller>(*map._frame.List, map._configs);
         });
 }

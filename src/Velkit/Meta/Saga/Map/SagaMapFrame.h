@@ -22,9 +22,10 @@ struct SagaMapFrame {
 
     static SagaMapFrame Build(ui::Node& root);
     void ApplyTheme(ThemeType theme) const;
-    /// Lifts the bottom mist by as much as the newest level is lifted to the clear line, so that the rows below the
-    /// lowest one shown in full are hidden behind the footer and take no touches there.
-    void LiftBottomMistToClearLine() const;
+    /// For a map that rests on the clear line: lifts the bottom mist by as much, so that the row below the lowest
+    /// one shown in full stays behind the footer, and lets the whole top mist take touches, so that a row half under
+    /// the header takes none.
+    void FitToClearLine() const;
 
     Ref<ui::RecyclingList> List;
     Ref<ui::Node> TopMist;
