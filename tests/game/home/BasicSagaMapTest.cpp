@@ -5,6 +5,7 @@
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaView.h"
 #include "Velkit/Meta/Saga/Map/SagaInfoBubble.h"
 #include "Velkit/StarSystem/StarLevelProgressionSystem.h"
+#include "engine/ui/pointer/HitTest.h"
 #include "support/MetaVariantTest.h"
 
 namespace velkit {
@@ -75,7 +76,7 @@ TEST_F(BasicSagaMapTest, TappingTheGateExplainsItAndScrollsBackASecondLater) {
     ArriveIn("BasicSagaGated", 7);
     ComeHome(LoadHomeContextType::HomeClicked);
     UntilBasicSettled();
-    Scroll(2);
+    Scroll(3);
     Game.Tap("Gate");
     Game.Wait(0.4f);
     EXPECT_TRUE(Game.Shows("Beat every level before the gate!"));
@@ -104,6 +105,8 @@ TEST_F(BasicSagaMapTest, AGateHighOnTheMapExplainsItselfUnderneath) {
         EXPECT_TRUE(bubble->IsActiveAndEnabled());
         return bubble->GetNode().Position().y < gate->GetNode().Position().y;
     };
+    // At rest the gate is the top row, half under the header, where it takes no touches; one row down it does.
+    Scroll(1);
     Game.Tap("Gate");
     Game.Wait(0.4f);
     EXPECT_TRUE(bubbleIsBelow()) << "over a gate at the top it would run under the header";
@@ -260,6 +263,53 @@ TEST_F(BasicSagaMapTest, TheBasicColumnListsLevelsAroundTheNewestAndKeepsItsAhea
     }
     Remote("SagaMeta_System", R"({"LevelsToShowAhead": 9})");
     EXPECT_EQ(rows(), "0 1x 2x 3x 4x ");
+}
+
+/// Every level button that takes a touch lies wholly between the header and the footer (the streak strip over the
+/// play button), on a tall phone and on a tablet, at rest and once the column has moved on after a win.
+TEST_F(BasicSagaMapTest, TheLevelButtonsInReachClearTheHeaderAndTheFooter) {
+    const auto expectClear = [this](std::string_view when) {
+        SCOPED_TRACE(when);
+        const Node* page = Node::Root().FindDescendant("SagaMainMenu");
+        ASSERT_NE(page, nullptr);
+        auto* header = dynamic_cast<ui::Node*>(page->FindDescendant("Header"));
+        auto* streak = dynamic_cast<ui::Node*>(page->FindDescendant("StreakInfo"));
+        ASSERT_NE(header, nullptr);
+        ASSERT_NE(streak, nullptr);
+        const float headerBottom = header->WorldRect().Min.y;
+        const float footerTop = streak->WorldRect().Max.y;
+        int inReach = 0;
+        for (const ui::Button* button : ui::TappableButtons()) {
+            if (!button->Name().starts_with("Level")) {
+                continue;
+            }
+            ++inReach;
+            const Rect rect = button->WorldRect();
+            EXPECT_LE(rect.Max.y, headerBottom) << button->Name() << " runs under the header";
+            EXPECT_GE(rect.Min.y, footerTop) << button->Name() << " runs under the footer";
+        }
+        EXPECT_GE(inReach, 4) << "the column shows the newest level and its neighbours";
+        for (const std::string& fault : Game.SmallTouchAreas()) {
+            EXPECT_EQ(fault.find("Level"), std::string::npos) << fault;
+        }
+    };
+    for (const char* meta : {"BasicSaga", "BasicSagaGated"}) {
+        for (const Vec2Int& screen : {Vec2Int{432, 1008}, Vec2Int{768, 1024}}) {
+            SCOPED_TRACE(fmt::format("{} {}x{}", meta, screen.x, screen.y));
+            Game.Options.ScreenSize = screen;
+            ArriveIn(meta, 14);
+            ComeHome(LoadHomeContextType::HomeClicked);
+            UntilBasicSettled();
+            expectClear("at rest");
+            const int newest = RaisedBasicLevel();
+            Win();
+            ComeHome();
+            UntilBasicSettled();
+            EXPECT_EQ(RaisedBasicLevel(), newest + 1);
+            expectClear("after a win");
+            Game.Kill();
+        }
+    }
 }
 
 } // namespace

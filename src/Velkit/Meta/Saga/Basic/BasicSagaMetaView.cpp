@@ -22,6 +22,7 @@ BasicSagaMetaView& BasicSagaMetaView::Create(Node& parent, BasicSagaMetaSystem& 
     return Instantiate<BasicSagaMetaView, ui::Node>(parent, "BasicMap", [&](ui::Node& root, BasicSagaMetaView& map) {
         map._metaSystem = meta;
         map._frame = SagaMapFrame::Build(root);
+        map._frame.FitToClearLine();
         map._scrollerController = root.Add<BasicSagaMetaScrollerController>(*map._frame.List);
     });
 }
@@ -30,13 +31,15 @@ void BasicSagaMetaView::Initialize() {
     _scrollerController->Initialize();
     ResetCanvas();
     _frame.List->OnScrolled.Subscribe(*this, [this](Vec2 /*position*/) { OnScrollChanged(); });
-    // The newest level is the ahead count's last row from the top.
+    // The newest level is the ahead count's last row from the top, and rests on the line clear of header and footer.
     const float newestRowTop =
-        SagaMapFrame::FocusLine - (static_cast<float>(_metaSystem->LevelsToShowAhead()) - 0.5f) * SagaCellHeight;
+        SagaMapFrame::ClearLine - (static_cast<float>(_metaSystem->LevelsToShowAhead()) - 0.5f) * SagaCellHeight;
     _rowLine = std::max(newestRowTop, 0.0f) / SagaMapFrame::FocusLine * SagaMapFrame::FocusShare;
-    // The column goes up no further than to rest its lowest level on the mist, where the road below it fades away.
+    // The column goes up no further than to rest its lowest level on the mist, where the road below it fades away,
+    // lifted as far as its newest level is, for that level to come up to the clear line.
     ui::Insets padding = _frame.List->Padding();
-    padding.Bottom = SagaMapFrame::BottomMistHidden + SagaMapFrame::BottomMistFading - SagaCellHeight / 2;
+    padding.Bottom = SagaMapFrame::BottomMistHidden + SagaMapFrame::BottomMistFading - SagaCellHeight / 2 +
+                     SagaMapFrame::FocusLine - SagaMapFrame::ClearLine;
     _frame.List->SetPadding(padding);
 }
 

@@ -20,7 +20,7 @@ bool IsAboveFocusLine(const ui::ListCell& cell) {
     if (!list || cell.DataIndex() < 0) {
         return false;
     }
-    return list->PositionOf(cell.DataIndex()) + SagaCellHeight / 2 - list->Offset() < SagaMapFrame::FocusLine;
+    return list->PositionOf(cell.DataIndex()) + SagaCellHeight / 2 - list->Offset() < SagaMapFrame::ClearLine;
 }
 
 } // namespace

@@ -7,7 +7,8 @@ namespace velkit {
 void BasicSagaGatedMetaScroller::Initialize(ISagaMapScrollView& scrollerView) {
     _scrollerView = scrollerView;
     _data.clear();
-    _defaultPadding = _myScroller.Padding().Bottom;
+    // Room for the zone's first level to come up to the clear line, above the frame's focus line.
+    _defaultPadding = _myScroller.Padding().Bottom + SagaMapFrame::FocusLine - SagaMapFrame::ClearLine;
     _myScroller.SetLookAhead(_config.LookAheadBefore);
     _myScroller.SetSource(*this);
 }
@@ -79,7 +80,7 @@ std::vector<BasicSagaGatedLevelButtonView*> BasicSagaGatedMetaScroller::ActiveCe
 
 Future<> BasicSagaGatedMetaScroller::Jump(int dataIndex, bool isSmooth) {
     const Promise<> arrived;
-    ui::ListJump jump{.ViewOffset = SagaMapFrame::FocusShare, .CellOffset = CellOffset};
+    ui::ListJump jump{.ViewOffset = SagaMapFrame::ClearShare, .CellOffset = CellOffset};
     if (isSmooth) {
         jump.Ease = _scrolling.EaseType;
         jump.Seconds = _scrolling.ScrollDuration;

@@ -33,6 +33,7 @@ BasicSagaGatedMetaView& BasicSagaGatedMetaView::Create(Node& parent, BasicSagaGa
         parent, "BasicGatedMap", [&](ui::Node& root, BasicSagaGatedMetaView& map) {
             map._metaSystem = meta;
             map._frame = SagaMapFrame::Build(root);
+            map._frame.FitToClearLine();
             map._scrollerController = root.Add<BasicSagaGatedMetaScroller>(*map._frame.List, map._configs);
         });
 }
@@ -188,7 +189,7 @@ void BasicSagaGatedMetaView::OnScrollValueChanged(Vec2 scrollPosition) {
     if (_isAnimationInProgress || !_isScrolling) {
         return;
     }
-    const float probe = scrollPosition.y >= TopPosition ? FocusLineAtTop : SagaMapFrame::FocusLine;
+    const float probe = scrollPosition.y >= TopPosition ? FocusLineAtTop : SagaMapFrame::ClearLine;
     const int index = _scrollerController->GetCellViewIndexAtPosition(probe);
     if (index < 0) {
         return;

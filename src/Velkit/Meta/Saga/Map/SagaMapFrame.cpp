@@ -46,6 +46,13 @@ SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
     return frame;
 }
 
+void SagaMapFrame::FitToClearLine() const {
+    const float lift = FocusLine - ClearLine;
+    BottomMist->Dock(ui::Edge::Bottom, BottomMistHidden + lift + BottomMistFading);
+    static_cast<ui::Image*>(BottomMist->Children().front())->Dock(ui::Edge::Bottom, BottomMistHidden + lift);
+    static_cast<ui::Image*>(TopMist->Children().back())->Blocking();
+}
+
 void SagaMapFrame::ApplyTheme(ThemeType theme) const {
     const ThemeData& data = Systems().ThemeSystem().GetThemeProperty(theme);
     Paint(*TopMist, data.Get<MainMenuViewThemeConfigs>().MainMenuBgColor);

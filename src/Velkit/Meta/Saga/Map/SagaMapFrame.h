@@ -11,12 +11,21 @@ struct SagaMapFrame {
     static constexpr float FocusLine = 1550;
     /// The same line, as a share of the list's height.
     static constexpr float FocusShare = 0.45f;
+    /// The middle of the room between the home page's header and its footer (the play button and the streak
+    /// strip), a little above the focus line. The basic maps rest their newest level on it, so that every row they
+    /// show in full clears both.
+    static constexpr float ClearLine = FocusLine - 180;
+    static constexpr float ClearShare = ClearLine / FocusLine * FocusShare;
     /// The bottom mist: a band that hides the road, under one in which it fades away.
     static constexpr float BottomMistHidden = 560;
     static constexpr float BottomMistFading = 200;
 
     static SagaMapFrame Build(ui::Node& root);
     void ApplyTheme(ThemeType theme) const;
+    /// For a map that rests on the clear line: lifts the bottom mist by as much, so that the row below the lowest
+    /// one shown in full stays behind the footer, and lets the whole top mist take touches, so that a row half under
+    /// the header takes none.
+    void FitToClearLine() const;
 
     Ref<ui::RecyclingList> List;
     Ref<ui::Node> TopMist;
