@@ -151,11 +151,13 @@ std::string Monkey::TapSomething() {
     }
     const auto& pool = !valuable.empty() && Chance(0.3) ? valuable : buttons;
     ui::Button& button = *pool.at(Between(0, static_cast<int>(pool.size()) - 1));
+    // The tap may destroy the button, so everything is read of it first.
     const std::string name = button.Path();
+    const bool pays = button.Name() == "Pay" || Contains(name, "HouseAd");
     const Vec2 point = ui::FindTapPoint(button).value();
     _game.TapAt(point);
     // Paying, or watching an ad for a reward, is where a kill hurts most.
-    if ((button.Name() == "Pay" || Contains(name, "HouseAd")) && Chance(0.3)) {
+    if (pays && Chance(0.3)) {
         _game.Step(Between(0, 20));
         _game.Kill();
         return "tap " + name + ", and kill the game";
