@@ -154,7 +154,8 @@ std::string Harness::Compare(const Player& game, const std::set<std::string>& st
                              const std::set<std::string>& touched) const {
     std::string changes;
     for (const std::string& key : stable) {
-        if (touched.contains(key)) {
+        // The times of the last fetch and save move on at each start.
+        if (touched.contains(key) || key == "StateSavingProgressInfo") {
             continue;
         }
         const Json now = game.Get(key);
@@ -282,7 +283,8 @@ std::string Harness::DamageDocument(Player& game, Mutator& mutator, std::set<std
 }
 
 std::string Harness::DamageLevel(Player& game, Mutator& mutator) {
-    const std::string path = fmt::format("levels/main/{:03}.json", _level);
+    // The level counter counts levels won; files are numbered as the player sees them.
+    const std::string path = fmt::format("levels/main/{:03}.json", _level + 1);
     std::string original;
     {
         const Engine engine(game.Options);
@@ -327,11 +329,13 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
         if (const std::string changes = Compare(game, stable, touched); !changes.empty()) {
             fail("lost state: " + changes);
         }
-        if (later) {
+        // A player without lives cannot play, rightly: the game need only start again.
+        const bool hasLives = game.Get("LivesCount").AsInt() > 0 || game.Get("IsInfiniteLivesActive") == Json(1);
+        if (hasLives && later) {
             game.ReachBoard();
             game.Remote(later->first, later->second);
         }
-        if (!PlayBoard(game)) {
+        if (hasLives && !PlayBoard(game)) {
             if (target == Target::Level) {
                 outcome.IsDeadlocked = true;
             } else {
@@ -339,7 +343,9 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
             }
         }
         game.Relaunch();
-        game.ReachBoard();
+        if (hasLives) {
+            game.ReachBoard();
+        }
     } catch (const std::exception& error) {
         fail(error.what());
     }

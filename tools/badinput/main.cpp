@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <sys/mman.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +15,14 @@ namespace {
 constexpr const char* Usage = "usage: badinput remote|variable|document|level|all FIRST COUNT [LOG]\n"
                               "Runs the damage cases FIRST to FIRST+COUNT-1 of a target, or of each in turn for all.\n"
                               "Each line of the log is a case; failures start with FAIL, crashes with CRASH.";
-/// Real seconds that one case may take before it counts as a hang.
-constexpr unsigned CaseSeconds = 60;
+/// Seconds of processor time that one case may take before it counts as a hang. Processor time, so that a paused run
+/// does not count as hanging.
+constexpr long CaseSeconds = 60;
+
+void LimitCase(long seconds) {
+    const itimerval limit{.it_interval = {}, .it_value = {.tv_sec = seconds, .tv_usec = 0}};
+    setitimer(ITIMER_VIRTUAL, &limit, nullptr);
+}
 
 struct Progress {
     std::uint64_t Current = 0;
@@ -41,10 +48,10 @@ Target TargetOf(std::string_view name, std::uint64_t index) {
     Harness harness;
     for (std::uint64_t index = progress.Next; index < end; ++index) {
         progress.Current = index;
-        alarm(CaseSeconds);
+        LimitCase(CaseSeconds);
         const Target kind = TargetOf(target, index);
         const Outcome outcome = harness.Run(kind, index);
-        alarm(0);
+        LimitCase(0);
         log << fmt::format("{} {} {} {}{}\n", outcome.Failure.empty() ? "ok" : "FAIL", index, NameOf(kind),
                            outcome.Damage, outcome.Failure.empty() ? "" : " => " + outcome.Failure)
             << (outcome.IsDeadlocked ? fmt::format("deadlocked {}\n", index) : "") << std::flush;
