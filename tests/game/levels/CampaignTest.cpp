@@ -104,6 +104,17 @@ TEST_F(CampaignTest, ABrokenRecordIsLoggedAndCanStillBePassed) {
     EXPECT_TRUE(Logged.Has("levels/main/002.json: there is no arrow"));
 }
 
+TEST_F(CampaignTest, ABoardOfNoPlayableSizeIsLoggedAndCanStillBePassed) {
+    // Each way off to the right would cross a hundred thousand cells, on every check of every arrow.
+    QuivarnLevelData wide = LevelBuilder(4, 4).Arrow({{1, 0}, {0, 0}}).Arrow({{3, 0}, {2, 0}});
+    wide.XSize = 100'000;
+    Start(wide, LevelBuilder(0, 0));
+    EXPECT_TRUE(Logged.Has("levels/main/001.json: the board has a side that no board can have (100000 by 4)"));
+    ASSERT_EQ(Game.Arrows().size(), 1u);
+    Game.Play(2);
+    EXPECT_EQ(LevelsWon(), 2);
+}
+
 TEST_F(CampaignTest, AnUnreadableRecordNeitherStopsTheLaunchNorTheNextLevel) {
     Game.Options.AssetOverrides = {{"levels/main/001.json", R"({"XSize": "wide"})"},
                                    {"levels/main/002.json", R"({"Arows": []})"}};
