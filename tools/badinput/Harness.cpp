@@ -183,6 +183,34 @@ bool Harness::PlayBoard(Player& game) {
     return true;
 }
 
+void Harness::TourHome(Player& game) {
+    const auto closeAll = [&] {
+        for (int taps = 0; taps < 8; ++taps) {
+            const auto buttons = game.Buttons();
+            const auto close = std::ranges::find_if(
+                buttons, [](const std::string& name) { return name.ends_with("/Close") || name == "GameMenu/Home"; });
+            if (close == buttons.end()) {
+                return;
+            }
+            game.Tap(*close);
+            game.Wait(1);
+        }
+    };
+    game.Until([&] { return game.CanTap("LevelComplete/Home"); }, "the level-complete screen");
+    game.Tap("LevelComplete/Home");
+    game.Wait(3);
+    closeAll();
+    for (const char* screen :
+         {"SagaMainMenu/PiggyBank", "SagaMainMenu/PoolParty", "SagaMainMenu/LimitedOffer", "SagaMainMenu/Profile",
+          "SagaMainMenu/StreakInfo", "SagaMainMenu/Settings", "LivesPanel/Lives", "GameMenu/Market"}) {
+        if (game.CanTap(screen)) {
+            game.Tap(screen);
+            game.Wait(1.5f);
+            closeAll();
+        }
+    }
+}
+
 std::string Harness::DamageRemote(Player& game, Mutator& mutator, std::set<std::string>& touched,
                                   std::optional<std::pair<std::string, std::string>>& later) {
     const std::string& topic = _topics.at(mutator.Below(_topics.size()));
@@ -341,6 +369,8 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
             } else {
                 fail("no arrow was free on an undamaged board");
             }
+        } else if (hasLives && seed / EnumValues<Target>().size() % 3 == 0) {
+            TourHome(game);
         }
         game.Relaunch();
         if (hasLives) {

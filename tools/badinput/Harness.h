@@ -64,6 +64,8 @@ private:
     std::map<std::string, Json> StartUndamaged(const std::function<void(drive::Player&)>& prepare) const;
     /// Plays the board by taps until it is won or no arrow is free; says whether it was won.
     static bool PlayBoard(drive::Player& game);
+    /// Goes home from a won level, and opens and closes each screen there that reads saved or remote data.
+    static void TourHome(drive::Player& game);
 
     TempFolder _template;
     std::optional<engine::DateTime> _clock;
