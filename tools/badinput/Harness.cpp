@@ -23,7 +23,7 @@ using namespace engine;
 
 constexpr const char* PlayerId = "damaged-player";
 constexpr int TemplateLevels = 36;
-constexpr float SettleSeconds = 2;
+constexpr float SettleSeconds = 1;
 const char* const Collections[] = {"UserState", "IAPRecords", "Others"};
 constexpr const char* DocumentSchema = "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT "
                                        "NULL, fields TEXT NOT NULL, PRIMARY KEY (collection, id))";
@@ -193,19 +193,19 @@ void Harness::TourHome(Player& game) {
                 return;
             }
             game.Tap(*close);
-            game.Wait(1);
+            game.Wait(0.5f);
         }
     };
     game.Until([&] { return game.CanTap("LevelComplete/Home"); }, "the level-complete screen");
     game.Tap("LevelComplete/Home");
-    game.Wait(3);
+    game.Wait(2);
     closeAll();
     for (const char* screen :
          {"SagaMainMenu/PiggyBank", "SagaMainMenu/PoolParty", "SagaMainMenu/LimitedOffer", "SagaMainMenu/Profile",
           "SagaMainMenu/StreakInfo", "SagaMainMenu/Settings", "LivesPanel/Lives", "GameMenu/Market"}) {
         if (game.CanTap(screen)) {
             game.Tap(screen);
-            game.Wait(1.5f);
+            game.Wait(1);
             closeAll();
         }
     }
@@ -369,12 +369,15 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
             } else {
                 fail("no arrow was free on an undamaged board");
             }
-        } else if (hasLives && seed / EnumValues<Target>().size() % 3 == 0) {
+        } else if (hasLives && seed / EnumValues<Target>().size() % 6 == 0) {
             TourHome(game);
         }
-        game.Relaunch();
-        if (hasLives) {
-            game.ReachBoard();
+        // A damaged level file stays in the build rather than the save, so only the others are started again.
+        if (target != Target::Level) {
+            game.Relaunch();
+            if (hasLives) {
+                game.ReachBoard();
+            }
         }
     } catch (const std::exception& error) {
         fail(error.what());
