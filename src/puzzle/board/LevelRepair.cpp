@@ -74,6 +74,12 @@ Fault FindArrowFault(const ArrowLevelData& arrow, const QuivarnLevelData& level)
         return fault;
     }
     const ArrowMechanicType type = arrow.Mechanic.MechanicType;
+    if (type == ArrowMechanicType::Bomb && arrow.Mechanic.GeneralPurposeCount < 1) {
+        return "is a bomb with no move left on its fuse";
+    }
+    if (type == ArrowMechanicType::Golden && arrow.Mechanic.GeneralPurposeCount < 0) {
+        return "is a golden arrow that would take coins";
+    }
     const auto& related = arrow.Mechanic.RelatedArrows;
     if (type != ArrowMechanicType::Twin && type != ArrowMechanicType::Bidirectional) {
         return related.empty() ? std::nullopt : Fault("is not linked, but has a related arrow");

@@ -97,8 +97,13 @@ TEST_F(CampaignTest, ABrokenRecordIsLoggedAndCanStillBePassed) {
     broken.Arrows[1].Direction = ArrowDirection::Up;
     broken.Arrows[2].Mechanic.RelatedArrows.clear();
     broken.Arrows.push_back(broken.Arrows[0]);
+    // A fuse that has burnt out would lose the level at once, and a golden arrow would take coins.
+    QuivarnLevelData counts = LevelBuilder(4, 4).Bomb({{3, 0}, {2, 0}}, -8).Golden({{3, 1}, {2, 1}}, -100);
+    broken.Arrows.insert(broken.Arrows.end(), counts.Arrows.begin(), counts.Arrows.end());
     Start(broken, LevelBuilder(0, 0));
-    EXPECT_EQ(Logged.Count("levels/main/001.json: an arrow"), 3);
+    EXPECT_EQ(Logged.Count("levels/main/001.json: an arrow"), 5);
+    EXPECT_TRUE(Logged.Has("an arrow is a bomb with no move left on its fuse"));
+    EXPECT_TRUE(Logged.Has("an arrow is a golden arrow that would take coins"));
     Game.Play(2);
     EXPECT_EQ(LevelsWon(), 2);
     EXPECT_TRUE(Logged.Has("levels/main/002.json: there is no arrow"));
