@@ -26,10 +26,20 @@ private:
 /// `action`, behind the access check.
 Action Gated(Action action);
 
-/// A control for a number that lives as long as the application. Writing it is gated.
+/// A control for a number that lives as long as the application. A write is kept within the bounds, and is gated.
 template <class Number> NumberOption GatedValue(Number& number, double step = 1, double min = -1e9, double max = 1e9) {
-    const auto set = [&number](double value) { Gated([&number, value] { number = static_cast<Number>(value); })(); };
+    const auto set = [&number, min, max](double value) {
+        const auto kept = static_cast<Number>(Clamp(value, min, max));
+        Gated([&number, kept] { number = kept; })();
+    };
     return {[&number] { return static_cast<double>(number); }, set, step, min, max};
+}
+
+/// As `GatedValue`, for a number with a declared range.
+template <class Number> NumberOption GatedRange(Number& number, double step, double min, double max) {
+    NumberOption option = GatedValue(number, step, min, max);
+    option.IsRange = true;
+    return option;
 }
 
 } // namespace devoptions

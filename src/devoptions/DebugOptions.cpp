@@ -34,27 +34,42 @@ ButtonOption Does(Action action) {
     return {Gated(std::move(action))};
 }
 
-ButtonOption ClosesAnd(Action action) {
+/// Hides the console, and then acts.
+ButtonOption ClosesFirst(Action action) {
     return Does([action = std::move(action)] {
         DebugConsole::Get().Hide();
         action();
     });
 }
 
-/// Does nothing unless a level is being played, in a mode of that kind.
-template <class Mode> Action InLevel(std::function<void(Mode&)> action) {
-    return [action = std::move(action)] {
+/// Acts, and then hides the console.
+ButtonOption Closes(Action action) {
+    return Does([action = std::move(action)] {
+        action();
+        DebugConsole::Get().Hide();
+    });
+}
+
+enum class Closing { Stays, Closes };
+
+/// Does nothing, and leaves the console open, unless a level is being played in a mode of that kind.
+template <class Mode> ButtonOption InLevel(std::function<void(Mode&)> action, Closing closing = Closing::Stays) {
+    return Does([action = std::move(action), closing] {
         const IUISystem& views = Systems().UISystem();
         const bool isOver = std::ranges::any_of(
             std::array{Views::LevelCompleteCelebrationView, Views::LevelComplete, Views::LevelFail, Views::Revive},
             [&views](Views view) { return views.IsViewActive(view); });
         auto* mode = dynamic_cast<Mode*>(&Systems().LevelSystem().LevelMode());
-        if (mode && views.IsViewActive(Views::GameplayView) && !isOver) {
-            // The console is reached through the pause popup, which would otherwise stay over what follows.
-            Systems().GamePauseSystem().HidePauseView(true);
-            action(*mode);
+        if (!mode || !views.IsViewActive(Views::GameplayView) || isOver) {
+            return;
         }
-    };
+        // The console is reached through the pause popup, which would otherwise stay over what follows.
+        Systems().GamePauseSystem().HidePauseView(true);
+        action(*mode);
+        if (closing == Closing::Closes) {
+            DebugConsole::Get().Hide();
+        }
+    });
 }
 
 ButtonOption SetsAdRule(bool AdConfigs::*rule, bool isOn) {
@@ -65,36 +80,29 @@ ButtonOption SetsAdRule(bool AdConfigs::*rule, bool isOn) {
 }
 
 ButtonOption MakesMove(bool isSuccessful) {
-    return Does(InLevel<MovesLevelSystem>([isSuccessful](auto& mode) {
+    return InLevel<MovesLevelSystem>([isSuccessful](auto& mode) {
         mode.MovesSystem().MoveDetected(isSuccessful);
         mode.MovesSystem().MoveCompleted();
-    }));
+    });
 }
 
 ButtonOption UsesCatalogue(const char* id) {
     return Does([id] { Systems().LevelSystem().LevelMode().UpdateCatalogue(id); });
 }
 
-NumberOption ZapsOfTier(std::size_t tier) {
-    const auto get = [tier] {
-        const auto& counts = Systems().StreakSystem().ZapsCountByTier();
-        return tier < counts.size() ? counts[tier] : -1.0;
-    };
-    const auto set = [tier](double count) {
-        Gated([=] { Systems().StreakSystem().SetZapsCount(tier, TruncateToInt(count)); })();
-    };
-    return {get, set, 1, 0, 1000};
-}
-
-Option ShowsPanel(std::string category, const std::string& name, OptionContainer (*make)()) {
-    const auto set = [name, make](bool isShown) {
+/// A switch that adds a sub-panel to the console while it is on. It needs no access: only the panel's edits do.
+Option ShowsPanel(std::string category, const std::string& name, bool& isVisible, OptionContainer (*make)()) {
+    const auto set = [name, make, &isVisible](bool isShown) {
+        if (std::exchange(isVisible, isShown) == isShown) {
+            return;
+        }
         if (isShown) {
             DebugConsole::Get().AddContainer(name, make());
         } else {
             DebugConsole::Get().RemoveContainer(name);
         }
     };
-    return {std::move(category), name, SwitchOption{[name] { return DebugConsole::Get().HasContainer(name); }, set}};
+    return {std::move(category), name, SwitchOption{[&isVisible] { return isVisible; }, set}};
 }
 
 std::string AttributionId() {
@@ -102,6 +110,7 @@ std::string AttributionId() {
 }
 
 void ClearPrefs() {
+    // Nothing may write them back before the game has gone.
     Preferences().DeleteAllUntilExit();
     Engine::Current().RequestQuit();
 }
@@ -109,17 +118,42 @@ void ClearPrefs() {
 } // namespace
 
 OptionContainer DebugOptions::Options() {
-    const OptionContainer panels{
-        ShowsPanel("BoosterContainer", "Show Booster Container Settings", BoosterContainerDebugSettings),
-        ShowsPanel("Arrow Setting", "Show Arrow Settings", ArrowDebugSettings),
-        ShowsPanel("Booster Setting", "Show Booster Settings", BoosterDebugSettings),
-        ShowsPanel("Camera Config", "Show Camera Settings", CameraDebugSettings),
-    };
     OptionContainer all;
-    for (const OptionContainer& part : {LevelOptions(), PlayerOptions(), AdOptions(), panels}) {
+    for (const OptionContainer& part : {LevelOptions(), PlayerOptions(), AdOptions(), PanelSwitches()}) {
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;
+}
+
+OptionContainer DebugOptions::PanelSwitches() {
+    return {
+        ShowsPanel("BoosterContainer", "Show Booster Container Settings", _isBoosterContainerMenuVisible,
+                   BoosterContainerDebugSettings),
+        ShowsPanel("Arrow Setting", "Show Arrow Settings", _isArrowMenuVisible, ArrowDebugSettings),
+        ShowsPanel("Booster Setting", "Show Booster Settings", _isBoosterMenuVisible, BoosterDebugSettings),
+        ShowsPanel("Camera Config", "Show Camera Settings", _isCameraMenuVisible, CameraDebugSettings),
+    };
+}
+
+NumberOption DebugOptions::ZapsOfTier(std::size_t tier) {
+    int& kept = _tierZapsCount.at(tier);
+    const auto get = [tier, &kept] {
+        const auto& counts = Systems().StreakSystem().ZapsCountByTier();
+        if (kept < 0 && tier < counts.size()) {
+            kept = counts[tier];
+        }
+        return static_cast<double>(kept);
+    };
+    const auto set = [tier, &kept](double count) {
+        Gated([tier, &kept, count = TruncateToInt(count)] {
+            kept = count;
+            // A remote table may be shorter than the three tiers.
+            if (tier < Systems().StreakSystem().ZapsCountByTier().size()) {
+                Systems().StreakSystem().SetZapsCount(tier, count);
+            }
+        })();
+    };
+    return {get, set, 1, 0, 1000};
 }
 
 OptionContainer DebugOptions::LevelOptions() {
@@ -131,22 +165,23 @@ OptionContainer DebugOptions::LevelOptions() {
     return {
         {"Go To Level", "StarsToAdd", GatedValue(_starsToAdd, 1, 1, 3)},
         {"Go To Level", "LevelToStart", GatedValue(_levelToStart, 1, -1e6, 1e6)},
-        {"Go To Level", "GoToLevel", ClosesAnd([this] { GoToLevel(); })},
+        {"Go To Level", "GoToLevel", Does([this] { GoToLevel(); })},
         {"Complete Level", "CompleteLevel",
-         ClosesAnd(InLevel<AnyMode>([](auto&) { Systems().GameSystem().LevelComplete(); }))},
-        {"Fail Level", "FailLevel", ClosesAnd(InLevel<AnyMode>(&AnyMode::ForceFailLevel))},
+         InLevel<AnyMode>([](auto&) { Systems().GameSystem().LevelComplete(); }, Closing::Closes)},
+        {"Fail Level", "FailLevel", InLevel<AnyMode>(&AnyMode::ForceFailLevel, Closing::Closes)},
         {"Play Level", "PlayLevel",
-         ClosesAnd(InLevel<AnyMode>([](auto&) { Systems().LevelFlowSystem().LevelGameplayFlow().StartTimer(); }))},
+         InLevel<AnyMode>([](auto&) { Systems().LevelFlowSystem().LevelGameplayFlow().StartTimer(); },
+                          Closing::Closes)},
         {"Level Timer", "TimeToDecrease", GatedValue(_timeToDecrease, 10)},
-        {"Level Timer", "DecreaseTime", ClosesAnd(InLevel<TimerMode>(decreaseTime))},
+        {"Level Timer", "DecreaseTime", InLevel<TimerMode>(decreaseTime, Closing::Closes)},
         {"Level Timer", "EndLevelTime",
-         ClosesAnd(InLevel<TimerMode>([](auto& mode) { mode.TimerSystem().ForceExpireTime(); }))},
+         InLevel<TimerMode>([](auto& mode) { mode.TimerSystem().ForceExpireTime(); }, Closing::Closes)},
         {"Moves System", "DoMove", MakesMove(true)},
         {"Moves System", "DoWrongMove", MakesMove(false)},
         {"Star Level System", "WrongMoveStarted",
-         Does(InLevel<StarLevelSystem>([](auto& mode) { mode.StarSystem().WrongMoveDedected(); }))},
+         InLevel<StarLevelSystem>([](auto& mode) { mode.StarSystem().WrongMoveDedected(); })},
         {"Star Level System", "WrongMoveCompleted",
-         Does(InLevel<StarLevelSystem>([](auto& mode) { mode.StarSystem().WrongMoveCompleted(); }))},
+         InLevel<StarLevelSystem>([](auto& mode) { mode.StarSystem().WrongMoveCompleted(); })},
     };
 }
 
@@ -160,7 +195,7 @@ OptionContainer DebugOptions::PlayerOptions() {
         {"Force Update Stars", "ForceUpdateStars",
          Does([this] { EventManager::DoFireForceUpdateStarsEvent(_totalStars); })},
         {"Battle Pass", "BalloonsToAdd", GatedValue(_keysToAdd)},
-        {"Battle Pass", "AddBalloons", ClosesAnd([this] { EventManager::DoFireAddBalloonsEvent(_keysToAdd); })},
+        {"Battle Pass", "AddBalloons", Closes([this] { EventManager::DoFireAddBalloonsEvent(_keysToAdd); })},
         {"Streak System", "Tier1ZapsCount", ZapsOfTier(0)},
         {"Streak System", "Tier2ZapsCount", ZapsOfTier(1)},
         {"Streak System", "Tier3ZapsCount", ZapsOfTier(2)},
@@ -168,7 +203,7 @@ OptionContainer DebugOptions::PlayerOptions() {
         {"Remote", "Cohort1", UsesCatalogue("Catalogue_1")},
         {"Remote", "Cohort2", UsesCatalogue("Catalogue_2")},
         {"Analytics", "EnableTestIAPEvents", Does([] { Systems().AnalyticsSystem().EnableAttributionTestEvents(); })},
-        {"App Config", "AppLoadingTimeOut", GatedValue(Configs::AppConfigs().AppLoadingTimeOut)},
+        {"App Config", "AppLoadingTimeOut", GatedValue(Configs::AppConfigs().AppLoadingTimeOut, 1, 0)},
         {"Attribution ID", "AttributionId", TextOption{AttributionId}},
         {"Attribution ID", "TapToCopy", Does([] { Utility::CopyToClipboard(AttributionId()); })},
         {"State Saving", "DeleteRemoteState", Does([this] { DeleteRemoteState(); })},
@@ -193,23 +228,26 @@ OptionContainer DebugOptions::AdOptions() {
         {"Ads", "BannerYPosOffsetIOS", GatedValue(_bannerOffsets.BannerYPosOffsetIOS, 10)},
         {"Ads", "BannerYPosOffsetAndroid", GatedValue(_bannerOffsets.BannerYPosOffsetAndroid, 10)},
         {"Ads", "UpdateBannerPosition",
-         ClosesAnd([this] { EventManager::DoFireBannerCrossBtnOffsetChangedEvent(_bannerOffsets); })},
+         ClosesFirst([this] { EventManager::DoFireBannerCrossBtnOffsetChangedEvent(_bannerOffsets); })},
         {"Ads", "EnableInters", SetsAdRule(&AdConfigs::CanShowInterstitialAds, true)},
         {"Ads", "DisableInters", SetsAdRule(&AdConfigs::CanShowInterstitialAds, false)},
         {"Ads", "ShowInter", Does([interstitial] { Systems().AdSystem().ShowInterstitialAd(interstitial); })},
         {"Ads", "ShowRv", Does([rewarded] { Systems().AdSystem().ShowRewardedAd(rewarded); })},
-        {"Bidder Test Ads", "ToggleBidderTestAds", ClosesAnd(toggleTestAds)},
+        {"Bidder Test Ads", "ToggleBidderTestAds", ClosesFirst(toggleTestAds)},
         {"Mediation Sdk", "OpenMediationDebugger",
-         ClosesAnd([] { platform::Service<platform::IAdMediation>().ShowDebugger(); })},
+         ClosesFirst([] { platform::Service<platform::IAdMediation>().ShowDebugger(); })},
     };
 }
 
 void DebugOptions::GoToLevel() const {
-    if (_levelToStart >= 1) {
-        Systems().LevelSystem().JumptoLevel(_levelToStart - 1, _starsToAdd);
-        Systems().MetaSystem().Meta().UpdateVisualsForJumptoLevel();
-        Systems().GameSystem().LoadHomeView(LoadHomeContextType::HomeClicked);
+    // There is no level before the first, and saving one would fail every start.
+    if (_levelToStart < 1) {
+        return;
     }
+    Systems().LevelSystem().JumptoLevel(_levelToStart - 1, _starsToAdd);
+    Systems().MetaSystem().Meta().UpdateVisualsForJumptoLevel();
+    Systems().GameSystem().LoadHomeView(LoadHomeContextType::HomeClicked);
+    DebugConsole::Get().Hide();
 }
 
 void DebugOptions::CopyInstallationToken() {

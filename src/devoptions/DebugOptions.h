@@ -16,6 +16,8 @@ private:
     OptionContainer AdOptions();
     OptionContainer LevelOptions();
     OptionContainer PlayerOptions();
+    OptionContainer PanelSwitches();
+    NumberOption ZapsOfTier(std::size_t tier);
     void GoToLevel() const;
     void CopyInstallationToken();
     void DeleteRemoteState();
@@ -26,6 +28,12 @@ private:
     int _starsToAdd = 3;
     int _levelToStart = 1;
     int _keysToAdd = 1;
+    /// Below 0 until first read from the streak system.
+    std::array<int, 3> _tierZapsCount{-1, -1, -1};
+    bool _isBoosterContainerMenuVisible = false;
+    bool _isArrowMenuVisible = false;
+    bool _isBoosterMenuVisible = false;
+    bool _isCameraMenuVisible = false;
 };
 
 } // namespace devoptions

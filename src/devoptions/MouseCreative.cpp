@@ -17,8 +17,9 @@ MouseCreative& MouseCreative::Create(ui::Canvas& canvas) {
 }
 
 void MouseCreative::OnUpdate() {
-    const Vec2 share = (Input::Get().PointerPosition() + Offset) / Vec2(Engine::Current().ScreenSize());
-    GetNode().SetLocalPosition({(share - 0.5f) * _canvas->RectSize(), 0});
+    // Through the canvas's camera, so that it lands under the finger whatever the window's shape.
+    _pos = _canvas->ScreenToLocal(*_canvas, Input::Get().PointerPosition() + Offset);
+    GetNode().SetPosition(_canvas->ToWorld({_pos, 0}));
     if (Input::Get().PointerWentDown()) {
         GetNode().Get<Animator>().SetTrigger("Down");
     }

@@ -31,7 +31,7 @@ OptionContainer ArrowDebugSettings() {
 
 OptionContainer BoosterDebugSettings() {
     auto& arrows = Configs::GameConfigs().ArrowConfigs();
-    return {{"Booster Setting", "WandArrowsRate", GatedValue(arrows.WandArrowsRate, 0.05, 0, 1)}};
+    return {{"Booster Setting", "WandArrowsRate", GatedRange(arrows.WandArrowsRate, 0.05, 0, 1)}};
 }
 
 OptionContainer CameraDebugSettings() {

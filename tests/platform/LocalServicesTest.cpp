@@ -1,6 +1,8 @@
 #include "drive/TempFolder.h"
 #include "engine/core/Files.h"
+#include "engine/core/Utf8.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Fonts.h"
 #include "platform/IAttribution.h"
 #include "platform/ICallableFunctions.h"
 #include "platform/IDocumentStore.h"
@@ -103,6 +105,23 @@ TEST_F(LocalServicesTest, RemoteValuesComeFromTheCacheUntilItExpires) {
     EXPECT_EQ(fetchBell(), "0");
     WallClock::SetUtcNow(WallClock::UtcNow().AddSeconds(300));
     EXPECT_EQ(fetchBell(), "1");
+}
+
+TEST_F(LocalServicesTest, EveryLanguageOfTheSheetsHasEveryTextAndAGlyphForEachLetter) {
+    const auto texts = LoadConfig<OrderedMap<std::string, OrderedMap<std::string, std::string>>>("SheetTexts");
+    ASSERT_EQ(texts.size(), 11u);
+    const auto& [firstCode, first] = *texts.begin();
+    for (const auto& [code, language] : texts) {
+        EXPECT_EQ(language.size(), first.size()) << code;
+        for (const auto& [english, text] : first) {
+            EXPECT_TRUE(language.Contains(english)) << code << " lacks " << english;
+        }
+        for (const auto& [english, text] : language) {
+            for (const char32_t letter : DecodeUtf8(text)) {
+                EXPECT_TRUE(Fonts::Get().Covers(letter)) << code << ": " << text;
+            }
+        }
+    }
 }
 
 } // namespace

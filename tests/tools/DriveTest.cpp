@@ -1,4 +1,9 @@
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/UI/BaseUIViewController.h"
+#include "Velkit/UI/IUISystem.h"
 #include "drive/Commands.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
 namespace drive {
@@ -7,6 +12,7 @@ namespace {
 using DriveTest = GameTest;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 
 TEST_F(DriveTest, AScriptPlaysFromAFreshInstallPastTheFirstGateAndKeepsItsProgress) {
     for (const char* line : {"# a comment", "play 12", "wait 1", "kill", "clock +3600", "relaunch"}) {
@@ -24,6 +30,29 @@ TEST_F(DriveTest, ACommandFailsOnACoveredButtonABadArgumentOrAnExceptionInTheGam
     EXPECT_THAT(run("wait soon"), ThrowsMessage<DriveError>(HasSubstr("soon is not a number")));
     Engine::Current().Post([] { throw ArgumentError("boom"); });
     EXPECT_THAT(run("wait 1"), ThrowsMessage<DriveError>(HasSubstr("boom")));
+}
+
+TEST_F(DriveTest, TheChecksFindACutTextASmallButtonAndButtonsThatShareATouch) {
+    RunCommand(Game, "board");
+    EXPECT_THAT(Game.CutTexts(), testing::IsEmpty());
+    EXPECT_THAT(Game.SmallTouchAreas(), testing::IsEmpty());
+
+    engine::Node& hud = velkit::Systems().UISystem().GetView(Views::GameplayView).GetNode();
+    ui::AddText(hud, "Unbreakablewordthatneverfits", {.Size = 68}).Named("Cut").Size(200, 60).At(0, 0);
+    ui::AddText(hud, "Tiny", {.Size = 20}).Named("Tiny").Size(200, 60).At(0, -200);
+    ui::AddButton(hud, "Small").Size(100, 100).At(-400, 400).SetMinTouchSize(0);
+    // Each takes a fingertip, but a finger at the edge of one lands on the other.
+    ui::AddButton(hud, "Left").Size(120, 120).At(-60, 400);
+    ui::AddButton(hud, "Right").Size(120, 120).At(60, 400);
+    Game.Step(2);
+
+    EXPECT_THAT(Game.CutTexts(),
+                UnorderedElementsAre("GameplayView/GameplayView/Cut: \"Unbreakablewordthatneverfits\" does not fit",
+                                     "GameplayView/GameplayView/Tiny: \"Tiny\" is set at 20"));
+    EXPECT_THAT(Game.SmallTouchAreas(),
+                UnorderedElementsAre("GameplayView/Small: 100x100",
+                                     "GameplayView/Left: shares its touch area with GameplayView/Right",
+                                     "GameplayView/Right: shares its touch area with GameplayView/Left"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "drive/Commands.h"
 
+#include "engine/device/Device.h"
+
 namespace drive {
 namespace {
 
@@ -125,6 +127,11 @@ const Command Commands[] = {
     {"wait SECONDS", "let time pass", [](Call& c) { c.Game.Wait(c.Arguments.Number()); }},
     {"until VIEW", "wait for a view to show", [](Call& c) { c.Game.Until(c.Arguments.View()); }},
     {"tap NAME | X Y", "tap a button, or a pixel counted from the top left", Tap},
+    {"hold NAME SECONDS", "press a button and lift the finger later",
+     [](Call& c) {
+         const std::string name(c.Arguments.Word());
+         c.Game.Hold(name, c.Arguments.Number());
+     }},
     {"drag X Y X Y [SECONDS]", "drag, and rest before lifting", [](Call& c) { Drag(c, false); }},
     {"flick X Y X Y [SECONDS]", "drag, and lift on the move", [](Call& c) { Drag(c, true); }},
     {"pinch FACTOR", "above 1 zooms in", [](Call& c) { c.Game.Pinch(c.Arguments.Number()); }},
@@ -133,6 +140,10 @@ const Command Commands[] = {
     {"buttons", "list what can be tapped", [](Call& c) { c.Print(c.Game.Buttons()); }},
     {"texts", "list the texts that are showing", [](Call& c) { c.Print(c.Game.Texts()); }},
     {"blockers", "list the reasons the board takes no input", [](Call& c) { c.Print(c.Game.Blockers()); }},
+    {"cut-texts", "list the texts that do not fit, or are too small to read",
+     [](Call& c) { c.Print(c.Game.CutTexts()); }},
+    {"small-taps", "list the buttons with touch areas under a fingertip",
+     [](Call& c) { c.Print(c.Game.SmallTouchAreas()); }},
     {"arrows", "list the arrows on the board", ListArrows},
     {"tap-arrow ID", "tap an arrow", [](Call& c) { c.Game.TapArrow(c.Arguments.Number<int>()); }},
     {"blunder", "tap a blocked arrow", [](Call& c) { c.Game.Blunder(); }},
@@ -144,6 +155,8 @@ const Command Commands[] = {
     {"remote TOPIC JSON", "publish a remote payload", Remote, false},
     {"service NAME STATE", "make a service, or all, online, slow, offline or failing", Service, false},
     {"config NAME JSON", "merge over assets/config/NAME.json from the next launch on", Configure, false},
+    {"device-language CODE", "make the device speak a language, such as de, until the game is killed",
+     [](Call& c) { Device::Get().EditFacts().LanguageCode = c.Arguments.Word(); }},
     {"clock +SECONDS | ISO-TIME", "set the clock", [](Call& c) { c.Game.SetClock(c.Arguments.Moment(c.Game.Clock())); },
      false},
     {"background SECONDS", "leave the game and come back", [](Call& c) { c.Game.Background(c.Arguments.Number()); }},

@@ -68,6 +68,10 @@ public:
     /// It scrolls to the node if need be, and gives it a few seconds to arrive and be uncovered.
     void Tap(std::string_view name);
     void TapAt(Vec2 point);
+    /// Presses a node by its name, like `Tap`, and lifts the finger after this long.
+    void Hold(std::string_view name, float seconds);
+    /// Where a tap on the named node would land, once the node has come to rest.
+    Vec2 SteadyPointOf(std::string_view name);
     /// Without `flick` the finger rests before it lifts.
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f, bool flick = false);
     /// Moves two fingers about a point, or the middle of the screen; a factor above 1 spreads them.
@@ -87,6 +91,12 @@ public:
     /// Whether a shown text contains `part`.
     bool Shows(std::string_view part) const;
     std::vector<std::string> Blockers() const;
+    /// The shown texts that do not fit their boxes even at their smallest, or are set too small to read, as
+    /// "path: text".
+    std::vector<std::string> CutTexts() const;
+    /// The buttons that a tap would reach whose touch area is under a fingertip each way, as "View/Name: WxH"
+    /// in canvas units; a neighbour that takes part of the area counts against it.
+    std::vector<std::string> SmallTouchAreas() const;
     /// One line on what is open and tappable, for error messages.
     std::string Describe() const;
     void Shot(const std::string& file) const;

@@ -12,6 +12,9 @@ namespace drive {
 namespace {
 
 constexpr float TapPatienceSeconds = 6;
+/// Below this a text is not read at a glance on a phone, in canvas units: three quarters of the smallest size that
+/// the screens set.
+constexpr float SmallestReadableSize = 32;
 
 /// Visits the active part of the interface, leaving out the board's many nodes where it can.
 void ForEachShown(Node& node, const std::function<void(ui::Node&)>& visit) {
@@ -84,9 +87,87 @@ std::string LabelOf(Node& button) {
     return (view ? view->GetNode().Name() : button.Parent()->Name()) + "/" + button.Name();
 }
 
+/// How many canvas units one unit of the node's own space is.
+float CanvasScaleOf(ui::Node& node) {
+    auto* canvas = ui::Canvas::Of(node);
+    return canvas ? node.WorldScale().y / canvas->WorldScale().y : 1;
+}
+
+std::string TextLabelOf(ui::Node& text) {
+    const auto* view = text.FindInParents<BaseUIViewController>();
+    const std::string parent = text.Parent() ? text.Parent()->Name() + "/" : "";
+    return (view ? view->GetNode().Name() + "/" : "") + parent + text.Name();
+}
+
+/// The other button that a finger landing this far from the centre would press, if any.
+ui::Button* NeighbourAt(ui::Button& button, Vec2 offsetInCanvasUnits) {
+    const Vec2 local = button.LocalRect().Center() + offsetInCanvasUnits / CanvasScaleOf(button);
+    const Vec2 point = ui::Canvas::Of(button)->WorldToScreen(button.ToWorld(Vec3(local, 0)));
+    const Rect screen{Vec2(0), Vec2(Engine::Current().ScreenSize())};
+    ui::Node* hit = screen.Contains(point) ? ui::HitTest(point) : nullptr;
+    ui::Button* other = hit ? ui::ButtonOf(*hit) : nullptr;
+    return other != &button ? other : nullptr;
+}
+
 } // namespace
 
+std::vector<std::string> GameDriver::CutTexts() const {
+    std::vector<std::string> faults;
+    ForEachShown(Node::Root(), [&](ui::Node& node) {
+        auto* text = dynamic_cast<ui::Text*>(&node);
+        if (!text || text->PlainText().empty() || text->Tint().a == 0 || !ui::Canvas::Of(*text)) {
+            return;
+        }
+        const float scale = CanvasScaleOf(*text);
+        if (scale < 0.01f) {
+            return; // Shrunk to nothing: not shown, or about to grow in.
+        }
+        text->UpdateLayout();
+        const float size = text->FittedSize() * scale;
+        if (text->IsOverflowing()) {
+            faults.push_back(fmt::format("{}: \"{}\" does not fit", TextLabelOf(*text), text->PlainText()));
+        } else if (size < SmallestReadableSize) {
+            faults.push_back(fmt::format("{}: \"{}\" is set at {:.0f}", TextLabelOf(*text), text->PlainText(), size));
+        }
+    });
+    return faults;
+}
+
+std::vector<std::string> GameDriver::SmallTouchAreas() const {
+    constexpr float Fingertip = ui::Button::DefaultTouchSize;
+    // A hair inside the edge, so that rounding does not count against a button of exactly a fingertip.
+    constexpr float Reach = Fingertip / 2 - 1;
+    std::vector<std::string> faults;
+    for (ui::Button* button : ui::TappableButtons()) {
+        const Vec2 area = glm::max(button->RectSize(), Vec2(button->MinTouchSize())) * CanvasScaleOf(*button);
+        if (area.x < Fingertip - 0.5f || area.y < Fingertip - 0.5f) {
+            faults.push_back(fmt::format("{}: {:.0f}x{:.0f}", LabelOf(*button), area.x, area.y));
+            continue;
+        }
+        for (const Vec2& offset : {Vec2(Reach, 0), Vec2(-Reach, 0), Vec2(0, Reach), Vec2(0, -Reach)}) {
+            if (ui::Button* other = NeighbourAt(*button, offset)) {
+                faults.push_back(fmt::format("{}: shares its touch area with {}", LabelOf(*button), LabelOf(*other)));
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
 void GameDriver::Tap(std::string_view name) {
+    TapAt(SteadyPointOf(name));
+}
+
+void GameDriver::Hold(std::string_view name, float seconds) {
+    const Vec2 point = SteadyPointOf(name);
+    Input::Get().PointerDown(0, point);
+    Step();
+    Wait(seconds);
+    Input::Get().PointerUp(0, point);
+    Step();
+}
+
+Vec2 GameDriver::SteadyPointOf(std::string_view name) {
     // A button that is still sliding in would be gone from under the finger by the time it lifts.
     std::optional<Vec2> point;
     const auto isSteady = [&] {
@@ -97,7 +178,7 @@ void GameDriver::Tap(std::string_view name) {
     if (!TryUntil(isSteady, TapPatienceSeconds)) {
         throw DriveError(fmt::format("cannot tap {}: {}; {}", name, WhyNotTappable(name), Describe()));
     }
-    TapAt(*point);
+    return *point;
 }
 
 void GameDriver::TapAt(Vec2 point) {

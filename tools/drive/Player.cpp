@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/GameCamera/CameraSystem.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
@@ -20,6 +21,8 @@ using puzzle::BaseArrow;
 /// The names of the buttons that lead on towards a level, the most wanted first.
 constexpr std::string_view OnwardButtons[] = {"Use",  "Next",  "Continue", "Claim", "Collect", "Ok",   "Accept",
                                               "Play", "Start", "Retry",    "Close", "Skip",    "Back", "Overlay"};
+
+constexpr float HoldSeconds = 3;
 
 puzzle::ArrowsController* Board() {
     auto* game = puzzle::FindQuivarnController();
@@ -215,6 +218,18 @@ void Player::Solve() {
 
 bool Player::PressOn() {
     const auto buttons = ui::TappableButtons();
+    // The world's upgrade screen goes away only once its button has been held until the currency is spent.
+    for (ui::Node* button : buttons) {
+        if (button->Name() == "Upgrade") {
+            const Vec2 point = ui::FindTapPoint(*button).value();
+            Input::Get().PointerDown(0, point);
+            Step();
+            Wait(HoldSeconds);
+            Input::Get().PointerUp(0, point);
+            Step();
+            return true;
+        }
+    }
     for (const std::string_view name : OnwardButtons) {
         for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
             if ((*button)->Name() == name) {

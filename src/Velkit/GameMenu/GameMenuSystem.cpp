@@ -3,7 +3,9 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/GameMenu/GameMenuView.h"
 #include "Velkit/GameMenu/MarketMainMenuSystem.h"
+#include "Velkit/MainMenu/NoMeta/NoMetaMainMenuSystem.h"
 #include "Velkit/MainMenu/Saga/SagaMainMenuSystem.h"
+#include "Velkit/MainMenu/World/WorldMainMenuSystem.h"
 #include "Velkit/Meta/BaseMeta.h"
 #include "Velkit/Meta/IMetaSystem.h"
 #include "Velkit/UI/IUISystem.h"
@@ -11,9 +13,16 @@
 namespace velkit {
 namespace {
 
-std::unique_ptr<BaseMainMenuViewSystem> MakeHomePage(MetaSystemType /*meta*/) {
-    // TODO(OtherMetas): the world meta and no meta have pages of their own.
-    return std::make_unique<SagaMainMenuSystem>();
+std::unique_ptr<BaseMainMenuViewSystem> MakeHomePage(MetaSystemType meta) {
+    switch (meta) {
+    case MetaSystemType::NoMeta:
+        return std::make_unique<NoMetaMainMenuSystem>();
+    case MetaSystemType::WorldMeta:
+        return std::make_unique<WorldMainMenuSystem>();
+    default:
+        // The sagas share one page.
+        return std::make_unique<SagaMainMenuSystem>();
+    }
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "Velkit/LiveOps/LiveOpsTimerText.h"
 
-#include "Velkit/Utility/Utility.h"
+#include "Velkit/Localization/Durations.h"
 
 namespace velkit {
 
 TextData LiveOpsTimerText(int remainingSeconds) {
     if (remainingSeconds > 0) {
-        return Utility::GetTimeInDaysFormat(remainingSeconds);
+        return CountdownText(remainingSeconds);
     }
     TextData finished;
     finished.SetData(LocalizedTextKeys::Common_Finished, "Finished");

@@ -9,8 +9,8 @@ namespace velkit {
 
 void LanguageButton::Initialize(Language language, Action action) {
     Button->SetName(NameOf(language));
-    SelectedText->SetText(NameOf(language));
-    UnselectedText->SetText(NameOf(language));
+    SelectedText->SetText(LanguageExtension::OwnName(language));
+    UnselectedText->SetText(LanguageExtension::OwnName(language));
     _originalScale = Selected->LocalScale().x;
     OnTap(*Button, *this, std::move(action));
 }

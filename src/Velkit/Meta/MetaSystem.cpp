@@ -3,7 +3,10 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/CurrencySystem.h"
 #include "Velkit/Meta/NoMeta/NoMeta.h"
+#include "Velkit/Meta/Saga/Basic/BasicSagaMetaSystem.h"
+#include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaSystem.h"
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
+#include "Velkit/Meta/World/WorldMetaSystem.h"
 
 namespace velkit {
 namespace {
@@ -12,10 +15,15 @@ std::unique_ptr<BaseMeta> MakeMeta(MetaSystemType type) {
     switch (type) {
     case MetaSystemType::SagaGated:
         return std::make_unique<SagaGatedMeta>();
+    case MetaSystemType::BasicSaga:
+        return std::make_unique<BasicSagaMetaSystem>();
     case MetaSystemType::NoMeta:
         return std::make_unique<NoMeta>();
+    case MetaSystemType::WorldMeta:
+        return std::make_unique<WorldMetaSystem>();
+    case MetaSystemType::BasicSagaGated:
+        return std::make_unique<BasicSagaGatedMetaSystem>();
     default:
-        // TODO(OtherMetas): make the other variants.
         throw ArgumentError(fmt::format("There is no meta {}", type));
     }
 }

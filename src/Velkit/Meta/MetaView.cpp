@@ -17,6 +17,7 @@ namespace {
 constexpr float UpgradeZoom = 1.1f;
 constexpr float ZoomInSeconds = 2;
 constexpr float ZoomBackSeconds = 0.5f;
+constexpr float NightSkyShare = 0.22f;
 
 void BuildMetaPanel(ui::Node& root, MetaViewRefs& refs) {
     root.Stretch();
@@ -87,7 +88,11 @@ void MetaView::ApplyTheme(Color bgColor) {
 
 void MetaView::UpdateBgColor() {
     const MetaWorldData world = Systems().MetaSystem().GetMetaDataAtIndex(-1);
-    _viewRefs.Overlay->SetGradient({world.BgTopColor, world.BgBottomColor});
+    // At night a world keeps only a hint of its sky.
+    const ThemeData& theme = CurrentThemeData();
+    const float share = Systems().ThemeSystem().IsDarkMode() ? NightSkyShare : 1;
+    _viewRefs.Overlay->SetGradient(
+        {Lerp(theme[Role::Sky], world.BgTopColor, share), Lerp(theme[Role::Horizon], world.BgBottomColor, share)});
 }
 
 BaseUIViewController& MetaView::OpenWorldScreen(Views view) {

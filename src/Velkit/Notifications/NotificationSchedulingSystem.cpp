@@ -1,10 +1,19 @@
 #include "Velkit/Notifications/NotificationSchedulingSystem.h"
 
+#include "Velkit/Localization/TextData.h"
+
 namespace velkit {
 namespace {
 
 platform::INotifications& Service() {
     return platform::Service<platform::INotifications>();
+}
+
+/// A wording names a text by its key, and reads in the player's language; one from a remote payload may also be the
+/// words themselves.
+std::string Worded(const std::string& text) {
+    const auto key = ParseEnum<LocalizedTextKeys>(text);
+    return key ? Localized(*key) : text;
 }
 
 } // namespace
@@ -27,8 +36,8 @@ platform::Notification MobileNotification::CreateNotification() {
     const std::size_t wording = NextWording();
     return {.Id = NotificationID,
             .ChannelId = Channel,
-            .Title = NotificationTitle.at(wording),
-            .Text = NotificationText.at(wording),
+            .Title = Worded(NotificationTitle.at(wording)),
+            .Text = Worded(NotificationText.at(wording)),
             .SmallIcon = "icon_small",
             .LargeIcon = "icon_large",
             .FireTime = WallClock::LocalNow().AddSeconds(ScheduleTime).EpochSeconds()};
@@ -53,7 +62,9 @@ void NotificationSchedulingSystem::UpdateNotifications() try {
 }
 
 void NotificationSchedulingSystem::CreateNotificationChannels() const {
-    for (const auto& channel : NotificationChannels) {
+    for (platform::NotificationChannel channel : NotificationChannels) {
+        channel.Name = Worded(channel.Name);
+        channel.Description = Worded(channel.Description);
         Service().RegisterChannel(channel);
     }
 }

@@ -85,7 +85,21 @@ void ReviveView::SetReviveTypeData() {
     _viewRefs.ReviveIcon->SetAnchoredPosition(look->ImagePosition);
     _viewRefs.ReviveIcon->SetLocalScale(look->ImageScale);
     _viewRefs.Heading->SetTextData(look->ReviveHeaderTextData);
-    _viewRefs.ReviveMessage->SetTextData(look->ReviveMessageTextData);
+    _viewRefs.ReviveMessage->SetTextData(ReviveMessage(*look));
+}
+
+TextData ReviveView::ReviveMessage(const ReviveTypeViewConfigs& look) const {
+    TextData message = look.ReviveMessageTextData;
+    // The stars given back follow the remote settings, and one of them takes the singular.
+    const ReviveSystem& revives = Systems().ReviveSystem();
+    const ReviveType type = _viewContext.ReviveType;
+    const int stars =
+        revives.IsFreeReviveAvailable() ? revives.GetReviveRewardOnRv(type) : revives.GetReviveRewardOnCoins(type);
+    if (message.Key == Key::Game_Revive_OutOfStar_Description && stars == 1) {
+        message.Key = Key::Game_Revive_OutOfOneStar_Description;
+    }
+    message.SetArgs({stars});
+    return message;
 }
 
 void ReviveView::SetDefaultProperties() {

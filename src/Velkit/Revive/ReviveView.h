@@ -67,6 +67,7 @@ private:
     void Initialize() override;
     void InitializeButtons() override;
     void SetReviveTypeData();
+    TextData ReviveMessage(const ReviveTypeViewConfigs& look) const;
     void SetDefaultProperties();
     void SetButtons();
     void SetRewards();

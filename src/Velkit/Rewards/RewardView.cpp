@@ -1,6 +1,7 @@
 #include "Velkit/Rewards/RewardView.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Localization/Durations.h"
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/UI/Widgets/Pictures.h"
@@ -18,7 +19,7 @@ std::string AmountText(RewardType type, float amount, bool prefixesBoosters, boo
     case RewardType::Lives:
         return RewardView::GetLifeText(TruncateToInt(amount));
     case RewardType::NoAds:
-        return "NO ADS";
+        return Localized(Key::Common_NoAds);
     default:
         const bool hasPrefix =
             type == RewardType::Coin ? prefixesCoins : prefixesBoosters && RewardView::IsABooster(type);
@@ -81,11 +82,8 @@ void RewardView::UpdateProfile(bool isProfile, int itemId, const RewardViewDataO
 }
 
 std::string RewardView::GetLifeText(int minutes) {
-    if (minutes < 60) {
-        return fmt::format("{}m", minutes);
-    }
-    const std::string hours = fmt::format("{}hr{}", minutes / 60, minutes >= 120 ? "s" : "");
-    return minutes % 60 == 0 ? hours : fmt::format("{} {}m", hours, minutes % 60);
+    const TextData text = MinutesText(minutes);
+    return Localized(text.Key, text.Args);
 }
 
 bool RewardView::IsABooster(RewardType type) {

@@ -19,11 +19,14 @@ struct SwitchOption {
 
 struct NumberOption {
     std::function<double()> Get;
+    /// Is given values within the bounds only.
     std::function<void(double)> Set;
     /// What its two buttons add and take away.
     double Step = 1;
     double Min = -1e9;
     double Max = 1e9;
+    /// A declared range, which a slider shows. Other bounds only keep what is typed sensible.
+    bool IsRange = false;
 };
 
 struct TextOption {

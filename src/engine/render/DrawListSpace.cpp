@@ -26,6 +26,17 @@ void CheckMesh(const Mesh& mesh) {
     }
 }
 
+/// A material's colour at its mask: a pale grey that follows the lightness only a little, so that what is still to be
+/// built reads as a sketch, and a white part as clearly as a coloured one.
+Color Masked(Color color, float mask) {
+    if (mask >= 1) {
+        return color;
+    }
+    const float lightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    const float grey = 0.56f + 0.2f * lightness;
+    return Lerp(Color{grey, grey, grey, color.a}, color, mask);
+}
+
 } // namespace
 
 void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color tint, const Gradient& colors) {
@@ -87,12 +98,12 @@ void DrawList::DrawMesh(const Mesh& mesh, const Material& material, Color tint) 
     const float size = std::max({glm::length(normalToView[0]), glm::length(normalToView[1]), 1e-30f});
 
     const uint32_t first = Begin(surface);
-    const PackedColor plain = Pack(base);
+    const PackedColor plain = Pack(Masked(base, material.Mask));
     for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
         _frame.Vertices.push_back({
             Vec3(world * Vec4(mesh.Vertices[i], 1)),
             TextureCoordinates(mesh.Uvs.empty() ? Vec2() : mesh.Uvs[i], material),
-            mesh.Colors.empty() ? plain : Pack(base * mesh.Colors[i]),
+            mesh.Colors.empty() ? plain : Pack(Masked(base * mesh.Colors[i], material.Mask)),
             lit ? Vec4(normalToView * mesh.Normals[i] / size, material.Gloss) : Vec4(),
         });
     }

@@ -25,9 +25,12 @@ struct Material {
     /// Light of its own, multiplied with the EmissionTexture when there is one.
     Color Emission{0, 0, 0, 1};
     Sprite EmissionTexture;
+    /// How much of its colour shows: at 0 it is a pale grey of the same lightness, at 1 its full colour. A thing
+    /// that is being built fills in with it.
+    float Mask = 1;
 
     bool operator==(const Material&) const = default;
-    RECORD_FIELDS(Tint, Texture, TextureScale, TextureOffset, Blending, Lit, Gloss, Emission, EmissionTexture);
+    RECORD_FIELDS(Tint, Texture, TextureScale, TextureOffset, Blending, Lit, Gloss, Emission, EmissionTexture, Mask);
 };
 
 } // namespace engine

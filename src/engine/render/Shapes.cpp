@@ -87,7 +87,7 @@ void JoinRings(Mesh& mesh, size_t around) {
 
 bool IsEar(const std::vector<Vec2>& points, const std::vector<int>& left, Vec2 a, Vec2 b, Vec2 c) {
     const auto isInside = [&](int index) {
-        const Vec2 p = points[static_cast<size_t>(index)];
+        const Vec2& p = points[static_cast<size_t>(index)];
         return p != a && p != b && p != c && Wedge(b - a, p - a) >= 0 && Wedge(c - b, p - b) >= 0 &&
                Wedge(a - c, p - c) >= 0;
     };
@@ -234,7 +234,7 @@ std::vector<Vec2> RoundCorners(std::span<const Vec2> outline, float reach, int s
     const std::vector<Vec2> points = WithoutRepeats(outline, true);
     std::vector<Vec2> rounded;
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec2 corner = points[i];
+        const Vec2& corner = points[i];
         const auto toward = [&](Vec2 other) {
             return glm::mix(corner, other, std::min(reach / glm::distance(corner, other), 0.5f));
         };

@@ -12,7 +12,8 @@ void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > _width || y + height > _height) {
         throw std::out_of_range("The pixels lie outside the texture");
     }
-    if (pixels.size() != static_cast<size_t>(width * height * BytesPerPixel())) {
+    if (pixels.size() !=
+        static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(BytesPerPixel())) {
         throw std::invalid_argument("The pixels do not fill the rectangle");
     }
     if (!pixels.empty()) {

@@ -14,8 +14,8 @@ std::vector<Vec3> Smooth(const std::vector<Vec3>& points) {
     constexpr int Steps = 24;
     std::vector<Vec3> curve{points.front()};
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec3 from = points[i];
-        const Vec3 to = points[i + 1];
+        const Vec3& from = points[i];
+        const Vec3& to = points[i + 1];
         const Vec3 before = i > 0 ? points[i - 1] : 2.0f * from - to;
         const Vec3 after = i + 2 < points.size() ? points[i + 2] : 2.0f * to - from;
         for (int step = 1; step < Steps; ++step) {

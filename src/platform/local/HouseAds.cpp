@@ -36,7 +36,7 @@ const Creative& CreativeFor(int turn) {
 ui::Panel& AddAdLabel(Node& parent, std::string text, float size) {
     auto& label = ui::AddPanel(parent, {.Tint = Color::Hex(0xFFCB45), .Radius = size * 0.4f});
     label.AsRow({.Padding = {size * 0.5f, size * 0.2f}});
-    ui::AddText(label, std::move(text), {.Size = size, .Wrap = false}, sheet::Ink);
+    ui::AddText(label, sheet::Say(text), {.Size = size, .Wrap = false}, sheet::Ink);
     return label;
 }
 
@@ -51,8 +51,8 @@ HouseCard BuildHouseCard(ui::Node& cover, int turn) {
     card.Creative = ui::AddButton(cover, "Creative").Wide(1200).At(0, 200).AsColumn({.Gap = 56});
     auto& disc = ui::AddPanel(*card.Creative, {.Tint = Glass, .Radius = ui::FullyRound}).Size(880);
     ui::AddImage(disc, creative.Picture).Size(600);
-    ui::AddText(*card.Creative, creative.Headline, {.Size = 116});
-    ui::AddText(*card.Creative, creative.Line, {.Weight = FontWeight::Medium});
+    ui::AddText(*card.Creative, sheet::Say(creative.Headline), {.Size = 116});
+    ui::AddText(*card.Creative, sheet::Say(creative.Line), {.Weight = FontWeight::Medium});
 
     auto& foot = ui::Column(cover, {.Gap = 48}).Wide(1040).Tall(480).At(ui::Anchor::Bottom, {0, 200});
     card.Status = ui::AddText(foot, "", {.Size = 60});
@@ -71,7 +71,7 @@ HouseCard BuildHouseBanner(int turn) {
     ui::AddPanel(banner, {.Tint = creative.Backdrop.From}).Stretch(-2);
     auto& row = ui::Row(banner, {.Gap = 40}).Stretch({48, 0});
     ui::AddImage(row, creative.Picture).Size(144);
-    ui::AddText(row, creative.Line, {.Size = 52, .Align = TextAlign::Left}).Size(880, 160);
+    ui::AddText(row, sheet::Say(creative.Line), {.Size = 52, .Align = TextAlign::Left}).Size(880, 160);
     AddAdLabel(row, "House ad", 40);
     return {.Root = banner, .Creative = banner};
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/ui/UiTweens.h"
 #include "platform/IAdMediation.h"
 #include "platform/local/HouseAds.h"
@@ -143,12 +144,13 @@ private:
 
         const int seconds = isRewarded ? RewardedSeconds : InterstitialSeconds;
         for (int left = seconds; left > 0; --left) {
-            card.Status->SetContent(fmt::format("{} in {}", isRewarded ? "Your reward" : "You can close this", left));
+            card.Status->SetContent(
+                Format(sheet::Say(isRewarded ? "Your reward in {0}" : "You can close this in {0}"), left));
             const float watched = static_cast<float>(seconds - left + 1) / static_cast<float>(seconds);
             co_await tween::Fill(*card.Progress, watched, 1).Ease(Ease::Linear).Unscaled().Finished();
         }
 
-        card.Status->SetContent(isRewarded ? "Reward earned" : "Thanks for watching");
+        card.Status->SetContent(sheet::Say(isRewarded ? "Reward earned" : "Thanks for watching"));
         card.Abandon->SetActive(false);
         card.Close->SetActive(true);
         if (isRewarded && !card.Root->IsDestroyed()) {

@@ -1,5 +1,6 @@
 #include "platform/local/SystemSheet.h"
 
+#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTweens.h"
 
@@ -15,7 +16,17 @@ struct SystemCanvas {
     Ref<ui::Canvas> Canvas;
 };
 
+/// Each language's texts, by its two-letter code, keyed by the English.
+using SheetTexts = OrderedMap<std::string, OrderedMap<std::string, std::string>>;
+
 } // namespace
+
+std::string Say(const std::string& english) {
+    const auto texts = LoadConfig<SheetTexts>("SheetTexts");
+    const auto* language = texts.Find(Device::Get().Facts().LanguageCode);
+    const std::string* text = language ? language->Find(english) : nullptr;
+    return text ? *text : english;
+}
 
 ui::Canvas& Canvas() {
     Ref<ui::Canvas>& canvas = AppLocal<SystemCanvas>().Canvas;
@@ -38,7 +49,7 @@ ui::Node& Rise(ui::Node& cover, const std::string& heading) {
     auto& column = ui::AddPanel(cover, {.Radius = {0, 80, 80, 0}}).Named("Sheet").Wide(1440).At(ui::Anchor::Bottom);
     column.AsColumn({.Gap = 48, .Padding = {96, 40, 96, 128}});
     ui::AddPanel(column, {.Tint = Color::Hex(0xCDD2DD), .Radius = ui::FullyRound}).Size(160, 16);
-    ui::AddText(column, heading, {.Size = 60, .Align = TextAlign::Left}, QuietInk).FillWidth();
+    ui::AddText(column, Say(heading), {.Size = 60, .Align = TextAlign::Left}, QuietInk).FillWidth();
     ui::AddPanel(column, {.Tint = Faint}).FillWidth().Tall(6);
 
     column.SetAnchoredY(-1400);
@@ -48,19 +59,19 @@ ui::Node& Rise(ui::Node& cover, const std::string& heading) {
 
 ui::Text& Paragraph(Node& parent, std::string text) {
     const TextStyle style{.Size = 56, .Weight = FontWeight::Medium, .Align = TextAlign::Left};
-    return ui::AddText(parent, std::move(text), style, QuietInk).FillWidth();
+    return ui::AddText(parent, Say(text), style, QuietInk).FillWidth();
 }
 
 void Entry(Node& parent, std::string name, std::string value) {
     auto& row = ui::Row(parent, {.Gap = 48}).FillWidth();
-    ui::AddText(row, std::move(name), {.Size = 72, .Align = TextAlign::Left}, Ink).FillWidth();
-    ui::AddText(row, std::move(value), {.Size = 72, .Wrap = false}, Ink);
+    ui::AddText(row, Say(name), {.Size = 72, .Align = TextAlign::Left}, Ink).FillWidth();
+    ui::AddText(row, Say(value), {.Size = 72, .Wrap = false}, Ink);
 }
 
 ui::Button& Button(Node& parent, std::string_view name, std::string text, Color face, Color ink) {
     auto& button = ui::AddButton(parent, name).FillWidth().Tall(176);
     ui::AddPanel(button, {.Tint = face, .Radius = ui::FullyRound}).Stretch();
-    ui::AddText(button, std::move(text), {.Size = 68, .Wrap = false}, ink).Stretch({48, 0});
+    ui::AddText(button, Say(text), {.Size = 68, .Wrap = false}, ink).Stretch({48, 0});
     return button;
 }
 

@@ -185,4 +185,46 @@ TEST_F(PictureTest, LitMeshesHideEachOtherByDepthAndFlatThingsCoverThemByOrder) 
     }
 }
 
+TEST_F(PictureTest, AMaskedMeshIsGreyUntilItFillsToItsOwnColour) {
+    const auto ball = std::make_shared<Mesh>(shapes::Sphere(40));
+    auto& lit = Place<MeshRenderer>({50, 100, 0}, ball, Material{.Tint = Red, .Gloss = 0, .Mask = 0});
+    auto& flat = Place<MeshRenderer>({150, 100, 0}, ball, Material{.Tint = Red, .Lit = false, .Mask = 0});
+    Shoot();
+    for (const int x : {50, 150}) {
+        const Color grey = At(x, 100);
+        EXPECT_NEAR(grey.r, grey.g, 0.02f) << x;
+        EXPECT_NEAR(grey.g, grey.b, 0.02f) << x;
+        EXPECT_GT(grey.r, 0.5f) << x << ": pale rather than dark";
+    }
+
+    for (MeshRenderer* renderer : {&lit, &flat}) {
+        Material material = renderer->GetMaterial();
+        material.Mask = 0.5f;
+        renderer->SetMaterial(material);
+    }
+    Shoot();
+    const Color half = At(150, 100);
+    EXPECT_GT(half.r, half.g + 0.2f) << "half filled shows some colour";
+    EXPECT_GT(half.g, 0.2f) << "and some grey";
+
+    for (MeshRenderer* renderer : {&lit, &flat}) {
+        Material material = renderer->GetMaterial();
+        material.Mask = 1;
+        renderer->SetMaterial(material);
+    }
+    Shoot();
+    EXPECT_TRUE(Shows(150, 100, Red));
+    EXPECT_LT(At(50, 100).g, 0.05f) << "the lit one is its own colour too";
+
+    // A white part shows its filling as plainly as a coloured one.
+    Material white{.Tint = colors::White, .Lit = false, .Mask = 0};
+    flat.SetMaterial(white);
+    Shoot();
+    EXPECT_LT(At(150, 100).r, 0.8f) << "unbuilt";
+    white.Mask = 1;
+    flat.SetMaterial(white);
+    Shoot();
+    EXPECT_TRUE(Shows(150, 100, colors::White)) << "built";
+}
+
 } // namespace

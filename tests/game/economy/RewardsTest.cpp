@@ -2,6 +2,7 @@
 #include "Velkit/Floater/FloaterData.h"
 #include "Velkit/Floater/FloaterView.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
+#include "Velkit/Localization/LocalizationSystem.h"
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
@@ -131,9 +132,9 @@ TEST_F(Rewards, ACellWordsEachKindAndPicksItsPile) {
     RewardView& cell = widgets::RewardItem(*Screen);
     const std::pair<GameReward, const char*> cases[] = {
         {{RewardType::Hint, 2.5f}, "x2.5"},       {{RewardType::GridScale, 2}, "2"},
-        {{RewardType::Lives, 45}, "45m"},         {{RewardType::Lives, 60}, "1hr"},
-        {{RewardType::Lives, 125}, "2hrs 5m"},    {{RewardType::IncreaseTotalLives, 3}, "+3"},
-        {{RewardType::NoAds, 1}, "NO ADS"},       {{RewardType::Avatar, 0}, "x1"},
+        {{RewardType::Lives, 45}, "45m"},         {{RewardType::Lives, 60}, "1h"},
+        {{RewardType::Lives, 125}, "2h 5m"},      {{RewardType::IncreaseTotalLives, 3}, "+3"},
+        {{RewardType::NoAds, 1}, "No Ads"},       {{RewardType::Avatar, 0}, "x1"},
         {{RewardType::Coin, 2000000}, "2000000"},
     };
     for (const auto& [reward, text] : cases) {
@@ -141,6 +142,12 @@ TEST_F(Rewards, ACellWordsEachKindAndPicksItsPile) {
         EXPECT_EQ(cell.Root().Amount->PlainText(), text);
     }
     EXPECT_EQ(cell.Root().Icon->GetSprite().Name(), "common/coins_6");
+    Systems().LocalizationSystem().LoadLanguage(Language::Japanese);
+    for (const auto& [reward, text] : {std::pair{GameReward{RewardType::Lives, 125}, "2時間5分"},
+                                       std::pair{GameReward{RewardType::NoAds, 1}, "広告なし"}}) {
+        cell.Initialize(reward);
+        EXPECT_EQ(cell.Root().Amount->PlainText(), text);
+    }
     cell.Initialize({RewardType::Coin, 99});
     EXPECT_EQ(cell.Root().Icon->GetSprite().Name(), "common/coins_1");
 }

@@ -47,6 +47,20 @@ TEST_F(ReviveScreenTest, AnAdRevivesOncePerAttemptAndCoinsAfterThat) {
     Win(3);
 }
 
+TEST_F(ReviveScreenTest, TheMessageCountsTheStarsThatTheRemoteSettingsGiveBack) {
+    Start(500);
+    Game.Remote("Revive_Configs", R"({"ReviveRewardOnCoins": 1, "ReviveRewardOnRv": 1})");
+    RunOutOfStars();
+    EXPECT_TRUE(Game.Shows("Get 1 star and play on")) << fmt::format("{}", fmt::join(Game.Texts(), " | "));
+    Game.Tap("ReviveForAd");
+    EXPECT_EQ(HudStars(), 1);
+
+    Game.Remote("Revive_Configs", R"({"ReviveRewardOnCoins": 2})");
+    Blunder(1);
+    Game.Until(Views::Revive);
+    EXPECT_TRUE(Game.Shows("Get 2 stars and play on")) << fmt::format("{}", fmt::join(Game.Texts(), " | "));
+}
+
 TEST_F(ReviveScreenTest, CoinsThatGoDuringTheCountDownReviveNothing) {
     Start(300);
     RunOutOfStars();

@@ -1,5 +1,6 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/InAppReview/InAppReviewSystem.h"
+#include "Velkit/Localization/Language.h"
 #include "engine/device/Device.h"
 #include "platform/INotifications.h"
 #include "platform/local/ServiceSettings.h"
@@ -37,6 +38,21 @@ TEST_F(PlayerServicesTest, RemindersAreScheduledOnLeavingOnlyOnceAllowedEvenAfte
 
     Game.Tap("Notifications");
     EXPECT_EQ(RemindersAfter(true), 0u);
+}
+
+TEST_F(PlayerServicesTest, RemindersSpeakThePlayersLanguage) {
+    Preset("CurrentLanguage", static_cast<int>(Language::German));
+    Game.Launch();
+    Game.Tap("Settings");
+    Game.Tap("Notifications");
+    Game.Tap("NotificationPermission/Allow");
+    Game.Wait(1);
+    RemindersAfter(true);
+    const auto reminders = platform::Service<platform::INotifications>().Notifications();
+    const auto weekLater = std::ranges::find(reminders, 3, &platform::Notification::Id);
+    ASSERT_NE(weekLater, reminders.end());
+    EXPECT_EQ(weekLater->Title, "Schon eine Woche her");
+    EXPECT_EQ(weekLater->Text, "Mach genau da weiter, wo du aufgehört hast.");
 }
 
 TEST_F(PlayerServicesTest, TheReviewIsAskedForUntilOneFlowHasRun) {

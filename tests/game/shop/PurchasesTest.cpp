@@ -3,6 +3,7 @@
 #include "Velkit/IAPOffers/Kinds/BattlePassOfferSystem.h"
 #include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
+#include "engine/device/Device.h"
 #include "game/shop/ShopTest.h"
 #include "platform/local/ServiceSettings.h"
 
@@ -190,6 +191,23 @@ TEST_F(Purchases, BuyingWhatIsOwnedSucceedsWithoutASecondGrant) {
     EXPECT_TRUE(Systems().AdSystem().IsRemoveAdsPurchased());
     EXPECT_FALSE(Game.IsOpen(Views::PurchaseFailedView));
     EXPECT_EQ(Coins(), 2500);
+}
+
+TEST_F(Purchases, TheStoresSheetSpeaksTheDevicesLanguage) {
+    Arrive();
+    OpenShop();
+    Device::Get().EditFacts().LanguageCode = "ja";
+    Game.Tap("coins_500/Buy");
+    Game.Wait(0.5f);
+    EXPECT_TRUE(Game.Shows("テストストア") && Game.Shows("購入") && Game.Shows("キャンセル"))
+        << fmt::format("{}", fmt::join(Game.Texts(), " | "));
+    Game.Tap("StoreSheet/Cancel");
+    Game.Tap("PurchaseFailedView/Ok");
+
+    Device::Get().EditFacts().LanguageCode = "eo";
+    Game.Tap("coins_500/Buy");
+    Game.Wait(0.5f);
+    EXPECT_TRUE(Game.Shows("Test store")) << "a language without a table is spoken in English";
 }
 
 TEST_F(Purchases, ProductsThatCannotBeSoldLeaveTheShopUsable) {

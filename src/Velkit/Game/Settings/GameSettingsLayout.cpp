@@ -20,7 +20,8 @@ void BuildGameSettings(ui::Node& root, GameSettingsViewRefs& refs) {
     refs.DeleteAccountButton =
         widgets::Button(actions, "DeleteData", Key::GameSettings_DeleteAccount, Surface::Inset, {cell, "icons/trash"});
 
-    auto& smallPrint = ui::Column(body, {.Gap = space::Tight});
+    // Far enough apart that the id's fingertip of a touch area does not reach into the version line.
+    auto& smallPrint = ui::Column(body, {.Gap = space::Wide});
     widgets::VersionLine(smallPrint, refs);
     refs.AttributionIdCopyButton = AttributionIdCopyButton::Create(smallPrint);
 }

@@ -43,7 +43,7 @@ void GameSettingsView::InitializeButtons() {
 }
 
 void GameSettingsView::NameLanguage() {
-    _viewRefs.LanguageText->SetText(NameOf(Systems().LocalizationSystem().CurrentLanguage()));
+    _viewRefs.LanguageText->SetText(LanguageExtension::OwnName(Systems().LocalizationSystem().CurrentLanguage()));
 }
 
 void GameSettingsView::ShowConsentForm() {

@@ -2,8 +2,8 @@
 
 #include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Localization/Durations.h"
 #include "Velkit/Utility/TimeUtility.h"
-#include "Velkit/Utility/Utility.h"
 
 #include <limits>
 
@@ -41,7 +41,7 @@ void OfferCountdown::Tick() {
 }
 
 void OfferCountdown::Write() {
-    _label->SetText(Utility::GetTimeInDaysFormat(TimeLeft()));
+    _label->SetTextData(CountdownText(TimeLeft()));
 }
 
 } // namespace velkit

@@ -12,14 +12,18 @@
 #include "Velkit/Rewards/RewardAnimationController.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
 #include "Velkit/UI/Feedback/ButtonImpact.h"
-#include "Velkit/Utility/TextConstants.h"
 
 namespace velkit {
 namespace {
 
-const char* GetAffirmationText() {
-    const auto& texts = TextConstants::LevelCompleteAffirmations;
-    return texts.at(Rng().Range(0, static_cast<int>(texts.size())));
+std::string GetAffirmationText() {
+    constexpr std::array Affirmations{
+        Key::LevelComplete_Affirmation1,  Key::LevelComplete_Affirmation2,  Key::LevelComplete_Affirmation3,
+        Key::LevelComplete_Affirmation4,  Key::LevelComplete_Affirmation5,  Key::LevelComplete_Affirmation6,
+        Key::LevelComplete_Affirmation7,  Key::LevelComplete_Affirmation8,  Key::LevelComplete_Affirmation9,
+        Key::LevelComplete_Affirmation10, Key::LevelComplete_Affirmation11, Key::LevelComplete_Affirmation12,
+    };
+    return Localized(Affirmations.at(Rng().Range(0, static_cast<int>(Affirmations.size()))));
 }
 
 void LogBonus(std::string_view action) {
@@ -132,6 +136,14 @@ void BaseLevelCompleteView::NextButtonClicked() {
 void BaseLevelCompleteView::HomeButtonClicked() {
     if (!_isCoinSequenceRunning) {
         _levelCompleteFlowSystem->HomeClicked();
+    }
+}
+
+void BaseLevelCompleteView::GiveMetaCurrency() {
+    const ILevelSystem& levels = Systems().LevelSystem();
+    if (levels.ActiveLevelInfo().IsEligibleForMetaCurrency) {
+        const int amount = TruncateToInt(levels.ActiveLevelData().SecondaryRewardData.RewardAmount);
+        Systems().CurrencySystem().AddCurrency(CurrencyType::MetaCurrency, amount, GameItemSource::LevelComplete);
     }
 }
 

@@ -60,6 +60,8 @@ protected:
     void InitializeRewards(bool isStarsLevelComplete);
     /// Flies the level's coins after that much real time.
     void AnimateCoinCurrency(int coinsDelayMilliseconds);
+    /// Pays the level's meta currency, when the level pays any.
+    static void GiveMetaCurrency();
     static bool IsBonusOffered();
 
     LevelCompletePanelRefs _refs;

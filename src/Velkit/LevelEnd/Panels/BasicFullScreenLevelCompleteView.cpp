@@ -33,6 +33,8 @@ void BasicFullScreenLevelCompleteView::Show() {
     _animator->Update(0);
     _refs.RewardContainerView->Show(_viewConfigs.RewardContainerDefaultBaseDelay);
     AnimateCoinCurrency(_viewConfigs.CurrencyAnimDelay);
+    // The row shows the level's meta currency, and a world meta lives on it.
+    GiveMetaCurrency();
     _refs.MechanicUnlockProgressView->UpdateState(2.75f);
 }
 

@@ -9,18 +9,6 @@
 #include "Velkit/UI/Widgets.h"
 
 namespace velkit {
-namespace {
-
-void GiveMetaCurrency() {
-    const ILevelSystem& levels = Systems().LevelSystem();
-    if (levels.ActiveLevelInfo().IsEligibleForMetaCurrency) {
-        const int amount = TruncateToInt(levels.ActiveLevelData().SecondaryRewardData.RewardAmount);
-        Systems().CurrencySystem().AddCurrency(CurrencyType::MetaCurrency, amount, GameItemSource::LevelComplete);
-    }
-}
-
-} // namespace
-
 void BasicLevelCompleteView::Build(ui::Node& root) {
     auto& body = widgets::PopupFrame(root, _frame, {Key::Common_LevelText, {0}});
     _refs.LevelText = _frame.Heading;

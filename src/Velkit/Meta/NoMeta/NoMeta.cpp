@@ -1,33 +1,28 @@
 #include "Velkit/Meta/NoMeta/NoMeta.h"
 
 #include "Velkit/Configurations/Systems.h"
-#include "Velkit/Meta/BaseMetaContainer.h"
+#include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/Meta/IMetaSystem.h"
 #include "Velkit/Meta/IMetaView.h"
+#include "Velkit/Meta/NoMeta/NoMetaContainer.h"
 #include "engine/ui/Node.h"
 
 namespace velkit {
-namespace {
 
-class NoMetaContainer : public BaseMetaContainer {
-public:
-    void Initialize() override {}
-    void ApplyTheme(ThemeType /*theme*/) override {}
-    void PlayButtonClicked() override { Systems().MetaSystem().PlayButtonClicked(); }
-};
+void NoMetaContainer::PlayButtonClicked() {
+    Systems().MetaSystem().PlayButtonClicked();
+}
 
-} // namespace
+void NoMeta::Initialize(MetaCurrency& metaCurrency) {
+    BaseMeta::Initialize(metaCurrency);
+    _mainMenu = HomePage();
+}
 
 void NoMeta::LoadMeta(IMetaView& metaView, bool canPlayAnim) {
     BaseMeta::LoadMeta(metaView, canPlayAnim);
     metaView.Disable();
     metaView.SetMetaButtonState(false);
     metaView.SetMetaTransform(GetMetaContainer(), false);
-}
-
-IMetaUpgrade& NoMeta::GetMetaUpgradeSystem(IMetaUpgradeView* /*view*/) {
-    // TODO(OtherMetas): it is its own upgrade system, with a world and a home page of its own.
-    throw InvalidOperationError("There is nothing to upgrade");
 }
 
 BaseMetaContainer& NoMeta::CreateContainer(Node& parent) {

@@ -68,13 +68,16 @@ public:
 
 protected:
     /// Reads the defaults from assets/config/<configName>.json.
-    explicit BaseSagaMeta(std::string_view configName) : _defaults(LoadConfig<T>(configName)) {
+    explicit BaseSagaMeta(std::string_view configName) : BaseSagaMeta(LoadConfig<T>(configName)) {}
+    explicit BaseSagaMeta(T defaults) : _defaults(std::move(defaults)) {
         _defaults.Validate();
         *_remoteData = _defaults;
     }
 
     /// The defaults, with every accepted payload over them.
     const T& Settings() const { return *_remoteData; }
+    /// The values set in the game's files.
+    const T& Defaults() const { return _defaults; }
     virtual void UpdateDataFromRemote(const T& /*data*/) {}
 
 private:

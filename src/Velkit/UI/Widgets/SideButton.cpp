@@ -14,7 +14,7 @@ BaseButton& widgets::SideButtonFace(ui::Node& root, Surface surface) {
 AdaptiveText& widgets::SideButtonPill(BaseButton& face, const TextData& text) {
     auto& pill = ui::AddPanel(face, {.Tint = Color::Hex(0x3D4578), .Radius = ui::FullyRound}).Named("Pill");
     pill.Size(SideButtonPillSize).At(Anchor::Bottom, {0, -40}).Blocking();
-    return Label(pill, text, {.Size = 42, .Ink = ink::White}).Stretch({16, 0, 16, 0});
+    return Label(pill, text, {.Size = 42, .Ink = ink::White}).Stretch({10, 0, 10, 0});
 }
 
 } // namespace velkit

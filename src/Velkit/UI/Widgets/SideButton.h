@@ -7,7 +7,7 @@ namespace velkit {
 namespace widgets {
 
 inline constexpr Vec2 SideButtonSize{240, 280};
-inline constexpr Vec2 SideButtonPillSize{236, 68};
+inline constexpr Vec2 SideButtonPillSize{256, 68};
 
 /// The round face of such a button. It takes its root's name.
 BaseButton& SideButtonFace(ui::Node& root, Surface surface);

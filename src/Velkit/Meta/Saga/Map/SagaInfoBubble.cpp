@@ -7,6 +7,9 @@ namespace {
 
 constexpr float ScaleSeconds = 0.3f;
 constexpr float ReadingSeconds = 0.8f;
+/// How far the notch reaches out of the bubble's edge.
+constexpr float NotchReach = 8;
+constexpr float FlippedNotchReach = 18;
 
 Tween Shrink(Node& bubble) {
     return tween::Scale(bubble, 0, ScaleSeconds).Ease(Ease::InBack).OnComplete([&bubble] { bubble.SetActive(false); });
@@ -15,17 +18,34 @@ Tween Shrink(Node& bubble) {
 } // namespace
 
 SagaInfoBubble& SagaInfoBubble::Create(Node& cell, float height) {
-    auto& bubble = widgets::Bubble(cell, "", 760).At(Anchor::Center, {0, height}, Anchor::Bottom).Hidden();
-    return bubble.Add<SagaInfoBubble>(bubble);
+    auto& bubble = widgets::Bubble(cell, "", 760).Hidden();
+    auto& info = bubble.Add<SagaInfoBubble>(bubble, height);
+    info.PlaceAt(false);
+    return info;
 }
 
-void SagaInfoBubble::Open(const TextData& text, bool autoHide) {
+void SagaInfoBubble::PlaceAt(bool isBelow) {
+    // It grows out of its notch.
+    _bubble.At(Anchor::Center, {0, isBelow ? -_height : _height}, isBelow ? Anchor::Top : Anchor::Bottom);
+    _bubble.Notch->At(isBelow ? Anchor::Top : Anchor::Bottom, {0, isBelow ? FlippedNotchReach : -NotchReach},
+                      Anchor::Center);
+    _bubble.Notch->SetLocalEuler({0, 0, isBelow ? 180.0f : 0.0f});
+}
+
+void SagaInfoBubble::Open(const TextData& text, bool autoHide, bool isBelow) {
     Reset();
+    PlaceAt(isBelow);
+    if (isBelow) {
+        // Over the cells below, which are drawn after it.
+        Node& cell = *_bubble.Parent();
+        _cellSiblingIndex = cell.SiblingIndex();
+        cell.SetAsLastSibling();
+    }
     _bubble.Label->SetTextData(text);
     _bubble.Scaled(0).SetActive(true);
     _infoSequence = tween::Sequence(*this).Append(tween::Scale(_bubble, 1, ScaleSeconds).Ease(Ease::OutBack));
     if (autoHide) {
-        _infoSequence.AppendInterval(ReadingSeconds).Append(Shrink(_bubble));
+        _infoSequence.AppendInterval(ReadingSeconds).Append(Shrink(_bubble)).AppendCallback([this] { LowerCell(); });
     }
     _canHideInfoView = !autoHide;
 }
@@ -33,7 +53,7 @@ void SagaInfoBubble::Open(const TextData& text, bool autoHide) {
 void SagaInfoBubble::Close() {
     if (std::exchange(_canHideInfoView, false)) {
         _infoSequence.Kill();
-        _infoSequence = tween::Sequence(*this).Append(Shrink(_bubble));
+        _infoSequence = tween::Sequence(*this).Append(Shrink(_bubble)).AppendCallback([this] { LowerCell(); });
     }
 }
 
@@ -41,6 +61,13 @@ void SagaInfoBubble::Reset() {
     _infoSequence.Kill();
     _canHideInfoView = false;
     _bubble.SetActive(false);
+    LowerCell();
+}
+
+void SagaInfoBubble::LowerCell() {
+    if (_cellSiblingIndex >= 0) {
+        _bubble.Parent()->SetSiblingIndex(std::exchange(_cellSiblingIndex, -1));
+    }
 }
 
 } // namespace velkit

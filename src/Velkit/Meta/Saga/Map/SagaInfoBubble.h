@@ -11,16 +11,25 @@ public:
     /// Its notch points at that height over the cell's middle.
     static SagaInfoBubble& Create(Node& cell, float height);
 
-    explicit SagaInfoBubble(SpeechBubble& bubble) : _bubble(bubble) {}
+    SagaInfoBubble(SpeechBubble& bubble, float height) : _bubble(bubble), _height(height) {}
 
-    void Open(const TextData& text, bool autoHide);
+    /// Below the cell, it hangs as far under its middle and points up, for a cell so high that a bubble over it
+    /// would leave the screen. Its cell is then drawn over the cells below until it has gone.
+    void Open(const TextData& text, bool autoHide, bool isBelow = false);
     /// Closes a bubble that would stay.
     void Close();
     /// Takes it away at once.
     void Reset();
 
 private:
+    void PlaceAt(bool isBelow);
+    /// Puts the cell back in its place among the cells.
+    void LowerCell();
+
     SpeechBubble& _bubble;
+    float _height = 0;
+    /// Where the cell stood among the cells before it was raised over them; -1 when it was not.
+    int _cellSiblingIndex = -1;
     tween::Sequence _infoSequence;
     bool _canHideInfoView = false;
 };

@@ -3,24 +3,13 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/GameMenu/GameMenuSystem.h"
 #include "Velkit/Meta/Saga/Map/SagaMapScrollView.h"
+#include "Velkit/Meta/Saga/Map/SagaMapSteps.h"
 #include "Velkit/Meta/Saga/Map/SagaMetaScrollerController.h"
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 
 namespace velkit {
 namespace {
-
-/// Plays an animation of `view` that ends in a callback. Without a view it is over at once.
-template <class View, class Animation, class... Arguments>
-Future<> Play(View* view, Animation animation, Arguments... arguments) {
-    const Promise<> played;
-    if (view) {
-        (view->*animation)(arguments..., [played] { played.Resolve(); });
-    } else {
-        played.Resolve();
-    }
-    return played.GetFuture();
-}
 
 SagaLevelView* LevelViewOf(const SagaLevelButtonView* cell) {
     return cell ? &cell->LevelView() : nullptr;
@@ -64,7 +53,7 @@ Routine SagaMapScrollView::BasicCompletionFlow() {
         co_await _scrollerController->SmoothScrollToLevel(data.ActiveLevelId - 1);
     }
     if (data.CanResetForAnimation) {
-        co_await Play(LevelViewOf(activeCell()), &SagaLevelView::PlayFillBarAnimation);
+        co_await PlayMapStep(LevelViewOf(activeCell()), &SagaLevelView::PlayFillBarAnimation);
     }
     FinishOnActiveLevel();
 }
@@ -99,7 +88,7 @@ Routine SagaMapScrollView::GateOpenedFlow() {
     LockLevelBehindGate();
     co_await ShowStarsAndReachGate(data.CanScrollToActiveLevel);
     LockLevelBehindGate();
-    co_await Play(_scrollerController->GetGateView(), &SagaGateView::PlayGateUnlockAnimation);
+    co_await PlayMapStep(_scrollerController->GetGateView(), &SagaGateView::PlayGateUnlockAnimation);
 
     // A player who played on before coming home is further than the level behind the gate.
     _metaSystem->LoadLevelFromScroller(_maxUnlockedLevel);
@@ -117,8 +106,8 @@ Routine SagaMapScrollView::GateOpenedFlow() {
 }
 
 Future<> SagaMapScrollView::ShowStars() {
-    return Play(LevelViewOf(_scrollerController->GetCellViewAtLevel(_scrollAnimationData.LastLevelId)),
-                &SagaLevelView::PlayStarAnimation, _scrollAnimationData.StarsAcquired);
+    return PlayMapStep(LevelViewOf(_scrollerController->GetCellViewAtLevel(_scrollAnimationData.LastLevelId)),
+                       &SagaLevelView::PlayStarAnimation, _scrollAnimationData.StarsAcquired);
 }
 
 Async<void> SagaMapScrollView::ShowStarsAndReachGate(bool canScroll) {
@@ -131,7 +120,7 @@ Async<void> SagaMapScrollView::ShowStarsAndReachGate(bool canScroll) {
         co_await _scrollerController->SmoothScrollToGate();
     }
     if (canReset) {
-        co_await Play(_scrollerController->GetGateView(), &SagaGateView::PlayFillBarAnimation);
+        co_await PlayMapStep(_scrollerController->GetGateView(), &SagaGateView::PlayFillBarAnimation);
     }
 }
 

@@ -40,7 +40,7 @@ SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
     SagaMapFrame frame;
     frame.List = list;
     frame.TopMist = AddMist(root, ui::Edge::Top, 340, 260);
-    frame.BottomMist = AddMist(root, ui::Edge::Bottom, 560, 200);
+    frame.BottomMist = AddMist(root, ui::Edge::Bottom, BottomMistHidden, BottomMistFading);
     auto& back = widgets::RoundButton(root, "CurrentLevel", "icons/chevron_up", UIColor::Blue, 168);
     frame.ScrollBackButton = back.At(Anchor::Bottom, {568, 430}).Hidden().Add<ScrollToCurrentLevelButton>(back);
     return frame;

@@ -11,6 +11,9 @@ struct SagaMapFrame {
     static constexpr float FocusLine = 1550;
     /// The same line, as a share of the list's height.
     static constexpr float FocusShare = 0.45f;
+    /// The bottom mist: a band that hides the road, under one in which it fades away.
+    static constexpr float BottomMistHidden = 560;
+    static constexpr float BottomMistFading = 200;
 
     static SagaMapFrame Build(ui::Node& root);
     void ApplyTheme(ThemeType theme) const;

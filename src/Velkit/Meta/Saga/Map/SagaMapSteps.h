@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Velkit/Kit.h"
+
+namespace velkit {
+
+/// Plays an animation of a map's cell that ends in a callback. A cell that is out of view has no view, and its step
+/// is over at once, so that a flow never waits, with the map's input off, for what nobody can see.
+template <class View, class Animation, class... Arguments>
+Future<> PlayMapStep(View* view, Animation animation, Arguments... arguments) {
+    const Promise<> played;
+    if (view) {
+        (view->*animation)(arguments..., [played] { played.Resolve(); });
+    } else {
+        played.Resolve();
+    }
+    return played.GetFuture();
+}
+
+} // namespace velkit

@@ -1,0 +1,33 @@
+#include "devoptions/MouseCreative.h"
+#include "engine/animation/Animator.h"
+#include "game/devoptions/DevOptionsTest.h"
+#include "platform/local/SystemSheet.h"
+
+namespace velkit {
+namespace {
+
+TEST_F(DevOptionsTest, TheCursorFollowsThePointerAndDipsOnEachPress) {
+    for (const Vec2Int& screen : {Vec2Int{540, 1170}, Vec2Int{900, 1200}}) {
+        SCOPED_TRACE(screen.x);
+        Game.Options.ScreenSize = screen;
+        LaunchAllowed(true);
+        ui::Canvas& canvas = platform::sheet::Canvas();
+        auto& cursor = devoptions::MouseCreative::Create(canvas);
+        cursor.Offset = {12, -30};
+        auto& animator = cursor.GetNode().Get<Animator>();
+
+        for (const Vec2& point : {Vec2{100, 200}, Vec2{400, 1000}}) {
+            Game.TapAt(point);
+            EXPECT_TRUE(animator.IsInState("Down"));
+            const Vec2 shown = canvas.WorldToScreen(cursor.GetNode().Position());
+            EXPECT_NEAR(shown.x, point.x + 12, 0.5f);
+            EXPECT_NEAR(shown.y, point.y - 30, 0.5f);
+            Game.Wait(1);
+            EXPECT_TRUE(animator.IsInState("Idle"));
+        }
+        Game.Kill();
+    }
+}
+
+} // namespace
+} // namespace velkit

@@ -1,0 +1,266 @@
+#include "Velkit/Meta/IMetaSystem.h"
+#include "Velkit/Meta/Saga/Basic/BasicSagaMetaSystem.h"
+#include "Velkit/Meta/Saga/Basic/BasicSagaMetaView.h"
+#include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaSystem.h"
+#include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaView.h"
+#include "Velkit/Meta/Saga/Map/SagaInfoBubble.h"
+#include "Velkit/StarSystem/StarLevelProgressionSystem.h"
+#include "support/MetaVariantTest.h"
+
+namespace velkit {
+namespace {
+
+class BasicSagaMapTest : public MetaVariantTest {
+protected:
+    /// Drags the map by about that many cells; a positive number goes towards later levels.
+    void Scroll(float cells) {
+        Game.Drag(Point(0.3f, 0.5f + cells * 0.061f), Point(0.3f, 0.5f - cells * 0.061f));
+        Game.Wait(0.5f);
+    }
+
+    static BasicSagaGatedMetaView& GatedMap() {
+        return *Node::Root().FindAllInChildren<BasicSagaGatedMetaView>().at(0);
+    }
+
+    /// Where a level's cell stands on the screen, counted up from the bottom.
+    static float HeightOf(int levelNumber) {
+        for (const auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+            if (cell->IsActiveAndEnabled() && cell->LevelView().IsActiveAndEnabled() &&
+                cell->Level() + 1 == levelNumber) {
+                return cell->GetNode().Position().y;
+            }
+        }
+        ADD_FAILURE() << "level " << levelNumber << " is out of view";
+        return 0;
+    }
+
+    static std::vector<int> ListedLevels() {
+        std::vector<int> levels;
+        for (const auto& row : BasicSagaGatedMetaSystem::Active()->ZoneButtonsData()) {
+            if (!row.ButtonData.IsGate) {
+                levels.push_back(row.ButtonData.Level);
+            }
+        }
+        return levels;
+    }
+};
+
+TEST_F(BasicSagaMapTest, AWinFillsTheRoadIntoTheNextLevelAndRaisesIt) {
+    ArriveIn("BasicSagaGated", 6);
+    EXPECT_EQ(RaisedBasicLevel(), 7);
+    Win();
+    ComeHome();
+    EXPECT_EQ(RaisedBasicLevel(), 0) << "the new level is raised only once its road has filled";
+    UntilBasicSettled();
+    EXPECT_EQ(RaisedBasicLevel(), 8);
+    EXPECT_TRUE(Game.CanTap("Level8"));
+    EXPECT_FALSE(GatedMap().IsAnimationInProgress());
+}
+
+TEST_F(BasicSagaMapTest, TheZonesLastLevelOpensTheGateAndTheMapMovesOnToTheNextZone) {
+    ArriveIn("BasicSagaGated", 9);
+    Win();
+    ComeHome();
+    Game.Wait(0.3f);
+    EXPECT_FALSE(Game.CanTap("Market")) << "the menu takes no touches while the gate opens";
+    EXPECT_FALSE(Game.CanTap("Play"));
+    Game.Until([this] { return Game.Shows("Unlocked!"); }, "the zone's banner");
+    UntilBasicSettled();
+    EXPECT_EQ(RaisedBasicLevel(), 11);
+    EXPECT_EQ(ListedLevels().front(), 10) << "the next zone is listed from its first level";
+    EXPECT_TRUE(Game.CanTap("Level11"));
+}
+
+TEST_F(BasicSagaMapTest, TappingTheGateExplainsItAndScrollsBackASecondLater) {
+    ArriveIn("BasicSagaGated", 7);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    UntilBasicSettled();
+    Scroll(2);
+    Game.Tap("Gate");
+    Game.Wait(0.4f);
+    EXPECT_TRUE(Game.Shows("Beat every level before the gate!"));
+    Game.Wait(1.2f);
+    EXPECT_FALSE(Game.Shows("Beat every level before the gate!"));
+    EXPECT_TRUE(GatedMap().IsAnimationInProgress()) << "it waits one second past the gate's own";
+    Game.Wait(2);
+    EXPECT_FALSE(GatedMap().IsAnimationInProgress());
+    EXPECT_EQ(RaisedBasicLevel(), 8);
+}
+
+TEST_F(BasicSagaMapTest, AGateHighOnTheMapExplainsItselfUnderneath) {
+    ArriveIn("BasicSagaGated", 7);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    UntilBasicSettled();
+    const auto gateAndBubble = [] {
+        for (auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+            if (cell->IsActiveAndEnabled() && cell->IsGate()) {
+                return std::pair(cell, cell->GetNode().FindAllInChildren<SagaInfoBubble>().at(0));
+            }
+        }
+        throw std::runtime_error("the gate is out of view");
+    };
+    const auto bubbleIsBelow = [&gateAndBubble] {
+        const auto [gate, bubble] = gateAndBubble();
+        EXPECT_TRUE(bubble->IsActiveAndEnabled());
+        return bubble->GetNode().Position().y < gate->GetNode().Position().y;
+    };
+    Game.Tap("Gate");
+    Game.Wait(0.4f);
+    EXPECT_TRUE(bubbleIsBelow()) << "over a gate at the top it would run under the header";
+    // Level 10 and the gate after it share the index 9.
+    const auto gateIsDrawnOverLevel10 = [] {
+        int gateIndex = -1;
+        int levelIndex = -1;
+        for (const auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+            if (cell->IsActiveAndEnabled() && cell->Level() == 9) {
+                (cell->IsGate() ? gateIndex : levelIndex) = cell->GetNode().SiblingIndex();
+            }
+        }
+        return gateIndex > levelIndex;
+    };
+    EXPECT_TRUE(gateIsDrawnOverLevel10());
+    Game.Wait(3);
+    EXPECT_FALSE(gateIsDrawnOverLevel10()) << "its road would cover the level below once the bubble has gone";
+    Scroll(3);
+    Game.Tap("Gate");
+    Game.Wait(0.4f);
+    EXPECT_FALSE(bubbleIsBelow()) << "a gate lower down explains itself from above";
+}
+
+TEST_F(BasicSagaMapTest, ScrollingPastTheNewestLevelOffersTheWayBack) {
+    ArriveIn("BasicSagaGated", 4);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    UntilBasicSettled();
+    EXPECT_FALSE(Game.IsShown("CurrentLevel"));
+    Scroll(-1);
+    EXPECT_FALSE(Game.IsShown("CurrentLevel")) << "the way back is shown only past the newest level";
+    Scroll(4);
+    ASSERT_TRUE(Game.CanTap("CurrentLevel"));
+    Game.Tap("CurrentLevel");
+    Game.Wait(1.5f);
+    EXPECT_FALSE(Game.IsShown("CurrentLevel"));
+    EXPECT_EQ(RaisedBasicLevel(), 5);
+}
+
+TEST_F(BasicSagaMapTest, AStepOnACellOutOfViewIsOverAtOnce) {
+    ArriveIn("BasicSagaGated", 20);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    UntilBasicSettled();
+    // Down at the zone's first listed level, with the gate and the levels beyond it far above.
+    BasicSagaGatedMetaView& map = GatedMap();
+    map.ForceSnapToLevel(16);
+    Game.Wait(0.1f);
+    ASSERT_FALSE(Game.IsShown("Gate"));
+    ASSERT_FALSE(Game.IsShown("Level27"));
+    int over = 0;
+    map.PlayLevelFillBarAnimation(26, [&over] { ++over; });
+    map.PlayGateFillBarAnimation([&over] { ++over; });
+    map.PlayGateUnlockAnimation([&over] { ++over; });
+    EXPECT_EQ(over, 3);
+
+    Game.Wait(2);
+    int later = 0;
+    map.PlayLevelFillBarAnimation(18, [&later] { ++later; });
+    EXPECT_EQ(later, 0) << "a cell in view plays its step first";
+    Game.Wait(2);
+    EXPECT_EQ(later, 1);
+}
+
+TEST_F(BasicSagaMapTest, TheBasicColumnScrollsOnByOneRowAfterAWin) {
+    ArriveIn("BasicSaga", 6);
+    EXPECT_EQ(RaisedBasicLevel(), 7);
+    const float focus = HeightOf(7);
+    Win(2);
+    EXPECT_FALSE(Levels().StarProgression().HasPlayedLevel(6)) << "no stars are kept for each level";
+    ComeHome();
+    EXPECT_EQ(RaisedBasicLevel(), 7) << "the column first stands as it did before the win";
+    EXPECT_NEAR(HeightOf(7), focus, 0.05f);
+    const float newLevelBefore = HeightOf(8);
+    Game.Wait(0.6f);
+    EXPECT_LT(HeightOf(8), newLevelBefore - (newLevelBefore - focus) / 4) << "the column scrolls on";
+    EXPECT_EQ(RaisedBasicLevel(), 0) << "the level won is lowered and the new one waits for its road";
+    EXPECT_FALSE(Game.CanTap("Level7")) << "the column takes no touches while it moves";
+    UntilBasicSettled();
+    EXPECT_EQ(RaisedBasicLevel(), 8);
+    EXPECT_NEAR(HeightOf(8), focus, 0.05f) << "the new level has come to where the level won stood";
+    EXPECT_TRUE(Game.CanTap("Level8"));
+
+    ComeHome(LoadHomeContextType::HomeClicked);
+    EXPECT_EQ(RaisedBasicLevel(), 8) << "nothing is animated without a win";
+    UntilBasicSettled();
+}
+
+TEST_F(BasicSagaMapTest, TheFirstWinFillsTheColumnBelowTheFirstLevelWithScenery) {
+    Game.Configure("BasicSagaMeta", R"({"LevelsToShowAhead": 4, "LevelsToShowBehind": 3})");
+    ArriveIn("BasicSaga", 0);
+    Win();
+    ComeHome();
+    Game.Wait(0.1f);
+    int fillers = 0;
+    for (const auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+        fillers += cell->IsActiveAndEnabled() && cell->Level() < 0 && !cell->LevelView().IsActiveAndEnabled();
+    }
+    EXPECT_EQ(fillers, 3);
+    UntilBasicSettled();
+    EXPECT_EQ(RaisedBasicLevel(), 2);
+}
+
+TEST_F(BasicSagaMapTest, TheBasicColumnEndsItsAnimationWhenTheNewLevelIsOutOfView) {
+    Game.Configure("BasicSagaMeta", R"({"LevelsToShowAhead": 14, "LevelsToShowBehind": 2})");
+    ArriveIn("BasicSaga", 6);
+    Win();
+    ComeHome();
+    Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
+    Game.Wait(2);
+    EXPECT_FALSE(Node::Root().FindAllInChildren<BasicSagaMetaView>().at(0)->IsAnimationInProgress());
+    Systems().PopupSystem().ExecutePopupsQueue();
+    EXPECT_TRUE(StepsAreOver) << "the queue stalled";
+}
+
+TEST_F(BasicSagaMapTest, TheBasicColumnIsPulledPastItsEndsNoFurtherThanItsOverscroll) {
+    ArriveIn("BasicSaga", 6);
+    ComeHome(LoadHomeContextType::HomeClicked);
+    UntilBasicSettled();
+    BasicSagaMetaView& map = *Node::Root().FindAllInChildren<BasicSagaMetaView>().at(0);
+    auto* found = dynamic_cast<ui::RecyclingList*>(map.GetNode().Find("Map"));
+    ASSERT_NE(found, nullptr);
+    ui::RecyclingList& list = *found;
+    float lowest = 0;
+    float highest = 0;
+    list.OnScrolled.Subscribe(map, [&](Vec2 /*position*/) {
+        const float y = list.Content().AnchoredPosition().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    });
+    Scroll(-3);
+    Scroll(3);
+    const float overscroll = LoadConfig<BasicSagaMetaViewConfigs>("BasicSagaMetaView").MaxOverscroll;
+    const float range = std::max(list.Content().RectSize().y - list.RectSize().y, 0.0f);
+    EXPECT_NEAR(lowest, -overscroll, 1) << "pulled down as far as it goes";
+    EXPECT_NEAR(highest, range + overscroll, 1) << "pulled up as far as it goes";
+}
+
+TEST_F(BasicSagaMapTest, TheBasicColumnListsLevelsAroundTheNewestAndKeepsItsAheadCount) {
+    Game.Configure("BasicSagaMeta", R"({"LevelsToShowAhead": 5, "LevelsToShowBehind": 2})");
+    ArriveIn("BasicSaga", 6);
+    BasicSagaMetaSystem& meta = dynamic_cast<BasicSagaMetaSystem&>(Systems().MetaSystem().Meta());
+    const auto rows = [&meta] {
+        std::string rows;
+        for (const auto& row : meta.ZoneButtonsData()) {
+            rows +=
+                fmt::format("{}{} ", row.ButtonData.Level, row.ButtonState == MetaSagaButtonState::Active ? "" : "x");
+        }
+        return rows;
+    };
+    const std::pair<int, const char*> cases[] = {{2, "0 1 2 3x 4x 5x 6x "}, {0, "0 1x 2x 3x 4x "}};
+    for (const auto& [level, expected] : cases) {
+        Levels().JumptoLevel(level, 3);
+        meta.UpdateVisualsForJumptoLevel();
+        EXPECT_EQ(rows(), expected) << level;
+    }
+    Remote("SagaMeta_System", R"({"LevelsToShowAhead": 9})");
+    EXPECT_EQ(rows(), "0 1x 2x 3x 4x ");
+}
+
+} // namespace
+} // namespace velkit

@@ -1,0 +1,292 @@
+#include "Velkit/Meta/World/MetaScrollView.h"
+#include "Velkit/Meta/World/MetaScrollViewItem.h"
+#include "Velkit/Meta/World/MetaUpgradeView.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
+#include "Velkit/UI/IUISystem.h"
+#include "engine/input/Input.h"
+#include "support/WorldTest.h"
+
+namespace velkit {
+namespace {
+
+class WorldScreensTest : public WorldTest {
+protected:
+    /// Comes home from a win, which opens the upgrade screen when there is something to build with.
+    void ComeHomeFromAWin() {
+        Session().LoadHomeView(LoadHomeContextType::LevelComplete);
+        Game.Wait(1.2f);
+    }
+
+    void Press() {
+        _finger = Game.SteadyPointOf("Upgrade");
+        Input::Get().PointerDown(0, _finger);
+        Game.Step();
+    }
+    /// Where the finger went down, whether or not the button is still under it.
+    void Lift() {
+        Input::Get().PointerUp(0, _finger);
+        Game.Step();
+    }
+
+    static MetaUpgradeView& Upgrade() {
+        return Systems().UISystem().GetView(Views::MetaUpgradeView).As<MetaUpgradeView>();
+    }
+    static MetaScrollView& List() { return Systems().UISystem().GetView(Views::MetaScrollView).As<MetaScrollView>(); }
+    static MetaScrollViewItem& Cell(int number) {
+        for (MetaScrollViewItem* cell : Node::Root().FindAllInChildren<MetaScrollViewItem>()) {
+            if (cell->GetNode().IsActiveInHierarchy() && cell->Index() == number - 1) {
+                return *cell;
+            }
+        }
+        throw std::logic_error("no such cell");
+    }
+
+    bool StepsAreOver = false;
+
+private:
+    Vec2 _finger{0, 0};
+};
+
+TEST_F(WorldScreensTest, HoldingPoursTheGemsInStepByStepAndTheScreenClosesOnceTheyAreSpent) {
+    Start(12);
+    EXPECT_FALSE(IsOpen(Views::MetaUpgradeView)) << "only a win opens it";
+    ComeHomeFromAWin();
+    ASSERT_TRUE(IsOpen(Views::MetaUpgradeView));
+    EXPECT_FALSE(Game.CanTap("Play")) << "the home page waits for the world";
+
+    // The first step is paid the moment the finger lands.
+    Press();
+    EXPECT_EQ(Balance(), 8);
+    EXPECT_EQ(Upgrade().Refs().MetaCurrencyText->PlainText(), "8");
+    EXPECT_NEAR(Upgrade().Refs().UpgradeButtonFill->FillAmount(), 8.0f / 12, 1e-5f);
+    EXPECT_EQ(Upgrade().Refs().ProgressText->PlainText(), "7%");
+    Lift();
+    Game.Wait(0.5f);
+    EXPECT_EQ(Balance(), 8) << "nothing is paid without the finger";
+
+    Press();
+    Game.Wait(0.3f);
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_EQ(Upgrade().Refs().UpgradeButtonFill->FillAmount(), 0) << "empty just as the gems run out";
+    EXPECT_EQ(Saved("MetaObjectInProgress"), 1);
+    Lift();
+
+    Game.Until([] { return !IsOpen(Views::MetaUpgradeView); }, "the screen to close");
+    // The home page has handed its steps to the queue; this marks their end.
+    Systems().PopupSystem().AddToRewardsQueue([this] { StepsAreOver = true; });
+    Game.Until([this] { return Game.CanTap("Play"); }, "the home page");
+    Game.Wait(1);
+    EXPECT_FALSE(StepsAreOver);
+    Systems().PopupSystem().ExecutePopupsQueue();
+    EXPECT_TRUE(StepsAreOver) << "the queue ran on after the world";
+    EXPECT_TRUE(Game.CanTap("Worlds"));
+}
+
+TEST_F(WorldScreensTest, AQuickSecondPressKeepsThePaceOfOneHold) {
+    Start(40);
+    ComeHomeFromAWin();
+    Press();
+    Lift();
+    Press();
+    EXPECT_EQ(Balance(), 32) << "each press pays a step at once";
+    // The first hold, still waiting out its pause, must not wake to pay beside the second.
+    Game.Wait(0.04f);
+    EXPECT_EQ(Balance(), 32);
+    Game.Wait(0.06f);
+    EXPECT_EQ(Balance(), 28);
+    Lift();
+}
+
+TEST_F(WorldScreensTest, AfterABuiltObjectHoldingGoesOnByItselfOnlyWhileTheFingerStaysDown) {
+    for (const bool staysDown : {true, false}) {
+        Start(40);
+        ComeHomeFromAWin();
+        Press();
+        Game.Wait(0.25f);
+        ASSERT_EQ(Balance(), 28) << "three steps built the first object";
+        EXPECT_FALSE(Upgrade().IsHolding());
+        if (!staysDown) {
+            Lift();
+        }
+        Game.Wait(0.6f);
+        EXPECT_EQ(Balance(), 28) << "the next object is still on its way";
+        Game.Wait(1.2f);
+        EXPECT_EQ(Balance() < 28, staysDown);
+        if (staysDown) {
+            Lift();
+        }
+        Relaunch();
+    }
+}
+
+TEST_F(WorldScreensTest, ABuiltWorldMakesWayForTheNextAndAPressMeanwhileDoesNothing) {
+    Start(40, 0, 5, 2);
+    ComeHomeFromAWin();
+    Press();
+    Lift();
+    EXPECT_EQ(Balance(), 36);
+    EXPECT_EQ(Saved("CurrentMetaId"), 1);
+    EXPECT_FALSE(Upgrade().CanUpgrade());
+
+    // The button has gone with the footer, so only a finger already on its way could reach it.
+    Game.Wait(0.5f);
+    EXPECT_FALSE(Game.CanTap("Upgrade"));
+    Upgrade().OnButtonPress();
+    Upgrade().OnButtonRelease();
+    Game.Wait(0.5f);
+    EXPECT_EQ(Balance(), 36) << "the next world is not in yet";
+
+    Game.Wait(4);
+    EXPECT_EQ(Shown().WorldData.MetaWorldId, "beach");
+    EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(Shown().GetNode().LocalPosition().x, 0);
+    EXPECT_EQ(Upgrade().Refs().ProgressText->PlainText(), "0%");
+    Press();
+    Lift();
+    EXPECT_EQ(Balance(), 32) << "a new press builds the new world";
+    EXPECT_EQ(Shown().Objects[0].Remaining, 1);
+}
+
+TEST_F(WorldScreensTest, AWorldBuiltWithTheLastGemsLeavesTheHomePageWholeWithTheNextWorldOnIt) {
+    // The meadow with its last gems, and then the beach, the last world, with gems to spare.
+    for (const auto& [world, balance] : {std::pair{0, 4}, {1, 9}}) {
+        Start(balance, world, 5, world == 0 ? 2 : 3);
+        ComeHomeFromAWin();
+        Press();
+        Lift();
+        EXPECT_EQ(Balance(), balance - 4);
+        Game.Until([] { return !IsOpen(Views::MetaUpgradeView); }, "the screen to close");
+        Game.Wait(3);
+        EXPECT_TRUE(Game.CanTap("Worlds")) << world;
+        EXPECT_TRUE(Game.CanTap("Play")) << world;
+        EXPECT_EQ(Shown().WorldData.MetaWorldId, "beach") << world;
+        EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy()) << world;
+        EXPECT_EQ(Shown().Remaining(), world == 0 ? 30 : 0) << world;
+        Relaunch();
+    }
+}
+
+TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfTheOthers) {
+    Start(0, 0, 2);
+    Game.Tap("Worlds");
+    ASSERT_TRUE(IsOpen(Views::MetaScrollView));
+    EXPECT_FALSE(Game.CanTap("Play")) << "the home page makes way";
+    Game.Wait(0.5f);
+
+    MetaScrollViewItem& beach = Cell(2);
+    EXPECT_TRUE(beach.IsLocked());
+    EXPECT_TRUE(beach.LockIcon->IsActive());
+    EXPECT_TRUE(beach.MetaWorldImage->IsGreyscale());
+    MetaScrollViewItem& meadow = Cell(1);
+    EXPECT_FALSE(meadow.IsLocked());
+    EXPECT_TRUE(meadow.ProgressIcon->IsActive());
+    EXPECT_EQ(meadow.MetaProgressText->PlainText(), fmt::format("{:.0f}%", Meta().GetMetaProgress() * 100));
+
+    Game.Tap("World2/Open");
+    Game.Wait(0.1f);
+    EXPECT_NE(beach.LockTransform->LocalEuler(), Vec3(0)) << "the lock shakes";
+    EXPECT_FALSE(List().IsCloudAnimationPlaying());
+    Game.Wait(1);
+    EXPECT_EQ(List().WorldOnView(), nullptr);
+
+    Game.Tap("World1/Open");
+    EXPECT_TRUE(List().IsCloudAnimationPlaying());
+    List().OnMetaWorldPressed(1);
+    Game.Wait(1.5f);
+    ASSERT_NE(List().WorldOnView(), nullptr);
+    auto& world = dynamic_cast<MetaWorld&>(*List().WorldOnView());
+    EXPECT_EQ(world.WorldData.MetaWorldId, "meadow") << "the second press came in the clouds";
+    EXPECT_EQ(world.Remaining(), 0) << "shown built";
+    EXPECT_FALSE(List().Refs().Container->IsActive());
+    EXPECT_EQ(List().Refs().MetaWorldName->PlainText(), "1. meadow");
+
+    Game.Tap("Back");
+    Game.Wait(1.5f);
+    EXPECT_EQ(List().WorldOnView(), nullptr);
+    EXPECT_TRUE(List().Refs().Container->IsActive());
+
+    Game.Tap("Close");
+    Game.Wait(1);
+    EXPECT_FALSE(IsOpen(Views::MetaScrollView));
+    EXPECT_TRUE(Game.CanTap("Play"));
+    EXPECT_TRUE(Game.CanTap("Worlds"));
+    EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy()) << "the home world is back";
+}
+
+TEST_F(WorldScreensTest, TheListTicksTheBuiltWorldsWhateverTheOneInProgressSays) {
+    const struct {
+        int World;
+        std::vector<std::string> Percent;
+        std::vector<bool> Ticked;
+    } cases[] = {
+        {1, {"100%", "67%"}, {true, false}},
+        {2, {"100%", "100%"}, {true, true}},
+    };
+    for (const auto& progress : cases) {
+        Start(0, progress.World, 4);
+        Game.Tap("Worlds");
+        Game.Wait(0.5f);
+        for (const int number : {1, 2}) {
+            MetaScrollViewItem& cell = Cell(number);
+            EXPECT_EQ(cell.MetaProgressText->PlainText(), progress.Percent[number - 1]) << progress.World << number;
+            EXPECT_EQ(cell.TickIcon->IsActive(), progress.Ticked[number - 1]) << progress.World << number;
+            EXPECT_NE(cell.ProgressIcon->IsActive(), progress.Ticked[number - 1]) << progress.World << number;
+            EXPECT_FALSE(cell.IsLocked());
+        }
+        Game.Tap("Close");
+        Relaunch();
+    }
+}
+
+TEST_F(WorldScreensTest, ALockShakesAsTheListsConfigSays) {
+    Game.Configure("MetaScrollViewAnimationConfig", R"({"LockPunch": [0, 0, 30], "LockPunchDuration": 3})");
+    Start(0);
+    Game.Tap("Worlds");
+    Game.Wait(0.5f);
+    Game.Tap("World2/Open");
+    Game.Wait(1.5f);
+    EXPECT_NE(Cell(2).LockTransform->LocalEuler(), Vec3(0)) << "still shaking, long after a short shake";
+    Game.Wait(2);
+    EXPECT_EQ(Cell(2).LockTransform->LocalEuler(), Vec3(0));
+}
+
+TEST_F(WorldScreensTest, TheListOpensOnTheWorldInProgressWithASmallSwing) {
+    const std::string world = R"({"Data": {"MetaWorldId": "beach", "MetaWorldSprite": "worlds/beach"},
+                                  "Costs": [5, 5, 5, 5, 5, 5]})";
+    Game.Configure("WorldMetaSystem", fmt::format(R"({{"Worlds": [{0}, {0}, {0}, {0}, {0}]}})", world));
+    // The first three worlds swing down into place from a little above them, the later ones up from below.
+    for (const auto& [inProgress, fromAbove] : {std::pair{0, true}, {2, true}, {3, false}, {4, false}}) {
+        Start(0, inProgress);
+        Game.Tap("Worlds");
+        const float share = static_cast<float>(inProgress) / 4;
+        const float swing = List().Refs().ScrollRect->NormalizedPosition() - share;
+        EXPECT_GT(std::abs(swing), 0.02f) << inProgress;
+        EXPECT_EQ(swing > 0, fromAbove) << inProgress;
+        Game.Wait(1);
+        EXPECT_NEAR(List().Refs().ScrollRect->NormalizedPosition(), share, 0.01f) << inProgress;
+        EXPECT_TRUE(Cell(inProgress + 1).ProgressIcon->IsActive()) << "the world in progress is in view";
+        Game.Tap("Close");
+        Relaunch();
+    }
+}
+
+TEST_F(WorldScreensTest, TheListShowsASpecialWorldInItsPlaceEvenAfterItsNeighbourWasLookedAt) {
+    Start(0, 1);
+    const auto lookAt = [this](std::string_view cell) {
+        Game.Tap("Worlds");
+        Game.Wait(0.5f);
+        Game.Tap(cell);
+        Game.Wait(1.5f);
+        const std::string id = List().WorldOnView() ? List().WorldOnView()->WorldData.MetaWorldId : "";
+        Game.Tap("Home");
+        Game.Wait(1);
+        return id;
+    };
+    EXPECT_EQ(lookAt("World2/Open"), "beach");
+    Meta().AddSpecialMeta("winter");
+    EXPECT_EQ(lookAt("World2/Open"), "winter");
+    EXPECT_EQ(lookAt("World1/Open"), "meadow");
+}
+
+} // namespace
+} // namespace velkit
