@@ -11,7 +11,6 @@
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
 
-#include <cmath>
 #include <filesystem>
 #include <limits>
 
@@ -25,6 +24,7 @@ constexpr const char* PlayerId = "damaged-player";
 constexpr int TemplateLevels = 36;
 constexpr float SettleSeconds = 1;
 const char* const Collections[] = {"UserState", "IAPRecords", "Others"};
+/// The local cloud's own table, written directly so that a document can hold text that is not JSON.
 constexpr const char* DocumentSchema = "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT "
                                        "NULL, fields TEXT NOT NULL, PRIMARY KEY (collection, id))";
 
