@@ -4,6 +4,7 @@
 #include "app/GameSystems.h"
 #include "app/LoadingScene.h"
 #include "app/MainScene.h"
+#include "app/ProbeReport.h"
 #include "app/wiring/Wiring.h"
 #include "engine/scene/Scenes.h"
 
@@ -28,6 +29,7 @@ void Compose() {
 
 void Launch() {
     Compose();
+    StartProbeReport();
     engine::Scenes::Load(LoadingSceneName);
 }
 

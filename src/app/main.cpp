@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Probe.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/window/Window.h"
@@ -26,6 +27,7 @@ std::string DataFolder() {
 } // namespace
 
 int main() try {
+    Probe::Mark("main");
     Window window({.Title = "Quivarn"});
     Engine engine({.DataFolder = DataFolder(), .ScreenSize = window.PixelSize(), .Seed = std::random_device()()});
     // This claims the data folder, so a second copy of the game stops here.

@@ -71,7 +71,7 @@ void GameDriver::Step(int frames) {
         }
         _engine->Step();
         if (const auto exceptions = _engine->TakeExceptions(); !exceptions.empty()) {
-            throw DriveError("an exception reached the engine: " + exceptions.front());
+            throw GameFault("an exception reached the engine: " + exceptions.front());
         }
         Invoke(AfterFrame);
     }

@@ -17,6 +17,11 @@ struct DriveError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// An exception reached the engine: a fault of the game, not of the script.
+struct GameFault : DriveError {
+    using DriveError::DriveError;
+};
+
 /// Plays the real, whole game on simulated time, as a player could: by touches, and by what is on screen.
 /// What cannot be done throws `DriveError`, and so does an exception that reaches the engine.
 /// Points are screen pixels from the bottom left corner.
@@ -43,6 +48,8 @@ public:
     void Kill();
     void Relaunch();
     bool IsRunning() const { return _engine.has_value(); }
+    /// Whether the game has closed itself, as it does after erasing the player's data.
+    bool HasQuit() const { return _engine && _engine->HasQuit(); }
     /// Leaves the game in the background while the clock goes on.
     void Background(double seconds);
     /// Merges JSON over assets/config/<name>.json from the next launch on.

@@ -19,8 +19,10 @@ namespace {
 using puzzle::BaseArrow;
 
 /// The names of the buttons that lead on towards a level, the most wanted first.
-constexpr std::string_view OnwardButtons[] = {"Use",  "Next",  "Continue", "Claim", "Collect", "Ok",   "Accept",
-                                              "Play", "Start", "Retry",    "Close", "Skip",    "Back", "Overlay"};
+/// Last come the ways out of a sheet or a page that a player opened on the way.
+constexpr std::string_view OnwardButtons[] = {"Use",    "Next",    "Continue", "Claim",  "Collect", "Ok",
+                                              "Accept", "Play",    "Start",    "Retry",  "Close",   "Skip",
+                                              "Back",   "Overlay", "Allow",    "Cancel", "Home"};
 
 constexpr float HoldSeconds = 3;
 

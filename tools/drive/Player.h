@@ -39,11 +39,11 @@ public:
     void ReachBoard();
     /// Wins this many levels. It stops as the last one's board empties.
     void Play(int levels);
+    /// Makes the tap that best leads on towards a level; says whether there was one to make.
+    bool PressOn();
 
 private:
     void BringIntoReach(Vec3 world);
-    /// Makes the tap that best leads on towards a level; says whether there was one to make.
-    bool PressOn();
 };
 
 } // namespace drive

@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 #include "drive/TempFolder.h"
+#include "engine/core/Probe.h"
 #include "engine/window/Window.h"
 
 #include <fstream>
@@ -75,11 +76,19 @@ void Run(const std::vector<std::string>& words) {
         game.AfterFrame = [&] { window->ShowFrame(); };
     }
 
+    // The bench's measure of headless speed: how much play the script stood for.
+    std::int64_t frames = 0;
+    game.AfterFrame = [&frames, show = game.AfterFrame] {
+        ++frames;
+        Invoke(show);
+    };
+
     std::ifstream file(flags.Script);
     if (!flags.Script.empty() && !file) {
         throw DriveError("cannot read " + flags.Script);
     }
     RunScript(game, flags.Script.empty() ? std::cin : file);
+    Probe::Mark("simulated {:.3f}", static_cast<double>(frames) / 60);
 }
 
 } // namespace

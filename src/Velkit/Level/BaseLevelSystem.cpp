@@ -31,7 +31,7 @@ void BaseLevelSystem::Initialize() {
 }
 
 void BaseLevelSystem::Uninitialize() {
-    _current = nullptr;
+    _beforeReload = std::exchange(_current, nullptr);
 }
 
 void BaseLevelSystem::LoadGame() {

@@ -23,8 +23,9 @@ public:
     virtual BaseLevelViewsData ViewsData() const = 0;
     virtual BaseLevelModeData& GetLevelModeData() = 0;
     const BaseLevelRemoteData& Settings() { return GetLevelModeData().Data(); }
-    /// The data system of the catalogue in play. There is none before pre-initialisation.
-    BaseLevelDataSystem& DataSystem() const { return *_current; }
+    /// The data system of the catalogue in play. There is none before pre-initialisation. During a reload, until it is
+    /// chosen again, the one from before stands in: screens that other systems refresh meanwhile still read it.
+    BaseLevelDataSystem& DataSystem() const { return _current ? *_current : *_beforeReload; }
 
     void PreInitialize(const LevelSystemConfig& config);
     /// Plays the catalogue of that id, ignoring case, if there is one.
@@ -60,6 +61,7 @@ private:
     LevelSystemConfig _config;
     std::map<std::string, std::unique_ptr<BaseLevelDataSystem>> _dataSystems;
     Ref<BaseLevelDataSystem> _current;
+    Ref<BaseLevelDataSystem> _beforeReload;
     /// From entering a level until home, so also on the screens that follow the level.
     bool _isInLevel = false;
     bool _isLevelWon = false;

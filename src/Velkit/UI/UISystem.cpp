@@ -3,6 +3,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/UI/ViewTemplate.h"
+#include "engine/core/Probe.h"
 
 namespace velkit {
 
@@ -27,6 +28,7 @@ void UISystem::Uninitialize() {
 }
 
 BaseUIViewController& UISystem::ShowView(const UIViewDataModel& dataModel) {
+    Probe::Mark("view {}", NameOf(dataModel.ViewId));
     BaseUIViewController& view = GetView(dataModel.ViewId);
     view.GetNode().SetAsLastSibling();
     view.Show(dataModel.ViewModel);

@@ -83,6 +83,7 @@ public:
     /// Whatever changes the picture calls this; a frame in which nothing did is not drawn.
     static void RequestRedraw() { _needsRedraw = true; }
     static bool TakeRedrawRequest() { return std::exchange(_needsRedraw, false); }
+    static bool IsRedrawRequested() { return _needsRedraw; }
 
     // What the window, or the driver, reports. Pausing and quitting end with the commit phase.
     void SetPaused(bool isPaused);

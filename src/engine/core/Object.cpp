@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,12 @@ Handle Handle::Acquire() {
     }
     handle._generation = slots.Generations[handle._slot];
     return handle;
+}
+
+int Handle::LiveCount() {
+    const auto& slots = Slots();
+    // Retired slots are neither alive nor free.
+    return static_cast<int>(slots.Generations.size() - slots.Free.size() - std::ranges::count(slots.Generations, 0u));
 }
 
 void Handle::Release() {

@@ -14,6 +14,9 @@ public:
     bool IsAlive() const { return _generation != 0 && _generations[_slot] == _generation; }
     bool operator==(const Handle&) const = default;
 
+    /// How many objects are alive across every application, for finding leaks.
+    static int LiveCount();
+
 private:
     friend class Object;
     static Handle Acquire();

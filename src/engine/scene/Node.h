@@ -174,7 +174,13 @@ public:
         return _worldVersion;
     }
 
+    /// Whether this is a `ui::Node`: layouts ask it of every node they pass, too often for a `dynamic_cast`.
+    bool IsUiNode() const { return _isUiNode; }
+
 protected:
+    /// For `ui::Node` alone.
+    void MarkAsUiNode() { _isUiNode = true; }
+
     // For kinds of node that derive their place from others, as UI rectangles do.
     virtual void OnLocalPositionChanged() {}
     /// Also called when the node is first given its parent.
@@ -215,6 +221,7 @@ private:
     bool _isActiveInHierarchy = false;
     bool _isBuilt = true;
     bool _isDestroyed = false;
+    bool _isUiNode = false;
 };
 
 } // namespace engine

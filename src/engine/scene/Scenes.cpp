@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Probe.h"
 
 namespace engine::Scenes {
 namespace {
@@ -37,6 +38,7 @@ void Register(std::string name, std::function<void(Node&)> build) {
 
 Node& Load(std::string_view name, SceneMode mode) {
     const auto build = BuilderOf(name);
+    Probe::Mark("scene {}", name);
     auto& director = AppLocal<Director>();
     if (mode == SceneMode::Single) {
         for (const auto& scene : std::exchange(director.Loaded, {})) {

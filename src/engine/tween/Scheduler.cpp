@@ -102,6 +102,11 @@ bool IsTweening(const Object& target) {
     return !AppLocal<Scheduler>().Where(Targets(target)).empty();
 }
 
+int RunningTweenCount() {
+    return static_cast<int>(
+        AppLocal<Scheduler>().Where([](const Track& track) { return track.IsAlive() && !track.IsKilled(); }).size());
+}
+
 Tween DelayedCall(const Object& owner, float seconds, Action callback) {
     return Tween(Launch(std::make_shared<Timer>(owner, seconds))).Unscaled().OnComplete(std::move(callback));
 }

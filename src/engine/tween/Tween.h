@@ -124,6 +124,8 @@ void Kill(const Object& target, bool complete = false);
 void Kill(const std::string& id, bool complete = false);
 void KillAll();
 bool IsTweening(const Object& target);
+/// How many tweens are playing or waiting, for finding leaks.
+int RunningTweenCount();
 
 /// Calls back after `seconds` of unscaled time (chain `.Unscaled(false)` for game time); never
 /// inline, even after 0 seconds. `Kill()` on the result cancels it.

@@ -20,7 +20,7 @@ void CanvasRenderer::DrawBranch(DrawList& list, engine::Node& node, int sortingO
     if (list.Alpha() <= 0) {
         return;
     }
-    if (auto* rect = dynamic_cast<Node*>(&node)) {
+    if (auto* rect = Node::Of(&node)) {
         sortingOrder = Enter(list, *rect, sortingOrder);
         Guarded([&] {
             const auto beforeGraphic = list.Save();

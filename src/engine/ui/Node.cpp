@@ -89,7 +89,7 @@ void Node::RememberGivenSize() {
 }
 
 Node* Node::UiParent() const {
-    return dynamic_cast<Node*>(Parent());
+    return Of(Parent());
 }
 
 Rect Node::ParentRect() const {
@@ -114,7 +114,7 @@ void Node::Reflow(Vec2 anchoredPosition) {
     _reflowedPivot = _pivot;
     InvalidateLayout();
     for (int i = 0; i < ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<Node*>(&Child(i))) {
+        if (auto* child = Of(&Child(i))) {
             child->Reflow(child->_anchoredPosition);
         }
     }
@@ -140,7 +140,7 @@ void Node::OnChildrenChanged() {
 void Node::InvalidateLayout() {
     RequestRedraw();
     for (engine::Node* node = this; node; node = node->Parent()) {
-        if (auto* rect = dynamic_cast<Node*>(node)) {
+        if (auto* rect = Of(node)) {
             rect->_needsLayout = {true, true};
         }
     }
@@ -155,7 +155,7 @@ void Node::RequestRedraw() const {
 void Node::UpdateLayout() {
     Node* top = this;
     for (engine::Node* node = Parent(); node; node = node->Parent()) {
-        if (auto* rect = dynamic_cast<Node*>(node)) {
+        if (auto* rect = Of(node)) {
             top = rect;
         }
     }
@@ -189,7 +189,7 @@ void Node::LayOut(Axis axis, bool isArranged) {
 void Node::LayOutChildren(engine::Node& parent, Axis axis, bool hasLayout) {
     for (int i = 0; i < parent.ChildCount(); ++i) {
         engine::Node& child = parent.Child(i);
-        if (auto* rect = dynamic_cast<Node*>(&child)) {
+        if (auto* rect = Of(&child)) {
             rect->LayOut(axis, hasLayout && !rect->_ignoresLayout);
         } else {
             LayOutChildren(child, axis, false);

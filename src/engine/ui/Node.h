@@ -24,6 +24,14 @@ class Layout;
 /// neither, takes the size of what it shows: its sprite, its text, its row of children.
 class Node : public engine::Node {
 public:
+    Node() { MarkAsUiNode(); }
+
+    /// The node as a UI rectangle, or null; a quick `dynamic_cast`.
+    static Node* Of(engine::Node* node) { return node && node->IsUiNode() ? static_cast<Node*>(node) : nullptr; }
+    static const Node* Of(const engine::Node* node) {
+        return node && node->IsUiNode() ? static_cast<const Node*>(node) : nullptr;
+    }
+
     // Placing. Each returns the node, so that they chain. At, Stretch and Dock place the node by
     // hand, which takes it out of its parent's row, column or grid.
 

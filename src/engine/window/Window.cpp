@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include "engine/core/AssetFailure.h"
+#include "engine/core/Probe.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Stage.h"
@@ -22,6 +23,8 @@ constexpr Vec2Int SizeWithoutDesktop{540, 1170};
 constexpr float IconPixels = 128;
 /// A picture that changed without asking for a redraw is still caught this often.
 constexpr double RecheckSeconds = 1;
+/// Shorter frames are not worth a line of the probe's.
+constexpr double ProbedFrameSeconds = 0.002;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -90,10 +93,16 @@ void Window::Run() {
             _pacer.Restart(Now());
             continue;
         }
+        const double cpuBefore = Probe::IsOn() ? Probe::ThreadCpuSeconds() : 0;
         engine.Step(_pacer.BeginFrame(Now(), engine.TargetFrameRate()));
         AssetFailure::Get().ThrowIfAny();
+        double ownCpuSeconds = Probe::IsOn() ? Probe::ThreadCpuSeconds() - cpuBefore : 0;
         if (_pacer.ShouldDraw(Now())) {
-            Present();
+            ownCpuSeconds += Present();
+        }
+        ownCpuSeconds -= Probe::IsOn() ? Probe::TakeOwnCpuSeconds() : 0;
+        if (ownCpuSeconds >= ProbedFrameSeconds) {
+            Probe::Mark("frame-cpu {:.2f}", ownCpuSeconds * 1000);
         }
         WaitUntilDue();
     }
@@ -164,15 +173,23 @@ void Window::FollowTextEntry() const {
     }
 }
 
-void Window::Present() {
+double Window::Present() {
     if (Now() - _lastCheckedAt > RecheckSeconds) {
         _lastCheckedAt = Now();
         Engine::RequestRedraw();
     }
-    if (const Frame* frame = Stage::Get().RecordIfChanged()) {
+    // What the game spends on a picture is its recording; painting it is the graphics driver's work.
+    const double cpuBefore = Probe::IsOn() ? Probe::ThreadCpuSeconds() : 0;
+    const Frame* frame = Stage::Get().RecordIfChanged();
+    const double recordingCpuSeconds = Probe::IsOn() ? Probe::ThreadCpuSeconds() - cpuBefore : 0;
+    if (frame) {
         _display.Painter().PaintWindow(*frame);
         SDL_GL_SwapWindow(_display.SystemWindow());
+        if (!std::exchange(_hasShownFrame, true)) {
+            Probe::Mark("first-frame");
+        }
     }
+    return recordingCpuSeconds;
 }
 
 void Window::WaitUntilDue() const {

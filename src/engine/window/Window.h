@@ -39,12 +39,14 @@ private:
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void FollowTextEntry() const;
-    void Present();
+    /// Returns the CPU time that recording the picture took, when the probe is on.
+    double Present();
     void WaitUntilDue() const;
 
     Display& _display;
     FramePacer _pacer;
     double _lastCheckedAt = 0;
+    bool _hasShownFrame = false;
 };
 
 } // namespace engine

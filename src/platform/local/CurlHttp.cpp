@@ -1,6 +1,7 @@
 #include "platform/IHttp.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <future>
 #include <list>
 #include <thread>
@@ -10,7 +11,61 @@ namespace {
 
 constexpr std::size_t LongestAnswerBytes = 4 << 20;
 
-template <class T, auto Release> using Owned = std::unique_ptr<T, decltype([](T* pointer) { Release(pointer); })>;
+/// libcurl, and the two dozen libraries it brings, are loaded by the first transfer on its own thread rather than
+/// with the game, where they would add a tenth to the time before the first frame.
+struct Curl {
+    decltype(&curl_easy_init) EasyInit;
+    decltype(&curl_easy_setopt) EasySetopt;
+    decltype(&curl_easy_cleanup) EasyCleanup;
+    decltype(&curl_easy_strerror) EasyStrerror;
+    decltype(&curl_multi_init) MultiInit;
+    decltype(&curl_multi_add_handle) MultiAddHandle;
+    decltype(&curl_multi_perform) MultiPerform;
+    decltype(&curl_multi_poll) MultiPoll;
+    decltype(&curl_multi_info_read) MultiInfoRead;
+    decltype(&curl_multi_remove_handle) MultiRemoveHandle;
+    decltype(&curl_multi_cleanup) MultiCleanup;
+    decltype(&curl_slist_append) SlistAppend;
+    decltype(&curl_slist_free_all) SlistFreeAll;
+};
+
+template <class Function> void Bind(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!function) {
+        throw ServiceError(fmt::format("libcurl lacks {}", name));
+    }
+}
+
+Curl LoadCurl() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        throw ServiceError(fmt::format("cannot load libcurl: {}", dlerror()));
+    }
+    Curl curl{};
+    Bind(library, "curl_easy_init", curl.EasyInit);
+    Bind(library, "curl_easy_setopt", curl.EasySetopt);
+    Bind(library, "curl_easy_cleanup", curl.EasyCleanup);
+    Bind(library, "curl_easy_strerror", curl.EasyStrerror);
+    Bind(library, "curl_multi_init", curl.MultiInit);
+    Bind(library, "curl_multi_add_handle", curl.MultiAddHandle);
+    Bind(library, "curl_multi_perform", curl.MultiPerform);
+    Bind(library, "curl_multi_poll", curl.MultiPoll);
+    Bind(library, "curl_multi_info_read", curl.MultiInfoRead);
+    Bind(library, "curl_multi_remove_handle", curl.MultiRemoveHandle);
+    Bind(library, "curl_multi_cleanup", curl.MultiCleanup);
+    Bind(library, "curl_slist_append", curl.SlistAppend);
+    Bind(library, "curl_slist_free_all", curl.SlistFreeAll);
+    return curl;
+}
+
+/// Loaded once, by whichever transfer comes first; a failure is tried again by the next.
+const Curl& Library() {
+    static const Curl curl = LoadCurl();
+    return curl;
+}
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, decltype([](T* pointer) { (Library().*Release)(pointer); })>;
 
 std::size_t Append(char* data, std::size_t, std::size_t bytes, void* target) {
     auto& body = *static_cast<std::string*>(target);
@@ -20,37 +75,39 @@ std::size_t Append(char* data, std::size_t, std::size_t bytes, void* target) {
 
 /// Through the multi interface, which can be left at any moment when the application ends.
 CURLcode Perform(CURL* transfer, const std::stop_token& stop) {
-    const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
-    curl_multi_add_handle(multi.get(), transfer);
+    const Curl& lib = Library();
+    const Owned<CURLM, &Curl::MultiCleanup> multi(lib.MultiInit());
+    lib.MultiAddHandle(multi.get(), transfer);
     int running = 1;
-    while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
-        curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
+    while (!stop.stop_requested() && lib.MultiPerform(multi.get(), &running) == CURLM_OK && running > 0) {
+        lib.MultiPoll(multi.get(), nullptr, 0, 50, nullptr);
     }
     int queued = 0;
-    const CURLMsg* message = curl_multi_info_read(multi.get(), &queued);
+    const CURLMsg* message = lib.MultiInfoRead(multi.get(), &queued);
     const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi.get(), transfer);
+    lib.MultiRemoveHandle(multi.get(), transfer);
     return result;
 }
 
 std::string Transfer(const std::stop_token& stop, const HttpRequest& request) {
     std::string body;
-    const Owned<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Content-Type: application/json"));
-    const Owned<CURL, curl_easy_cleanup> curl(curl_easy_init());
-    curl_easy_setopt(curl.get(), CURLOPT_URL, request.Url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "localhost,127.0.0.1");
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 1)));
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    const Curl& lib = Library();
+    const Owned<curl_slist, &Curl::SlistFreeAll> headers(lib.SlistAppend(nullptr, "Content-Type: application/json"));
+    const Owned<CURL, &Curl::EasyCleanup> curl(lib.EasyInit());
+    lib.EasySetopt(curl.get(), CURLOPT_URL, request.Url.c_str());
+    lib.EasySetopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.EasySetopt(curl.get(), CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    lib.EasySetopt(curl.get(), CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 1)));
+    lib.EasySetopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    lib.EasySetopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    lib.EasySetopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
+    lib.EasySetopt(curl.get(), CURLOPT_WRITEDATA, &body);
     if (request.JsonBody) {
-        curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, request.JsonBody->c_str());
+        lib.EasySetopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+        lib.EasySetopt(curl.get(), CURLOPT_POSTFIELDS, request.JsonBody->c_str());
     }
     if (const CURLcode result = Perform(curl.get(), stop); result != CURLE_OK) {
-        throw ServiceError(curl_easy_strerror(result));
+        throw ServiceError(lib.EasyStrerror(result));
     }
     return body;
 }

@@ -6,10 +6,12 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Configurations/ViewConfig.h"
 #include "Velkit/Game/IGameSystem.h"
+#include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/MechanicUnlock/MechanicUnlockSystem.h"
 #include "Velkit/Sound/SoundSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/Theme/ThemeSystem.h"
+#include "engine/core/Probe.h"
 #include "engine/particles/ParticleSystem.h"
 #include "puzzle/GameplayHud.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
@@ -45,6 +47,7 @@ void ArrowsController::Initialize(IArrowGridHandler& grid, IQuivanController& ga
 }
 
 void ArrowsController::LoadGame() {
+    Probe::Mark("level {}", Systems().LevelSystem().ActiveLevelForView());
     Reset();
     SpawnLevel(ActiveLevel());
     Systems().StreakSystem().SetArrowsHandler(*this);

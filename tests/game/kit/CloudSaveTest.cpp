@@ -148,6 +148,21 @@ TEST_F(CloudSaveTest, ARestoreDuringPlayReloadsInPlaceAndTheNextWinBuildsOnIt) {
     EXPECT_GE(Game.Get("Coins").AsInt(), 777);
 }
 
+TEST_F(CloudSaveTest, ARestoreOverTheHomeScreenReloadsWithoutTheOfferButtonReadingAGoneLevelSystem) {
+    // The home screen's offer button listens to the rotating offer, whose payload a reload delivers at once: before
+    // the level system is made again.
+    Game.Service("documents", "offline");
+    Launch(12, R"({"CurrentLevel": 15, "PreDefinedLevel": 15})");
+    Game.Until(Views::SagaMainMenu);
+    Game.Remote("RotatingOffer_System", R"({"ActiveProductIds": [21, 22]})");
+    Game.Service("documents", "online");
+    Game.Until(Views::SyncStatePopupView);
+    Game.Tap("Sync");
+    Game.Until([&] { return Game.Shows("Your progress is restored!"); });
+    EXPECT_EQ(PlayedLevel(), 15);
+    Game.ReachBoard();
+}
+
 TEST_F(CloudSaveTest, TheRestoredValuesAreGuardedUntilTheTapAndATapRightAfterTheFetchReloads) {
     FindRestoreDuringPlay();
     Game.Until([] { return !CloudSave().IsFetchRequired(); });

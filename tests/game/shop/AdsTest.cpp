@@ -4,6 +4,8 @@
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "game/shop/ShopTest.h"
 #include "platform/IAdMediation.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
 
 namespace velkit {
 namespace {
@@ -166,6 +168,27 @@ TEST_F(Ads, TheRemoveAdsOfferFollowsTheCountedInterstitial) {
             Game.Tap("Close");
         }
     }
+}
+
+TEST_F(Ads, TheRemoveAdsOfferThatARetryFindsWaitingStaysQueuedForHome) {
+    Game.Configure("FullScreenOffersFlow", R"({"Defaults": {"RemoveAdsOfferTriggerType": "fixed",
+                                               "RemoveAdsOfferTriggerData": {"TriggerPoints": [1]}}})");
+    ArriveWithAds();
+    Game.ReachBoard();
+    ASSERT_TRUE(ShowsAfter(100));
+    while (!puzzle::FindQuivarnController()->IsLevelFailed()) {
+        Game.Blunder();
+    }
+    // The retry runs the queue for the level's own popups; the offer would open under the level, out of reach.
+    Game.ReachBoard();
+    EXPECT_FALSE(Game.IsOpen(Views::RemoveAdsFullScreenOffer));
+    Game.Tap("Pause");
+    Game.Tap("GamePause/Home");
+    if (Game.TryUntil([&] { return Game.CanTap("LifeDeduction/Quit"); }, 2)) {
+        Game.Tap("LifeDeduction/Quit");
+    }
+    Game.Until(Views::RemoveAdsFullScreenOffer);
+    Game.Tap("RemoveAdsFullScreenOffer/Close");
 }
 
 TEST_F(Ads, TheRemoveAdsOfferComesEverySoManyInterstitialsEvenFromAShortenedList) {

@@ -164,9 +164,13 @@ void FullScreenOffersFlowSystem::ShowInterstetialAd(int watchedCount) {
     const bool isDue = _removeAdsOfferTriggerType == TriggerType::Frequency ? _removeAdsOfferTriggerData.Count()
                                                                             : ReachesFixedPoint(watchedCount);
     if (isDue && !std::exchange(_isPopupQueued, true)) {
-        Systems().PopupSystem().AddPopups(
-            {PopupEntry{Bind(*this, [this] { ShowRemoveAdsOffer(); }), Views::RemoveAdsFullScreenOffer}});
+        QueueRemoveAdsOffer();
     }
+}
+
+void FullScreenOffersFlowSystem::QueueRemoveAdsOffer() {
+    Systems().PopupSystem().AddPopups(
+        {PopupEntry{Bind(*this, [this] { ShowRemoveAdsOffer(); }), Views::RemoveAdsFullScreenOffer}});
 }
 
 bool FullScreenOffersFlowSystem::ReachesFixedPoint(int watchedCount) {
@@ -184,6 +188,14 @@ void FullScreenOffersFlowSystem::ShowRemoveAdsOffer() {
     // Ads may have been removed while it waited.
     if (!Offers().HasAvailableOffer(OfferType::RemoveAds)) {
         Systems().PopupSystem().ExecutePopupsQueue();
+        return;
+    }
+    // A restarted level runs the queue for its own popups. Shown then, the offer would open under the level's
+    // screen, out of reach of its close button: it waits for home instead.
+    if (!Systems().UISystem().IsViewActive(Views::GameMenu)) {
+        Systems().PopupSystem().ExecutePopupsQueue();
+        _isPopupQueued = true;
+        QueueRemoveAdsOffer();
         return;
     }
     _sourceData.reset();

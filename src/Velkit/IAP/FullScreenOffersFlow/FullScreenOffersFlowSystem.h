@@ -46,6 +46,7 @@ private:
     bool ShowFullScreenOffer(FullScreenOfferData offer, FullScreenOfferContext context, std::string trigger);
     bool CanShowOnResume() const;
     bool ReachesFixedPoint(int watchedCount);
+    void QueueRemoveAdsOffer();
     void ShowRemoveAdsOffer();
     void ShowMarket();
     void ResumeLevel();

@@ -23,7 +23,7 @@ ui::Node& Layout::Host() const {
 Layout::Items Layout::CollectItems() {
     _items.clear();
     for (engine::Node* child : GetNode().Children()) {
-        auto* item = dynamic_cast<ui::Node*>(child);
+        auto* item = ui::Node::Of(child);
         if (!item) {
             continue;
         }

@@ -48,7 +48,7 @@ void CollectHits(engine::Node& node, Vec3 world, int sortingOrder, bool isClippe
     if (IsLeftOut(node)) {
         return;
     }
-    if (auto* rect = dynamic_cast<Node*>(&node)) {
+    if (auto* rect = Node::Of(&node)) {
         if (rect->SortingOrder() > sortingOrder) {
             sortingOrder = rect->SortingOrder();
             isClippedAway = false;

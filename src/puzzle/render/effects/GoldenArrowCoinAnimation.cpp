@@ -1,9 +1,9 @@
 #include "puzzle/render/effects/GoldenArrowCoinAnimation.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "puzzle/render/BoardOrder.h"
+#include "puzzle/render/ParticleLayer.h"
 
 namespace puzzle {
 namespace {
@@ -37,8 +37,7 @@ Clip PopAndSpin(Node& coin, ParticleSystem& glitter) {
 
 GoldenArrowCoinAnimation& GoldenArrowCoinAnimation::Create(Node& parent) {
     return Instantiate<GoldenArrowCoinAnimation>(parent, "CoinAnimation", [](Node& node, auto& animation) {
-        auto& glitter = node.AddChild("Glitter").Add<ParticleSystem>(Glitter());
-        glitter.SetSortingOrder(BoardOrder::Particles);
+        auto& glitter = AddParticleLayer(node, "Glitter", 0, Glitter());
 
         Node& coin = node.AddChild("Coin");
         coin.SetLocalEuler({90.0f, 0.0f, 0.0f});

@@ -1,0 +1,175 @@
+#include "monkey/LongPlay.h"
+
+#include "monkey/Ledger.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
+#include "puzzle/play/ArrowsController.h"
+
+namespace monkey {
+namespace {
+
+constexpr double Hour = 3600;
+constexpr double Day = 24 * Hour;
+
+bool IsLevelLost() {
+    const auto* game = puzzle::FindQuivarnController();
+    return game && game->IsLevelFailed();
+}
+
+int BoardNodes() {
+    const auto* game = puzzle::FindQuivarnController();
+    const auto* board = game ? game->GameRefs().ArrowsController.Get() : nullptr;
+    if (!board) {
+        return 0;
+    }
+    int count = 0;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        ++count;
+        for (const Node* child : node.Children()) {
+            visit(*child);
+        }
+    };
+    visit(board->GetNode());
+    return count;
+}
+
+} // namespace
+
+std::string LongPlay::Summary::Describe() const {
+    return fmt::format("level {} after {:.1f} days and {:.0f} s of play: {} sessions, {} levels lost, {} refills, {} "
+                       "waits for hearts",
+                       Level, Days, PlayedSeconds, Sessions, Losses, Refills, Waits);
+}
+
+LongPlay::LongPlay(drive::Player& game, Options options)
+    : _game(game), _options(options), _random(options.Seed), _start(game.Clock()) {}
+
+LongPlay::Summary LongPlay::Run() {
+    const Action before = _game.AfterFrame;
+    _game.AfterFrame = [this, before] {
+        _summary.PlayedSeconds += 1.0 / 60;
+        Invoke(before);
+    };
+    try {
+        while (_highestLevel < _options.UntilLevel && Days() < _options.MostDays) {
+            Session();
+        }
+    } catch (const std::exception& error) {
+        _game.AfterFrame = before;
+        throw drive::DriveError(fmt::format("long play with seed {} failed on day {:.1f}, level {}: {}", _options.Seed,
+                                            Days(), _highestLevel, error.what()));
+    }
+    _game.AfterFrame = before;
+    _summary.Level = _highestLevel;
+    _summary.Days = Days();
+    return _summary;
+}
+
+void LongPlay::Session() {
+    ++_summary.Sessions;
+    if (!_game.IsRunning()) {
+        _game.Launch();
+    }
+    // Some days nothing goes right, and the player keeps at it until the hearts run out.
+    const bool isBadDay = Chance(0.12);
+    const double lossChance = isBadDay ? 0.8 : _options.LossChance;
+    for (int levels = isBadDay ? 12 : Between(1, 6); levels > 0 && _highestLevel < _options.UntilLevel; --levels) {
+        if (!ReachLevel()) {
+            return;
+        }
+        Census counts = Census::Take();
+        counts.Nodes -= BoardNodes();
+        _summary.Samples.push_back({_game.Get("CurrentLevel").AsInt(), Days(), counts});
+        if (Chance(lossChance)) {
+            LoseLevel();
+        } else {
+            _game.Solve();
+        }
+        CheckProgress();
+    }
+    // Off to something else: for a while with the game in the background, or closed for the night.
+    if (Chance(0.4)) {
+        _game.Background(Between(5, 120) * 60.0);
+    } else {
+        _game.Kill();
+        _game.AdvanceClock(Chance(0.15) ? Between(1, 5) * Day : Between(6, 20) * Hour);
+    }
+}
+
+bool LongPlay::ReachLevel() {
+    const double deadline = Time::UnscaledNow() + 4 * drive::GameDriver::PatienceSeconds;
+    const auto staysReady = [this] {
+        return _game.IsBoardReady() && !_game.TryUntil([this] { return !_game.IsBoardReady(); }, 0.5f);
+    };
+    while (!staysReady()) {
+        if (Time::UnscaledNow() > deadline) {
+            throw drive::DriveError("found no way to a level; " + _game.Describe());
+        }
+        if (_game.IsOpen(Views::LivesPopup) && _game.Get("LivesCount").AsInt() == 0) {
+            if (!HandleNoLives()) {
+                return false;
+            }
+            continue;
+        }
+        _game.Wait(_game.PressOn() ? 0.5f : 0.25f);
+    }
+    return true;
+}
+
+bool LongPlay::HandleNoLives() {
+    const bool ads = Chance(0.5);
+    for (const std::string_view refill : {"RefillFree", ads ? "LifeForAd" : "Refill"}) {
+        if (_game.CanTap(refill)) {
+            ++_summary.Refills;
+            _game.Tap(refill);
+            _game.Wait(1);
+            if (_game.TryUntil([this] { return _game.Get("LivesCount").AsInt() > 0; }, 20)) {
+                return true;
+            }
+        }
+    }
+    // Come back once the hearts have grown again.
+    ++_summary.Waits;
+    _game.Kill();
+    _game.AdvanceClock(Between(100, 200) * 60.0);
+    _game.Launch();
+    return true;
+}
+
+void LongPlay::LoseLevel() {
+    ++_summary.Losses;
+    const Ref<Object> level = puzzle::FindQuivarnController()->GameRefs().ArrowsController->LevelScope();
+    while (level && !IsLevelLost()) {
+        try {
+            _game.Blunder();
+        } catch (const drive::GameFault&) {
+            throw;
+        } catch (const drive::DriveError&) {
+            // Every blocked arrow has been tried once: the rest of the board is played out.
+            if (level && !IsLevelLost()) {
+                _game.Solve();
+            }
+            return;
+        }
+    }
+}
+
+void LongPlay::CheckProgress() {
+    if (const auto mismatch = FindCoinMismatch(_game)) {
+        throw drive::DriveError(*mismatch);
+    }
+    const int level = _game.Get("CurrentLevel").AsInt();
+    if (level < _highestLevel) {
+        throw drive::DriveError(fmt::format("progress went back from level {} to {}", _highestLevel, level));
+    }
+    if (level > _highestLevel && Tell && level % 25 == 0) {
+        Tell(fmt::format("level {} on day {:.1f}, {}", level, Days(), _summary.Samples.back().Counts.Describe()));
+    }
+    _highestLevel = level;
+}
+
+double LongPlay::Days() const {
+    return (_game.Clock().EpochSeconds() - _start.EpochSeconds()) / Day;
+}
+
+} // namespace monkey

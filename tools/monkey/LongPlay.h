@@ -1,0 +1,73 @@
+#pragma once
+
+#include "drive/Player.h"
+#include "monkey/Census.h"
+
+#include <random>
+
+namespace monkey {
+
+using namespace velkit;
+
+/// A player who keeps coming back: from a fresh install, a few levels a session, a session or two a day. Now and then
+/// a level is lost; when the hearts run out they are refilled as the game offers, or waited for.
+class LongPlay {
+public:
+    struct Options {
+        std::uint64_t Seed = 1;
+        /// Plays until the player stands at this level...
+        int UntilLevel = 360;
+        /// ...or this many days have passed on the clock.
+        double MostDays = 365;
+        /// How often a level is played badly until it is lost.
+        double LossChance = 0.12;
+    };
+
+    struct Sample {
+        int Level = 0;
+        double Day = 0;
+        /// Taken as the level's board is ready, less the board's own nodes.
+        Census Counts;
+    };
+
+    struct Summary {
+        int Level = 0;
+        double Days = 0;
+        double PlayedSeconds = 0;
+        int Sessions = 0;
+        int Losses = 0;
+        int Refills = 0;
+        int Waits = 0;
+        std::vector<Sample> Samples;
+
+        std::string Describe() const;
+    };
+
+    LongPlay(drive::Player& game, Options options);
+
+    /// Plays from wherever the game stands. Throws `drive::DriveError` with the seed when the player is stuck, progress
+    /// goes back or the game faults.
+    Summary Run();
+    /// A line for each stage of the run, as it happens.
+    std::function<void(const std::string&)> Tell;
+
+private:
+    void Session();
+    /// Deals with what opens until a board is ready; false when the hearts are out and the player leaves.
+    bool ReachLevel();
+    bool HandleNoLives();
+    void LoseLevel();
+    void CheckProgress();
+    double Days() const;
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
+
+    drive::Player& _game;
+    Options _options;
+    std::mt19937_64 _random;
+    DateTime _start;
+    int _highestLevel = 0;
+    Summary _summary;
+};
+
+} // namespace monkey

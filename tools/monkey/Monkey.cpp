@@ -1,0 +1,451 @@
+#include "monkey/Monkey.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/GameCamera/CameraSystem.h"
+#include "Velkit/Remote/RemoteConfigSystem.h"
+#include "app/Launch.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/pointer/HitTest.h"
+#include "monkey/Ledger.h"
+#include "platform/local/DocumentFile.h"
+#include "platform/local/ServiceSettings.h"
+
+namespace monkey {
+namespace {
+
+constexpr double Minute = 60;
+constexpr double Hour = 60 * Minute;
+constexpr double Day = 24 * Hour;
+/// A sensible player is back at a level within this much of the game's time.
+constexpr double RecoverySeconds = 30;
+
+bool IsLoaded() {
+    return Scenes::Find(app::MainSceneName) != nullptr;
+}
+
+/// The views after which progress may rightly go back.
+constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSuccessfullyPopupView,
+                                    Views::SyncStatePopupView};
+
+} // namespace
+
+std::string Monkey::Summary::Describe() const {
+    return fmt::format("{} actions, {} checks, {} launches, {} payloads, {} purchases, level {}, {:.0f} s played",
+                       Actions, Checks, Launches, Payloads, Purchases, HighestLevel, PlayedSeconds);
+}
+
+Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {}
+
+std::string Monkey::ReplayCommand(const Options& options) {
+    return fmt::format("build/bin/monkey chaos --seed {} --minutes {} --check-every {} --verbose", options.Seed,
+                       options.Minutes, options.CheckEverySeconds);
+}
+
+Monkey::Summary Monkey::Run() {
+    const Action before = _game.AfterFrame;
+    _game.AfterFrame = [this, before] {
+        _summary.PlayedSeconds += 1.0 / 60;
+        Invoke(before);
+    };
+    std::string action = "the launch";
+    try {
+        _game.Launch();
+        ++_summary.Launches;
+        double nextCheck = _options.CheckEverySeconds;
+        while (_summary.PlayedSeconds < _options.Minutes * Minute) {
+            try {
+                action = Act();
+            } catch (const drive::GameFault&) {
+                throw;
+            } catch (const drive::DriveError&) {
+                if (!_game.HasQuit()) {
+                    throw;
+                }
+                action = "an action, during which the game closed itself";
+            }
+            ++_summary.Actions;
+            if (Tell) {
+                Tell(fmt::format("{:7.1f} s  {}", _summary.PlayedSeconds, action));
+            }
+            NoteResets();
+            CheckProgress();
+            CheckPurchases(false);
+            if (_summary.PlayedSeconds >= nextCheck) {
+                action += ", in the check that a level is within reach";
+                CheckRecovery();
+                nextCheck = _summary.PlayedSeconds + _options.CheckEverySeconds;
+            }
+        }
+        action += ", in the last check";
+        CheckRecovery();
+    } catch (const std::exception& error) {
+        _game.AfterFrame = before;
+        throw drive::DriveError(
+            fmt::format("chaos seed {} failed after {:.1f} s, at action {} (after {}): {}\nreplay: {}", _options.Seed,
+                        _summary.PlayedSeconds, _summary.Actions + 1, action, error.what(), ReplayCommand(_options)));
+    }
+    _game.AfterFrame = before;
+    _summary.HighestLevel = _highestLevel;
+    return _summary;
+}
+
+std::string Monkey::Act() {
+    if (!_game.IsRunning() || _game.HasQuit()) {
+        _game.Launch();
+        ++_summary.Launches;
+        return "a launch after the game was killed";
+    }
+    const int roll = Between(0, 99);
+    if (roll < 30) {
+        return TapSomething();
+    }
+    if (roll < 50) {
+        return Touch();
+    }
+    if (roll < 62) {
+        const float seconds = Chance(0.5) ? Between(1, 12) / 60.0f : static_cast<float>(Uniform(0.2, 4));
+        _game.Wait(seconds);
+        return fmt::format("wait {:.2f} s", seconds);
+    }
+    if (roll < 76) {
+        return PlaySensibly();
+    }
+    if (roll < 82) {
+        return JumpClock();
+    }
+    if (roll < 88) {
+        return ChangeService();
+    }
+    if (roll < 92) {
+        return SendPayload();
+    }
+    if (roll < 98) {
+        const double seconds = Chance(0.7) ? Uniform(1, 120) : Uniform(Minute, 6 * Hour);
+        _game.Background(seconds);
+        return fmt::format("background {:.0f} s", seconds);
+    }
+    return roll < 99 ? Restart() : PlayElsewhere();
+}
+
+Vec2 Monkey::AnyPoint() {
+    const Vec2 size(Engine::Current().ScreenSize());
+    return {Uniform(0, size.x), Uniform(0, size.y)};
+}
+
+std::string Monkey::TapSomething() {
+    const auto buttons = ui::TappableButtons();
+    if (buttons.empty()) {
+        _game.Step();
+        return "a frame with nothing to tap";
+    }
+    // Now and then it goes for what moves money or rewards, which a random pick seldom reaches.
+    static constexpr std::string_view Valuable[] = {"Buy",     "Pay",    "WatchAd", "LifeForAd", "Refill",   "Claim",
+                                                    "Collect", "Market", "Shop",    "NoAds",     "PiggyBank"};
+    std::vector<ui::Button*> valuable;
+    for (ui::Button* each : buttons) {
+        if (std::ranges::count(Valuable, each->Name()) > 0) {
+            valuable.push_back(each);
+        }
+    }
+    const auto& pool = !valuable.empty() && Chance(0.3) ? valuable : buttons;
+    ui::Button& button = *pool.at(Between(0, static_cast<int>(pool.size()) - 1));
+    const std::string name = button.Path();
+    const Vec2 point = ui::FindTapPoint(button).value();
+    _game.TapAt(point);
+    // Paying, or watching an ad for a reward, is where a kill hurts most.
+    if ((button.Name() == "Pay" || Contains(name, "HouseAd")) && Chance(0.3)) {
+        _game.Step(Between(0, 20));
+        _game.Kill();
+        return "tap " + name + ", and kill the game";
+    }
+    if (Chance(0.2)) {
+        _game.Step(Between(0, 8));
+        _game.TapAt(point);
+        return "double-tap " + name;
+    }
+    return "tap " + name;
+}
+
+std::string Monkey::Touch() {
+    const int roll = Between(0, 99);
+    if (roll < 35) {
+        const Vec2 point = AnyPoint();
+        _game.TapAt(point);
+        return fmt::format("tap at {:.0f},{:.0f}", point.x, point.y);
+    }
+    if (roll < 60 && !_game.Arrows().empty()) {
+        const auto arrows = _game.Arrows();
+        const auto& arrow = arrows.at(Between(0, static_cast<int>(arrows.size()) - 1));
+        const Vec2 point(Systems().CameraSystem().Camera()->WorldToScreen(Vec3(arrow.Head.x, 0, arrow.Head.y)));
+        _game.TapAt(point);
+        if (Chance(0.25)) {
+            _game.Step(Between(0, 6));
+            _game.TapAt(point);
+        }
+        return fmt::format("tap the {} arrow {} at {:.0f},{:.0f}", arrow.IsFree ? "free" : "blocked", arrow.Id, point.x,
+                           point.y);
+    }
+    if (roll < 88) {
+        const Vec2 from = AnyPoint();
+        const Vec2 to = AnyPoint();
+        const bool flick = Chance(0.5);
+        const float seconds = static_cast<float>(Uniform(0.03, 0.6));
+        _game.Drag(from, to, seconds, flick);
+        return fmt::format("{} from {:.0f},{:.0f} to {:.0f},{:.0f}", flick ? "flick" : "drag", from.x, from.y, to.x,
+                           to.y);
+    }
+    const float factor = static_cast<float>(Chance(0.5) ? Uniform(0.3, 1) : Uniform(1, 3));
+    _game.Pinch(factor, AnyPoint());
+    return fmt::format("pinch by {:.2f}", factor);
+}
+
+std::string Monkey::PlaySensibly() {
+    const int moves = Between(1, 12);
+    for (int i = 0; i < moves; ++i) {
+        try {
+            if (_game.IsBoardReady()) {
+                if (!_game.MakeMove()) {
+                    _game.Step();
+                }
+            } else {
+                _game.Wait(_game.PressOn() ? 0.5f : 0.25f);
+            }
+        } catch (const drive::GameFault&) {
+            throw;
+        } catch (const drive::DriveError&) {
+            // Something came over the board on the way to an arrow; the next move deals with it.
+        }
+    }
+    return fmt::format("{} sensible taps", moves);
+}
+
+std::string Monkey::JumpClock() {
+    const int roll = Between(0, 99);
+    double seconds = roll < 40   ? Uniform(1, 30 * Minute)
+                     : roll < 75 ? Uniform(Hour, 3 * Day)
+                                 : Uniform(3 * Day, 20 * Day);
+    if (Chance(0.3)) {
+        seconds = -Uniform(1, Chance(0.7) ? Hour : 2 * Day);
+    }
+    _game.AdvanceClock(seconds);
+    _game.Step();
+    return fmt::format("clock {:+.0f} s", seconds);
+}
+
+std::string Monkey::ChangeService() {
+    static constexpr std::string_view States[] = {"online", "online", "slow", "offline", "failing"};
+    auto names = platform::ServiceName::All();
+    names.push_back("all");
+    const std::string_view name = names.at(Between(0, static_cast<int>(names.size()) - 1));
+    const std::string_view state = States[Between(0, std::size(States) - 1)];
+    _game.Service(name, state);
+    _game.Step();
+    return fmt::format("service {} {}", name, state);
+}
+
+std::string Monkey::SendPayload() {
+    if (!IsLoaded()) {
+        _game.Step();
+        return "a frame while loading";
+    }
+    const auto& defaults = Systems().RemoteConfigSystem().DefaultValues();
+    if (defaults.empty()) {
+        _game.Step();
+        return "a frame without topics";
+    }
+    auto entry = defaults.begin();
+    std::advance(entry, Between(0, static_cast<int>(defaults.size()) - 1));
+    const std::string topic = entry->first;
+    std::string text;
+    const int roll = Between(0, 99);
+    if (roll < 15) {
+        static constexpr std::string_view Broken[] = {"{", "[1, 2", "null", "42", "\"text\"", "[]", "{}", ""};
+        text = Broken[Between(0, std::size(Broken) - 1)];
+    } else {
+        Json payload = Json::TryParse(entry->second).value_or(Json(Json::Members{}));
+        // Random leaves take values that their readers may not expect.
+        for (int changes = roll < 25 ? 0 : Between(1, 3); changes > 0; --changes) {
+            std::vector<Json*> leaves;
+            const std::function<void(Json&)> collect = [&](Json& value) {
+                leaves.push_back(&value);
+                if (value.IsObject()) {
+                    for (auto& [key, member] : value.AsObject()) {
+                        collect(member);
+                    }
+                } else if (value.IsArray()) {
+                    for (Json& item : value.AsArray()) {
+                        collect(item);
+                    }
+                }
+            };
+            collect(payload);
+            static const Json Oddities[] = {Json(0),
+                                            Json(-1),
+                                            Json(1000000000),
+                                            Json(0.0),
+                                            Json(-2.5),
+                                            Json(""),
+                                            Json("x"),
+                                            Json(Json::Array{}),
+                                            Json(Json::Members{}),
+                                            Json(nullptr),
+                                            Json(true)};
+            *leaves.at(Between(0, static_cast<int>(leaves.size()) - 1)) = Oddities[Between(0, std::size(Oddities) - 1)];
+        }
+        text = payload.Dump();
+    }
+    ++_summary.Payloads;
+    _game.Remote(topic, text);
+    return fmt::format("remote {} {:.200}", topic, text);
+}
+
+std::string Monkey::Restart() {
+    const int roll = Between(0, 99);
+    if (roll < 40) {
+        _game.Kill();
+        return "kill";
+    }
+    ++_summary.Launches;
+    if (roll < 70) {
+        _game.Start();
+        _game.Step(Between(1, 90));
+        return "relaunch, and go on during loading";
+    }
+    _game.Relaunch();
+    return "relaunch";
+}
+
+std::string Monkey::PlayElsewhere() {
+    const std::string id = IsLoaded() ? _game.Get("AttributionAppID").AsString() : "";
+    const platform::DocumentPath path{"UserState", id};
+    auto state = id.empty() ? std::nullopt : platform::DocumentFile::Get().Read(path);
+    if (!state || !state->IsObject()) {
+        _game.Step();
+        return "a frame with nothing saved in the cloud";
+    }
+    // The player's other phone got a few levels further, and saved them.
+    const int levels = Between(1, 5);
+    for (const auto& [key, gain] :
+         {std::pair{"CurrentLevel", levels}, {"PreDefinedLevel", levels}, {"TotalStars", 3 * levels}}) {
+        if (const Json* value = state->Find(key); value && value->IsInteger()) {
+            (*state)[key] = value->AsInt() + gain;
+        }
+    }
+    platform::DocumentFile::Get().Merge({{path, *state}});
+    // What the cloud brings is not in this device's ledger.
+    _hasRestored = true;
+    _game.Relaunch();
+    ++_summary.Launches;
+    return fmt::format("{} levels on another device, and a relaunch", levels);
+}
+
+void Monkey::CheckRecovery() {
+    ++_summary.Checks;
+    _game.Service("all", "online");
+    if (!_game.IsRunning() || _game.HasQuit()) {
+        _game.Launch();
+        ++_summary.Launches;
+    }
+    _game.Until(IsLoaded, "loading to end", 2 * drive::GameDriver::PatienceSeconds);
+    const double start = _summary.PlayedSeconds;
+    const auto staysReady = [this] {
+        return _game.IsBoardReady() && !_game.TryUntil([this] { return !_game.IsBoardReady(); }, 0.5f);
+    };
+    int heartWaits = 0;
+    while (!staysReady()) {
+        if (_summary.PlayedSeconds - start > RecoverySeconds) {
+            throw drive::DriveError(
+                fmt::format("no level within {} s of sensible taps, with {} lives at {} and the next at {}; {}",
+                            RecoverySeconds, _game.Get("LivesCount").Dump(), _game.Clock().EpochSeconds(),
+                            _game.Get("LiveResetTime").Dump(), _game.Describe()));
+        }
+        if (_game.IsOpen(Views::LivesPopup) && _game.Get("LivesCount").AsInt() == 0) {
+            constexpr std::string_view Refills[] = {"RefillFree", "LifeForAd", "Refill"};
+            const auto refill =
+                std::ranges::find_if(Refills, [this](std::string_view name) { return _game.CanTap(name); });
+            if (refill != std::end(Refills) && heartWaits == 0) {
+                _game.Tap(*refill);
+                _game.Wait(0.5f);
+            } else if (heartWaits < 3) {
+                // The player puts the phone down until a heart has grown.
+                ++heartWaits;
+                _game.Background(25 * Minute);
+            }
+            if (_game.Get("LivesCount").AsInt() > 0) {
+                continue;
+            }
+            if (heartWaits < 3) {
+                continue;
+            }
+            // A clock that was set back holds the next heart back as long, so that turning it to and fro earns
+            // nothing. The player waits, as the popup says.
+            if (_game.Get("LiveResetTime").AsInt64() > _game.Clock().EpochSeconds()) {
+                return;
+            }
+        }
+        _game.Wait(_game.PressOn() ? 0.5f : 0.25f);
+    }
+    CheckPurchases(true);
+    CheckCoins();
+}
+
+void Monkey::CheckCoins() {
+    if (const auto mismatch = _hasRestored ? std::nullopt : FindCoinMismatch(_game)) {
+        throw drive::DriveError(*mismatch);
+    }
+}
+
+void Monkey::NoteResets() {
+    // Looking only where the view system keeps its views is much cheaper than reading the whole screen each time.
+    if (!_game.IsRunning()) {
+        return;
+    }
+    for (const Node* scene : Node::Root().Children()) {
+        const Node* canvas = scene->Find("Canvas");
+        const Node* views = canvas ? canvas->Find("Views") : nullptr;
+        for (const Node* view : views ? views->Children() : std::vector<Node*>{}) {
+            _mayReset |= view->IsActiveInHierarchy() &&
+                         std::ranges::any_of(ResettingViews, [&](Views each) { return view->Name() == NameOf(each); });
+        }
+    }
+}
+
+void Monkey::CheckProgress() {
+    if (!_game.IsRunning() || !IsLoaded()) {
+        return;
+    }
+    const int level = _game.Get("CurrentLevel").AsInt();
+    if (level < _highestLevel && !_mayReset) {
+        throw drive::DriveError(fmt::format("progress went back from level {} to {}", _highestLevel, level));
+    }
+    if (level < _highestLevel || level > _highestLevel) {
+        _highestLevel = level;
+        _mayReset = false;
+    }
+}
+
+void Monkey::CheckPurchases(bool isSettled) {
+    if (!_game.IsRunning() || !IsLoaded()) {
+        return;
+    }
+    const Json saved = _game.Get("InAppRecords");
+    const auto records = Json::TryParse(saved.AsString());
+    if (!records || !records->IsObject() || !records->Find("Records")) {
+        return;
+    }
+    std::set<std::string> seen;
+    _summary.Purchases = std::max(_summary.Purchases, static_cast<int>(records->At("Records").AsArray().size()));
+    for (const Json& record : records->At("Records").AsArray()) {
+        const std::string id = record.At("TransactionID").AsString();
+        if (!seen.insert(id).second) {
+            throw drive::DriveError(fmt::format("the purchase {} is recorded twice: {}", id, saved.AsString()));
+        }
+        if (isSettled && record.At("Status").AsString() != "RewardClaimed") {
+            throw drive::DriveError(fmt::format("the purchase {} was paid for and never granted", id));
+        }
+    }
+}
+
+} // namespace monkey

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "drive/Player.h"
+
+#include <random>
+
+namespace monkey {
+
+using namespace velkit;
+
+/// Taps, drags and pinches on anything at any moment, while the clock jumps, services lag, fail and drop out, remote
+/// payloads arrive and the game is killed. Now and then it stops to check that a player could carry on: that a level
+/// is within reach, progress has held and every purchase has arrived once.
+class Monkey {
+public:
+    struct Options {
+        std::uint64_t Seed = 1;
+        /// Of play on the game's own clock, which the jumps leave alone.
+        double Minutes = 10;
+        /// Between two checks, on the same clock.
+        double CheckEverySeconds = 90;
+    };
+
+    struct Summary {
+        int Actions = 0;
+        int Checks = 0;
+        int Launches = 0;
+        int Payloads = 0;
+        /// The most purchases on record at once.
+        int Purchases = 0;
+        int HighestLevel = 0;
+        double PlayedSeconds = 0;
+        std::string Describe() const;
+    };
+
+    Monkey(drive::Player& game, Options options);
+
+    /// Throws `drive::DriveError` naming the seed, the action and the command that replays it.
+    Summary Run();
+    /// Each action as it is taken.
+    std::function<void(const std::string&)> Tell;
+
+    /// How the program replays a seed.
+    static std::string ReplayCommand(const Options& options);
+
+private:
+    /// One thing done to the game; says what, for the failure's message.
+    std::string Act();
+    std::string TapSomething();
+    std::string Touch();
+    std::string PlaySensibly();
+    std::string JumpClock();
+    std::string ChangeService();
+    std::string SendPayload();
+    std::string Restart();
+    /// Saves more progress to the cloud, as another device would, for the game to find as it starts.
+    std::string PlayElsewhere();
+
+    /// Sets the services right, and plays on by sensible taps; throws if no level is ready within 30 s.
+    void CheckRecovery();
+    void CheckProgress();
+    void CheckPurchases(bool isSettled);
+    void CheckCoins();
+    void NoteResets();
+
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
+    double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(_random); }
+    Vec2 AnyPoint();
+
+    drive::Player& _game;
+    Options _options;
+    std::mt19937_64 _random;
+    Summary _summary;
+    int _highestLevel = 0;
+    /// Set once the player has been offered to erase or restore, which may take progress back.
+    bool _mayReset = false;
+    bool _hasRestored = false;
+};
+
+} // namespace monkey
