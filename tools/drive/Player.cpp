@@ -187,6 +187,10 @@ bool Player::MakeMove() {
             best = id;
             bestRank = rank;
         }
+        // Nothing ranks higher, and a hit test is dear.
+        if (bestRank == 1) {
+            break;
+        }
     }
     if (best) {
         TapArrow(*best);

@@ -3,6 +3,7 @@
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Level/BaseLevelRemoteData.h"
+#include "Velkit/Level/LevelCounter.h"
 #include "Velkit/Level/LevelSystemConfig.h"
 #include "Velkit/Meta/BaseMeta.h"
 #include "Velkit/Meta/IMetaSystem.h"
@@ -10,22 +11,6 @@
 #include <algorithm>
 
 namespace velkit {
-
-namespace {
-
-/// Far past any player, and far enough from the end of an int for every sum made of a level index.
-constexpr int HighestLevel = 1'000'000;
-
-int ReadCounter(const DBInt& counter) {
-    const int value = counter.GetValue();
-    if (value < 0 || value > HighestLevel) {
-        Log::Warning("The saved {} is out of range: {}", counter.GetKey(), value);
-        return 0;
-    }
-    return value;
-}
-
-} // namespace
 
 BaseLevelDataSystem::BaseLevelDataSystem(const CatalogueConfig& config, const BaseLevelRemoteData& settings)
     : _catalogueId(config.CatalogueID), _catalogue(config.Folder.empty() ? config.CatalogueID : config.Folder),
@@ -38,8 +23,8 @@ void BaseLevelDataSystem::PreInitialize() {
 }
 
 void BaseLevelDataSystem::Initialize() {
-    _maxUnlockedLevel = ReadCounter(_dbCurrentLevel);
-    _preDefinedLevel = ReadCounter(_dbPreDefinedLevel);
+    _maxUnlockedLevel = ReadLevelCounter(_dbCurrentLevel);
+    _preDefinedLevel = ReadLevelCounter(_dbPreDefinedLevel);
     LoadLevel();
 }
 

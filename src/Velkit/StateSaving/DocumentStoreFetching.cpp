@@ -105,7 +105,7 @@ SyncStatus DocumentStoreStateSavingSystem::GetSyncStatus(const Json& fields) con
     };
     logFlag("IsForceSave", SyncRules::ForcePushKey, "forcePush");
     logFlag("IsForceSync", SyncRules::ForceSyncKey, "forceSync");
-    return SyncRules::GetSyncStatus(Settings(), fields, _dbCurrentLevel.GetKey(), _dbCurrentLevel);
+    return SyncRules::GetSyncStatus(Settings(), fields, _dbCurrentLevel.GetKey(), CurrentLevel());
 }
 
 Async<StateFetchingResult> DocumentStoreStateSavingSystem::FetchCollectionsAsync(Collections collections) {
@@ -116,7 +116,7 @@ Async<StateFetchingResult> DocumentStoreStateSavingSystem::FetchCollectionsAsync
             co_return FailedConnectivity;
         }
         if (snapshot.Fields) {
-            documents.push_back(*snapshot.Fields);
+            documents.push_back(WithoutBadLevel(*snapshot.Fields));
         } else if (collection == DBCollection::UserState) {
             co_return SettleAsNewPlayer();
         }
@@ -132,6 +132,17 @@ Async<StateFetchingResult> DocumentStoreStateSavingSystem::FetchCollectionsAsync
     }
     DBManager::SetWriteGateOpen(false);
     co_return isFull ? FetchedAllDocuments : FetchedFewDocuments;
+}
+
+Json DocumentStoreStateSavingSystem::WithoutBadLevel(Json fields) const {
+    const std::string& key = _dbCurrentLevel.GetKey();
+    const Json* level = fields.Find(key);
+    if (level && !(level->IsInteger() && IsLevelInRange(level->AsInt64()))) {
+        // As on the device, a level that no player can have is absent: the device keeps its own.
+        Log::Warning("The cloud's {} is out of range and was not restored: {}", key, level->Dump());
+        fields.AsObject().Remove(key);
+    }
+    return fields;
 }
 
 StateFetchingResult DocumentStoreStateSavingSystem::SettleAsNewPlayer() {

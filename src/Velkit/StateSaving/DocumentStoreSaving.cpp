@@ -13,13 +13,13 @@ std::string Describe(const std::set<DBCollection>& collections) {
 
 void DocumentStoreStateSavingSystem::SaveUserState() {
     if (_sendForceSync || _sendForcePush ||
-        SyncRules::IsInSaveWindow(Settings(), _dbCurrentLevel, _dbUserStateLastSavingLevel)) {
+        SyncRules::IsInSaveWindow(Settings(), CurrentLevel(), _dbUserStateLastSavingLevel)) {
         SaveCollection(DBCollection::UserState);
     }
 }
 
 bool DocumentStoreStateSavingSystem::IsFullSaveRequired() const {
-    return SyncRules::IsFullSaveRequired(Settings(), _dbCurrentLevel, TimeUtility::CurrentEpochTime(),
+    return SyncRules::IsFullSaveRequired(Settings(), CurrentLevel(), TimeUtility::CurrentEpochTime(),
                                          _infoStatus.LastFullSaveTime);
 }
 
@@ -45,7 +45,7 @@ void DocumentStoreStateSavingSystem::SaveStateAsync(const Collections& collectio
         return;
     }
     if (collections.contains(DBCollection::UserState)) {
-        _dbUserStateLastSavingLevel.SetValue(_dbCurrentLevel.GetValue());
+        _dbUserStateLastSavingLevel.SetValue(CurrentLevel());
     }
     _pendingCollectionsToSave.insert(collections.begin(), collections.end());
     StartSaveLoop();

@@ -50,6 +50,8 @@ private:
     SyncStatus GetSyncStatus(const Json& fields) const;
     Async<StateFetchingResult> FetchCollectionsAsync(Collections collections);
     StateFetchingResult SettleAsNewPlayer();
+    /// A restored document, less a level that no player can have.
+    Json WithoutBadLevel(Json fields) const;
     void OnFetchCompleted(StateFetchingResult result);
 
     // Saving

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkit/Level/LevelCounter.h"
 #include "Velkit/Module/IModule.h"
 #include "Velkit/PreInitializor/IPreInitializor.h"
 #include "Velkit/Reloading/IReload.h"
@@ -60,6 +61,9 @@ protected:
                       fmt::format(format, std::forward<Values>(values)...));
         }
     }
+
+    /// The player's level, as the level system reads it.
+    int CurrentLevel() const { return ReadLevelCounter(_dbCurrentLevel); }
 
     DBInt _dbUserStateLastSavingLevel{"UserStateLastSavingLevel"};
     DBInt _dbCurrentLevel{"CurrentLevel"};

@@ -1,5 +1,7 @@
 #include "Velkit/StateSaving/SyncRules.h"
 
+#include "Velkit/Level/LevelCounter.h"
+
 namespace velkit::SyncRules {
 namespace {
 
@@ -14,7 +16,7 @@ SyncStatus GetSyncStatusByLevel(const StateSavingRemoteData& settings, const Jso
     if (!cloudField) {
         return SyncStatus::SaveState;
     }
-    const bool isLevel = cloudField->IsInteger() && std::in_range<int>(cloudField->AsInt64());
+    const bool isLevel = cloudField->IsInteger() && IsLevelInRange(cloudField->AsInt64());
     const int64_t cloudLevel = isLevel ? cloudField->AsInt() : 0;
     if (localLevel < cloudLevel) {
         return SyncStatus::FetchState;

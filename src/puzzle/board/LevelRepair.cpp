@@ -9,6 +9,8 @@ namespace puzzle::LevelRepair {
 namespace {
 
 constexpr float StandInSeconds = 60;
+/// Far beyond any drawing, and few enough that a way off the board is scanned at once.
+constexpr int MostCellsAcross = 1000;
 
 Cell Step(int from, int to, const QuivarnLevelData& level) {
     return GridUtility::GetGridTilePosition(to, level.XSize) - GridUtility::GetGridTilePosition(from, level.XSize);
@@ -62,11 +64,22 @@ Fault FindPathFault(const std::vector<int>& cells, const QuivarnLevelData& level
     return std::nullopt;
 }
 
+Fault FindSizeFault(const QuivarnLevelData& level) {
+    const auto isSide = [](int cells) { return cells >= 1 && cells <= MostCellsAcross; };
+    return isSide(level.XSize) && isSide(level.YSize) ? std::nullopt : Fault("has a side that no board can have");
+}
+
 Fault FindArrowFault(const ArrowLevelData& arrow, const QuivarnLevelData& level) {
     if (const Fault fault = FindBodyFault(arrow, level)) {
         return fault;
     }
     const ArrowMechanicType type = arrow.Mechanic.MechanicType;
+    if (type == ArrowMechanicType::Bomb && arrow.Mechanic.GeneralPurposeCount < 1) {
+        return "is a bomb with no move left on its fuse";
+    }
+    if (type == ArrowMechanicType::Golden && arrow.Mechanic.GeneralPurposeCount < 0) {
+        return "is a golden arrow that would take coins";
+    }
     const auto& related = arrow.Mechanic.RelatedArrows;
     if (type != ArrowMechanicType::Twin && type != ArrowMechanicType::Bidirectional) {
         return related.empty() ? std::nullopt : Fault("is not linked, but has a related arrow");
@@ -84,6 +97,10 @@ void Repair(QuivarnLevelData& level, std::string_view name) {
         }
         return fault.has_value();
     };
+    if (const Fault fault = FindSizeFault(level)) {
+        Log::Error("{}: the board {} ({} by {}), so its pieces are left out", name, *fault, level.XSize, level.YSize);
+        level.Arrows.clear();
+    }
     std::set<int> held;
     std::erase_if(level.Arrows, [&](const auto& arrow) {
         return isLogged("an arrow", FindArrowFault(arrow, level)) || isLogged("an arrow", Claim(CellsOf(arrow), held));

@@ -11,6 +11,8 @@ namespace puzzle::LevelRepair {
 /// Worded to follow a subject, as in "arrow 3 has a cell off the board".
 using Fault = std::optional<std::string_view>;
 
+/// A side of no cells, or so many that every way out would take long to scan.
+Fault FindSizeFault(const QuivarnLevelData& level);
 Fault FindPathFault(const std::vector<int>& cells, const QuivarnLevelData& level);
 Fault FindArrowFault(const ArrowLevelData& arrow, const QuivarnLevelData& level);
 

@@ -9,6 +9,7 @@
 #include "puzzle/config/GridSystem.h"
 #include "support/GameTest.h"
 
+#include <limits>
 #include <set>
 
 using namespace velkit;
@@ -87,6 +88,29 @@ TEST_F(CloudSaveTest, EachRulePicksTheRightSide) {
         EXPECT_EQ(CloudLevel(), winner);
         EXPECT_FALSE(CloudSave().IsGameReloadRequired());
         EXPECT_TRUE(CloudSave().CanWriteDBVariables());
+    }
+}
+
+TEST_F(CloudSaveTest, ALevelThatNoPlayerCanHaveIsAbsentOnEitherSide) {
+    // The device's level, the cloud's document, the level then played, and whether the cloud's coins came.
+    const std::tuple<int, std::string, int, bool> cases[] = {
+        // A damaged level in the cloud asks for no restore, and a forced one leaves the device's level alone.
+        {2, R"({"CurrentLevel": 2000000000, "PreDefinedLevel": 3, "Coins": 777})", 2, false},
+        {2, R"({"CurrentLevel": -6, "PreDefinedLevel": 2, "Coins": 777, "ForceSync": true})", 2, true},
+        // A damaged level on the device gives way to the cloud's, and is never pushed over it.
+        {std::numeric_limits<int>::max(), AtLevel3, 3, true},
+        {-5, AtLevel3, 3, true},
+    };
+    for (const auto& [deviceLevel, document, played, isRestored] : cases) {
+        SCOPED_TRACE(document);
+        Logged.Clear();
+        Launch(deviceLevel, document);
+        EXPECT_EQ(PlayedLevel(), played);
+        Game.Wait(3);
+        EXPECT_EQ(CloudLevel(), played);
+        EXPECT_EQ(Game.Get("Coins") == Json(777), isRestored);
+        // Each restore reads a damaged level.
+        EXPECT_EQ(Logged.Has("out of range"), isRestored);
     }
 }
 

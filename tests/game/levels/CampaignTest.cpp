@@ -97,11 +97,27 @@ TEST_F(CampaignTest, ABrokenRecordIsLoggedAndCanStillBePassed) {
     broken.Arrows[1].Direction = ArrowDirection::Up;
     broken.Arrows[2].Mechanic.RelatedArrows.clear();
     broken.Arrows.push_back(broken.Arrows[0]);
+    // A fuse that has burnt out would lose the level at once, and a golden arrow would take coins.
+    QuivarnLevelData counts = LevelBuilder(4, 4).Bomb({{3, 0}, {2, 0}}, -8).Golden({{3, 1}, {2, 1}}, -100);
+    broken.Arrows.insert(broken.Arrows.end(), counts.Arrows.begin(), counts.Arrows.end());
     Start(broken, LevelBuilder(0, 0));
-    EXPECT_EQ(Logged.Count("levels/main/001.json: an arrow"), 3);
+    EXPECT_EQ(Logged.Count("levels/main/001.json: an arrow"), 5);
+    EXPECT_TRUE(Logged.Has("an arrow is a bomb with no move left on its fuse"));
+    EXPECT_TRUE(Logged.Has("an arrow is a golden arrow that would take coins"));
     Game.Play(2);
     EXPECT_EQ(LevelsWon(), 2);
     EXPECT_TRUE(Logged.Has("levels/main/002.json: there is no arrow"));
+}
+
+TEST_F(CampaignTest, ABoardOfNoPlayableSizeIsLoggedAndCanStillBePassed) {
+    // Each way off to the right would cross a hundred thousand cells, on every check of every arrow.
+    QuivarnLevelData wide = LevelBuilder(4, 4).Arrow({{1, 0}, {0, 0}}).Arrow({{3, 0}, {2, 0}});
+    wide.XSize = 100'000;
+    Start(wide, LevelBuilder(0, 0));
+    EXPECT_TRUE(Logged.Has("levels/main/001.json: the board has a side that no board can have (100000 by 4)"));
+    ASSERT_EQ(Game.Arrows().size(), 1u);
+    Game.Play(2);
+    EXPECT_EQ(LevelsWon(), 2);
 }
 
 TEST_F(CampaignTest, AnUnreadableRecordNeitherStopsTheLaunchNorTheNextLevel) {

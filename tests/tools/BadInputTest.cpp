@@ -1,0 +1,55 @@
+#include "badinput/Harness.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace badinput {
+namespace {
+
+TEST(MutatorTest, TheSameSeedDoesTheSameDamageAndAnotherSeedOther) {
+    const Json record = Json::Parse(R"({"Level": 3, "Costs": [100, 200], "Name": "gold", "Inner": {"On": true}})");
+    const std::string text = record.Dump();
+    std::set<std::string> results;
+    for (std::uint64_t seed = 0; seed < 50; ++seed) {
+        Mutator first(seed);
+        Mutator second(seed);
+        const std::string damaged = first.DamageText(text);
+        EXPECT_EQ(damaged, second.DamageText(text)) << seed;
+        EXPECT_EQ(first.What, second.What);
+        EXPECT_NE(damaged, text) << first.What;
+        results.insert(damaged);
+    }
+    EXPECT_GT(results.size(), 40u);
+}
+
+TEST(MutatorTest, DamageReachesInnerRecordsAndSaysWhere) {
+    const Json record = Json::Parse(R"({"A": {"B": {"C": 1}}, "D": [1, 2, 3]})");
+    std::set<std::string> places;
+    bool changedInner = false;
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+        Mutator mutator(seed);
+        const Json damaged = mutator.Damage(record);
+        places.insert(mutator.Where);
+        const Json* inner = damaged.Select("$.A.B");
+        changedInner |= inner && inner->IsObject() && *inner != record.At("A").At("B");
+    }
+    EXPECT_TRUE(places.contains("A"));
+    EXPECT_TRUE(places.contains("D"));
+    EXPECT_TRUE(changedInner);
+}
+
+/// A few cases of each kind of damage, as the long run makes them: the game starts, a level is won by taps, what was
+/// not damaged is kept, and the game starts again.
+TEST(BadInputTest, TheGameCopesWithASampleOfDamagedData) {
+    const LogCapture quiet;
+    Harness harness;
+    for (const Target target : EnumValues<Target>()) {
+        for (std::uint64_t seed = 0; seed < 12; ++seed) {
+            const Outcome outcome = harness.Run(target, seed);
+            EXPECT_EQ(outcome.Failure, "") << NameOf(target) << " " << seed << ": " << outcome.Damage;
+        }
+    }
+}
+
+} // namespace
+} // namespace badinput

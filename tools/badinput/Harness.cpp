@@ -1,0 +1,388 @@
+#include "badinput/Harness.h"
+
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/Remote/RemoteConfigSystem.h"
+#include "Velkit/Variables/Database.h"
+#include "engine/storage/Preferences.h"
+#include "platform/local/DocumentFile.h"
+#include "platform/local/ServiceSettings.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
+#include "puzzle/play/ArrowsController.h"
+
+#include <filesystem>
+#include <limits>
+
+namespace badinput {
+namespace {
+
+using drive::Player;
+using namespace engine;
+
+constexpr const char* PlayerId = "damaged-player";
+constexpr int TemplateLevels = 36;
+constexpr float SettleSeconds = 1;
+const char* const Collections[] = {"UserState", "IAPRecords", "Others"};
+/// The local cloud's own table, written directly so that a document can hold text that is not JSON.
+constexpr const char* DocumentSchema = "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT "
+                                       "NULL, fields TEXT NOT NULL, PRIMARY KEY (collection, id))";
+
+void CopyFolder(const std::string& from, const std::string& to) {
+    namespace fs = std::filesystem;
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::string Shorten(std::string text) {
+    constexpr std::size_t Most = 160;
+    const std::size_t size = text.size();
+    text.resize(std::min(size, Most));
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
+            c = '?';
+        }
+    }
+    return size > Most ? fmt::format("{}... ({} bytes)", text, size) : text;
+}
+
+template <class T> T Pick(Mutator& mutator, std::initializer_list<T> values) {
+    return *(values.begin() + static_cast<std::ptrdiff_t>(mutator.Below(values.size())));
+}
+
+} // namespace
+
+Harness::Harness() {
+    MakeTemplate();
+}
+
+void Harness::Prepare(Player& game, const std::string& folder) const {
+    game.Options.DataFolder = folder;
+    game.Options.SimulatedUtcStart = _clock;
+    game.Configure("StateSaving", R"({"Settings": {"StartSavingAfterLevel": 1, "FullSaveAfterLevels": 1}})");
+}
+
+void Harness::MakeTemplate() {
+    Player game;
+    Prepare(game, _template.Path());
+    game.BeforeLaunch = [] { platform::ServiceSettings::Set("attribution", "id", PlayerId); };
+    game.Launch();
+    game.Play(TemplateLevels);
+    game.ReachBoard();
+    game.Wait(SettleSeconds);
+    _level = Systems().LevelSystem().MaxUnlockedLevel();
+    for (const auto& [topic, text] : Systems().RemoteConfigSystem().DefaultValues()) {
+        _topics.push_back(topic);
+        _topicDefaults[topic] = text;
+    }
+    const Json table = Assets::ReadJson("config/variables.json");
+    for (const auto& [area, variables] : table.AsObject()) {
+        for (const Json& variable : variables.AsArray()) {
+            const std::string& key = variable.At("Key").AsString();
+            _keys.push_back(key);
+            _saved[key] = {variable.At("Type").AsString(), area, variable.At("Collection").AsString(), game.Get(key)};
+        }
+    }
+    for (const char* collection : Collections) {
+        if (auto fields = platform::DocumentFile::Get().Read({collection, PlayerId})) {
+            _documents[collection] = std::move(*fields);
+        }
+    }
+    game.Kill();
+    _clock = game.Options.SimulatedUtcStart;
+
+    const auto plain = StartUndamaged([](Player&) {});
+    const auto restored =
+        StartUndamaged([this](Player& game) { WriteDocuments(game.Options.DataFolder, DocumentTexts()); });
+    for (const auto& [key, saved] : _saved) {
+        if (plain.at(key) == saved.Value) {
+            _stable.insert(key);
+        }
+        if (restored.at(key) == saved.Value) {
+            _stableAfterRestore.insert(key);
+        } else {
+            _restored[key] = restored.at(key);
+        }
+    }
+}
+
+std::map<std::string, Json> Harness::StartUndamaged(const std::function<void(Player&)>& prepare) const {
+    const TempFolder copy;
+    CopyFolder(_template.Path(), copy.Path());
+    Player game;
+    Prepare(game, copy.Path());
+    prepare(game);
+    game.Launch();
+    game.Wait(SettleSeconds);
+    std::map<std::string, Json> values;
+    for (const std::string& key : _keys) {
+        values[key] = game.Get(key);
+    }
+    return values;
+}
+
+std::map<std::string, std::string> Harness::DocumentTexts() const {
+    std::map<std::string, std::string> texts;
+    for (const auto& [collection, fields] : _documents) {
+        texts[collection] = fields.Dump();
+    }
+    Json userState = _documents.at("UserState");
+    userState["ForceSync"] = true;
+    texts["UserState"] = userState.Dump();
+    return texts;
+}
+
+void Harness::WriteDocuments(const std::string& folder, const std::map<std::string, std::string>& texts) const {
+    SqlDatabase database(std::filesystem::path(folder) / "documents.db", DocumentSchema);
+    for (const auto& [name, text] : texts) {
+        database.Run("REPLACE INTO documents (collection, id, fields) VALUES (?, ?, ?)", {name, PlayerId, text});
+    }
+}
+
+void Harness::TouchArea(const std::string& key, std::set<std::string>& touched) const {
+    const auto found = _saved.find(key);
+    if (found == _saved.end()) {
+        return;
+    }
+    for (const auto& [other, saved] : _saved) {
+        if (saved.Area == found->second.Area) {
+            touched.insert(other);
+        }
+    }
+}
+
+std::string Harness::Compare(const Player& game, const std::set<std::string>& stable,
+                             const std::set<std::string>& touched) const {
+    std::string changes;
+    for (const std::string& key : stable) {
+        // The times of the last fetch and save move on at each start.
+        if (touched.contains(key) || key == "StateSavingProgressInfo") {
+            continue;
+        }
+        const Json now = game.Get(key);
+        const auto restored = _restored.find(key);
+        if (now != _saved.at(key).Value && (restored == _restored.end() || now != restored->second)) {
+            changes += fmt::format("{}{} went from {} to {}", changes.empty() ? "" : "; ", key,
+                                   Shorten(_saved.at(key).Value.Dump()), Shorten(now.Dump()));
+        }
+    }
+    return changes;
+}
+
+bool Harness::PlayBoard(Player& game) {
+    game.ReachBoard();
+    const Ref<Object> level = puzzle::FindQuivarnController()->GameRefs().ArrowsController->LevelScope();
+    for (int idle = 0; level && game.IsBoardReady();) {
+        if (game.MakeMove()) {
+            idle = 0;
+        } else if (++idle > 300) {
+            return false;
+        } else {
+            game.Step();
+        }
+    }
+    return true;
+}
+
+void Harness::TourHome(Player& game) {
+    const auto closeAll = [&] {
+        for (int taps = 0; taps < 8; ++taps) {
+            const auto buttons = game.Buttons();
+            const auto close = std::ranges::find_if(
+                buttons, [](const std::string& name) { return name.ends_with("/Close") || name == "GameMenu/Home"; });
+            if (close == buttons.end()) {
+                return;
+            }
+            game.Tap(*close);
+            game.Wait(0.5f);
+        }
+    };
+    game.Until([&] { return game.CanTap("LevelComplete/Home"); }, "the level-complete screen");
+    game.Tap("LevelComplete/Home");
+    game.Wait(2);
+    closeAll();
+    for (const char* screen :
+         {"SagaMainMenu/PiggyBank", "SagaMainMenu/PoolParty", "SagaMainMenu/LimitedOffer", "SagaMainMenu/Profile",
+          "SagaMainMenu/StreakInfo", "SagaMainMenu/Settings", "LivesPanel/Lives", "GameMenu/Market"}) {
+        if (game.CanTap(screen)) {
+            game.Tap(screen);
+            game.Wait(1);
+            closeAll();
+        }
+    }
+}
+
+std::string Harness::DamageRemote(Player& game, Mutator& mutator, std::set<std::string>& touched,
+                                  std::optional<std::pair<std::string, std::string>>& later) {
+    const std::string& topic = _topics.at(mutator.Below(_topics.size()));
+    touched.insert("RemoteConfig");
+    const std::string payload = mutator.DamageText(_topicDefaults.at(topic));
+    const std::string how = fmt::format("{} ({}{}): {}", topic, mutator.What,
+                                        mutator.Where.empty() ? "" : " under " + mutator.Where, Shorten(payload));
+    if (mutator.OneIn(2)) {
+        later.emplace(topic, payload);
+        return "during play, " + how;
+    }
+    game.Remote(topic, payload);
+    return "at start, " + how;
+}
+
+std::string Harness::DamageVariable(Player& game, Mutator& mutator, std::set<std::string>& touched) {
+    const std::string& key = _keys.at(mutator.Below(_keys.size()));
+    const Saved& saved = _saved.at(key);
+    TouchArea(key, touched);
+
+    const Engine engine(game.Options);
+    PreferenceStore& store = Preferences();
+    std::string written;
+    const bool isWrongType = mutator.OneIn(4);
+    const std::string& type = saved.Type;
+    if (isWrongType && (type == "String" || type == "Long")) {
+        const int value = Pick(mutator, {0, 1, -1, std::numeric_limits<int>::max()});
+        store.SetInt(key, value);
+        written = fmt::format("the integer {}", value);
+    } else if (isWrongType) {
+        const std::string text = mutator.BreakText(saved.Value.Dump());
+        store.SetString(key, text);
+        written = "the text " + Shorten(text);
+    } else if (type == "Int" || type == "Bool") {
+        const int value = Pick(
+            mutator, {-1, 2, -100, 1'000'000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0});
+        store.SetInt(key, value);
+        written = fmt::format("{}", value);
+    } else if (type == "Float") {
+        const float value =
+            Pick(mutator, {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), -1.0f, 1e30f, 5.0f, 1e-40f});
+        store.SetFloat(key, value);
+        written = fmt::format("{}", value);
+    } else if (type == "Long") {
+        const std::int64_t value =
+            Pick<std::int64_t>(mutator, {-1, -86'400LL * 365 * 100, std::numeric_limits<std::int64_t>::max(),
+                                         std::numeric_limits<std::int64_t>::min(), 253'402'300'800LL, 1LL << 40});
+        if (mutator.OneIn(3)) {
+            const std::string text = mutator.BreakText(std::to_string(value));
+            store.SetString(key, text);
+            written = "unscrambled " + Shorten(text);
+        } else {
+            store.SetString(key, velkit::Database::Encrypt(std::to_string(value)));
+            written = fmt::format("{}", value);
+        }
+    } else {
+        const std::string& text = saved.Value.AsString();
+        const std::string damaged = text.empty()
+                                        ? (mutator.OneIn(2) ? mutator.OddValue().Dump() : mutator.BreakText("{}"))
+                                        : mutator.DamageText(text);
+        store.SetString(key, damaged);
+        written = fmt::format("{} ({})", Shorten(damaged), mutator.What);
+    }
+    store.Commit();
+    return fmt::format("{} {} holds {}", type, key, written);
+}
+
+std::string Harness::DamageDocument(Player& game, Mutator& mutator, std::set<std::string>& touched) {
+    std::map<std::string, std::string> texts = DocumentTexts();
+
+    const std::string collection = Pick<std::string>(mutator, {"UserState", "UserState", "IAPRecords", "Others"});
+    if (!texts.contains(collection)) {
+        return "nothing, as there is no " + collection;
+    }
+    const Json original = Json::Parse(texts[collection]);
+    texts[collection] = mutator.DamageText(texts[collection]);
+    // An unreadable document restores nothing, so nothing may change; otherwise its damaged fields may.
+    const std::optional<Json> damaged = Json::TryParse(texts[collection]);
+    if (damaged && damaged->IsObject()) {
+        for (const auto& [key, value] : original.AsObject()) {
+            if (const Json* now = damaged->Find(key); !now || *now != value) {
+                touched.insert(key);
+                TouchArea(key, touched);
+            }
+        }
+        for (const auto& [key, value] : damaged->AsObject()) {
+            if (!original.Find(key)) {
+                touched.insert(key);
+                TouchArea(key, touched);
+            }
+        }
+    }
+
+    WriteDocuments(game.Options.DataFolder, texts);
+    return fmt::format("{} ({}{}): {}", collection, mutator.What,
+                       mutator.Where.empty() ? "" : " under " + mutator.Where, Shorten(texts[collection]));
+}
+
+std::string Harness::DamageLevel(Player& game, Mutator& mutator) {
+    // The level counter counts levels won; files are numbered as the player sees them.
+    const std::string path = fmt::format("levels/main/{:03}.json", _level + 1);
+    std::string original;
+    {
+        const Engine engine(game.Options);
+        original = Assets::Read(path);
+    }
+    const std::string damaged = mutator.DamageText(original);
+    game.Options.AssetOverrides.emplace_back(path, damaged);
+    return fmt::format("{} ({}{}): {}", path, mutator.What, mutator.Where.empty() ? "" : " under " + mutator.Where,
+                       Shorten(damaged));
+}
+
+Outcome Harness::Run(Target target, std::uint64_t seed) {
+    Mutator mutator(seed * 4 + static_cast<std::uint64_t>(target));
+    Outcome outcome;
+    const TempFolder data;
+    CopyFolder(_template.Path(), data.Path());
+    Player game;
+    Prepare(game, data.Path());
+    std::set<std::string> touched;
+    std::optional<std::pair<std::string, std::string>> later;
+    const auto fail = [&](std::string_view what) {
+        outcome.Failure += fmt::format("{}{}", outcome.Failure.empty() ? "" : "; ", what);
+    };
+    try {
+        switch (target) {
+        case Target::Remote:
+            outcome.Damage = DamageRemote(game, mutator, touched, later);
+            break;
+        case Target::Variable:
+            outcome.Damage = DamageVariable(game, mutator, touched);
+            break;
+        case Target::Document:
+            outcome.Damage = DamageDocument(game, mutator, touched);
+            break;
+        case Target::Level:
+            outcome.Damage = DamageLevel(game, mutator);
+            break;
+        }
+        game.Launch();
+        game.Wait(SettleSeconds);
+        const auto& stable = target == Target::Document ? _stableAfterRestore : _stable;
+        if (const std::string changes = Compare(game, stable, touched); !changes.empty()) {
+            fail("lost state: " + changes);
+        }
+        // A player without lives cannot play, rightly: the game need only start again.
+        const bool hasLives = game.Get("LivesCount").AsInt() > 0 || game.Get("IsInfiniteLivesActive") == Json(1);
+        if (hasLives && later) {
+            game.ReachBoard();
+            game.Remote(later->first, later->second);
+        }
+        if (hasLives && !PlayBoard(game)) {
+            if (target == Target::Level) {
+                outcome.IsDeadlocked = true;
+            } else {
+                fail("no arrow was free on an undamaged board");
+            }
+        } else if (hasLives && seed / EnumValues<Target>().size() % 6 == 0) {
+            TourHome(game);
+        }
+        // A damaged level file stays in the build rather than the save, so only the others are started again.
+        if (target != Target::Level) {
+            game.Relaunch();
+            if (hasLives) {
+                game.ReachBoard();
+            }
+        }
+    } catch (const std::exception& error) {
+        fail(error.what());
+    }
+    return outcome;
+}
+
+} // namespace badinput

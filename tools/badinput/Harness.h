@@ -1,0 +1,86 @@
+#pragma once
+
+#include "badinput/Mutator.h"
+#include "drive/Player.h"
+#include "drive/TempFolder.h"
+
+#include <map>
+#include <set>
+
+namespace badinput {
+
+using namespace velkit;
+
+NAMED_ENUM(Target, Remote, Variable, Document, Level);
+
+struct Outcome {
+    /// What was damaged, and how.
+    std::string Damage;
+    /// Empty when the game coped.
+    std::string Failure;
+    /// The damaged board left no arrow free, so the level could only be lost.
+    bool IsDeadlocked = false;
+};
+
+/// A player a few levels in, and the cases that damage a copy of that player's data before the game starts.
+/// A case passes when the game starts, a level can be played by taps, the state that was not damaged is still there,
+/// and the game starts again afterwards.
+class Harness {
+public:
+    Harness();
+
+    Outcome Run(Target target, std::uint64_t seed);
+
+    const std::vector<std::string>& Topics() const { return _topics; }
+    const std::vector<std::string>& Keys() const { return _keys; }
+
+private:
+    struct Saved {
+        std::string Type;
+        std::string Area;
+        std::string Collection;
+        Json Value;
+    };
+
+    void MakeTemplate();
+    void Prepare(drive::Player& game, const std::string& folder) const;
+
+    /// Each damages the copy in `game`'s data folder or options, and says how; `touched` gathers the keys whose
+    /// values may rightly change.
+    std::string DamageRemote(drive::Player& game, Mutator& mutator, std::set<std::string>& touched,
+                             std::optional<std::pair<std::string, std::string>>& later);
+    std::string DamageVariable(drive::Player& game, Mutator& mutator, std::set<std::string>& touched);
+    std::string DamageDocument(drive::Player& game, Mutator& mutator, std::set<std::string>& touched);
+    std::string DamageLevel(drive::Player& game, Mutator& mutator);
+    void TouchArea(const std::string& key, std::set<std::string>& touched) const;
+
+    /// What differs, among the stable values that the damage did not touch.
+    std::string Compare(const drive::Player& game, const std::set<std::string>& stable,
+                        const std::set<std::string>& touched) const;
+    /// Every document, and a forced sync in the user's state so that a start restores them all.
+    std::map<std::string, std::string> DocumentTexts() const;
+    void WriteDocuments(const std::string& folder, const std::map<std::string, std::string>& texts) const;
+    /// The values of an undamaged start, after `prepare` has had the data folder.
+    std::map<std::string, Json> StartUndamaged(const std::function<void(drive::Player&)>& prepare) const;
+    /// Plays the board by taps until it is won or no arrow is free; says whether it was won.
+    static bool PlayBoard(drive::Player& game);
+    /// Goes home from a won level, and opens and closes each screen there that reads saved or remote data.
+    static void TourHome(drive::Player& game);
+
+    TempFolder _template;
+    std::optional<engine::DateTime> _clock;
+    std::map<std::string, Saved> _saved;
+    /// The values that an undamaged start keeps as they were, without a restore and with one.
+    std::set<std::string> _stable;
+    std::set<std::string> _stableAfterRestore;
+    /// Where the player's own cloud copy differs from the device, its values: a start that restores it keeps the
+    /// state too.
+    std::map<std::string, Json> _restored;
+    std::vector<std::string> _topics;
+    std::map<std::string, std::string> _topicDefaults;
+    std::vector<std::string> _keys;
+    std::map<std::string, Json> _documents;
+    int _level = 0;
+};
+
+} // namespace badinput

@@ -1,0 +1,107 @@
+#include "badinput/Harness.h"
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sys/mman.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace badinput;
+
+namespace {
+
+constexpr const char* Usage = "usage: badinput remote|variable|document|level|all FIRST COUNT [LOG]\n"
+                              "Runs the damage cases FIRST to FIRST+COUNT-1 of a target, or of each in turn for all.\n"
+                              "Each line of the log is a case; failures start with FAIL, crashes with CRASH.";
+/// Seconds of processor time that one case may take before it counts as a hang. Processor time, so that a paused run
+/// does not count as hanging.
+constexpr long CaseSeconds = 60;
+
+void LimitCase(long seconds) {
+    const itimerval limit{.it_interval = {}, .it_value = {.tv_sec = seconds, .tv_usec = 0}};
+    setitimer(ITIMER_VIRTUAL, &limit, nullptr);
+}
+
+struct Progress {
+    std::uint64_t Current = 0;
+    std::uint64_t Next = 0;
+};
+
+Target TargetOf(std::string_view name, std::uint64_t index) {
+    if (name == "all") {
+        return EnumValues<Target>()[index % EnumValues<Target>().size()];
+    }
+    for (const Target target : EnumValues<Target>()) {
+        if (ToLower(NameOf(target)) == name) {
+            return target;
+        }
+    }
+    throw std::invalid_argument(Usage);
+}
+
+/// Runs cases until the end, or until one brings the process down.
+[[noreturn]] void RunCases(std::string_view target, std::uint64_t end, Progress& progress, std::ostream& log) {
+    Log::SetSink([](LogType, std::string_view) {});
+    progress.Current = end;
+    Harness harness;
+    for (std::uint64_t index = progress.Next; index < end; ++index) {
+        progress.Current = index;
+        LimitCase(CaseSeconds);
+        const Target kind = TargetOf(target, index);
+        const Outcome outcome = harness.Run(kind, index);
+        LimitCase(0);
+        log << fmt::format("{} {} {} {}{}\n", outcome.Failure.empty() ? "ok" : "FAIL", index, NameOf(kind),
+                           outcome.Damage, outcome.Failure.empty() ? "" : " => " + outcome.Failure)
+            << (outcome.IsDeadlocked ? fmt::format("deadlocked {}\n", index) : "") << std::flush;
+        progress.Next = index + 1;
+    }
+    std::_Exit(0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << Usage << '\n';
+        return 2;
+    }
+    const std::string target = argv[1];
+    const std::uint64_t first = std::stoull(argv[2]);
+    const std::uint64_t end = first + std::stoull(argv[3]);
+    TargetOf(target, 0);
+    std::ofstream file;
+    if (argc > 4) {
+        file.open(argv[4], std::ios::app);
+    }
+    std::ostream& log = argc > 4 ? file : std::cout;
+
+    // The cases run in a child, so that a crash or a hang costs one case and not the run.
+    auto* progress = static_cast<Progress*>(
+        mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    *progress = {first, first};
+    int crashes = 0;
+    while (progress->Next < end) {
+        const pid_t child = fork();
+        if (child == 0) {
+            RunCases(target, end, *progress, log);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            break;
+        }
+        const std::uint64_t index = progress->Current;
+        if (index == end) {
+            std::cerr << "the undamaged player could not be made\n";
+            return 2;
+        }
+        log << fmt::format("CRASH {} {} {}\n", index, NameOf(TargetOf(target, index)),
+                           WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "exit")
+            << std::flush;
+        progress->Next = index + 1;
+        ++crashes;
+    }
+    return crashes == 0 ? 0 : 1;
+}
