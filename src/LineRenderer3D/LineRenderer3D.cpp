@@ -36,14 +36,13 @@ void LineRenderer3D::UpdateMesh() {
 }
 
 void LineRenderer3D::Generate() {
+    // A flat pipe has flat ends whatever the cap type says.
     if (pipeType == PipeType::Flat) {
         flatPipeGenerator.CreatePipeFlatEnded(pathData, meshData, pipeMeshSettings);
-    } else if (pipeType == PipeType::Smooth && capType == CapType::Smooth) {
+    } else if (capType == CapType::Smooth) {
         smoothPipeGenerator.CreateMeshSmoothEnded(pathData, meshData, pipeMeshSettings);
-    } else if (pipeType == PipeType::Smooth && capType == CapType::Flat) {
-        smoothPipeGenerator.CreatePipeFlatEnded(pathData, meshData, pipeMeshSettings);
     } else {
-        Log::Error("Not implemented");
+        smoothPipeGenerator.CreatePipeFlatEnded(pathData, meshData, pipeMeshSettings);
     }
 }
 
@@ -75,7 +74,6 @@ void LineRenderer3D::UpdateColliders() {
         }
         return;
     }
-    Log::Error("Not implemented");
 }
 
 } // namespace Ostrel::LineRenderer3D

@@ -9,8 +9,12 @@ void TestGameCameraController::Initialize() {
     _cameraRefs.Camera->Stack(Systems().UISystem().GetUICamera());
 }
 
-void TestGameCameraController::NotImplemented() {
-    throw InvalidOperationError("Not implemented: the test game has no board camera");
+Vec3 TestGameCameraController::GetCameraPosition() {
+    return _cameraRefs.Camera ? _cameraRefs.Camera->GetNode().Position() : Vec3{};
+}
+
+float TestGameCameraController::GetCameraDefaultSize() {
+    return _cameraRefs.Camera ? _cameraRefs.Camera->OrthographicSize() : 0.0f;
 }
 
 } // namespace secondgame

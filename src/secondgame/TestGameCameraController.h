@@ -8,25 +8,25 @@ namespace secondgame {
 
 using namespace velkit;
 
-/// The second game's camera. It has no board to move over, so every scripted move throws.
+/// The second game's camera. It has no board to move over, so it stays where the scene put it: a zoom or a pan
+/// is over at once, and calls its completion then.
 class TestGameCameraController : public Component, public ICameraInjector, public puzzle::ICameraHandler {
 public:
     void Inject(const CameraRefs& cameraRefs) override { _cameraRefs = cameraRefs; }
     /// Has the UI drawn over this camera.
     void Initialize();
 
-    Camera* GetCamera() override { return nullptr; }
-    void ZoomOutForLevelComplete() override { NotImplemented(); }
-    void ZoomOutForBooster(Action) override { NotImplemented(); }
-    void ZoomIn(float, float, Action) override { NotImplemented(); }
-    Vec3 GetCameraPosition() override { NotImplemented(); }
-    float GetCameraDefaultSize() override { NotImplemented(); }
-    void PanToTargetPosition(Vec3, Action) override { NotImplemented(); }
-    bool IsUsingFixedMaxZoom() override { NotImplemented(); }
+    Camera* GetCamera() override { return _cameraRefs.Camera.Get(); }
+    void ZoomOutForLevelComplete() override {}
+    void ZoomOutForBooster(Action onComplete) override { Invoke(onComplete); }
+    void ZoomIn(float, float, Action onComplete) override { Invoke(onComplete); }
+    Vec3 GetCameraPosition() override;
+    float GetCameraDefaultSize() override;
+    void PanToTargetPosition(Vec3, Action onComplete) override { Invoke(onComplete); }
+    /// Its size never changes, so it is always at its widest.
+    bool IsUsingFixedMaxZoom() override { return true; }
 
 private:
-    [[noreturn]] static void NotImplemented();
-
     CameraRefs _cameraRefs;
 };
 

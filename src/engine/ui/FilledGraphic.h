@@ -25,6 +25,14 @@ public:
     void SetFillOrigin(FillFrom origin);
 
 protected:
+    /// What every filled graphic's options share: colour and fill.
+    template <class Options> void ConfigurePaint(const Options& options) {
+        SetTint(options.Tint);
+        SetGradient(options.Gradient);
+        SetFillOrigin(options.Fill);
+        SetFillAmount(options.FillAmount);
+    }
+
     /// The part of `whole` that a straight fill covers.
     Rect FilledPart(const Rect& whole) const;
 

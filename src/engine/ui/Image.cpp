@@ -7,10 +7,7 @@
 namespace engine::ui {
 
 void Image::Configure(const ImageOptions& options) {
-    SetTint(options.Tint);
-    SetGradient(options.Gradient);
-    SetFillOrigin(options.Fill);
-    SetFillAmount(options.FillAmount);
+    ConfigurePaint(options);
     _keepAspect = options.KeepAspect;
     _borderScale = options.BorderScale;
     _tiled = options.Tiled;

@@ -5,10 +5,7 @@
 namespace engine::ui {
 
 void Panel::Configure(const PanelOptions& options) {
-    SetTint(options.Tint);
-    SetGradient(options.Gradient);
-    SetFillOrigin(options.Fill);
-    SetFillAmount(options.FillAmount);
+    ConfigurePaint(options);
     _radius = options.Radius;
     _border = options.Border;
     _shadow = options.Shadow;

@@ -66,11 +66,21 @@ TEST_F(PuzzleSettings, OneSimpleArrowTurnsGoldenOnceThatMechanicIsReached) {
     EXPECT_EQ(goldenArrows(), 1);
 }
 
-TEST_F(PuzzleSettings, TheSecondGameBindsButHasNoBoardCamera) {
+TEST_F(PuzzleSettings, TheSecondGameBindsAndItsFixedCameraEndsEveryMoveAtOnce) {
     Start(TwoFreeArrows());
     auto* game = Scenes::Load("TestGame", SceneMode::Additive).FindInChildren<secondgame::TestGameController>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->GetNode().Name(), "TestGame");
     game->LoadGame();
-    EXPECT_THROW(game->GameRefs().CameraController->ZoomOutForLevelComplete(), InvalidOperationError);
+    auto& camera = *game->GameRefs().CameraController;
+    const Vec3 before = camera.GetCameraPosition();
+    int completions = 0;
+    const auto count = [&] { ++completions; };
+    camera.ZoomOutForLevelComplete();
+    camera.ZoomOutForBooster(count);
+    camera.ZoomIn(2, 0.5f, count);
+    camera.PanToTargetPosition({5, 5, 0}, count);
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(camera.GetCameraPosition(), before);
+    EXPECT_TRUE(camera.IsUsingFixedMaxZoom());
 }
