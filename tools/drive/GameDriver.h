@@ -77,6 +77,7 @@ public:
     void TapAt(Vec2 point);
     /// Presses a node by its name, like `Tap`, and lifts the finger after this long.
     void Hold(std::string_view name, float seconds);
+    void HoldAt(Vec2 point, float seconds);
     /// Where a tap on the named node would land, once the node has come to rest.
     Vec2 SteadyPointOf(std::string_view name);
     /// Without `flick` the finger rests before it lifts.

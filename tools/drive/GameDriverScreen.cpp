@@ -161,7 +161,10 @@ void GameDriver::Tap(std::string_view name) {
 }
 
 void GameDriver::Hold(std::string_view name, float seconds) {
-    const Vec2 point = SteadyPointOf(name);
+    HoldAt(SteadyPointOf(name), seconds);
+}
+
+void GameDriver::HoldAt(Vec2 point, float seconds) {
     Input::Get().PointerDown(0, point);
     Step();
     Wait(seconds);

@@ -1,7 +1,6 @@
 #include "drive/Player.h"
 
 #include "app/Tappable.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "puzzle/QuivarnController.h"
@@ -200,12 +199,7 @@ bool Player::PressOn() {
     // The world's upgrade screen goes away only once its button has been held until the currency is spent.
     for (ui::Node* button : buttons) {
         if (button->Name() == "Upgrade") {
-            const Vec2 point = ui::FindTapPoint(*button).value();
-            Input::Get().PointerDown(0, point);
-            Step();
-            Wait(HoldSeconds);
-            Input::Get().PointerUp(0, point);
-            Step();
+            HoldAt(ui::FindTapPoint(*button).value(), HoldSeconds);
             return true;
         }
     }
