@@ -17,9 +17,9 @@ constexpr float TapPatienceSeconds = 6;
 /// the screens set.
 constexpr float SmallestReadableSize = 32;
 
-/// Visits the active part of the interface, leaving out the board's many nodes where it can.
+/// Visits each UI node in the active part of the tree, in tree order; an inactive subtree is passed over whole.
 void ForEachShown(Node& node, const std::function<void(ui::Node&)>& visit) {
-    if (auto* shown = dynamic_cast<ui::Node*>(&node)) {
+    if (auto* shown = ui::Node::Of(&node)) {
         visit(*shown);
     }
     for (Node* child : node.Children()) {
