@@ -71,6 +71,9 @@ public:
 protected:
     virtual BaseMetaContainer& CreateContainer(Node& parent) = 0;
 
+    /// The level system's, for the variants that list levels.
+    static int MaxUnlockedLevel();
+
     /// Starts the active level after the chance of an interstitial, with `beforeLoad` run in between.
     /// A player without lives is shown the lives popup instead.
     void PlayIfLivesAllow(Action beforeLoad = {});
