@@ -50,6 +50,7 @@ public:
     virtual bool CanUpdateMeta() const = 0;
 
     // Worlds
+    /// In the order of play, special worlds included.
     virtual std::vector<MetaWorldData> WorldDataList() const;
     virtual const MetaWorldTemplate& GetCurrentMetaWorld() const;
     virtual int GetMetaInProgress() const;

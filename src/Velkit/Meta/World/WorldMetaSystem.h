@@ -71,8 +71,6 @@ public:
     void SetWorldState(bool state) override;
     void ResetTransform(Node& world, bool state) override;
 
-    /// The order of play, special worlds included.
-    const std::vector<MetaWorldTemplate>& WorldsList() const { return _worldsList; }
     const MetaUpgradeCurrencyAnimation& CurrencyAnimation() const { return _metaCurrencyAnimation; }
     /// Null until a step has needed it.
     MetaProgressBubble* ProgressBubble() const { return _progressBubble.Get(); }
