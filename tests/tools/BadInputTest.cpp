@@ -51,5 +51,28 @@ TEST(BadInputTest, TheGameCopesWithASampleOfDamagedData) {
     }
 }
 
+/// What a level earns or resets may change when a level is damaged; what it does not must still be kept, and a loss of
+/// it is caught whatever the damage was.
+TEST(BadInputTest, KnowsWhatALevelDrivesAndStillCatchesALoss) {
+    const LogCapture quiet;
+    Harness harness;
+    const auto& driven = harness.DrivenByLevel();
+    EXPECT_TRUE(driven.contains("AvatarSelectionData"));
+    for (const char* kept : {"Coins", "InAppRecords", "HintInventory", "AdsRemoved", "Username"}) {
+        EXPECT_FALSE(driven.contains(kept)) << kept;
+    }
+
+    harness.AfterStart = [](drive::Player& game) { game.Set("HintInventory", Json(0)); };
+    for (const Target target : EnumValues<Target>()) {
+        for (std::uint64_t seed = 0; seed < 3; ++seed) {
+            const Outcome outcome = harness.Run(target, seed);
+            if (outcome.Damage.find("Hint") == std::string::npos) {
+                EXPECT_NE(outcome.Failure.find("lost state: HintInventory went from"), std::string::npos)
+                    << NameOf(target) << " " << seed << ": " << outcome.Damage << " => " << outcome.Failure;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace badinput
