@@ -74,5 +74,19 @@ TEST(BadInputTest, KnowsWhatALevelDrivesAndStillCatchesALoss) {
     }
 }
 
+/// A payload that asks for a later build stops the game for the update: that is the game working, not a failure.
+TEST(BadInputTest, AnUpdateThatAPayloadAsksForIsNoFailure) {
+    const LogCapture quiet;
+    Harness harness;
+    for (const auto& [seed, version] : {std::pair<std::uint64_t, const char*>{40294, R"("Version":"1.0.1.0")"},
+                                        {15790, R"("Version":"73")"},
+                                        {106574, R"("Version":"")"}}) {
+        const Outcome outcome = harness.Run(Target::Remote, seed);
+        EXPECT_NE(outcome.Damage.find("Build_Version"), std::string::npos) << seed;
+        EXPECT_NE(outcome.Damage.find(version), std::string::npos) << outcome.Damage;
+        EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    }
+}
+
 } // namespace
 } // namespace badinput
