@@ -32,8 +32,10 @@ constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSu
 } // namespace
 
 std::string Monkey::Summary::Describe() const {
-    return fmt::format("{} actions, {} checks, {} launches, {} payloads, {} purchases, level {}, {:.0f} s played",
-                       Actions, Checks, Launches, Payloads, Purchases, HighestLevel, PlayedSeconds);
+    return fmt::format("{} actions, {} checks, {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
+                       "grants: {}; at home, {} levels after {} more, the game had grown by {}",
+                       Actions, Checks, Launches, Payloads, Purchases, HighestLevel, PlayedSeconds, Grants,
+                       GrowthLevels, GrowthLevels + 1, Growth.Describe());
 }
 
 Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {}
@@ -72,6 +74,7 @@ Monkey::Summary Monkey::Run() {
             NoteResets();
             CheckProgress();
             CheckPurchases(false);
+            CheckGrants();
             if (_summary.PlayedSeconds >= nextCheck) {
                 action += ", in the check that a level is within reach";
                 CheckRecovery();
@@ -80,6 +83,12 @@ Monkey::Summary Monkey::Run() {
         }
         action += ", in the last check";
         CheckRecovery();
+        action += ", in the check that nothing grows with levels played";
+        CheckGrowth();
+        _grants.LoseSight();
+        CheckProgress();
+        CheckPurchases(true);
+        CheckGrants();
     } catch (const std::exception& error) {
         _game.AfterFrame = before;
         throw drive::DriveError(
@@ -88,6 +97,7 @@ Monkey::Summary Monkey::Run() {
     }
     _game.AfterFrame = before;
     _summary.HighestLevel = _highestLevel;
+    _summary.Grants = _grants.Describe();
     return _summary;
 }
 
@@ -141,8 +151,9 @@ std::string Monkey::TapSomething() {
         return "a frame with nothing to tap";
     }
     // Now and then it goes for what moves money or rewards, which a random pick seldom reaches.
-    static constexpr std::string_view Valuable[] = {"Buy",     "Pay",    "WatchAd", "LifeForAd", "Refill",   "Claim",
-                                                    "Collect", "Market", "Shop",    "NoAds",     "PiggyBank"};
+    static constexpr std::string_view Valuable[] = {"Buy",   "Pay",     "WatchAd",  "LifeForAd", "Refill",
+                                                    "Claim", "Collect", "Break",    "Bonus",     "Market",
+                                                    "Shop",  "NoAds",   "PiggyBank"};
     std::vector<ui::Button*> valuable;
     for (ui::Button* each : buttons) {
         if (std::ranges::count(Valuable, each->Name()) > 0) {
@@ -153,10 +164,11 @@ std::string Monkey::TapSomething() {
     ui::Button& button = *pool.at(Between(0, static_cast<int>(pool.size()) - 1));
     // The tap may destroy the button, so everything is read of it first.
     const std::string name = button.Path();
-    const bool pays = button.Name() == "Pay" || Contains(name, "HouseAd");
+    static constexpr std::string_view Claims[] = {"Pay", "Claim", "Collect", "Break"};
+    const bool pays = std::ranges::count(Claims, button.Name()) > 0 || Contains(name, "HouseAd");
     const Vec2 point = ui::FindTapPoint(button).value();
     _game.TapAt(point);
-    // Paying, or watching an ad for a reward, is where a kill hurts most.
+    // Paying, claiming, or watching an ad for a reward, is where a kill hurts most.
     if (pays && Chance(0.3)) {
         _game.Step(Between(0, 20));
         _game.Kill();
@@ -338,6 +350,7 @@ std::string Monkey::PlayElsewhere() {
     platform::DocumentFile::Get().Merge({{path, *state}});
     // What the cloud brings is not in this device's ledger.
     _hasRestored = true;
+    _grants.AllowRestore();
     _game.Relaunch();
     ++_summary.Launches;
     return fmt::format("{} levels on another device, and a relaunch", levels);
@@ -391,6 +404,72 @@ void Monkey::CheckRecovery() {
     }
     CheckPurchases(true);
     CheckCoins();
+}
+
+void Monkey::CheckGrants() {
+    if (!_game.IsRunning() || !IsLoaded()) {
+        return;
+    }
+    // A restore, an erase or another phone's progress may start a new account.
+    if (_mayReset) {
+        _grants.AllowRestore();
+    }
+    if (const auto holdings = Holdings::Read()) {
+        _grants.Observe(*holdings);
+    }
+}
+
+std::optional<Census> Monkey::CensusAtHome() {
+    // The way home from a won level, past what may come over it.
+    static constexpr std::string_view Ways[] = {"Home", "Close", "Later"};
+    const auto isHome = [this] { return _game.IsOpen(Views::GameMenu); };
+    const auto way = [this] {
+        return std::ranges::find_if(Ways, [this](std::string_view name) { return _game.CanTap(name); });
+    };
+    for (int taps = 0; !isHome(); ++taps) {
+        if (taps > 20 || !_game.TryUntil([&] { return isHome() || way() != std::end(Ways); }, 15)) {
+            return std::nullopt;
+        }
+        if (const auto found = way(); found != std::end(Ways) && !isHome()) {
+            _game.Tap(*found);
+        }
+        _game.Wait(0.5f);
+    }
+    // What comes at home, popups and their tweens, has its moment.
+    _game.Wait(3);
+    return Census::Take();
+}
+
+void Monkey::CheckGrowth() {
+    // A view made for the first time and kept, or a larger board, explains some growth. Pools and caches may grow
+    // once, in one stretch; a leak grows in each.
+    constexpr int Levels = 4;
+    if (!_game.IsBoardReady()) {
+        return;
+    }
+    std::vector<Census> taken;
+    for (int stretch = 0; stretch < 3; ++stretch) {
+        _game.Play(stretch == 0 ? 1 : Levels);
+        const auto census = CensusAtHome();
+        if (!census) {
+            throw drive::DriveError(fmt::format("no way home after a level won; {}", _game.Describe()));
+        }
+        taken.push_back(*census);
+    }
+    const auto beyond = [](const Census::Growth& growth) {
+        const int explained = std::max(0, growth.Explained);
+        return growth.Nodes > 40 || growth.Tweens > 4 || growth.Routines > 3 || growth.Objects > 80 + 3 * explained ||
+               growth.HeapBytes > 2'000'000 + 3'000L * explained;
+    };
+    const Census::Growth first = taken[1].Since(taken[0]);
+    const Census::Growth second = taken[2].Since(taken[1]);
+    _summary.Growth = second;
+    _summary.GrowthLevels = Levels;
+    if (beyond(first) && beyond(second)) {
+        throw drive::DriveError(fmt::format("the game grows with levels played: seen at home it held {}, then {} "
+                                            "more levels grew it by {}, and {} more by {}",
+                                            taken[0].Describe(), Levels, first.Describe(), Levels, second.Describe()));
+    }
 }
 
 void Monkey::CheckCoins() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "drive/Player.h"
+#include "monkey/Census.h"
+#include "monkey/Grants.h"
 
 #include <random>
 
@@ -30,6 +32,11 @@ public:
         int Purchases = 0;
         int HighestLevel = 0;
         double PlayedSeconds = 0;
+        /// Grants checked, by cause.
+        std::string Grants;
+        /// How much the game, seen at home, grew over these levels at the end of the run, after as many and one more.
+        int GrowthLevels = 0;
+        Census::Growth Growth;
         std::string Describe() const;
     };
 
@@ -61,6 +68,10 @@ private:
     void CheckProgress();
     void CheckPurchases(bool isSettled);
     void CheckCoins();
+    void CheckGrants();
+    /// Plays on from the board that the last check reached: seen at home, the game must not grow with levels won.
+    void CheckGrowth();
+    std::optional<Census> CensusAtHome();
     void NoteResets();
 
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
@@ -76,6 +87,7 @@ private:
     /// Set once the player has been offered to erase or restore, which may take progress back.
     bool _mayReset = false;
     bool _hasRestored = false;
+    GrantWatch _grants;
 };
 
 } // namespace monkey
