@@ -64,6 +64,7 @@ Census::Growth Census::Since(const Census& before) const {
     grown.emplace_back(growth.Nodes - inViews, "the rest");
     std::ranges::sort(grown, std::greater{});
     for (const auto& [nodes, name] : grown) {
+        growth.NodesByPlace[name] = nodes;
         growth.Where += fmt::format("{}{} {:+}", growth.Where.empty() ? "" : ", ", name, nodes);
     }
     return growth;

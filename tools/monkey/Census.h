@@ -29,6 +29,8 @@ struct Census {
         int Objects = 0;
         long HeapBytes = 0;
         int Explained = 0;
+        /// By view, and "the rest" for what lies outside the views and the board.
+        std::map<std::string, int> NodesByPlace;
         /// Where the nodes grew, most first.
         std::string Where;
         std::string Describe() const;

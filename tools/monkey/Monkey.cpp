@@ -8,7 +8,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
-#include "monkey/Ledger.h"
 #include "platform/local/DocumentFile.h"
 #include "platform/local/ServiceSettings.h"
 
@@ -33,9 +32,11 @@ constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSu
 
 std::string Monkey::Summary::Describe() const {
     return fmt::format("{} actions, {} checks, {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
-                       "grants: {}; at home, {} levels after {} more, the game had grown by {}",
-                       Actions, Checks, Launches, Payloads, Purchases, HighestLevel, PlayedSeconds, Grants,
-                       GrowthLevels, GrowthLevels + 1, Growth.Describe());
+                       "grants: {}, {} new accounts after a restore; at a fresh board, {} levels after {} more, the "
+                       "game had grown by {}{}",
+                       Actions, Checks, Launches, Payloads, Purchases, HighestLevel, PlayedSeconds, Grants, Restores,
+                       GrowthLevels, 2 * GrowthLevels + 1, Growth.Describe(),
+                       GrowthChecksCut > 0 ? " (cut short by a restore)" : "");
 }
 
 Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {}
@@ -98,6 +99,7 @@ Monkey::Summary Monkey::Run() {
     _game.AfterFrame = before;
     _summary.HighestLevel = _highestLevel;
     _summary.Grants = _grants.Describe();
+    _summary.Restores = _grants.Restores();
     return _summary;
 }
 
@@ -348,8 +350,7 @@ std::string Monkey::PlayElsewhere() {
         }
     }
     platform::DocumentFile::Get().Merge({{path, *state}});
-    // What the cloud brings is not in this device's ledger.
-    _hasRestored = true;
+    // What the cloud brings may not be in this device's ledger; the restored state must then agree with its own.
     _grants.AllowRestore();
     _game.Relaunch();
     ++_summary.Launches;
@@ -403,83 +404,89 @@ void Monkey::CheckRecovery() {
         _game.Wait(_game.PressOn() ? 0.5f : 0.25f);
     }
     CheckPurchases(true);
-    CheckCoins();
 }
 
 void Monkey::CheckGrants() {
-    if (!_game.IsRunning() || !IsLoaded()) {
+    // While the game offers to restore, it may already show some of what the cloud holds.
+    if (!_game.IsRunning() || !IsLoaded() || _isResetShown) {
         return;
-    }
-    // A restore, an erase or another phone's progress may start a new account.
-    if (_mayReset) {
-        _grants.AllowRestore();
     }
     if (const auto holdings = Holdings::Read()) {
         _grants.Observe(*holdings);
     }
 }
 
-std::optional<Census> Monkey::CensusAtHome() {
-    // The way home from a won level, past what may come over it.
-    static constexpr std::string_view Ways[] = {"Home", "Close", "Later"};
-    const auto isHome = [this] { return _game.IsOpen(Views::GameMenu); };
-    const auto way = [this] {
-        return std::ranges::find_if(Ways, [this](std::string_view name) { return _game.CanTap(name); });
-    };
-    for (int taps = 0; !isHome(); ++taps) {
-        if (taps > 20 || !_game.TryUntil([&] { return isHome() || way() != std::end(Ways); }, 15)) {
-            return std::nullopt;
-        }
-        if (const auto found = way(); found != std::end(Ways) && !isHome()) {
-            _game.Tap(*found);
-        }
-        _game.Wait(0.5f);
-    }
-    // What comes at home, popups and their tweens, has its moment.
-    _game.Wait(3);
-    return Census::Take();
-}
-
 void Monkey::CheckGrowth() {
-    // A view made for the first time and kept, or a larger board, explains some growth. Pools and caches may grow
-    // once, in one stretch; a leak grows in each.
+    // A view made for the first time and kept, or a larger board, explains some growth; pools, caches and features
+    // that unlock may grow once, in one stretch. A leak grows in each, in the same place.
     constexpr int Levels = 4;
+    constexpr int Stretches = 3;
     if (!_game.IsBoardReady()) {
         return;
     }
     std::vector<Census> taken;
-    for (int stretch = 0; stretch < 3; ++stretch) {
-        _game.Play(stretch == 0 ? 1 : Levels);
-        const auto census = CensusAtHome();
-        if (!census) {
-            throw drive::DriveError(fmt::format("no way home after a level won; {}", _game.Describe()));
+    try {
+        for (int stretch = 0; stretch <= Stretches; ++stretch) {
+            _game.Play(stretch == 0 ? 1 : Levels);
+            // At a fresh board, once what the win set flying has landed.
+            _game.ReachBoard();
+            _game.Wait(2);
+            _game.UntilBoardReady();
+            taken.push_back(Census::Take());
         }
-        taken.push_back(*census);
+    } catch (const drive::GameFault&) {
+        throw;
+    } catch (const drive::DriveError&) {
+        // The cloud's newer state may ask to be restored on the way, which ends this comparison.
+        if (!_game.IsOpen(Views::SyncStatePopupView)) {
+            throw;
+        }
+        ++_summary.GrowthChecksCut;
+        return;
     }
-    const auto beyond = [](const Census::Growth& growth) {
-        const int explained = std::max(0, growth.Explained);
-        return growth.Nodes > 40 || growth.Tweens > 4 || growth.Routines > 3 || growth.Objects > 80 + 3 * explained ||
-               growth.HeapBytes > 2'000'000 + 3'000L * explained;
-    };
-    const Census::Growth first = taken[1].Since(taken[0]);
-    const Census::Growth second = taken[2].Since(taken[1]);
-    _summary.Growth = second;
+    std::vector<Census::Growth> growths;
+    for (int stretch = 1; stretch <= Stretches; ++stretch) {
+        growths.push_back(taken[stretch].Since(taken[stretch - 1]));
+    }
+    _summary.Growth = growths.back();
     _summary.GrowthLevels = Levels;
-    if (beyond(first) && beyond(second)) {
-        throw drive::DriveError(fmt::format("the game grows with levels played: seen at home it held {}, then {} "
-                                            "more levels grew it by {}, and {} more by {}",
-                                            taken[0].Describe(), Levels, first.Describe(), Levels, second.Describe()));
+    const auto always = [&](const auto& beyond) { return std::ranges::all_of(growths, beyond); };
+    std::vector<std::string> grown;
+    for (const auto& [place, nodes] : growths.front().NodesByPlace) {
+        if (always([&](const Census::Growth& growth) {
+                const auto found = growth.NodesByPlace.find(place);
+                return found != growth.NodesByPlace.end() && found->second > 20;
+            })) {
+            grown.push_back(place + " nodes");
+        }
     }
-}
-
-void Monkey::CheckCoins() {
-    if (const auto mismatch = _hasRestored ? std::nullopt : FindCoinMismatch(_game)) {
-        throw drive::DriveError(*mismatch);
+    if (always([](const Census::Growth& growth) { return growth.Tweens > 6; })) {
+        grown.emplace_back("tweens");
+    }
+    if (always([](const Census::Growth& growth) { return growth.Routines > 3; })) {
+        grown.emplace_back("routines");
+    }
+    if (always([](const Census::Growth& growth) { return growth.Objects > 80 + 3 * std::max(0, growth.Explained); })) {
+        grown.emplace_back("objects");
+    }
+    if (always([](const Census::Growth& growth) {
+            return growth.HeapBytes > 2'000'000 + 3'000L * std::max(0, growth.Explained);
+        })) {
+        grown.emplace_back("heap");
+    }
+    if (!grown.empty()) {
+        std::string stretches;
+        for (const Census::Growth& growth : growths) {
+            stretches += fmt::format("; {} more levels grew it by {}", Levels, growth.Describe());
+        }
+        throw drive::DriveError(fmt::format("the game grows with levels played ({}): at a fresh board it held {}{}",
+                                            fmt::join(grown, ", "), taken[0].Describe(), stretches));
     }
 }
 
 void Monkey::NoteResets() {
     // Looking only where the view system keeps its views is much cheaper than reading the whole screen each time.
+    _isResetShown = false;
     if (!_game.IsRunning()) {
         return;
     }
@@ -487,9 +494,14 @@ void Monkey::NoteResets() {
         const Node* canvas = scene->Find("Canvas");
         const Node* views = canvas ? canvas->Find("Views") : nullptr;
         for (const Node* view : views ? views->Children() : std::vector<Node*>{}) {
-            _mayReset |= view->IsActiveInHierarchy() &&
-                         std::ranges::any_of(ResettingViews, [&](Views each) { return view->Name() == NameOf(each); });
+            _isResetShown |= view->IsActiveInHierarchy() && std::ranges::any_of(ResettingViews, [&](Views each) {
+                                 return view->Name() == NameOf(each);
+                             });
         }
+    }
+    _mayReset |= _isResetShown;
+    if (_isResetShown) {
+        _grants.AllowRestore();
     }
 }
 

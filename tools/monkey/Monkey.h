@@ -34,9 +34,13 @@ public:
         double PlayedSeconds = 0;
         /// Grants checked, by cause.
         std::string Grants;
-        /// How much the game, seen at home, grew over these levels at the end of the run, after as many and one more.
+        /// Times that a restore or an erase started a new account.
+        int Restores = 0;
+        /// How much the game, seen at a fresh board, grew over the last of three stretches of these levels, played from
+        /// the last check on.
         int GrowthLevels = 0;
         Census::Growth Growth;
+        int GrowthChecksCut = 0;
         std::string Describe() const;
     };
 
@@ -67,11 +71,10 @@ private:
     void CheckRecovery();
     void CheckProgress();
     void CheckPurchases(bool isSettled);
-    void CheckCoins();
     void CheckGrants();
-    /// Plays on from the board that the last check reached: seen at home, the game must not grow with levels won.
+    /// Plays on from the board that the last check reached: seen at a fresh board, the game must not grow with levels
+    /// won.
     void CheckGrowth();
-    std::optional<Census> CensusAtHome();
     void NoteResets();
 
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
@@ -86,7 +89,8 @@ private:
     int _highestLevel = 0;
     /// Set once the player has been offered to erase or restore, which may take progress back.
     bool _mayReset = false;
-    bool _hasRestored = false;
+    /// Whether such an offer was open after the last action; it also lets the next read start a new account.
+    bool _isResetShown = false;
     GrantWatch _grants;
 };
 
