@@ -398,8 +398,7 @@ NAMED_ENUM(LocalizedTextKeys,
     WorldMeta_Winter,
     Game_Powerup_RocketName,
     Game_Powerup_ExtraTimeName,
-    Game_StreakInfoView_ZapCount,
-    Game_Revive_OutOfOneStar_Description);
+    Game_StreakInfoView_ZapCount);
 // clang-format on
 
 using Key = LocalizedTextKeys;
