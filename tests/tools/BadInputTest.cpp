@@ -63,15 +63,19 @@ TEST(BadInputTest, KnowsWhatALevelDrivesAndStillCatchesALoss) {
     }
 
     harness.AfterStart = [](drive::Player& game) { game.Set("HintInventory", Json(0)); };
+    int held = 0;
     for (const Target target : EnumValues<Target>()) {
         for (std::uint64_t seed = 0; seed < 3; ++seed) {
             const Outcome outcome = harness.Run(target, seed);
-            if (outcome.Damage.find("Hint") == std::string::npos) {
+            if (!outcome.Touched.contains("HintInventory")) {
+                ++held;
                 EXPECT_NE(outcome.Failure.find("lost state: HintInventory went from"), std::string::npos)
                     << NameOf(target) << " " << seed << ": " << outcome.Damage << " => " << outcome.Failure;
             }
         }
     }
+    // Most cases damage something far from the boosters, so the planted loss is looked for in them.
+    EXPECT_GE(held, 6);
 }
 
 /// A payload that asks for a later build stops the game for the update: that is the game working, not a failure.

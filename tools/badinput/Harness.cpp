@@ -414,6 +414,7 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
         if (AfterStart) {
             AfterStart(game);
         }
+        outcome.Touched = touched;
         const auto& stable = target == Target::Document ? _stableAfterRestore : _stable;
         if (const std::string changes = Compare(game, stable, touched); !changes.empty()) {
             fail("lost state: " + changes);

@@ -20,6 +20,8 @@ struct Outcome {
     std::string Failure;
     /// The damaged board left no arrow free, so the level could only be lost.
     bool IsDeadlocked = false;
+    /// The saved entries the damage may rightly change: these are not held to their old values.
+    std::set<std::string> Touched;
 };
 
 /// A player a few levels in, and the cases that damage a copy of that player's data before the game starts.
