@@ -89,14 +89,11 @@ void ReviveView::SetReviveTypeData() {
 
 TextData ReviveView::ReviveMessage(const ReviveTypeViewConfigs& look) const {
     TextData message = look.ReviveMessageTextData;
-    // The stars given back follow the remote settings, and one of them takes the singular.
+    // The stars given back follow the remote settings; the text picks the noun's form for the count.
     const ReviveSystem& revives = Systems().ReviveSystem();
     const ReviveType type = _viewContext.ReviveType;
     const int stars =
         revives.IsFreeReviveAvailable() ? revives.GetReviveRewardOnRv(type) : revives.GetReviveRewardOnCoins(type);
-    if (message.Key == Key::Game_Revive_OutOfStar_Description && stars == 1) {
-        message.Key = Key::Game_Revive_OutOfOneStar_Description;
-    }
     message.SetArgs({stars});
     return message;
 }

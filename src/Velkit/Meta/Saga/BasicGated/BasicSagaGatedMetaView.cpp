@@ -31,6 +31,7 @@ BasicSagaGatedMetaView& BasicSagaGatedMetaView::Create(Node& parent, BasicSagaGa
 
 void BasicSagaGatedMetaView::Initialize() {
     _scrollerController->Initialize(*this);
+    _frame.RowRest->SetLine(SagaMapFrame::ClearShare, BasicSagaGatedMetaScroller::CellOffset);
     LoadZoneButtons();
     _frame.List->OnScrolled.Subscribe(*this, [this](Vec2 position) { OnScrollValueChanged(position); });
     ResetCanvas();
