@@ -62,8 +62,7 @@ void BasicSagaMetaView::AddDummyLevels() {
 }
 
 BasicSagaLevelButtonView* BasicSagaMetaView::LevelView(int level) const {
-    BasicSagaGatedLevelButtonView* cell = _scrollerController->GetCellViewAtLevel(level);
-    return cell ? &cell->LevelView() : nullptr;
+    return LevelViewOf(_scrollerController->GetCellViewAtLevel(level));
 }
 
 void BasicSagaMetaView::Show(const std::any& model) {
