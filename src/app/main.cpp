@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <random>
 
 using namespace engine;
@@ -33,12 +34,14 @@ int main() try {
     // Large blocks (pictures, offscreen frames, the graphics driver's copies) go back to the system when freed.
     // Left to itself, the allocator raises this bar to the largest block freed so far, and keeps them all.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // The sound device opens while the window does, which takes longer; neither needs the other.
+    auto audio = std::async(std::launch::async, OpenAudioOutput);
     Window window({.Title = "Quivarn"});
     Engine engine({.DataFolder = DataFolder(), .ScreenSize = window.PixelSize(), .Seed = std::random_device()()});
     // This claims the data folder, so a second copy of the game stops here.
     Preferences();
     UseDesktopDevice();
-    AudioMixer::Get().Connect(OpenAudioOutput());
+    AudioMixer::Get().Connect(audio.get());
 
     app::Launch();
     window.Run();
