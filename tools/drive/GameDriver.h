@@ -32,6 +32,8 @@ public:
     /// Runs at each launch before the game is made: the place to prepare saved state, services and the device.
     Action BeforeLaunch;
     Action AfterFrame;
+    /// Told of each tap, at the pixel it lands on.
+    std::function<void(Vec2)> OnTap;
 
     // The application
 

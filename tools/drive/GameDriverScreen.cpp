@@ -187,6 +187,9 @@ Vec2 GameDriver::SteadyPointOf(std::string_view name) {
 }
 
 void GameDriver::TapAt(Vec2 point) {
+    if (OnTap) {
+        OnTap(point);
+    }
     Input::Get().PointerDown(0, point);
     Step();
     Input::Get().PointerUp(0, point);
