@@ -15,8 +15,9 @@ class ArrowsController;
 class BaseArrow;
 } // namespace puzzle
 
-/// What a player could tap now. The probe reports it to a test at a real window, and the driver plays by it, so the
-/// two must agree. Points are screen pixels from the bottom left corner.
+// What a player could tap now. The probe reports it to a test at a real window, and the driver plays by it, so the
+// two must agree. Points are screen pixels from the bottom left corner.
+
 namespace app {
 
 /// "View/Name", or "Parent/Name" for a button outside any view.

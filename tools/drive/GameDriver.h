@@ -3,11 +3,6 @@
 #include "Velkit/UI/Views.h"
 #include "engine/Core.h"
 
-namespace engine::ui {
-class Button;
-class Node;
-} // namespace engine::ui
-
 namespace drive {
 
 using namespace velkit;

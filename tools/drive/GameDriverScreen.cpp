@@ -187,9 +187,7 @@ Vec2 GameDriver::SteadyPointOf(std::string_view name) {
 }
 
 void GameDriver::TapAt(Vec2 point) {
-    if (OnTap) {
-        OnTap(point);
-    }
+    Invoke(OnTap, point);
     Input::Get().PointerDown(0, point);
     Step();
     Input::Get().PointerUp(0, point);

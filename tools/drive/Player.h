@@ -2,10 +2,6 @@
 
 #include "drive/GameDriver.h"
 
-namespace puzzle {
-class ArrowsController;
-}
-
 namespace drive {
 
 /// A driver that also knows the puzzle, and the way from one level to the next.

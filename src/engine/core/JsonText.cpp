@@ -1,7 +1,6 @@
 // Reading and writing JSON text. This is the only file that sees the JSON library, which is slow to compile.
 #include "engine/core/Json.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace engine {

@@ -4,7 +4,6 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Simplify.h"
 #include "engine/scene/Node.h"
 

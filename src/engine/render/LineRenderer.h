@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stroke.h"
 

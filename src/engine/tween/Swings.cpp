@@ -4,7 +4,6 @@
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine::tween {
 namespace {

@@ -22,7 +22,7 @@ public:
         return AnswerInAnyState([] {});
     }
 
-    void CreateApp(const CloudAppOptions& options) override { _isCreated = true; }
+    void CreateApp(const CloudAppOptions& /*options*/) override { _isCreated = true; }
     void SetAnalyticsCollectionEnabled(bool isEnabled) override { _isCollecting = isEnabled; }
     bool IsAnalyticsCollectionEnabled() const override { return _isCollecting; }
 

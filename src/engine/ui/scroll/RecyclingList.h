@@ -5,8 +5,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/scroll/ScrollArea.h"
 
-#include <functional>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 namespace engine::ui {
