@@ -5,6 +5,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/CurrencyView.h"
 #include "Velkit/Events/EventManager.h"
+#include "Velkit/GameCamera/CameraSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
@@ -110,6 +111,19 @@ void GameplayView::ShowDueHint() {
     const auto due = DueHint();
     for (std::size_t index = 0; index < _viewRefs.TutorialObjs.size(); ++index) {
         _viewRefs.TutorialObjs[index]->SetActive(index == due);
+    }
+    if (due) {
+        KeepBoardClearOfHint(dynamic_cast<ui::Node&>(*_viewRefs.TutorialObjs[*due]));
+    }
+}
+
+void GameplayView::KeepBoardClearOfHint(ui::Node& hint) {
+    constexpr float Gap = 32;
+    auto* plate = dynamic_cast<ui::Node*>(hint.Find("Plate"));
+    hint.UpdateLayout();
+    if (plate && hint.Height() > 0) {
+        const float plateTop = plate->AnchoredPosition().y + plate->Height() + Gap;
+        Systems().CameraSystem().KeepClearAtBottom(plateTop / hint.Height());
     }
 }
 
