@@ -69,8 +69,10 @@ void GameplayView::Hide() {
 }
 
 void GameplayView::RegisterEvents() {
-    EventManager::OnActivateBoosterExecution().AddObserver(
-        *this, [this](BoosterType booster) { _viewRefs.TopHudView->ToggleTopHud(booster); });
+    EventManager::OnActivateBoosterExecution().AddObserver(*this, [this](BoosterType booster) {
+        _viewRefs.TopHudView->ToggleTopHud(booster);
+        ShowBottomVeil(booster == BoosterType::None);
+    });
     EventManager::OnBoosterExecutionCompleted().AddObserver(*this, [this] { OnBoosterTutorial(false); });
     EventManager::OnShowBoosterExecutionTutorial().AddObserver(*this, [this](BoosterType) { OnBoosterTutorial(true); });
     _viewRefs.BoostersView->RegisterEvents();
@@ -85,7 +87,18 @@ void GameplayView::UnregisterEvents() {
 
 void GameplayView::ResetGamePlayView() {
     _viewRefs.TopHudView->ToggleTopHud(BoosterType::None);
+    tween::Kill(_viewRefs.BotHudBG->Group());
+    _viewRefs.BotHudBG->Group().SetAlpha(1);
     OnBoosterTutorial(false);
+}
+
+void GameplayView::ShowBottomVeil(bool shown) {
+    // While a booster waits for its target the bar is away and the board's backdrop changes colour, and the veil
+    // would stand out as a band.
+    constexpr float FadeSeconds = 0.3f;
+    ui::Node& veil = *_viewRefs.BotHudBG;
+    tween::Kill(veil.Group());
+    tween::Fade(veil.Group(), shown ? 1.0f : 0.0f, FadeSeconds);
 }
 
 void GameplayView::ApplyTheme(ThemeType /*theme*/) {
