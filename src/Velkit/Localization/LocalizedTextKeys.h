@@ -396,6 +396,7 @@ NAMED_ENUM(LocalizedTextKeys,
     WorldMeta_Meadow,
     WorldMeta_Beach,
     WorldMeta_Winter,
+    Profile_DefaultName,
     Game_Powerup_RocketName,
     Game_Powerup_ExtraTimeName,
     Game_StreakInfoView_ZapCount);

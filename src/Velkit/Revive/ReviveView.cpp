@@ -10,7 +10,6 @@
 #include "Velkit/Revive/ReviveSystem.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
-#include "Velkit/UI/IUISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
@@ -213,10 +212,6 @@ void ReviveView::PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 vie
     if (!rewards.empty()) {
         ReviveOnIAP(3);
     }
-}
-
-void ReviveView::PurchaseFail() {
-    Systems().UISystem().ShowView({Views::PurchaseFailedView});
 }
 
 void ReviveView::ReviveOnIAP(float delay) {
