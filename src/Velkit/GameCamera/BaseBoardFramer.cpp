@@ -29,7 +29,7 @@ void BaseBoardFramer::PlaceCamera(float distance) const {
 }
 
 Rect BaseBoardFramer::Margins() const {
-    return {{_Configs->BoardMarginLeft, _Configs->BoardMarginBottom},
+    return {{_Configs->BoardMarginLeft, std::max(_Configs->BoardMarginBottom, _bottomClearance)},
             {1.0f - _Configs->BoardMarginRight, 1.0f - std::max(_Configs->BoardMarginTop, _topClearance)}};
 }
 

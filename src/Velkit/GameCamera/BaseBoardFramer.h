@@ -15,8 +15,12 @@ public:
     /// Frames a board that reaches from the origin along x and z. Gives the distance or the
     /// orthographic size that it took, or 0 without a camera.
     float PositionCamera(float boardWidth, float boardLength);
-    /// The share of the screen's top that the board keeps clear of, when it is more than the configured margin.
-    void SetTopClearance(float share) { _topClearance = share; }
+    /// The shares of the screen's top and foot that the board keeps clear of, where they are more than the configured
+    /// margins.
+    void SetClearance(float top, float bottom) {
+        _topClearance = top;
+        _bottomClearance = bottom;
+    }
 
 protected:
     virtual float FitBoard() = 0;
@@ -33,6 +37,7 @@ private:
 
     Vec3 _BoardCenter;
     float _topClearance = 0.0f;
+    float _bottomClearance = 0.0f;
 };
 
 /// For a perspective camera: backs away until the board fits.

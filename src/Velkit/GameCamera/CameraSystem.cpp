@@ -9,6 +9,9 @@
 namespace velkit {
 namespace {
 
+/// Of the screen's height, at either end: the board keeps the middle two fifths at least.
+constexpr float MaxClearance = 0.3f;
+
 const CameraShakePreset* FindPreset(CameraShakeType type) {
     const CameraSystemConfigs& configs = Configs::GameConfigs().CameraSystemConfigs();
     switch (type) {
@@ -44,12 +47,20 @@ void CameraSystem::InitializeCamera(const CameraRefs& cameraRefs) {
 }
 
 void CameraSystem::LoadGame() {
-    _boardFramer->SetTopClearance(0.0f);
+    _clearTop = _clearBottom = 0.0f;
+    _boardFramer->SetClearance(_clearTop, _clearBottom);
     FrameBoard();
 }
 
 void CameraSystem::KeepClearAtTop(float share) {
-    _boardFramer->SetTopClearance(std::clamp(share, 0.0f, 0.5f));
+    _clearTop = std::clamp(share, 0.0f, MaxClearance);
+    _boardFramer->SetClearance(_clearTop, _clearBottom);
+    FramingChanged.Fire();
+}
+
+void CameraSystem::KeepClearAtBottom(float share) {
+    _clearBottom = std::clamp(share, 0.0f, MaxClearance);
+    _boardFramer->SetClearance(_clearTop, _clearBottom);
     FramingChanged.Fire();
 }
 

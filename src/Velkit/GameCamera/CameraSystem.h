@@ -30,9 +30,11 @@ public:
     void InitializeCamera(const CameraRefs& cameraRefs);
     /// Places the camera so that the active level's board fills the margins.
     void FrameBoard();
-    /// Keeps the top `share` of the screen clear of the board until the next level loads, for what stands over it
-    /// there (the tutorial's tip). The game's camera frames the board again on `FramingChanged`.
+    /// Keeps the top or the foot `share` of the screen clear of the board until the next level loads, for what
+    /// stands over it there (the tutorial's tip, a gesture hint). The game's camera frames the board again on
+    /// `FramingChanged`.
     void KeepClearAtTop(float share);
+    void KeepClearAtBottom(float share);
     /// The camera over the board; null until a game's scene is bound.
     engine::Camera* Camera() const { return _cameraRefs.Camera.Get(); }
     /// The distance or the orthographic size that the last framing took.
@@ -45,6 +47,8 @@ private:
     std::unique_ptr<BaseBoardFramer> _boardFramer = std::make_unique<BoardFramerOrtho>();
     CameraRefs _cameraRefs;
     float _cameraDistance = 0.0f;
+    float _clearTop = 0.0f;
+    float _clearBottom = 0.0f;
     Tween _shake;
     RemoteTopic<CameraConfigRemoteData> _remoteData{RemoteKey};
 };

@@ -5,6 +5,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/CurrencyView.h"
 #include "Velkit/Events/EventManager.h"
+#include "Velkit/GameCamera/CameraSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
@@ -68,8 +69,10 @@ void GameplayView::Hide() {
 }
 
 void GameplayView::RegisterEvents() {
-    EventManager::OnActivateBoosterExecution().AddObserver(
-        *this, [this](BoosterType booster) { _viewRefs.TopHudView->ToggleTopHud(booster); });
+    EventManager::OnActivateBoosterExecution().AddObserver(*this, [this](BoosterType booster) {
+        _viewRefs.TopHudView->ToggleTopHud(booster);
+        ShowBottomVeil(booster == BoosterType::None);
+    });
     EventManager::OnBoosterExecutionCompleted().AddObserver(*this, [this] { OnBoosterTutorial(false); });
     EventManager::OnShowBoosterExecutionTutorial().AddObserver(*this, [this](BoosterType) { OnBoosterTutorial(true); });
     _viewRefs.BoostersView->RegisterEvents();
@@ -84,7 +87,18 @@ void GameplayView::UnregisterEvents() {
 
 void GameplayView::ResetGamePlayView() {
     _viewRefs.TopHudView->ToggleTopHud(BoosterType::None);
+    tween::Kill(_viewRefs.BotHudBG->Group());
+    _viewRefs.BotHudBG->Group().SetAlpha(1);
     OnBoosterTutorial(false);
+}
+
+void GameplayView::ShowBottomVeil(bool shown) {
+    // While a booster waits for its target the bar is away and the board's backdrop changes colour, and the veil
+    // would stand out as a band.
+    constexpr float FadeSeconds = 0.3f;
+    ui::Node& veil = *_viewRefs.BotHudBG;
+    tween::Kill(veil.Group());
+    tween::Fade(veil.Group(), shown ? 1.0f : 0.0f, FadeSeconds);
 }
 
 void GameplayView::ApplyTheme(ThemeType /*theme*/) {
@@ -110,6 +124,19 @@ void GameplayView::ShowDueHint() {
     const auto due = DueHint();
     for (std::size_t index = 0; index < _viewRefs.TutorialObjs.size(); ++index) {
         _viewRefs.TutorialObjs[index]->SetActive(index == due);
+    }
+    if (due) {
+        KeepBoardClearOfHint(dynamic_cast<ui::Node&>(*_viewRefs.TutorialObjs[*due]));
+    }
+}
+
+void GameplayView::KeepBoardClearOfHint(ui::Node& hint) {
+    constexpr float Gap = 32;
+    auto* plate = dynamic_cast<ui::Node*>(hint.Find("Plate"));
+    hint.UpdateLayout();
+    if (plate && hint.Height() > 0) {
+        const float plateTop = plate->AnchoredPosition().y + plate->Height() + Gap;
+        Systems().CameraSystem().KeepClearAtBottom(plateTop / hint.Height());
     }
 }
 

@@ -92,6 +92,9 @@ private:
     /// The index of the hint that is due on this level, if one is.
     std::optional<std::size_t> DueHint() const;
     void ShowDueHint();
+    void ShowBottomVeil(bool shown);
+    /// The board is framed above the hint's words, so that they hide no arrow.
+    void KeepBoardClearOfHint(ui::Node& hint);
     void CompleteHint(TutorialType gesture);
     void SlideCurrencyView(bool slideIn);
     Animator* FindBoosterAnimator(BoosterType boosterType) const;

@@ -77,8 +77,8 @@ ui::Node& widgets::GestureHint(Node& parent, const TutorialData& data) {
     auto& stage = ui::Box(hint, "Stage").Size(0).At(Anchor::Center, data.Position);
     hint.Add<Animator>().AddState("Gesture", build(stage).Loop());
 
-    // It fits between a board that fills the screen and the booster bar.
-    auto& plate = Inset(hint, {.Padding = {56, 32}}).Wide(1120).At(Anchor::Bottom, {0, 412});
+    // Above the booster bar; the board is framed above it while it shows (see `GameplayView`).
+    auto& plate = Inset(hint, {.Padding = {56, 32}}).Named("Plate").Wide(1120).At(Anchor::Bottom, {0, 412});
     Paragraph(plate, text, ink::Plain, textsize::Body);
     return hint;
 }

@@ -75,7 +75,7 @@ TEST_F(PluralTextsTest, TheShippedTextsCountInEachLanguage) {
         {Language::German, Key::PoolPartyEventFloater_Players, 1, "1 Spieler ist im Rennen!"},
         {Language::German, Key::PoolPartyEventFloater_Players, 40, "40 Spieler sind im Rennen!"},
         {Language::French, Key::Common_StreakText, 1, "1 victoire"},
-        {Language::Japanese, Key::Game_Revive_OutOfStar_Description, 2, "星を2つもらって続けよう"},
+        {Language::Japanese, Key::Game_Revive_OutOfStar_Description, 2, "星を2個もらって続けよう"},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(say(test.Language, test.Key, test.Count), test.Text) << NameOf(test.Language);

@@ -197,3 +197,21 @@ TEST_F(BoardGestures, TheTutorialsTipHidesNoArrowOfABoardThatFillsTheScreen) {
         Game.Kill();
     }
 }
+
+TEST_F(BoardGestures, AGestureHintsWordsHideNoArrowOfABoardThatFillsTheScreen) {
+    constexpr int Columns = 10;
+    constexpr int Rows = 30;
+    const LevelBuilder level =
+        LevelBuilder(Columns, Rows).Arrow({{1, Rows - 1}, {0, Rows - 1}}).Arrow({{Columns - 2, 0}, {Columns - 1, 0}});
+    for (const Vec2Int& screen : {Vec2Int{432, 1008}, Vec2Int{768, 1024}}) {
+        Game.Options.ScreenSize = screen;
+        Start(level);
+        Wait(0.5f);
+        ASSERT_TRUE(Game.IsShown("TapTutorial"));
+        auto& plate = dynamic_cast<ui::Node&>(*Node::Root().FindDescendant("TapTutorial")->Find("Plate"));
+        const float plateTop = ui::Canvas::Of(plate)->WorldToScreen(plate.ToWorld(Vec3(plate.LocalRect().Max, 0))).y;
+        const float boardBottom = std::min(ScreenOf(0, -0.5f).y, ScreenOf(0, Rows - 0.5f).y);
+        EXPECT_GT(boardBottom, plateTop) << screen.x << "x" << screen.y;
+        Game.Kill();
+    }
+}

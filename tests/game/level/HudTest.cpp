@@ -7,6 +7,7 @@
 #include "Velkit/Level/Moves/MovesLevelSystem.h"
 #include "Velkit/Level/Timer/BaseTimerLevelSystem.h"
 #include "Velkit/StarSystem/StarLevelSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "game/level/LevelScreensTest.h"
 
@@ -76,6 +77,16 @@ TEST_F(HudTest, TheTopMakesWayForABoosterButNotAfterAFreeze) {
         EventManager::DoFireActivateBoosterExecutionView(booster);
         Game.Wait(0.6f);
         EXPECT_EQ(Hud().Refs().TopHudView->Refs().TopHud->AnchoredPosition().y, y) << NameOf(booster);
+    }
+}
+
+TEST_F(HudTest, TheBottomVeilGivesWayWhileABoosterWaitsForItsTarget) {
+    Start();
+    const std::pair<BoosterType, float> steps[] = {{BoosterType::Eraser, 0}, {BoosterType::None, 1}};
+    for (const auto& [booster, alpha] : steps) {
+        EventManager::DoFireActivateBoosterExecutionView(booster);
+        Game.Wait(0.6f);
+        EXPECT_EQ(Hud().Refs().BotHudBG->Group().Alpha(), alpha) << NameOf(booster);
     }
 }
 
