@@ -123,7 +123,7 @@ void MetaScrollView::OnMetaWorldPressed(int worldIndex) {
     }
     const MetaWorldData world = Systems().MetaSystem().GetMetaDataAtIndex(worldIndex);
     const ThemeData& theme = CurrentThemeData();
-    const float share = Systems().ThemeSystem().IsDarkMode() ? 0.22f : 1.0f;
+    const float share = Systems().ThemeSystem().IsDarkMode() ? 0.1f : 1.0f;
     _viewRefs.BgMaterial->SetGradient(
         {Lerp(theme[Role::Sky], world.BgTopColor, share), Lerp(theme[Role::Horizon], world.BgBottomColor, share)});
     PlayCloudAnimation([this, worldIndex] { ShowWorld(worldIndex); });
