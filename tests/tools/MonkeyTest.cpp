@@ -2,6 +2,7 @@
 #include "app/Launch.h"
 #include "engine/scene/Scenes.h"
 #include "monkey/Census.h"
+#include "monkey/Grants.h"
 #include "monkey/Ledger.h"
 #include "monkey/LongPlay.h"
 #include "support/GameTest.h"
@@ -11,6 +12,7 @@ namespace monkey {
 namespace {
 
 using MonkeyTest = GameTest;
+using Ledger = std::map<std::string, std::map<std::string, std::int64_t>>;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -24,6 +26,8 @@ TEST_P(ChaosSeedTest, NothingTheMonkeyDoesKeepsThePlayerFromALevelOrTakesWhatIsT
     const Monkey::Summary summary = monkey.Run();
     EXPECT_GE(summary.Checks, 3);
     EXPECT_GT(summary.Launches, 1);
+    // It went home between levels at the end, and nothing grew.
+    EXPECT_EQ(summary.GrowthLevels, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChaosSeedTest, testing::Values(3, 17, 40, 77));
@@ -45,6 +49,18 @@ TEST_F(MonkeyTest, APurchaseRecordedTwiceIsCaughtAndReportedWithTheCommandThatRe
                                                        HasSubstr("replay: build/bin/monkey chaos --seed 17"))));
 }
 
+TEST_F(MonkeyTest, WhatTheGameLeavesBehindAsLevelsArePlayedIsFoundAtAFreshBoard) {
+    int frames = 0;
+    Game.AfterFrame = [&] {
+        if (Node* scene = Scenes::Find(app::MainSceneName); scene && ++frames % 10 == 0) {
+            scene->AddChild("Left");
+        }
+    };
+    Monkey monkey(Game, {.Seed = 3, .Minutes = 0.5, .CheckEverySeconds = 50});
+    EXPECT_THAT([&] { monkey.Run(); }, ThrowsMessage<drive::DriveError>(AllOf(
+                                           HasSubstr("the game grows with levels played"), HasSubstr("the rest +"))));
+}
+
 TEST_F(MonkeyTest, CoinsThatTheLedgerCannotAccountForAreFound) {
     Game.Launch();
     Game.Play(6);
@@ -53,6 +69,120 @@ TEST_F(MonkeyTest, CoinsThatTheLedgerCannotAccountForAreFound) {
     Game.Relaunch();
     EXPECT_THAT(FindCoinMismatch(Game), testing::Optional(HasSubstr("coins, but the ledger accounts for")));
 }
+
+// What the game holds and offers after each action, as the monkey reads it: coins, a piggy bank, a race, the pass and
+// rewarded ads, each paid for in the ledger as the kit records it.
+struct Read {
+    int Coins = 0;
+    int Hints = 0;
+    std::map<std::string, std::map<std::string, std::int64_t>> Earned;
+    int Piggy = 0;
+    int Prize = 0;
+    int PassCoins = 0;
+    int Ads = 0;
+    /// Set before this read: a restore may come.
+    bool MayRestore = false;
+
+    Holdings Take() const {
+        Holdings holdings{.Held = {{"Coin", Coins}, {"Hint", Hints}},
+                          .Earned = Earned,
+                          .RewardedAdsWatched = Ads,
+                          .AdAmount = {{"Hint", 1}},
+                          .PiggyCoins = Piggy,
+                          .RacePrize = Prize};
+        if (PassCoins > 0) {
+            holdings.PassUnclaimed["Coin"] = PassCoins;
+        }
+        return holdings;
+    }
+};
+
+struct GrantCase {
+    std::string Name;
+    std::vector<Read> Reads;
+    /// What the last read is told, or nothing when every grant landed once.
+    std::string Fault;
+};
+
+class GrantWatchTest : public testing::TestWithParam<GrantCase> {};
+
+TEST_P(GrantWatchTest, EachGrantLandsOnceAndOnlyWhatItsCauseOffered) {
+    GrantWatch watch;
+    const std::vector<Read>& reads = GetParam().Reads;
+    for (std::size_t i = 0; i + 1 < reads.size(); ++i) {
+        if (reads[i].MayRestore) {
+            watch.AllowRestore();
+        }
+        watch.Observe(reads[i].Take());
+    }
+    if (reads.back().MayRestore) {
+        watch.AllowRestore();
+    }
+    if (GetParam().Fault.empty()) {
+        EXPECT_NO_THROW(watch.Observe(reads.back().Take()));
+    } else {
+        EXPECT_THAT([&] { watch.Observe(reads.back().Take()); },
+                    ThrowsMessage<drive::DriveError>(HasSubstr(GetParam().Fault)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grants, GrantWatchTest,
+    testing::Values(GrantCase{"CoinsOutsideTheLedger",
+                              {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
+                               {.Coins = 140, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}},
+                              "the player holds 140 Coin, but the ledger accounts for 100"},
+                    GrantCase{"APiggyBankBrokenOnce",
+                              {{.Piggy = 300}, {.Coins = 300, .Earned = Ledger{{"Piggy", {{"Coin", 300}}}}}},
+                              ""},
+                    GrantCase{"APiggyBankThatPaysMoreThanItHeld",
+                              {{.Piggy = 300}, {.Coins = 600, .Earned = Ledger{{"Piggy", {{"Coin", 600}}}}}},
+                              "the piggy bank held 300 coins and paid 600"},
+                    // Killed after the payment and before the bank was emptied, the relaunched game offers it again.
+                    GrantCase{"APiggyBankPaidAgainAfterAKill",
+                              {{.Piggy = 300},
+                               {.Coins = 300, .Earned = Ledger{{"Piggy", {{"Coin", 300}}}}, .Piggy = 300},
+                               {.Coins = 600, .Earned = Ledger{{"Piggy", {{"Coin", 600}}}}, .Piggy = 300}},
+                              "Piggy paid again before its offer was withdrawn"},
+                    GrantCase{"TwoRacesWonInTurn",
+                              {{.Prize = 375},
+                               {.Coins = 375, .Earned = Ledger{{"PoolParty", {{"Coin", 375}}}}},
+                               {.Coins = 375, .Earned = Ledger{{"PoolParty", {{"Coin", 375}}}}, .Prize = 200},
+                               {.Coins = 575, .Earned = Ledger{{"PoolParty", {{"Coin", 575}}}}}},
+                              ""},
+                    GrantCase{"ARacePrizeClaimedTwice",
+                              {{.Prize = 375},
+                               {.Coins = 375, .Earned = Ledger{{"PoolParty", {{"Coin", 375}}}}, .Prize = 375},
+                               {.Coins = 750, .Earned = Ledger{{"PoolParty", {{"Coin", 750}}}}, .Prize = 375}},
+                              "PoolParty paid again"},
+                    GrantCase{"APassThatPaysMoreThanWasReached",
+                              {{.PassCoins = 100}, {.Coins = 200, .Earned = Ledger{{"BattlePass", {{"Coin", 200}}}}}},
+                              "the pass paid 200 Coin of the 100 it had reached"},
+                    // The reward comes as the ad closes, after the ad has counted itself watched.
+                    GrantCase{"ARewardAfterTheWatchedAd",
+                              {{}, {.Ads = 1}, {.Hints = 1, .Earned = Ledger{{"RV", {{"Hint", 1}}}}, .Ads = 1}},
+                              ""},
+                    GrantCase{"ARewardForASkippedAd",
+                              {{}, {.Hints = 1, .Earned = Ledger{{"RV", {{"Hint", 1}}}}}},
+                              "rewards for 1 rewarded ads, of which 0 were watched"},
+                    GrantCase{"TwoRewardsForOneAd",
+                              {{}, {.Hints = 2, .Earned = Ledger{{"RV", {{"Hint", 2}}}}, .Ads = 1}},
+                              "rewards for 2 rewarded ads, of which 1 were watched"},
+                    GrantCase{"ALedgerThatGoesBackUnasked",
+                              {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}, {}},
+                              "the ledger forgot the 100 Coin that LevelComplete paid"},
+                    GrantCase{"ARestoreStartsANewAccount",
+                              {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
+                               {.Coins = 30, .Earned = Ledger{{"LevelComplete", {{"Coin", 30}}}}, .MayRestore = true},
+                               {.Coins = 70, .Earned = Ledger{{"LevelComplete", {{"Coin", 70}}}}}},
+                              ""},
+                    // ... which is held to the ledger as the first was.
+                    GrantCase{"CoinsOutsideTheLedgerAfterARestore",
+                              {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
+                               {.Coins = 30, .Earned = Ledger{{"LevelComplete", {{"Coin", 30}}}}, .MayRestore = true},
+                               {.Coins = 90, .Earned = Ledger{{"LevelComplete", {{"Coin", 30}}}}}},
+                              "the player holds 90 Coin, but the ledger accounts for 30"}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts) {
     LongPlay player(Game, {.Seed = 5, .UntilLevel = 45, .LossChance = 0.3});

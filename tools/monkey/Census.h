@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace monkey {
@@ -12,9 +13,29 @@ struct Census {
     /// Across every application the process has run.
     int Objects = 0;
     long HeapBytes = 0;
+    /// Of the nodes, those of the level's board, which differ with the level.
+    int BoardNodes = 0;
+    /// The nodes of each view that the view system keeps, by name.
+    std::map<std::string, int> Views;
 
     /// Counts the running game's.
     static Census Take();
+    /// How much more this holds than `before`, leaving out what the board and views made for the first time explain.
+    /// Those nodes are counted in `Explained`; objects and heap may grow with them.
+    struct Growth {
+        int Nodes = 0;
+        int Tweens = 0;
+        int Routines = 0;
+        int Objects = 0;
+        long HeapBytes = 0;
+        int Explained = 0;
+        /// By view, and "the rest" for what lies outside the views and the board.
+        std::map<std::string, int> NodesByPlace;
+        /// Where the nodes grew, most first.
+        std::string Where;
+        std::string Describe() const;
+    };
+    Growth Since(const Census& before) const;
     std::string Describe() const;
 };
 

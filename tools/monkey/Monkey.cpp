@@ -8,7 +8,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
-#include "monkey/Ledger.h"
 #include "platform/local/DocumentFile.h"
 #include "platform/local/ServiceSettings.h"
 
@@ -32,8 +31,12 @@ constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSu
 } // namespace
 
 std::string Monkey::Summary::Describe() const {
-    return fmt::format("{} actions, {} checks, {} launches, {} payloads, {} purchases, level {}, {:.0f} s played",
-                       Actions, Checks, Launches, Payloads, Purchases, HighestLevel, PlayedSeconds);
+    return fmt::format("{} actions, {} checks, {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
+                       "grants: {}, {} new accounts after a restore; at a fresh board, {} levels after {} more, the "
+                       "game had grown by {}{}",
+                       Actions, Checks, Launches, Payloads, Purchases, HighestLevel, PlayedSeconds, Grants, Restores,
+                       GrowthLevels, 2 * GrowthLevels + 1, Growth.Describe(),
+                       GrowthChecksCut > 0 ? " (cut short by a restore)" : "");
 }
 
 Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {}
@@ -72,6 +75,7 @@ Monkey::Summary Monkey::Run() {
             NoteResets();
             CheckProgress();
             CheckPurchases(false);
+            CheckGrants();
             if (_summary.PlayedSeconds >= nextCheck) {
                 action += ", in the check that a level is within reach";
                 CheckRecovery();
@@ -80,6 +84,12 @@ Monkey::Summary Monkey::Run() {
         }
         action += ", in the last check";
         CheckRecovery();
+        action += ", in the check that nothing grows with levels played";
+        CheckGrowth();
+        _grants.LoseSight();
+        CheckProgress();
+        CheckPurchases(true);
+        CheckGrants();
     } catch (const std::exception& error) {
         _game.AfterFrame = before;
         throw drive::DriveError(
@@ -88,6 +98,8 @@ Monkey::Summary Monkey::Run() {
     }
     _game.AfterFrame = before;
     _summary.HighestLevel = _highestLevel;
+    _summary.Grants = _grants.Describe();
+    _summary.Restores = _grants.Restores();
     return _summary;
 }
 
@@ -141,8 +153,9 @@ std::string Monkey::TapSomething() {
         return "a frame with nothing to tap";
     }
     // Now and then it goes for what moves money or rewards, which a random pick seldom reaches.
-    static constexpr std::string_view Valuable[] = {"Buy",     "Pay",    "WatchAd", "LifeForAd", "Refill",   "Claim",
-                                                    "Collect", "Market", "Shop",    "NoAds",     "PiggyBank"};
+    static constexpr std::string_view Valuable[] = {"Buy",   "Pay",     "WatchAd",  "LifeForAd", "Refill",
+                                                    "Claim", "Collect", "Break",    "Bonus",     "Market",
+                                                    "Shop",  "NoAds",   "PiggyBank"};
     std::vector<ui::Button*> valuable;
     for (ui::Button* each : buttons) {
         if (std::ranges::count(Valuable, each->Name()) > 0) {
@@ -153,10 +166,11 @@ std::string Monkey::TapSomething() {
     ui::Button& button = *pool.at(Between(0, static_cast<int>(pool.size()) - 1));
     // The tap may destroy the button, so everything is read of it first.
     const std::string name = button.Path();
-    const bool pays = button.Name() == "Pay" || Contains(name, "HouseAd");
+    static constexpr std::string_view Claims[] = {"Pay", "Claim", "Collect", "Break"};
+    const bool pays = std::ranges::count(Claims, button.Name()) > 0 || Contains(name, "HouseAd");
     const Vec2 point = ui::FindTapPoint(button).value();
     _game.TapAt(point);
-    // Paying, or watching an ad for a reward, is where a kill hurts most.
+    // Paying, claiming, or watching an ad for a reward, is where a kill hurts most.
     if (pays && Chance(0.3)) {
         _game.Step(Between(0, 20));
         _game.Kill();
@@ -336,8 +350,8 @@ std::string Monkey::PlayElsewhere() {
         }
     }
     platform::DocumentFile::Get().Merge({{path, *state}});
-    // What the cloud brings is not in this device's ledger.
-    _hasRestored = true;
+    // What the cloud brings may not be in this device's ledger; the restored state must then agree with its own.
+    _grants.AllowRestore();
     _game.Relaunch();
     ++_summary.Launches;
     return fmt::format("{} levels on another device, and a relaunch", levels);
@@ -390,17 +404,89 @@ void Monkey::CheckRecovery() {
         _game.Wait(_game.PressOn() ? 0.5f : 0.25f);
     }
     CheckPurchases(true);
-    CheckCoins();
 }
 
-void Monkey::CheckCoins() {
-    if (const auto mismatch = _hasRestored ? std::nullopt : FindCoinMismatch(_game)) {
-        throw drive::DriveError(*mismatch);
+void Monkey::CheckGrants() {
+    // While the game offers to restore, it may already show some of what the cloud holds.
+    if (!_game.IsRunning() || !IsLoaded() || _isResetShown) {
+        return;
+    }
+    if (const auto holdings = Holdings::Read()) {
+        _grants.Observe(*holdings);
+    }
+}
+
+void Monkey::CheckGrowth() {
+    // A view made for the first time and kept, or a larger board, explains some growth; pools, caches and features
+    // that unlock may grow once, in one stretch. A leak grows in each, in the same place.
+    constexpr int Levels = 4;
+    constexpr int Stretches = 3;
+    if (!_game.IsBoardReady()) {
+        return;
+    }
+    std::vector<Census> taken;
+    try {
+        for (int stretch = 0; stretch <= Stretches; ++stretch) {
+            _game.Play(stretch == 0 ? 1 : Levels);
+            // At a fresh board, once what the win set flying has landed.
+            _game.ReachBoard();
+            _game.Wait(2);
+            _game.UntilBoardReady();
+            taken.push_back(Census::Take());
+        }
+    } catch (const drive::GameFault&) {
+        throw;
+    } catch (const drive::DriveError&) {
+        // The cloud's newer state may ask to be restored on the way, which ends this comparison.
+        if (!_game.IsOpen(Views::SyncStatePopupView)) {
+            throw;
+        }
+        ++_summary.GrowthChecksCut;
+        return;
+    }
+    std::vector<Census::Growth> growths;
+    for (int stretch = 1; stretch <= Stretches; ++stretch) {
+        growths.push_back(taken[stretch].Since(taken[stretch - 1]));
+    }
+    _summary.Growth = growths.back();
+    _summary.GrowthLevels = Levels;
+    const auto always = [&](const auto& beyond) { return std::ranges::all_of(growths, beyond); };
+    std::vector<std::string> grown;
+    for (const auto& [place, nodes] : growths.front().NodesByPlace) {
+        if (always([&](const Census::Growth& growth) {
+                const auto found = growth.NodesByPlace.find(place);
+                return found != growth.NodesByPlace.end() && found->second > 20;
+            })) {
+            grown.push_back(place + " nodes");
+        }
+    }
+    if (always([](const Census::Growth& growth) { return growth.Tweens > 6; })) {
+        grown.emplace_back("tweens");
+    }
+    if (always([](const Census::Growth& growth) { return growth.Routines > 3; })) {
+        grown.emplace_back("routines");
+    }
+    if (always([](const Census::Growth& growth) { return growth.Objects > 80 + 3 * std::max(0, growth.Explained); })) {
+        grown.emplace_back("objects");
+    }
+    if (always([](const Census::Growth& growth) {
+            return growth.HeapBytes > 2'000'000 + 3'000L * std::max(0, growth.Explained);
+        })) {
+        grown.emplace_back("heap");
+    }
+    if (!grown.empty()) {
+        std::string stretches;
+        for (const Census::Growth& growth : growths) {
+            stretches += fmt::format("; {} more levels grew it by {}", Levels, growth.Describe());
+        }
+        throw drive::DriveError(fmt::format("the game grows with levels played ({}): at a fresh board it held {}{}",
+                                            fmt::join(grown, ", "), taken[0].Describe(), stretches));
     }
 }
 
 void Monkey::NoteResets() {
     // Looking only where the view system keeps its views is much cheaper than reading the whole screen each time.
+    _isResetShown = false;
     if (!_game.IsRunning()) {
         return;
     }
@@ -408,9 +494,14 @@ void Monkey::NoteResets() {
         const Node* canvas = scene->Find("Canvas");
         const Node* views = canvas ? canvas->Find("Views") : nullptr;
         for (const Node* view : views ? views->Children() : std::vector<Node*>{}) {
-            _mayReset |= view->IsActiveInHierarchy() &&
-                         std::ranges::any_of(ResettingViews, [&](Views each) { return view->Name() == NameOf(each); });
+            _isResetShown |= view->IsActiveInHierarchy() && std::ranges::any_of(ResettingViews, [&](Views each) {
+                                 return view->Name() == NameOf(each);
+                             });
         }
+    }
+    _mayReset |= _isResetShown;
+    if (_isResetShown) {
+        _grants.AllowRestore();
     }
 }
 

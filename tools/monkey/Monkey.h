@@ -1,6 +1,8 @@
 #pragma once
 
 #include "drive/Player.h"
+#include "monkey/Census.h"
+#include "monkey/Grants.h"
 
 #include <random>
 
@@ -30,6 +32,15 @@ public:
         int Purchases = 0;
         int HighestLevel = 0;
         double PlayedSeconds = 0;
+        /// Grants checked, by cause.
+        std::string Grants;
+        /// Times that a restore or an erase started a new account.
+        int Restores = 0;
+        /// How much the game, seen at a fresh board, grew over the last of three stretches of these levels, played from
+        /// the last check on.
+        int GrowthLevels = 0;
+        Census::Growth Growth;
+        int GrowthChecksCut = 0;
         std::string Describe() const;
     };
 
@@ -60,7 +71,10 @@ private:
     void CheckRecovery();
     void CheckProgress();
     void CheckPurchases(bool isSettled);
-    void CheckCoins();
+    void CheckGrants();
+    /// Plays on from the board that the last check reached: seen at a fresh board, the game must not grow with levels
+    /// won.
+    void CheckGrowth();
     void NoteResets();
 
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
@@ -75,7 +89,9 @@ private:
     int _highestLevel = 0;
     /// Set once the player has been offered to erase or restore, which may take progress back.
     bool _mayReset = false;
-    bool _hasRestored = false;
+    /// Whether such an offer was open after the last action; it also lets the next read start a new account.
+    bool _isResetShown = false;
+    GrantWatch _grants;
 };
 
 } // namespace monkey

@@ -399,8 +399,7 @@ NAMED_ENUM(LocalizedTextKeys,
     Profile_DefaultName,
     Game_Powerup_RocketName,
     Game_Powerup_ExtraTimeName,
-    Game_StreakInfoView_ZapCount,
-    Game_Revive_OutOfOneStar_Description);
+    Game_StreakInfoView_ZapCount);
 // clang-format on
 
 using Key = LocalizedTextKeys;

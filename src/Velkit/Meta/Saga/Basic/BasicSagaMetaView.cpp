@@ -6,17 +6,9 @@
 #include "Velkit/Meta/Saga/Basic/BasicSagaMetaSystem.h"
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedLevelButtonView.h"
 #include "Velkit/Meta/Saga/Map/SagaMapSteps.h"
-#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace velkit {
-namespace {
-
-void NextHomeStep() {
-    Systems().PopupSystem().ExecutePopupsQueue();
-}
-
-} // namespace
 
 BasicSagaMetaView& BasicSagaMetaView::Create(Node& parent, BasicSagaMetaSystem& meta) {
     return Instantiate<BasicSagaMetaView, ui::Node>(parent, "BasicMap", [&](ui::Node& root, BasicSagaMetaView& map) {

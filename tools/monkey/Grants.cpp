@@ -1,0 +1,267 @@
+#include "monkey/Grants.h"
+
+#include "Velkit/Booster/BaseBooster.h"
+#include "Velkit/Booster/IBoosterSystem.h"
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Currency/ICurrencySystem.h"
+#include "Velkit/Journey/UserJourneySystem.h"
+#include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
+#include "Velkit/LiveOps/LiveOpsSystem.h"
+#include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
+#include "Velkit/LiveOps/PoolParty/PoolPartySystem.h"
+#include "Velkit/Powerups/PreLevelPowerupsSystem.h"
+#include "app/Launch.h"
+#include "drive/Player.h"
+#include "engine/scene/Scenes.h"
+
+namespace monkey {
+namespace {
+
+using namespace velkit;
+
+template <class System> System* FindLiveOps() {
+    return dynamic_cast<System*>(Systems().LiveOpsSystem().Find(System::Type));
+}
+
+/// Causes that pay once for each offer: the next payment must wait until the offer has been seen withdrawn.
+constexpr std::string_view Piggy = "Piggy";
+constexpr std::string_view Race = "PoolParty";
+constexpr std::string_view Pass = "BattlePass";
+constexpr std::string_view Ad = "RV";
+
+std::string ListItems(const std::map<std::string, std::int64_t>& items) {
+    std::string text;
+    for (const auto& [item, amount] : items) {
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", amount, item);
+    }
+    return text;
+}
+
+std::string ListEarned(const Holdings& holdings) {
+    std::string text;
+    for (const auto& [cause, items] : holdings.Earned) {
+        text += fmt::format("{}{}: {}", text.empty() ? "" : "; ", cause, ListItems(items));
+    }
+    return fmt::format("{}, spent {}, held {}", text.empty() ? "nothing" : text, ListItems(holdings.Spent),
+                       ListItems(holdings.Held));
+}
+
+std::int64_t Total(const std::map<std::string, std::int64_t>& items) {
+    std::int64_t sum = 0;
+    for (const auto& [item, amount] : items) {
+        sum += amount;
+    }
+    return sum;
+}
+
+} // namespace
+
+std::optional<Holdings> Holdings::Read() {
+    if (Scenes::Find(app::MainSceneName) == nullptr) {
+        return std::nullopt;
+    }
+    Holdings holdings;
+    holdings.Held["Coin"] = Systems().CurrencySystem().GetCurrency(CurrencyType::Coin);
+    const IBoosterSystem& boosters = Systems().BoostersSystem();
+    for (const BoosterType type : boosters.Boosters()) {
+        if (type != BoosterType::None) {
+            holdings.Held[std::string(NameOf(type))] = boosters.GetCurrentBoosterAmount(type);
+            holdings.AdAmount[std::string(NameOf(type))] = boosters.GetBooster(type).Settings().AmountOnRv;
+            if (boosters.GetBooster(type).Settings().IsInfinite) {
+                holdings.Endless.insert(std::string(NameOf(type)));
+            }
+        }
+    }
+    for (const PowerupTypes type : EnumValues<PowerupTypes>()) {
+        if (type != PowerupTypes::None) {
+            holdings.Held[std::string(NameOf(type))] = Systems().PreLevelPowerupsSystem().GetInventory(type);
+        }
+    }
+    UserJourneySystem& journey = Systems().UserJourneySystem();
+    const EconomyJourneyData economy = journey.GetLifeTimeJourneyData().economy_data;
+    for (const auto& [cause, items] : economy.Source) {
+        for (const auto& [item, amount] : items) {
+            holdings.Earned[cause][item] += amount;
+        }
+    }
+    for (const auto& [cause, items] : economy.Sink) {
+        for (const auto& [item, amount] : items) {
+            holdings.Spent[item] += amount;
+        }
+    }
+    holdings.Level = Systems().LevelSystem().MaxUnlockedLevel();
+    holdings.RewardedAdsWatched = journey.GetLifeTimeRewardedAdsWatchedCount();
+    if (const auto* piggy = FindLiveOps<PiggyBankSystem>()) {
+        holdings.PiggyCoins = piggy->CurrentCoinsInPiggy();
+    }
+    if (auto* race = FindLiveOps<PoolPartySystem>(); race && race->IsInRewardState()) {
+        holdings.RacePrize = race->PerPlayerReward();
+    }
+    if (auto* pass = FindLiveOps<BattlePassSystem>()) {
+        for (const GameReward& reward : pass->BattlePassAccessSystem().GetUnclaimedRewards()) {
+            holdings.PassUnclaimed[std::string(NameOf(reward.RewardType))] += TruncateToInt(reward.Amount);
+        }
+    }
+    return holdings;
+}
+
+std::int64_t Holdings::EarnedFrom(const std::string& cause, const std::string& item) const {
+    const auto items = Earned.find(cause);
+    if (items == Earned.end()) {
+        return 0;
+    }
+    const auto amount = items->second.find(item);
+    return amount == items->second.end() ? 0 : amount->second;
+}
+
+void GrantWatch::Observe(const Holdings& now) {
+    try {
+        Check(now);
+    } catch (const drive::DriveError&) {
+        if (!std::exchange(_mayRestore, false)) {
+            throw;
+        }
+        // The restored state keeps its own account, which must hold from here on.
+        ++_restores;
+        _last.reset();
+        _opening.clear();
+        Check(now);
+    }
+    _last = now;
+}
+
+void GrantWatch::Check(const Holdings& now) {
+    if (!_last) {
+        _paid.clear();
+        _piggyPaid = 0;
+        _adCredits = 0;
+    }
+    CheckHeld(now);
+    if (_last) {
+        CheckCauses(*_last, now);
+    }
+}
+
+void GrantWatch::CheckHeld(const Holdings& now) {
+    for (const auto& [item, held] : now.Held) {
+        if (now.Endless.contains(item)) {
+            continue;
+        }
+        std::int64_t earned = 0;
+        for (const auto& [cause, items] : now.Earned) {
+            earned += now.EarnedFrom(cause, item);
+        }
+        const auto spent = now.Spent.find(item);
+        const std::int64_t beyond = held - earned + (spent == now.Spent.end() ? 0 : spent->second);
+        const auto [opening, isNew] = _opening.try_emplace(item, beyond);
+        if (!isNew && opening->second != beyond) {
+            throw drive::DriveError(fmt::format("the player holds {} {}, but the ledger accounts for {}", held, item,
+                                                held - beyond + opening->second));
+        }
+    }
+}
+
+void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
+    // What each cause paid since the last read, by item.
+    std::map<std::string, std::map<std::string, std::int64_t>> paid;
+    for (const auto& [cause, items] : now.Earned) {
+        for (const auto& [item, amount] : items) {
+            if (const std::int64_t gain = amount - last.EarnedFrom(cause, item); gain != 0) {
+                paid[cause][item] = gain;
+            }
+        }
+    }
+    for (const auto& [cause, items] : last.Earned) {
+        for (const auto& [item, amount] : items) {
+            if (!now.Earned.contains(cause) || !now.Earned.at(cause).contains(item)) {
+                throw drive::DriveError(fmt::format("the ledger forgot the {} {} that {} paid; it now holds {}", amount,
+                                                    item, cause, ListEarned(now)));
+            }
+        }
+    }
+    for (const auto& [item, amount] : last.Spent) {
+        const auto spent = now.Spent.find(item);
+        if (spent == now.Spent.end() || spent->second < amount) {
+            throw drive::DriveError(
+                fmt::format("the ledger forgot that {} {} were spent; it now holds {}", amount, item, ListEarned(now)));
+        }
+    }
+    for (const auto& [cause, items] : paid) {
+        for (const auto& [item, gain] : items) {
+            if (gain < 0) {
+                throw drive::DriveError(fmt::format("the ledger took {} {} back from {}", -gain, item, cause));
+            }
+        }
+        ++_checked[cause];
+    }
+    // An offer seen withdrawn may pay again.
+    if (now.PiggyCoins < _piggyPaid) {
+        _paid.erase(std::string(Piggy));
+    }
+    if (now.RacePrize == 0) {
+        _paid.erase(std::string(Race));
+    }
+    if (Total(now.PassUnclaimed) == 0 || Total(now.PassUnclaimed) < Total(last.PassUnclaimed)) {
+        _paid.erase(std::string(Pass));
+    }
+    const auto once = [&](std::string_view cause) {
+        if (!_paid.insert(std::string(cause)).second) {
+            throw drive::DriveError(fmt::format("{} paid again before its offer was withdrawn: {}", cause,
+                                                ListItems(paid.at(std::string(cause)))));
+        }
+    };
+    const int levelsWon = now.Level - last.Level;
+    if (const auto coins = paid.find(std::string(Piggy)); coins != paid.end()) {
+        const std::int64_t gain = Total(coins->second);
+        if (gain != last.PiggyCoins) {
+            throw drive::DriveError(fmt::format("the piggy bank held {} coins and paid {}", last.PiggyCoins, gain));
+        }
+        once(Piggy);
+        _piggyPaid = std::max(1, now.PiggyCoins);
+    }
+    if (const auto prize = paid.find(std::string(Race)); prize != paid.end()) {
+        const std::int64_t gain = Total(prize->second);
+        if (gain != last.RacePrize) {
+            throw drive::DriveError(fmt::format("the race offered a prize of {} and paid {}", last.RacePrize, gain));
+        }
+        once(Race);
+    }
+    if (const auto rewards = paid.find(std::string(Pass)); rewards != paid.end()) {
+        if (levelsWon == 0) {
+            for (const auto& [item, gain] : rewards->second) {
+                const auto offered = last.PassUnclaimed.find(item);
+                if (offered == last.PassUnclaimed.end() || gain > offered->second) {
+                    throw drive::DriveError(fmt::format("the pass paid {} {} of the {} it had reached", gain, item,
+                                                        offered == last.PassUnclaimed.end() ? 0 : offered->second));
+                }
+            }
+        }
+        once(Pass);
+    }
+    // Each watched ad pays once, and a skipped or failed one not at all; the reward may come a little after the ad.
+    _adCredits += std::max(0, now.RewardedAdsWatched - last.RewardedAdsWatched);
+    if (const auto rewards = paid.find(std::string(Ad)); rewards != paid.end()) {
+        int needed = 0;
+        for (const auto& [item, gain] : rewards->second) {
+            const auto each = last.AdAmount.find(item);
+            const std::int64_t amount = each == last.AdAmount.end() ? gain : std::max(1, each->second);
+            needed += static_cast<int>((gain + amount - 1) / amount);
+        }
+        if (needed > _adCredits) {
+            throw drive::DriveError(fmt::format("rewards for {} rewarded ads, of which {} were watched: {}", needed,
+                                                _adCredits, ListItems(rewards->second)));
+        }
+        _adCredits -= needed;
+    }
+}
+
+std::string GrantWatch::Describe() const {
+    std::string text;
+    for (const auto& [cause, count] : _checked) {
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", count, cause);
+    }
+    return text.empty() ? "no grants" : text;
+}
+
+} // namespace monkey

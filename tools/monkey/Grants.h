@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace monkey {
+
+/// What the running game holds and has on offer, and what its lifetime ledger says it earned and spent, read after
+/// each action.
+struct Holdings {
+    /// Coins, and each booster and pre-level powerup, by the ledger's item names.
+    std::map<std::string, std::int64_t> Held;
+    /// By cause, then by item.
+    std::map<std::string, std::map<std::string, std::int64_t>> Earned;
+    std::map<std::string, std::int64_t> Spent;
+    /// Items whose use the ledger counts but that never run out.
+    std::set<std::string> Endless;
+    int Level = 0;
+    int RewardedAdsWatched = 0;
+    /// What one watched ad pays, for the items whose amount is known.
+    std::map<std::string, int> AdAmount;
+    int PiggyCoins = 0;
+    /// The race's prize while it waits to be claimed, else 0.
+    int RacePrize = 0;
+    /// The pass's rewards that are reached and not yet claimed, by item.
+    std::map<std::string, std::int64_t> PassUnclaimed;
+
+    /// Reads the running game's; nothing when it has not loaded.
+    static std::optional<Holdings> Read();
+    std::int64_t EarnedFrom(const std::string& cause, const std::string& item) const;
+};
+
+/// Checks that every grant lands once: that what the player holds of each item is what the ledger accounts for, and
+/// that each cause pays only what it offered, and once: a filled piggy bank, a race's prize, the pass's reached tiers,
+/// a watched rewarded ad. Kills between two reads are no excuse: the read after a relaunch is held to the
+/// one before the kill.
+class GrantWatch {
+public:
+    /// Throws `drive::DriveError` naming the grant that went wrong.
+    void Observe(const Holdings& now);
+    /// A restore or an erase may come: the first read that does not agree with the account starts a new one.
+    void AllowRestore() { _mayRestore = true; }
+    int Restores() const { return _restores; }
+    /// After a stretch of play that was not read action by action, the causes are not held to what they offered before
+    /// it; the ledger still is.
+    void LoseSight() { _last.reset(); }
+
+    /// Grants checked, by cause.
+    const std::map<std::string, int>& Checked() const { return _checked; }
+    std::string Describe() const;
+
+private:
+    void CheckHeld(const Holdings& now);
+    void CheckCauses(const Holdings& last, const Holdings& now);
+
+    void Check(const Holdings& now);
+
+    std::optional<Holdings> _last;
+    bool _mayRestore = false;
+    int _restores = 0;
+    /// What each item held beyond the ledger when the account started: the stock that a fresh install is given.
+    std::map<std::string, std::int64_t> _opening;
+    /// Causes that have paid and whose offer has not yet been seen withdrawn.
+    std::set<std::string> _paid;
+    int _piggyPaid = 0;
+    /// Ads watched and not yet paid for.
+    int _adCredits = 0;
+    std::map<std::string, int> _checked;
+};
+
+} // namespace monkey
