@@ -46,8 +46,13 @@ void BuildNavBar(ui::Node& root, GameMenuViewRefs& refs) {
         AddTab(bar, ActionButton::Home, 0, "icons/home", Key::GameMenu_Home),
         AddTab(bar, ActionButton::ComingSoon, TabWidth, "icons/lock", Key::GameMenu_ComingSoon),
     };
-    refs.ComingSoonObject =
-        widgets::Bubble(bar, Key::GameMenu_ComingSoon, 456).At(Anchor::Top, {TabWidth, 16}, Anchor::Bottom).Hidden();
+    // It keeps the screen's margin and points at its tab from off its middle.
+    constexpr float BubbleWidth = 456;
+    const float bubbleShift = TabWidth + BubbleWidth / 2 - (ui::Canvas::ReferenceSize.x / 2 - space::Margin);
+    auto& bubble = widgets::Bubble(bar, Key::GameMenu_ComingSoon, BubbleWidth);
+    bubble.At(Anchor::Top, {TabWidth - bubbleShift, 16}, Anchor::Bottom).Hidden();
+    bubble.Notch->SetAnchoredX(bubbleShift);
+    refs.ComingSoonObject = bubble;
 }
 
 void BuildGameMenu(ui::Node& root, GameMenuViewRefs& refs) {

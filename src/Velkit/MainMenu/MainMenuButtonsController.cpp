@@ -10,7 +10,7 @@ namespace {
 /// The column hangs from a point on the screen's edge, so that its own position is the same in any window.
 ui::Node& AddSide(ui::Node& root, std::string_view name, Anchor corner, float x) {
     auto& hook = ui::Box(root, name).Size(0).At(corner, {x, -568});
-    return ui::Column(hook, {.Gap = space::Roomy, .Align = Anchor::Top}).Wide(240).At(Anchor::Top);
+    return ui::Column(hook, {.Gap = space::Wide, .Align = Anchor::Top}).Wide(240).At(Anchor::Top);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 constexpr float UpgradeZoom = 1.1f;
 constexpr float ZoomInSeconds = 2;
 constexpr float ZoomBackSeconds = 0.5f;
-constexpr float NightSkyShare = 0.22f;
+constexpr float NightSkyShare = 0.1f;
 
 void BuildMetaPanel(ui::Node& root, MetaViewRefs& refs) {
     root.Stretch();

@@ -3,6 +3,15 @@
 namespace velkit {
 namespace {
 
+void SetLabelSizes(const Node& node, float size) {
+    for (Node* child : node.Children()) {
+        if (auto* button = dynamic_cast<BaseButton*>(child)) {
+            button->Label->SetFontSize(size);
+        }
+        SetLabelSizes(*child, size);
+    }
+}
+
 void BuildGameSettings(ui::Node& root, GameSettingsViewRefs& refs) {
     auto& body = widgets::PopupFrame(root, refs, Key::GameSettings_Heading, {.Gap = space::Roomy});
     auto& list = widgets::SettingsPanel(body, refs);
@@ -19,6 +28,8 @@ void BuildGameSettings(ui::Node& root, GameSettingsViewRefs& refs) {
         widgets::Button(actions, "Restore", Key::GameSettings_RestorePurchase, Surface::Inset, {cell, "icons/replay"});
     refs.DeleteAccountButton =
         widgets::Button(actions, "DeleteData", Key::GameSettings_DeleteAccount, Surface::Inset, {cell, "icons/trash"});
+    // The four speak at one size, whichever of them would fit a larger one.
+    SetLabelSizes(actions, textsize::Caption);
 
     // Far enough apart that the id's fingertip of a touch area does not reach into the version line.
     auto& smallPrint = ui::Column(body, {.Gap = space::Wide});

@@ -61,7 +61,8 @@ BaseIAPOfferButton& TimedIAPOfferButton::Create(Node& parent) {
     return Instantiate<TimedIAPOfferButton, ui::Node>(parent, "LimitedOffer", [](ui::Node& root, auto& button) {
         button.Build(root, "");
         Badge& badge = widgets::TextBadge(*button._offerBtn, {Key::Common_Off, {0}}, UIColor::Red, 60);
-        button._discountPercentage = badge.At(ui::Anchor::Top, {0, 4}, ui::Anchor::Center).Label;
+        // It sits on the disc, clear of the label of the button above.
+        button._discountPercentage = badge.At(ui::Anchor::Top, {0, -10}, ui::Anchor::Center).Label;
     });
 }
 

@@ -78,6 +78,11 @@ void MetaScrollView::Show(const std::any& model) {
     // With a single world there is nothing to scroll.
     const float share = worlds > 1 ? static_cast<float>(inProgress) / static_cast<float>(worlds - 1) : 0;
     BuildRows();
+    // A list shorter than its room stands in the middle of it.
+    ui::RecyclingList& list = *_viewRefs.ScrollRect;
+    ui::Insets padding = list.Padding();
+    padding.Top = std::max((list.Height() - MetaScrollViewItem::Height * static_cast<float>(worlds)) / 2, 0.0f);
+    list.SetPadding(padding);
     // The rows run from the last world down: the one in progress lies `share` of the way up from the bottom.
     _viewRefs.ScrollRect->ReloadData(1 - share);
     const float from = inProgress < 3 ? share + 0.15f : share * 0.7f;
@@ -123,7 +128,7 @@ void MetaScrollView::OnMetaWorldPressed(int worldIndex) {
     }
     const MetaWorldData world = Systems().MetaSystem().GetMetaDataAtIndex(worldIndex);
     const ThemeData& theme = CurrentThemeData();
-    const float share = Systems().ThemeSystem().IsDarkMode() ? 0.22f : 1.0f;
+    const float share = Systems().ThemeSystem().IsDarkMode() ? 0.1f : 1.0f;
     _viewRefs.BgMaterial->SetGradient(
         {Lerp(theme[Role::Sky], world.BgTopColor, share), Lerp(theme[Role::Horizon], world.BgBottomColor, share)});
     PlayCloudAnimation([this, worldIndex] { ShowWorld(worldIndex); });

@@ -23,7 +23,7 @@ void BuildInfo(ui::Node& root, BaseLiveOpsInfoViewRefs& refs) {
     }
     ui::AddImage(*steps[1].Art, "poolparty/float_purple").Size(560, 304).At(0, -80);
     widgets::Stars(*steps[1].Art, 240, true).At(0, 50).SetStars(3);
-    widgets::PoolPrize(*steps[2].Art).Scaled(0.72f);
+    widgets::PoolPrize(*steps[2].Art).Scaled(0.8f);
 }
 
 const ViewTemplate<PoolPartyInfoView> Registration{Views::PoolPartyInfoView, BuildInfo};
