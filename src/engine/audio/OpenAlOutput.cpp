@@ -284,7 +284,8 @@ std::unique_ptr<RecordingAudioOutput> OpenRecordingAudioOutput(int framesPerSeco
 
 std::unique_ptr<AudioOutput> OpenAudioOutput() {
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        if (ALCcontext* context = alcCreateContext(device, nullptr)) {
+        constexpr std::array<ALCint, 3> attributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
             return std::make_unique<OpenAlOutput>(device, context);
         }
         alcCloseDevice(device);

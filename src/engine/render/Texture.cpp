@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +18,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t
         throw std::invalid_argument("The pixels do not fill the rectangle");
     }
     if (!pixels.empty()) {
+        _rowsWritten = std::max(_rowsWritten, y + height);
         _patches.push_back({x, y, width, height, {pixels.begin(), pixels.end()}});
     }
 }

@@ -36,6 +36,8 @@ public:
     Sampling SamplingMode() const { return _sampling; }
     int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
 
+    /// The rows above the lowest write so far; a page that fills from the top needs no more on the GPU.
+    int RowsWritten() const { return _rowsWritten; }
     bool HasPatches() const { return !_patches.empty(); }
     /// For the back end: the writes since the last call.
     std::vector<Patch> TakePatches();
@@ -45,6 +47,7 @@ private:
     int _height;
     Format _format;
     Sampling _sampling;
+    int _rowsWritten = 0;
     std::vector<Patch> _patches;
 };
 

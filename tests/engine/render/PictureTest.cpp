@@ -4,6 +4,7 @@
 #include "engine/render/Simplify.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StageTest.h"
+#include "engine/render/Texture.h"
 #include "engine/window/Screenshot.h"
 
 using namespace engine;
@@ -204,6 +205,54 @@ TEST_F(PictureTest, AroundALitMeshTheFrameLooksAsItDoesWithout) {
     EXPECT_GT(At(40, 40).r, At(40, 40).b + 0.3f) << "the ball";
     for (size_t i = 0; i < around.size(); ++i) {
         EXPECT_TRUE(Shows(int(around[i].x), int(around[i].y), before[i])) << around[i].x << ", " << around[i].y;
+    }
+}
+
+TEST_F(PictureTest, ALitAreaLargerThanIsMultisampledAtOnceIsPaintedWholeBandByBand) {
+    Engine::Current().SetScreenSize({600, 600});
+    View.GetNode().SetPosition({300, 300, -500});
+    View.SetOrthographicSize(300);
+    auto& box = Place<MeshRenderer>({300, 300, 0}, std::make_shared<Mesh>(shapes::Box({560, 560, 20})),
+                                    Material{.Tint = Red, .Gloss = 0});
+    Square({100, 300, -100}, Green, 1);
+    // The whole frame, and then a tall area of its own.
+    for (const float width : {560.0f, 300.0f}) {
+        box.GetNode().SetLocalScale({width / 560, 1, 1});
+        Shoot();
+        for (int y = 24; y <= 576; y += 12) {
+            EXPECT_TRUE(Shows(300, y, Red)) << width << ": " << y;
+        }
+        EXPECT_TRUE(Shows(300, 15, colors::White)) << width;
+        EXPECT_TRUE(Shows(300, 585, colors::White)) << width;
+        EXPECT_TRUE(Shows(100, 300, Green)) << width;
+    }
+}
+
+TEST_F(PictureTest, APageThatTheGpuHoldsInPartKeepsItsPicturesAsItGrows) {
+    const auto page = std::make_shared<Texture>(64, 2048, Texture::Format::Distance);
+    const std::vector<uint8_t> inside(16 * 16, 255);
+    std::vector<GlyphQuad> glyphs;
+    const auto write = [&](int row, float x) {
+        page->Write(0, row, 16, 16, inside);
+        const Vec2 low(x, 80);
+        glyphs.push_back({.Corners = {low, low + Vec2(0, 40), low + Vec2(40, 40), low + Vec2(40, 0)},
+                          .UvTopLeft = Vec2(0, row) / Vec2(64, 2048),
+                          .UvBottomRight = Vec2(16, row + 16) / Vec2(64, 2048),
+                          .Tint = Blue,
+                          .DistanceRange = 10});
+    };
+    Place<Sketch>({}, [&](DrawList& list) { list.DrawGlyphs(*page, glyphs); });
+    write(0, 20);
+    Shoot();
+    EXPECT_TRUE(Shows(40, 100, Blue));
+    // Far down the page, and then at its very bottom.
+    for (const int row : {700, 2032}) {
+        write(row, static_cast<float>(glyphs.size()) * 60 + 20);
+        Shoot();
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            EXPECT_TRUE(Shows(static_cast<int>(i) * 60 + 40, 100, Blue)) << row << ": glyph " << i;
+            EXPECT_TRUE(Shows(static_cast<int>(i) * 60 + 50, 140, colors::White)) << row << ": above glyph " << i;
+        }
     }
 }
 

@@ -48,9 +48,14 @@ PixelRect WholeOf(const Frame& frame) {
     return {0, 0, frame.Width, frame.Height};
 }
 
+constexpr int Step = 128;
+/// The most pixels multisampled at once. A multisampled pixel takes 36 bytes with its depth and its resolved copy
+/// (so 4.5 MiB here), and a popup over a board may have lit meshes over most of the frame: a larger area is painted
+/// in bands of rows.
+constexpr int64_t MostMultisampledPixels = 1 << 17;
+
 /// Offscreen targets grow in steps, and never past the frame.
 int RoomFor(int pixels, int most) {
-    constexpr int Step = 128;
     return std::min((pixels + Step - 1) / Step * Step, most);
 }
 
@@ -128,12 +133,16 @@ void Painter::PaintWithMeshes(const Frame& frame, const PixelRect& lit, unsigned
         Paint(frame, whole, false);
     }
     const int width = RoomFor(area.Width(), whole.Width());
-    const int height = RoomFor(area.Height(), whole.Height());
-    _multisampled.Bind(width, height);
-    Paint(frame, area, true);
-    _plain.Bind(width, height);
-    _multisampled.CopyTo(_plain.Id(), area.Width(), area.Height());
-    _plain.CopyTo(framebuffer, area.Width(), area.Height(), area.Left, area.Bottom);
+    const int most = std::max(static_cast<int>(MostMultisampledPixels / width / Step * Step), Step);
+    const int height = std::min(RoomFor(area.Height(), whole.Height()), most);
+    for (int bottom = area.Bottom; bottom < area.Top; bottom += height) {
+        const PixelRect band{area.Left, bottom, area.Right, std::min(bottom + height, area.Top)};
+        _multisampled.Bind(width, height);
+        Paint(frame, band, true);
+        _plain.Bind(width, height);
+        _multisampled.CopyTo(_plain.Id(), band.Width(), band.Height());
+        _plain.CopyTo(framebuffer, band.Width(), band.Height(), band.Left, band.Bottom);
+    }
 }
 
 void Painter::Paint(const Frame& frame, const PixelRect& area, bool withMeshes) {
@@ -180,7 +189,7 @@ void Painter::PaintBatch(const Batch& batch, const Pass& pass, const PixelRect& 
         _textures.Bind(1, surface.EmissionPicture);
     }
     if (lit || surface.Picture) {
-        _textures.Bind(0, surface.Picture);
+        glUniform2f(program.UvScale, 1, _textures.Bind(0, surface.Picture));
     }
 
     Switch(GL_BLEND, !surface.Opaque || batch.Mask.Enabled);

@@ -29,7 +29,7 @@ private:
 
     Program _programs[ShadingCount][2];
     TextureStore _textures;
-    /// Sized to the lit meshes' area, whose multisampled pixels are resolved into _plain.
+    /// Sized to the lit meshes' area, or to a band of it, whose multisampled pixels are resolved into _plain.
     RenderTarget _plain{RenderTarget::Kind::Plain};
     RenderTarget _multisampled{RenderTarget::Kind::MultisampledWithDepth};
     int _framesWithoutMeshes = 0;

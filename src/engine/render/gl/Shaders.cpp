@@ -15,13 +15,18 @@ layout(location = 2) in vec4 aTint;
 layout(location = 3) in vec4 aExtra;
 uniform mat4 uViewProjection;
 uniform float uPixelsPerUnit;
+uniform vec2 uUvScale;
 out vec2 vUv;
 out vec4 vTint;
 out vec4 vExtra;
 
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
+#if defined(TEXTURED) || defined(GLYPH)
+    vUv = aUv * uUvScale;
+#else
     vUv = aUv;
+#endif
     vTint = aTint;
     vExtra = aExtra;
 #ifdef LINE
@@ -147,6 +152,7 @@ Program CompileProgram(Shading kind, bool masked) {
         .Id = id,
         .ViewProjection = glGetUniformLocation(id, "uViewProjection"),
         .PixelsPerUnit = glGetUniformLocation(id, "uPixelsPerUnit"),
+        .UvScale = glGetUniformLocation(id, "uUvScale"),
         .MaskRect = glGetUniformLocation(id, "uMaskRect"),
         .MaskShape = glGetUniformLocation(id, "uMaskShape"),
         .Emission = glGetUniformLocation(id, "uEmission"),

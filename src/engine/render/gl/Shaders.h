@@ -9,6 +9,8 @@ struct Program {
     unsigned Id = 0;
     int ViewProjection = -1;
     int PixelsPerUnit = -1;
+    /// For the pages of the atlases, which the GPU may hold only in part: see TextureStore::Bind.
+    int UvScale = -1;
     int MaskRect = -1;
     int MaskShape = -1;
     int Emission = -1;
