@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Velkit/Kit.h"
 #include "engine/scene/Node.h"
 
 namespace app {

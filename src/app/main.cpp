@@ -6,6 +6,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/window/Window.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -28,6 +30,9 @@ std::string DataFolder() {
 
 int main() try {
     Probe::Mark("main");
+    // Large blocks (pictures, offscreen frames, the graphics driver's copies) go back to the system when freed.
+    // Left to itself, the allocator raises this bar to the largest block freed so far, and keeps them all.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     Window window({.Title = "Quivarn"});
     Engine engine({.DataFolder = DataFolder(), .ScreenSize = window.PixelSize(), .Seed = std::random_device()()});
     // This claims the data folder, so a second copy of the game stops here.

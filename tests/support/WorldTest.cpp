@@ -37,8 +37,8 @@ void WorldTest::Start(int balance, int world, int object, int progress) {
 
 std::vector<std::string> WorldTest::Order() {
     std::vector<std::string> ids;
-    for (const MetaWorldTemplate& world : Meta().WorldsList()) {
-        ids.push_back(world.WorldData.MetaWorldId);
+    for (const MetaWorldData& world : Meta().WorldDataList()) {
+        ids.push_back(world.MetaWorldId);
     }
     return ids;
 }

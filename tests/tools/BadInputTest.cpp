@@ -51,5 +51,46 @@ TEST(BadInputTest, TheGameCopesWithASampleOfDamagedData) {
     }
 }
 
+/// What a level earns or resets may change when a level is damaged; what it does not must still be kept, and a loss of
+/// it is caught whatever the damage was.
+TEST(BadInputTest, KnowsWhatALevelDrivesAndStillCatchesALoss) {
+    const LogCapture quiet;
+    Harness harness;
+    const auto& driven = harness.DrivenByLevel();
+    EXPECT_TRUE(driven.contains("AvatarSelectionData"));
+    for (const char* kept : {"Coins", "InAppRecords", "HintInventory", "AdsRemoved", "Username"}) {
+        EXPECT_FALSE(driven.contains(kept)) << kept;
+    }
+
+    harness.AfterStart = [](drive::Player& game) { game.Set("HintInventory", Json(0)); };
+    int held = 0;
+    for (const Target target : EnumValues<Target>()) {
+        for (std::uint64_t seed = 0; seed < 3; ++seed) {
+            const Outcome outcome = harness.Run(target, seed);
+            if (!outcome.Touched.contains("HintInventory")) {
+                ++held;
+                EXPECT_NE(outcome.Failure.find("lost state: HintInventory went from"), std::string::npos)
+                    << NameOf(target) << " " << seed << ": " << outcome.Damage << " => " << outcome.Failure;
+            }
+        }
+    }
+    // Most cases damage something far from the boosters, so the planted loss is looked for in them.
+    EXPECT_GE(held, 6);
+}
+
+/// A payload that asks for a later build stops the game for the update: that is the game working, not a failure.
+TEST(BadInputTest, AnUpdateThatAPayloadAsksForIsNoFailure) {
+    const LogCapture quiet;
+    Harness harness;
+    for (const auto& [seed, version] : {std::pair<std::uint64_t, const char*>{40294, R"("Version":"1.0.1.0")"},
+                                        {15790, R"("Version":"73")"},
+                                        {106574, R"("Version":"")"}}) {
+        const Outcome outcome = harness.Run(Target::Remote, seed);
+        EXPECT_NE(outcome.Damage.find("Build_Version"), std::string::npos) << seed;
+        EXPECT_NE(outcome.Damage.find(version), std::string::npos) << outcome.Damage;
+        EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    }
+}
+
 } // namespace
 } // namespace badinput

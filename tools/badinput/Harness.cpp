@@ -1,6 +1,7 @@
 #include "badinput/Harness.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "Velkit/Variables/Database.h"
@@ -24,6 +25,10 @@ constexpr const char* PlayerId = "damaged-player";
 constexpr int TemplateLevels = 36;
 constexpr float SettleSeconds = 1;
 const char* const Collections[] = {"UserState", "IAPRecords", "Others"};
+/// The entries that say how far the player is; the rest of the level's area follows them.
+const char* const LevelKeys[] = {"CurrentLevel", "PreDefinedLevel", "UserStateLastSavingLevel"};
+/// Past everything that a level unlocks.
+constexpr int FarLevel = 10'000;
 /// The local cloud's own table, written directly so that a document can hold text that is not JSON.
 constexpr const char* DocumentSchema = "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT "
                                        "NULL, fields TEXT NOT NULL, PRIMARY KEY (collection, id))";
@@ -93,6 +98,8 @@ void Harness::MakeTemplate() {
     const auto plain = StartUndamaged([](Player&) {});
     const auto restored =
         StartUndamaged([this](Player& game) { WriteDocuments(game.Options.DataFolder, DocumentTexts()); });
+    _drivenByLevel = ChangedByLevel(0, plain, restored);
+    _drivenByLevel.merge(ChangedByLevel(FarLevel, plain, restored));
     for (const auto& [key, saved] : _saved) {
         if (plain.at(key) == saved.Value) {
             _stable.insert(key);
@@ -118,6 +125,33 @@ std::map<std::string, Json> Harness::StartUndamaged(const std::function<void(Pla
         values[key] = game.Get(key);
     }
     return values;
+}
+
+std::set<std::string> Harness::ChangedByLevel(int level, const std::map<std::string, Json>& plain,
+                                              const std::map<std::string, Json>& restored) const {
+    const auto saved = StartUndamaged([&](Player& game) {
+        const Engine engine(game.Options);
+        for (const char* key : LevelKeys) {
+            Preferences().SetInt(key, level);
+        }
+        Preferences().Commit();
+    });
+    const auto synced = StartUndamaged([&](Player& game) {
+        auto texts = DocumentTexts();
+        Json userState = Json::Parse(texts.at("UserState"));
+        for (const char* key : LevelKeys) {
+            userState[key] = level;
+        }
+        texts["UserState"] = userState.Dump();
+        WriteDocuments(game.Options.DataFolder, texts);
+    });
+    std::set<std::string> changed;
+    for (const std::string& key : _keys) {
+        if (saved.at(key) != plain.at(key) || synced.at(key) != restored.at(key)) {
+            changed.insert(key);
+        }
+    }
+    return changed;
 }
 
 std::map<std::string, std::string> Harness::DocumentTexts() const {
@@ -148,6 +182,9 @@ void Harness::TouchArea(const std::string& key, std::set<std::string>& touched) 
             touched.insert(other);
         }
     }
+    if (found->second.Area == "Level" || std::ranges::find(LevelKeys, key) != std::end(LevelKeys)) {
+        touched.insert(_drivenByLevel.begin(), _drivenByLevel.end());
+    }
 }
 
 std::string Harness::Compare(const Player& game, const std::set<std::string>& stable,
@@ -166,6 +203,25 @@ std::string Harness::Compare(const Player& game, const std::set<std::string>& st
         }
     }
     return changes;
+}
+
+bool Harness::StopsForUpdate(const Player& game, const std::pair<std::string, std::string>& sent,
+                             std::string& failure) {
+    if (!game.IsOpen(Views::ForceUpdateGame)) {
+        return false;
+    }
+    const std::optional<Json> payload = Json::TryParse(sent.second);
+    const Json* version = payload && payload->IsObject() ? payload->Find("Version") : nullptr;
+    try {
+        if (sent.first == "Build_Version" && version && version->IsString() &&
+            !ForceUpdateSystem::IsUpdated(version->AsString())) {
+            return true;
+        }
+    } catch (const std::exception&) {
+        // Not a version: it can ask for no update.
+    }
+    failure = "the game stopped for an update that nothing asked for";
+    return true;
 }
 
 bool Harness::PlayBoard(Player& game) {
@@ -212,14 +268,15 @@ void Harness::TourHome(Player& game) {
 }
 
 std::string Harness::DamageRemote(Player& game, Mutator& mutator, std::set<std::string>& touched,
-                                  std::optional<std::pair<std::string, std::string>>& later) {
+                                  std::pair<std::string, std::string>& sent, bool& isLater) {
     const std::string& topic = _topics.at(mutator.Below(_topics.size()));
     touched.insert("RemoteConfig");
     const std::string payload = mutator.DamageText(_topicDefaults.at(topic));
     const std::string how = fmt::format("{} ({}{}): {}", topic, mutator.What,
                                         mutator.Where.empty() ? "" : " under " + mutator.Where, Shorten(payload));
-    if (mutator.OneIn(2)) {
-        later.emplace(topic, payload);
+    sent = {topic, payload};
+    isLater = mutator.OneIn(2);
+    if (isLater) {
         return "during play, " + how;
     }
     game.Remote(topic, payload);
@@ -332,14 +389,15 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
     Player game;
     Prepare(game, data.Path());
     std::set<std::string> touched;
-    std::optional<std::pair<std::string, std::string>> later;
+    std::pair<std::string, std::string> sent;
+    bool isLater = false;
     const auto fail = [&](std::string_view what) {
         outcome.Failure += fmt::format("{}{}", outcome.Failure.empty() ? "" : "; ", what);
     };
     try {
         switch (target) {
         case Target::Remote:
-            outcome.Damage = DamageRemote(game, mutator, touched, later);
+            outcome.Damage = DamageRemote(game, mutator, touched, sent, isLater);
             break;
         case Target::Variable:
             outcome.Damage = DamageVariable(game, mutator, touched);
@@ -353,15 +411,34 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
         }
         game.Launch();
         game.Wait(SettleSeconds);
+        if (AfterStart) {
+            AfterStart(game);
+        }
+        outcome.Touched = touched;
         const auto& stable = target == Target::Document ? _stableAfterRestore : _stable;
         if (const std::string changes = Compare(game, stable, touched); !changes.empty()) {
             fail("lost state: " + changes);
         }
         // A player without lives cannot play, rightly: the game need only start again.
         const bool hasLives = game.Get("LivesCount").AsInt() > 0 || game.Get("IsInfiniteLivesActive") == Json(1);
-        if (hasLives && later) {
+        // A payload that asks for a later build stops the game for the update, as it should; nothing is left to play.
+        std::string updateFailure;
+        if (StopsForUpdate(game, sent, updateFailure)) {
+            if (!updateFailure.empty()) {
+                fail(updateFailure);
+            }
+            return outcome;
+        }
+        if (hasLives && isLater) {
             game.ReachBoard();
-            game.Remote(later->first, later->second);
+            game.Remote(sent.first, sent.second);
+            game.Step();
+            if (StopsForUpdate(game, sent, updateFailure)) {
+                if (!updateFailure.empty()) {
+                    fail(updateFailure);
+                }
+                return outcome;
+            }
         }
         if (hasLives && !PlayBoard(game)) {
             if (target == Target::Level) {

@@ -20,6 +20,8 @@ struct Outcome {
     std::string Failure;
     /// The damaged board left no arrow free, so the level could only be lost.
     bool IsDeadlocked = false;
+    /// The saved entries the damage may rightly change: these are not held to their old values.
+    std::set<std::string> Touched;
 };
 
 /// A player a few levels in, and the cases that damage a copy of that player's data before the game starts.
@@ -33,6 +35,11 @@ public:
 
     const std::vector<std::string>& Topics() const { return _topics; }
     const std::vector<std::string>& Keys() const { return _keys; }
+    /// What the levels drive: a damaged level may change these.
+    const std::set<std::string>& DrivenByLevel() const { return _drivenByLevel; }
+
+    /// Runs after the damaged start, before the check; a test plants a fault there to see it caught.
+    std::function<void(drive::Player&)> AfterStart;
 
 private:
     struct Saved {
@@ -48,11 +55,14 @@ private:
     /// Each damages the copy in `game`'s data folder or options, and says how; `touched` gathers the keys whose
     /// values may rightly change.
     std::string DamageRemote(drive::Player& game, Mutator& mutator, std::set<std::string>& touched,
-                             std::optional<std::pair<std::string, std::string>>& later);
+                             std::pair<std::string, std::string>& sent, bool& isLater);
     std::string DamageVariable(drive::Player& game, Mutator& mutator, std::set<std::string>& touched);
     std::string DamageDocument(drive::Player& game, Mutator& mutator, std::set<std::string>& touched);
     std::string DamageLevel(drive::Player& game, Mutator& mutator);
     void TouchArea(const std::string& key, std::set<std::string>& touched) const;
+    /// The keys that a start with the level moved to `level`, in the saved entries and in the cloud, changes.
+    std::set<std::string> ChangedByLevel(int level, const std::map<std::string, Json>& plain,
+                                         const std::map<std::string, Json>& restored) const;
 
     /// What differs, among the stable values that the damage did not touch.
     std::string Compare(const drive::Player& game, const std::set<std::string>& stable,
@@ -64,6 +74,9 @@ private:
     std::map<std::string, Json> StartUndamaged(const std::function<void(drive::Player&)>& prepare) const;
     /// Plays the board by taps until it is won or no arrow is free; says whether it was won.
     static bool PlayBoard(drive::Player& game);
+    /// Whether the game stops for an update; fails when it does so without `sent` asking for a later build.
+    static bool StopsForUpdate(const drive::Player& game, const std::pair<std::string, std::string>& sent,
+                               std::string& failure);
     /// Goes home from a won level, and opens and closes each screen there that reads saved or remote data.
     static void TourHome(drive::Player& game);
 
@@ -73,6 +86,9 @@ private:
     /// The values that an undamaged start keeps as they were, without a restore and with one.
     std::set<std::string> _stable;
     std::set<std::string> _stableAfterRestore;
+    /// What a level moved far ahead or back to the start changes by the game's own rules: what it unlocks, and what
+    /// a new level resets. A damaged level that the game accepts may change these too.
+    std::set<std::string> _drivenByLevel;
     /// Where the player's own cloud copy differs from the device, its values: a start that restores it keeps the
     /// state too.
     std::map<std::string, Json> _restored;

@@ -37,6 +37,8 @@ public:
     /// Runs at each launch before the game is made: the place to prepare saved state, services and the device.
     Action BeforeLaunch;
     Action AfterFrame;
+    /// Told of each tap, at the pixel it lands on.
+    std::function<void(Vec2)> OnTap;
 
     // The application
 
@@ -77,6 +79,7 @@ public:
     void TapAt(Vec2 point);
     /// Presses a node by its name, like `Tap`, and lifts the finger after this long.
     void Hold(std::string_view name, float seconds);
+    void HoldAt(Vec2 point, float seconds);
     /// Where a tap on the named node would land, once the node has come to rest.
     Vec2 SteadyPointOf(std::string_view name);
     /// Without `flick` the finger rests before it lifts.

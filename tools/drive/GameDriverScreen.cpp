@@ -1,5 +1,6 @@
 // What the driver sees on screen, and its fingers.
 #include "Velkit/UI/BaseUIViewController.h"
+#include "app/Tappable.h"
 #include "drive/GameDriver.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
@@ -16,9 +17,9 @@ constexpr float TapPatienceSeconds = 6;
 /// the screens set.
 constexpr float SmallestReadableSize = 32;
 
-/// Visits the active part of the interface, leaving out the board's many nodes where it can.
+/// Visits each UI node in the active part of the tree, in tree order; an inactive subtree is passed over whole.
 void ForEachShown(Node& node, const std::function<void(ui::Node&)>& visit) {
-    if (auto* shown = dynamic_cast<ui::Node*>(&node)) {
+    if (auto* shown = ui::Node::Of(&node)) {
         visit(*shown);
     }
     for (Node* child : node.Children()) {
@@ -82,11 +83,6 @@ std::string WhyNotTappable(std::string_view name) {
     return cover ? "a touch there lands on " + cover->Path() : "no touch reaches it";
 }
 
-std::string LabelOf(Node& button) {
-    const auto* view = button.Parent()->FindInParents<BaseUIViewController>();
-    return (view ? view->GetNode().Name() : button.Parent()->Name()) + "/" + button.Name();
-}
-
 /// How many canvas units one unit of the node's own space is.
 float CanvasScaleOf(ui::Node& node) {
     auto* canvas = ui::Canvas::Of(node);
@@ -146,12 +142,13 @@ std::vector<std::string> GameDriver::SmallTouchAreas() const {
             continue;
         }
         if (area.x < Fingertip - 0.5f || area.y < Fingertip - 0.5f) {
-            faults.push_back(fmt::format("{}: {:.0f}x{:.0f}", LabelOf(*button), area.x, area.y));
+            faults.push_back(fmt::format("{}: {:.0f}x{:.0f}", app::ButtonLabel(*button), area.x, area.y));
             continue;
         }
         for (const Vec2& offset : {Vec2(Reach, 0), Vec2(-Reach, 0), Vec2(0, Reach), Vec2(0, -Reach)}) {
             if (ui::Button* other = NeighbourAt(*button, offset)) {
-                faults.push_back(fmt::format("{}: shares its touch area with {}", LabelOf(*button), LabelOf(*other)));
+                faults.push_back(fmt::format("{}: shares its touch area with {}", app::ButtonLabel(*button),
+                                             app::ButtonLabel(*other)));
                 break;
             }
         }
@@ -164,7 +161,10 @@ void GameDriver::Tap(std::string_view name) {
 }
 
 void GameDriver::Hold(std::string_view name, float seconds) {
-    const Vec2 point = SteadyPointOf(name);
+    HoldAt(SteadyPointOf(name), seconds);
+}
+
+void GameDriver::HoldAt(Vec2 point, float seconds) {
     Input::Get().PointerDown(0, point);
     Step();
     Wait(seconds);
@@ -187,6 +187,9 @@ Vec2 GameDriver::SteadyPointOf(std::string_view name) {
 }
 
 void GameDriver::TapAt(Vec2 point) {
+    if (OnTap) {
+        OnTap(point);
+    }
     Input::Get().PointerDown(0, point);
     Step();
     Input::Get().PointerUp(0, point);
@@ -257,7 +260,7 @@ bool GameDriver::CanTap(std::string_view name) const {
 std::vector<std::string> GameDriver::Buttons() const {
     std::vector<std::string> labels;
     for (ui::Button* button : ui::TappableButtons()) {
-        labels.push_back(LabelOf(*button));
+        labels.push_back(app::ButtonLabel(*button));
     }
     return labels;
 }

@@ -1,9 +1,6 @@
 #include "drive/Player.h"
 
-#include "Velkit/Configurations/Systems.h"
-#include "Velkit/GameCamera/CameraSystem.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "app/Tappable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "puzzle/QuivarnController.h"
@@ -11,7 +8,6 @@
 #include "puzzle/arrows/kinds/BombArrow.h"
 #include "puzzle/board/GridController.h"
 #include "puzzle/play/ArrowsController.h"
-#include "puzzle/render/camera/QuivarnCameraController.h"
 
 namespace drive {
 namespace {
@@ -35,24 +31,9 @@ Vec2 ScreenSize() {
     return Vec2(Engine::Current().ScreenSize());
 }
 
-Vec2 OnScreen(Vec3 world) {
-    return Vec2(Systems().CameraSystem().Camera()->WorldToScreen(world));
-}
-
-bool IsInReach(Vec2 point) {
-    return Rect::FromCenter(ScreenSize() * 0.5f, ScreenSize() * 0.98f).Contains(point) && !ui::HitTest(point);
-}
-
 std::vector<std::pair<int, BaseArrow*>> StandingArrows() {
-    std::vector<std::pair<int, BaseArrow*>> standing;
-    if (const auto* board = Board()) {
-        for (const auto& [id, arrow] : board->Arrows()) {
-            if (id == arrow->GetArrowIds().front() && arrow->IsOnBoard() && !arrow->IsMoving()) {
-                standing.emplace_back(id, arrow.Get());
-            }
-        }
-    }
-    return standing;
+    const auto* board = Board();
+    return board ? app::StandingArrows(*board) : std::vector<std::pair<int, BaseArrow*>>{};
 }
 
 puzzle::GridController& Grid() {
@@ -122,12 +103,7 @@ std::vector<Player::ArrowInfo> Player::Arrows() const {
 }
 
 bool Player::IsBoardReady() const {
-    auto* game = puzzle::FindQuivarnController();
-    if (!game || game->IsLevelFailed() || !Blockers().empty() || !Board()->AnyArrowLeftOnBoard()) {
-        return false;
-    }
-    const auto& camera = *game->GameRefs().CameraController;
-    return camera.IsInGamePlay() && !Board()->IsSpawning() && IsInReach(ScreenSize() * 0.5f);
+    return app::FindReadyBoard() != nullptr;
 }
 
 void Player::UntilBoardReady() {
@@ -137,11 +113,11 @@ void Player::UntilBoardReady() {
 void Player::BringIntoReach(Vec3 world) {
     constexpr int MostDrags = 30;
     const Vec2 centre = ScreenSize() * 0.5f;
-    for (int drags = 0; !IsInReach(OnScreen(world)); ++drags) {
-        if (drags == MostDrags || !IsInReach(centre)) {
+    for (int drags = 0; !app::IsInReach(app::ScreenPointOf(world)); ++drags) {
+        if (drags == MostDrags || !app::IsInReach(centre)) {
             throw DriveError(fmt::format("the cell {},{} is out of reach; {}", world.x, world.z, Describe()));
         }
-        const Vec2 pull = glm::clamp(centre - OnScreen(world), -centre * 0.8f, centre * 0.8f);
+        const Vec2 pull = glm::clamp(centre - app::ScreenPointOf(world), -centre * 0.8f, centre * 0.8f);
         Drag(centre, centre + pull);
         Wait(0.4f);
     }
@@ -155,7 +131,7 @@ void Player::TapArrow(int id) {
     }
     const Vec3 head = arrow->GetHeadPosition(id);
     BringIntoReach(head);
-    TapAt(OnScreen(head));
+    TapAt(app::ScreenPointOf(head));
 }
 
 void Player::Blunder() {
@@ -182,7 +158,7 @@ bool Player::MakeMove() {
         if (!arrow->IsInteractable || !arrow->CanExit()) {
             continue;
         }
-        const int rank = IsInReach(OnScreen(arrow->GetHeadPosition(id)));
+        const int rank = app::IsInReach(app::ScreenPointOf(arrow->GetHeadPosition(id)));
         if (rank > bestRank) {
             best = id;
             bestRank = rank;
@@ -223,12 +199,7 @@ bool Player::PressOn() {
     // The world's upgrade screen goes away only once its button has been held until the currency is spent.
     for (ui::Node* button : buttons) {
         if (button->Name() == "Upgrade") {
-            const Vec2 point = ui::FindTapPoint(*button).value();
-            Input::Get().PointerDown(0, point);
-            Step();
-            Wait(HoldSeconds);
-            Input::Get().PointerUp(0, point);
-            Step();
+            HoldAt(ui::FindTapPoint(*button).value(), HoldSeconds);
             return true;
         }
     }

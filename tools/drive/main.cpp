@@ -10,12 +10,14 @@ using namespace drive;
 
 namespace {
 
-constexpr const char* Usage = "usage: drive [--data DIR] [--size WxH] [--seed N] [--window] [--verbose] [SCRIPT]";
+constexpr const char* Usage =
+    "usage: drive [--data DIR] [--size WxH] [--seed N] [--window] [--verbose] [--taps] [SCRIPT]";
 
 struct Flags {
     std::string Script;
     bool ShowsWindow = false;
     bool IsVerbose = false;
+    bool PrintsTaps = false;
 };
 
 Vec2Int ParseSize(std::string_view text) {
@@ -37,6 +39,8 @@ Flags ParseFlags(const std::vector<std::string>& words, EngineOptions& options) 
             flags.ShowsWindow = true;
         } else if (word == "--verbose") {
             flags.IsVerbose = true;
+        } else if (word == "--taps") {
+            flags.PrintsTaps = true;
         } else if (word.starts_with("-") || !std::exchange(flags.Script, word).empty()) {
             throw DriveError(word);
         }
@@ -82,6 +86,16 @@ void Run(const std::vector<std::string>& words) {
         ++frames;
         Invoke(show);
     };
+
+    if (flags.PrintsTaps) {
+        // A replay of the taps on the real game needs their places, counted from the top left as `tap` takes them,
+        // and their times.
+        game.OnTap = [&frames](Vec2 point) {
+            std::cerr << fmt::format("tap {:.0f} {:.0f} at {:.3f}\n", point.x,
+                                     static_cast<float>(Engine::Current().ScreenSize().y) - point.y,
+                                     static_cast<double>(frames) / 60);
+        };
+    }
 
     std::ifstream file(flags.Script);
     if (!flags.Script.empty() && !file) {

@@ -6,7 +6,6 @@
 #include "Velkit/IAPOffers/IAPOfferTriggerContext.h"
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
 #include "Velkit/Theme/ThemeSystem.h"
-#include "Velkit/UI/IUISystem.h"
 #include "Velkit/UI/Widgets.h"
 #include "platform/IAdMediation.h"
 
@@ -48,10 +47,6 @@ void BannerAdCloseButton::OnOffsetChanged(BannerAdCloseButtonData data) {
     _configs.BannerYPosOffsetIOS = data.BannerYPosOffsetIOS;
     _configs.BannerYPosOffsetAndroid = data.BannerYPosOffsetAndroid;
     SetPosition(true);
-}
-
-void BannerAdCloseButton::PurchaseFail() {
-    Systems().UISystem().ShowView({Views::PurchaseFailedView});
 }
 
 BannerAdCloseButton& widgets::BannerCloseButton(Node& parent) {

@@ -29,7 +29,6 @@ public:
 
     /// The grant itself takes the banner and the cross away.
     void PurchaseSucess(const std::vector<GameReward>& /*rewards*/, Vec3 /*position*/) override {}
-    void PurchaseFail() override;
 
     Ref<ui::Node> Container;
     /// The cross.

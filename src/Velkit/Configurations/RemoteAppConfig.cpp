@@ -6,8 +6,7 @@
 namespace velkit {
 
 const AdConfigs& RemoteAppConfig::ActiveConfig() const {
-    const bool isPayer = !Systems().IAPSystem().IAPRecordList().Records.empty();
-    return isPayer ? PayersAdConfigs : NonPayersAdConfigs;
+    return Systems().IAPSystem().IsPayer() ? PayersAdConfigs : NonPayersAdConfigs;
 }
 
 } // namespace velkit

@@ -20,7 +20,8 @@ void BuildGameFloater(ui::Node& root, GameFloaterViewRefs& refs) {
                                       .Radius = 64,
                                       .Border = {4, Color::Hex(0x5B638A)},
                                       .Shadow = {Color::Hex(0x0B0E22, 0.3f), 28, {0, -12}}});
-    refs.FloaterContainer = toast.Named("Floater").Wide(1120).At(0, 240).AsColumn({.Padding = {56, 44, 56, 48}});
+    // Below the middle, where it rises clear of the home's side buttons even on a narrow phone.
+    refs.FloaterContainer = toast.Named("Floater").Wide(1120).At(0, -320).AsColumn({.Padding = {56, 44, 56, 48}});
     refs.Floater = widgets::Paragraph(toast, "", ink::White, textsize::Body);
 }
 

@@ -30,7 +30,7 @@ void BaseBoardFramer::PlaceCamera(float distance) const {
 
 Rect BaseBoardFramer::Margins() const {
     return {{_Configs->BoardMarginLeft, _Configs->BoardMarginBottom},
-            {1.0f - _Configs->BoardMarginRight, 1.0f - _Configs->BoardMarginTop}};
+            {1.0f - _Configs->BoardMarginRight, 1.0f - std::max(_Configs->BoardMarginTop, _topClearance)}};
 }
 
 bool BaseBoardFramer::BoardFitsInView() const {

@@ -15,6 +15,8 @@ public:
     /// Frames a board that reaches from the origin along x and z. Gives the distance or the
     /// orthographic size that it took, or 0 without a camera.
     float PositionCamera(float boardWidth, float boardLength);
+    /// The share of the screen's top that the board keeps clear of, when it is more than the configured margin.
+    void SetTopClearance(float share) { _topClearance = share; }
 
 protected:
     virtual float FitBoard() = 0;
@@ -30,6 +32,7 @@ private:
     Rect Margins() const;
 
     Vec3 _BoardCenter;
+    float _topClearance = 0.0f;
 };
 
 /// For a perspective camera: backs away until the board fits.

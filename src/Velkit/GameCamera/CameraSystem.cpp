@@ -43,6 +43,16 @@ void CameraSystem::InitializeCamera(const CameraRefs& cameraRefs) {
     _boardFramer->Initialize(cameraRefs.Camera, Configs::GameConfigs().CameraSystemConfigs());
 }
 
+void CameraSystem::LoadGame() {
+    _boardFramer->SetTopClearance(0.0f);
+    FrameBoard();
+}
+
+void CameraSystem::KeepClearAtTop(float share) {
+    _boardFramer->SetTopClearance(std::clamp(share, 0.0f, 0.5f));
+    FramingChanged.Fire();
+}
+
 void CameraSystem::FrameBoard() {
     // A shake still running would end on the old position.
     _shake.Kill();

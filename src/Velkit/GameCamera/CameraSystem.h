@@ -25,16 +25,21 @@ public:
     static constexpr const char* RemoteKey = "Camera_Configs";
 
     void PreInitialize() override;
-    void LoadGame() override { FrameBoard(); }
+    void LoadGame() override;
 
     void InitializeCamera(const CameraRefs& cameraRefs);
     /// Places the camera so that the active level's board fills the margins.
     void FrameBoard();
+    /// Keeps the top `share` of the screen clear of the board until the next level loads, for what stands over it
+    /// there (the tutorial's tip). The game's camera frames the board again on `FramingChanged`.
+    void KeepClearAtTop(float share);
     /// The camera over the board; null until a game's scene is bound.
     engine::Camera* Camera() const { return _cameraRefs.Camera.Get(); }
     /// The distance or the orthographic size that the last framing took.
     float CameraDistance() const { return _cameraDistance; }
     void ShakeCamera(CameraShakeType cameraShakeType);
+
+    Signal<> FramingChanged;
 
 private:
     std::unique_ptr<BaseBoardFramer> _boardFramer = std::make_unique<BoardFramerOrtho>();

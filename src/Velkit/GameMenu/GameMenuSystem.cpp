@@ -38,10 +38,6 @@ BaseMainMenuViewSystem& GameMenuSystem::MainMenuSystem() {
     return *_mainMenuSystem;
 }
 
-void GameMenuSystem::SetMainMenu(std::unique_ptr<BaseMainMenuViewSystem> mainMenu) {
-    _mainMenuSystem = std::move(mainMenu);
-}
-
 std::vector<BaseMenuViewSystem*> GameMenuSystem::Menus() const {
     return {_marketSystem.get(), _mainMenuSystem.get()};
 }

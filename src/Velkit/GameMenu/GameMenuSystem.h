@@ -26,8 +26,6 @@ public:
     MarketMainMenuSystem& MarketPage() const { return *_marketSystem; }
     /// The home page that goes with the meta in use. `HomePage()` is short for it.
     BaseMainMenuViewSystem& MainMenuSystem();
-    /// For tools, before the game starts.
-    void SetMainMenu(std::unique_ptr<BaseMainMenuViewSystem> mainMenu);
 
     /// Has the pages show themselves anew, without a module event.
     void LoadPages(LoadHomeContextType contextType);

@@ -36,7 +36,6 @@ public:
     /// Calls back once the store has initialised; never for a product that it does not list.
     void OnFetchProductEvent(const std::string& id, ProductCallback callback);
 
-    const IAPRecordBook& RecordBook() const { return _iAPRecordBook; }
     const velkit::IAPRecordList& IAPRecordList() const { return _iAPRecordBook.IAPRecordList(); }
     std::vector<IAPRecord> GetRecords(const std::vector<std::string>& productIds) const;
     void UpdateRecordStatus(const std::vector<IAPRecord>& records, IAPRecordStatus status);

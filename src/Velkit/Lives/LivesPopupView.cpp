@@ -10,7 +10,6 @@
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
-#include "Velkit/UI/IUISystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 
@@ -157,10 +156,6 @@ void LivesPopupView::AdShown(bool result) {
 void LivesPopupView::PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 position) {
     _viewRefs.Offers->Purchased(rewards, position, Bind(*this, [this] { SetLivesState(); }));
     tween::DelayedCall(WhileShown(), rewards.empty() ? 2.0f : 3.0f, [this] { Close(); });
-}
-
-void LivesPopupView::PurchaseFail() {
-    Systems().UISystem().ShowView({Views::PurchaseFailedView});
 }
 
 void LivesPopupView::PlayAdSmallHeartEffect(int count, const Node& start, Action grant) {

@@ -36,7 +36,6 @@ public:
 
     void Tick() override { SetLivesState(); }
     void PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 position) override;
-    void PurchaseFail() override;
 
 private:
     void Initialize() override;

@@ -1,6 +1,7 @@
 #include "Velkit/Localization/LocalizationSystem.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Localization/Plurals.h"
 #include "Velkit/Typography/ITypographyManager.h"
 
 namespace velkit {
@@ -54,9 +55,9 @@ std::string LocalizationSystem::GetText(LocalizedTextKeys key, std::string_view 
     if (key == LocalizedTextKeys::None) {
         return std::string(fallback);
     }
-    std::string text = LookUp(key, fallback);
+    auto [text, language] = LookUp(key, fallback);
     try {
-        return args.empty() ? text : FormatWith(text, args);
+        return args.empty() ? text : FormatWith(ChoosePluralForms(text, args, language), args);
     } catch (const FormatError& error) {
         Log::Error("[Loc] Format error for key {}: {}", key, error.what());
         return text;
@@ -82,16 +83,16 @@ const std::string* LocalizationSystem::FindText(Language language, LocalizedText
     return table ? table->Find(key) : nullptr;
 }
 
-std::string LocalizationSystem::LookUp(LocalizedTextKeys key, std::string_view fallback) {
+std::pair<std::string, Language> LocalizationSystem::LookUp(LocalizedTextKeys key, std::string_view fallback) {
     if (const std::string* text = FindText(CurrentLanguage(), key)) {
-        return *text;
+        return {*text, CurrentLanguage()};
     }
     Log::Warning("[Loc] Missing in {}: {}", CurrentLanguage(), key);
     if (const std::string* text = FindText(_defaultLanguage, key)) {
-        return *text;
+        return {*text, _defaultLanguage};
     }
     Log::Warning("[Loc] Missing in default too: {}", key);
-    return std::string(fallback);
+    return {std::string(fallback), _defaultLanguage};
 }
 
 } // namespace velkit

@@ -19,7 +19,8 @@ public:
     void LoadLanguage(Language lang);
     void ApplyLanguage();
 
-    /// From the current language's table, else from the default language's, else `fallback`.
+    /// From the current language's table, else from the default language's, else `fallback`. A count's noun is
+    /// written as a choice of forms, "{0} {0|star|stars}" (see `ChoosePluralForms`).
     std::string GetText(LocalizedTextKeys key, std::string_view fallback = {}, const FormatArgs& args = {});
 
     /// Before `Initialize` it is the stored one, so that what shows during loading speaks it too.
@@ -32,7 +33,8 @@ private:
     Language StoredLanguage() const;
     LocalizedTable* FindTable(Language language);
     const std::string* FindText(Language language, LocalizedTextKeys key);
-    std::string LookUp(LocalizedTextKeys key, std::string_view fallback);
+    /// The text, and the language it is written in.
+    std::pair<std::string, Language> LookUp(LocalizedTextKeys key, std::string_view fallback);
 
     Language _defaultLanguage;
     DBInt _dbCurrentLanguage{"CurrentLanguage"};

@@ -396,10 +396,10 @@ NAMED_ENUM(LocalizedTextKeys,
     WorldMeta_Meadow,
     WorldMeta_Beach,
     WorldMeta_Winter,
+    Profile_DefaultName,
     Game_Powerup_RocketName,
     Game_Powerup_ExtraTimeName,
-    Game_StreakInfoView_ZapCount,
-    Game_Revive_OutOfOneStar_Description);
+    Game_StreakInfoView_ZapCount);
 // clang-format on
 
 using Key = LocalizedTextKeys;

@@ -192,10 +192,6 @@ void MarketView::PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 pos
     HideEmptyShelves();
 }
 
-void MarketView::PurchaseFail() {
-    Systems().UISystem().ShowView({Views::PurchaseFailedView});
-}
-
 void MarketView::OnLivesRefilled() {
     _viewRefs.CurrencyView->UpdateCountOnDeduction(Systems().LivesSystem().RefillCost());
 }

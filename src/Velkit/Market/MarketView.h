@@ -58,7 +58,6 @@ public:
     static bool IsFreeDailyGiftAvailable();
 
     void PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 position) override;
-    void PurchaseFail() override;
     void OnLivesRefilled() override;
     void ApplyTheme(ThemeType theme) override;
 

@@ -5,6 +5,7 @@
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Game/IGameSystem.h"
+#include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/Meta/BaseMetaContainer.h"
@@ -33,6 +34,10 @@ void BaseMeta::PlayIfLivesAllow(Action beforeLoad) {
         Invoke(beforeLoad);
         Systems().GameSystem().LoadGame();
     });
+}
+
+int BaseMeta::MaxUnlockedLevel() {
+    return Systems().LevelSystem().MaxUnlockedLevel();
 }
 
 void BaseMeta::ShowInterstitialAd(Action callback) {

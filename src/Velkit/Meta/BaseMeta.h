@@ -50,6 +50,7 @@ public:
     virtual bool CanUpdateMeta() const = 0;
 
     // Worlds
+    /// In the order of play, special worlds included.
     virtual std::vector<MetaWorldData> WorldDataList() const;
     virtual const MetaWorldTemplate& GetCurrentMetaWorld() const;
     virtual int GetMetaInProgress() const;
@@ -70,6 +71,9 @@ public:
 
 protected:
     virtual BaseMetaContainer& CreateContainer(Node& parent) = 0;
+
+    /// The level system's, for the variants that list levels.
+    static int MaxUnlockedLevel();
 
     /// Starts the active level after the chance of an interstitial, with `beforeLoad` run in between.
     /// A player without lives is shown the lives popup instead.

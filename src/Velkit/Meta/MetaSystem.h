@@ -28,9 +28,6 @@ class MetaSystem : public Object, public IMetaSystem, public IModule, public IPr
 public:
     MetaSystem();
 
-    /// For tools, before the game starts.
-    void SetMeta(std::unique_ptr<BaseMeta> meta) { _metaSystem = std::move(meta); }
-
     void PreInitialize() override { _metaSystem->PreInitialize(); }
     void Initialize() override;
     void LoadGame() override { _metaSystem->LoadGame(); }

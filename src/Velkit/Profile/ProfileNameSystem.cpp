@@ -11,17 +11,32 @@ void ProfileNameSystem::Initialize(const velkit::ProfileNameSystemConfig& config
     _nameChangeCost = config.NameChangeCost;
     _username = _dbUsername.GetValue();
     _isNameSet = _dbIsNameSet.GetValue();
+    _isNameChosen = _dbIsNameChosen.GetValue();
+}
+
+std::string ProfileNameSystem::ShownName() const {
+    const bool isDefault = _username.empty() || (!_isNameChosen && _username == DefaultName);
+    return isDefault ? Localized(Key::Profile_DefaultName) : _username;
 }
 
 void ProfileNameSystem::SetName(std::string username) {
     _username = std::move(username);
     _isNameSet = true;
+    _isNameChosen = true;
+    SaveData();
+}
+
+void ProfileNameSystem::SetDefaultName() {
+    _username = DefaultName;
+    _isNameSet = true;
+    _isNameChosen = false;
     SaveData();
 }
 
 void ProfileNameSystem::SaveData() {
     _dbUsername.SetValue(_username);
     _dbIsNameSet.SetValue(_isNameSet);
+    _dbIsNameChosen.SetValue(_isNameChosen);
 }
 
 bool ProfileNameSystem::ValidateName(std::string_view text, TextData& warningText) const {
@@ -39,7 +54,8 @@ bool ProfileNameSystem::ValidateName(std::string_view text, TextData& warningTex
     if (length > _config.MaxNameLength) {
         return refuse({Key::ProfileName_Warning3, {_config.MaxNameLength}});
     }
-    if (text == _username) {
+    // The default is no choice, so a player may still take it as their own.
+    if (text == _username && (_isNameChosen || _username != DefaultName)) {
         return refuse(Key::ProfileName_Warning4);
     }
     warningText = Key::ProfileName_Warning2;

@@ -9,11 +9,19 @@ namespace velkit {
 /// The player's name, and the rules for a new one.
 class ProfileNameSystem {
 public:
+    static constexpr std::string_view DefaultName = "You";
+
     void Initialize(const velkit::ProfileNameSystemConfig& config);
 
     const velkit::ProfileNameSystemConfig& ProfileNameSystemConfig() const { return _config; }
+    /// The name as saved. A player who has chosen none is saved as `DefaultName`.
     const std::string& Username() const { return _username; }
+    /// The name to show: the one the player chose, or the default in the game's language.
+    std::string ShownName() const;
+    /// A name the player typed or picked.
     void SetName(std::string username);
+    /// What a player who closes the naming screen without a name is called.
+    void SetDefaultName();
     void SaveData();
     int NameChangeCost() const { return _nameChangeCost; }
     void SetNameChangeCost(int coins) { _nameChangeCost = coins; }
@@ -31,9 +39,13 @@ public:
 private:
     DBString _dbUsername{"Username"};
     DBBool _dbIsNameSet{"IsNameSet"};
+    /// False for the default name, which is then shown in the game's language. Saves from before it was kept
+    /// read as false, so a saved `DefaultName` counts as the default.
+    DBBool _dbIsNameChosen{"IsNameChosen"};
     velkit::ProfileNameSystemConfig _config;
     std::string _username;
     bool _isNameSet = false;
+    bool _isNameChosen = false;
     int _nameChangeCost = 0;
 };
 

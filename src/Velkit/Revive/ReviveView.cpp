@@ -10,7 +10,6 @@
 #include "Velkit/Revive/ReviveSystem.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
-#include "Velkit/UI/IUISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
@@ -90,14 +89,11 @@ void ReviveView::SetReviveTypeData() {
 
 TextData ReviveView::ReviveMessage(const ReviveTypeViewConfigs& look) const {
     TextData message = look.ReviveMessageTextData;
-    // The stars given back follow the remote settings, and one of them takes the singular.
+    // The stars given back follow the remote settings; the text picks the noun's form for the count.
     const ReviveSystem& revives = Systems().ReviveSystem();
     const ReviveType type = _viewContext.ReviveType;
     const int stars =
         revives.IsFreeReviveAvailable() ? revives.GetReviveRewardOnRv(type) : revives.GetReviveRewardOnCoins(type);
-    if (message.Key == Key::Game_Revive_OutOfStar_Description && stars == 1) {
-        message.Key = Key::Game_Revive_OutOfOneStar_Description;
-    }
     message.SetArgs({stars});
     return message;
 }
@@ -216,10 +212,6 @@ void ReviveView::PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 vie
     if (!rewards.empty()) {
         ReviveOnIAP(3);
     }
-}
-
-void ReviveView::PurchaseFail() {
-    Systems().UISystem().ShowView({Views::PurchaseFailedView});
 }
 
 void ReviveView::ReviveOnIAP(float delay) {

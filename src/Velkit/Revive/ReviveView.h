@@ -57,7 +57,6 @@ public:
     void OnLivesRefilled() override;
     void OnMarketClose() override { UpdateOffers(); }
     void PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 viewPosition) override;
-    void PurchaseFail() override;
 
     void OnHold() override { FadeTo(0, 0.3f); }
     void OnRelease() override { FadeTo(1, 0.2f); }

@@ -17,7 +17,6 @@ public:
     /// Adding a name again replaces its options.
     void AddContainer(std::string name, OptionContainer options);
     void RemoveContainer(const std::string& name);
-    bool HasContainer(const std::string& name) const { return _containers.Contains(name); }
 
     void Show();
     void Hide();

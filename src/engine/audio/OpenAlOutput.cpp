@@ -7,6 +7,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -234,7 +235,52 @@ private:
     OrderedMap<std::string, StreamedClip> _streamed;
 };
 
+class OpenAlRecording final : public RecordingAudioOutput {
+public:
+    OpenAlRecording(ALCdevice* device, ALCcontext* context, int channels, LPALCRENDERSAMPLESSOFT render)
+        : _output(device, context), _device(device), _channels(channels), _render(render) {}
+
+    std::unique_ptr<Voice> MakeVoice(const AudioClip& clip) override { return _output.MakeVoice(clip); }
+
+    std::vector<float> Record(int frames) override {
+        std::vector<float> samples(static_cast<std::size_t>(std::max(frames, 0)) * static_cast<std::size_t>(_channels));
+        _render(_device, samples.data(), std::max(frames, 0));
+        return samples;
+    }
+
+private:
+    OpenAlOutput _output;
+    ALCdevice* _device;
+    int _channels;
+    LPALCRENDERSAMPLESSOFT _render;
+};
+
 } // namespace
+
+std::unique_ptr<RecordingAudioOutput> OpenRecordingAudioOutput(int framesPerSecond, int channels) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") || (channels != 1 && channels != 2)) {
+        return nullptr;
+    }
+    const auto open =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    ALCdevice* device = open && render ? open(nullptr) : nullptr;
+    if (!device) {
+        return nullptr;
+    }
+    const std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                           channels == 1 ? ALC_MONO_SOFT : ALC_STEREO_SOFT,
+                                           ALC_FORMAT_TYPE_SOFT,
+                                           ALC_FLOAT_SOFT,
+                                           ALC_FREQUENCY,
+                                           framesPerSecond,
+                                           0};
+    if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
+        return std::make_unique<OpenAlRecording>(device, context, channels, render);
+    }
+    alcCloseDevice(device);
+    return nullptr;
+}
 
 std::unique_ptr<AudioOutput> OpenAudioOutput() {
     if (ALCdevice* device = alcOpenDevice(nullptr)) {

@@ -117,9 +117,6 @@ int DateTime::Second() const {
 int DateTime::Millisecond() const {
     return int(MillisecondOfDay() % 1000);
 }
-int DateTime::DayOfWeek() const {
-    return int(chrono::weekday(DayOf(_milliseconds)).c_encoding());
-}
 
 DateTime DateTime::Date() const {
     return FromEpochSeconds(DayOf(_milliseconds).time_since_epoch().count() * std::int64_t{86400});

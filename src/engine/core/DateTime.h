@@ -33,8 +33,6 @@ public:
     int Minute() const;
     int Second() const;
     int Millisecond() const;
-    /// 0 for Sunday to 6 for Saturday.
-    int DayOfWeek() const;
     /// Midnight at the start of this day.
     DateTime Date() const;
 

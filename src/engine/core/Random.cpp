@@ -41,13 +41,6 @@ Vec2 Random::InsideUnitCircle() {
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
-Vec3 Random::InsideUnitSphere() {
-    const float angle = Range(0.0f, 2 * Pi);
-    const float height = Range(-1.0f, 1.0f);
-    const float ring = std::sqrt(1 - height * height);
-    return Vec3(ring * std::cos(angle), ring * std::sin(angle), height) * std::cbrt(Value());
-}
-
 Random& Rng() {
     return AppLocal<SharedRandom>().Generator;
 }

@@ -23,7 +23,6 @@ public:
     /// From 0 to 1, both included.
     float Value();
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
 
     template <class List> void Shuffle(List& list) {
         for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i) {

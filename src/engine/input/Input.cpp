@@ -42,10 +42,6 @@ void Input::PressKey(EditKey key) {
     _pendingKeystrokes.push_back({key, {}});
 }
 
-bool Input::HasPendingEvents() const {
-    return !_events.empty() || !_pendingKeystrokes.empty() || _wheelPinch.IsActive();
-}
-
 void Input::BeginFrame() {
     AgeTouches();
     _wheelSteps = 0;

@@ -58,9 +58,6 @@ public:
     void Type(std::string_view utf8);
     void PressKey(EditKey key);
 
-    /// True while something fed has not been shown to the game yet.
-    bool HasPendingEvents() const;
-
 private:
     struct Event {
         enum class Kind { Down, Move, Up, Wheel, Cancel };

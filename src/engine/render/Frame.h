@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,12 @@ struct Vertex {
 /// Screen pixels, from the bottom left.
 struct PixelRect {
     int Left = 0, Bottom = 0, Right = 0, Top = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Top - Bottom; }
+    bool IsEmpty() const { return Right <= Left || Top <= Bottom; }
+    PixelRect Intersection(const PixelRect& other) const;
+    PixelRect Union(const PixelRect& other) const;
 
     bool operator==(const PixelRect&) const = default;
 };
@@ -108,6 +115,9 @@ struct Frame {
 
     void Clear();
     bool HasLitMeshes() const;
+    /// The pixels that lit meshes may cover, which are all that need multisampling and depth; none when no lit
+    /// triangle reaches the screen, and the whole frame when one reaches behind the camera.
+    std::optional<PixelRect> LitArea() const;
     /// Whether showing this after `shown` would change nothing.
     bool LooksLike(const Frame& shown) const;
 };

@@ -22,7 +22,6 @@ struct Curve {
     std::vector<CurveKey> Keys;
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     /// Beyond its ends the curve is flat; with no keys it is 0.
     float Evaluate(float time) const;

@@ -94,10 +94,6 @@ void Kill(const std::string& id, bool complete) {
     KillWhere([&id](const Track& track) { return !id.empty() && track.Options.Id == id; }, complete);
 }
 
-void KillAll() {
-    KillWhere([](const Track&) { return true; }, false);
-}
-
 bool IsTweening(const Object& target) {
     return !AppLocal<Scheduler>().Where(Targets(target)).empty();
 }

@@ -27,14 +27,6 @@ public:
         _parts.insert(place, {start, std::move(part)});
     }
 
-    void Postpone(double seconds) {
-        for (auto& part : _parts) {
-            part.Start += seconds;
-        }
-        _stepStart += seconds;
-        _length += seconds;
-    }
-
 private:
     struct Part {
         double Start = 0;
@@ -136,13 +128,6 @@ Sequence Sequence::AppendInterval(float seconds) const {
     if (auto* timeline = Timeline()) {
         timeline->StartStep();
         timeline->Extend(seconds);
-    }
-    return *this;
-}
-
-Sequence Sequence::PrependInterval(float seconds) const {
-    if (auto* timeline = Timeline()) {
-        timeline->Postpone(std::max(seconds, 0.0f));
     }
     return *this;
 }

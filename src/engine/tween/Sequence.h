@@ -28,9 +28,6 @@ public:
     Sequence Insert(float at, const Playback& part) const;
     Sequence InsertCallback(float at, Action callback) const;
 
-    /// Before everything so far, which moves later.
-    Sequence PrependInterval(float seconds) const;
-
 private:
     /// Null for an empty handle and once the sequence is over.
     SequenceTrack* Timeline() const;

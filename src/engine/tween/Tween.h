@@ -122,7 +122,6 @@ public:
 /// Kills the tweens of a target, or with an id. Parts of sequences are left to their sequence.
 void Kill(const Object& target, bool complete = false);
 void Kill(const std::string& id, bool complete = false);
-void KillAll();
 bool IsTweening(const Object& target);
 /// How many tweens are playing or waiting, for finding leaks.
 int RunningTweenCount();

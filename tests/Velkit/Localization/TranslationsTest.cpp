@@ -1,5 +1,6 @@
 #include "Velkit/Localization/Language.h"
 #include "Velkit/Localization/LocalizationSystem.h"
+#include "Velkit/Localization/Plurals.h"
 #include "engine/core/Utf8.h"
 #include "engine/text/Fonts.h"
 #include "support/EngineTest.h"
@@ -9,15 +10,23 @@ namespace {
 
 using TranslationsTest = EngineTest;
 
+/// The placeholders and the arguments that choose a noun's form ("{0|star|stars}" counts as "{0").
 std::set<std::string> PlaceholdersOf(const std::string& text) {
     std::set<std::string> found;
     for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
-        found.insert(text.substr(open, text.find('}', open) - open));
+        const std::string inside = text.substr(open, text.find('}', open) - open);
+        found.insert(inside.substr(0, inside.find('|')));
     }
     return found;
 }
 
-TEST_F(TranslationsTest, EveryLanguageHasEveryKeyItsPlaceholdersAndAGlyphForEveryLetter) {
+/// Each choice of forms lists as many as the language tells apart.
+void ExpectWholeChoices(Language language, const std::string& text) {
+    FormatArgs counts(9, FormatArg(1));
+    EXPECT_NO_THROW(ChoosePluralForms(text, counts, language)) << NameOf(language) << ": " << text;
+}
+
+TEST_F(TranslationsTest, EveryLanguageHasEveryKeyItsPlaceholdersItsFormsAndAGlyphForEveryLetter) {
     LocalizedTable english(Language::English);
     for (const Language language : EnumValues<Language>()) {
         LocalizedTable table(language);
@@ -28,6 +37,7 @@ TEST_F(TranslationsTest, EveryLanguageHasEveryKeyItsPlaceholdersAndAGlyphForEver
                 continue;
             }
             EXPECT_EQ(PlaceholdersOf(*text), PlaceholdersOf(*english.Find(key))) << *text;
+            ExpectWholeChoices(language, *text);
             for (const char32_t letter : DecodeUtf8(*text)) {
                 EXPECT_TRUE(letter == '\n' || Fonts::Get().Covers(letter)) << *text;
             }

@@ -185,6 +185,28 @@ TEST_F(PictureTest, LitMeshesHideEachOtherByDepthAndFlatThingsCoverThemByOrder) 
     }
 }
 
+TEST_F(PictureTest, AroundALitMeshTheFrameLooksAsItDoesWithout) {
+    // A soft round corner passes through the ball's area, which is painted apart.
+    Place<Sketch>({}, [](DrawList& list) {
+        list.MaskWith({.Bounds = Rect::FromCenter({100, 100}, {160, 160}), .Radius = 40, .Softness = 10});
+        list.FillRect({{0, 0}, {200, 200}}, Blue);
+    });
+    Shoot();
+    // Within the ball's area, but off the ball; and far from it.
+    const std::vector<Vec2> around{{29, 29}, {29, 51}, {51, 29}, {51, 51}, {27, 40}, {40, 27}, {100, 100}, {5, 190}};
+    std::vector<Color> before;
+    for (const Vec2& pixel : around) {
+        before.push_back(At(int(pixel.x), int(pixel.y)));
+    }
+
+    Place<MeshRenderer>({40, 40, 0}, std::make_shared<Mesh>(shapes::Sphere(12)), Material{.Tint = Red, .Gloss = 0});
+    Shoot();
+    EXPECT_GT(At(40, 40).r, At(40, 40).b + 0.3f) << "the ball";
+    for (size_t i = 0; i < around.size(); ++i) {
+        EXPECT_TRUE(Shows(int(around[i].x), int(around[i].y), before[i])) << around[i].x << ", " << around[i].y;
+    }
+}
+
 TEST_F(PictureTest, AMaskedMeshIsGreyUntilItFillsToItsOwnColour) {
     const auto ball = std::make_shared<Mesh>(shapes::Sphere(40));
     auto& lit = Place<MeshRenderer>({50, 100, 0}, ball, Material{.Tint = Red, .Gloss = 0, .Mask = 0});

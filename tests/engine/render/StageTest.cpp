@@ -88,6 +88,35 @@ TEST_F(StageTest, AMeshIsBuiltOnlyWhenDrawnAndOnlyOnce) {
     EXPECT_EQ(builds, 1);
 }
 
+TEST_F(StageTest, OnlyWhatLitMeshesCoverIsLeftToMultisample) {
+    const auto area = [] { return Stage::Get().Record().LitArea(); };
+    // Around the shape by the margin, give or take a pixel of rounding.
+    const auto near = [](std::optional<PixelRect> found, PixelRect expected) {
+        return found && std::abs(found->Left - expected.Left) <= 1 && std::abs(found->Bottom - expected.Bottom) <= 1 &&
+               std::abs(found->Right - expected.Right) <= 1 && std::abs(found->Top - expected.Top) <= 1;
+    };
+    Place<SpriteRenderer>({100, 100, 0}, Sprite(), Vec2(200));
+    auto& unlit =
+        Place<MeshRenderer>({150, 150, 0}, std::make_shared<Mesh>(shapes::Sphere(10)), Material{.Lit = false});
+    EXPECT_EQ(area(), std::nullopt) << "flat things and unlit meshes";
+
+    auto& ball = Place<MeshRenderer>({50, 60, 0}, std::make_shared<Mesh>(shapes::Sphere(10)), Material{});
+    EXPECT_TRUE(near(area(), {38, 48, 62, 72})) << "the ball";
+
+    unlit.SetMaterial({});
+    EXPECT_TRUE(near(area(), {38, 48, 162, 162})) << "both balls";
+
+    ball.GetNode().SetPosition({-100, 60, 0});
+    unlit.GetNode().SetPosition({195, 100, 0});
+    EXPECT_TRUE(near(area(), {183, 88, 200, 112})) << "what is off screen is left out";
+
+    // A rod from behind the camera to in front of it.
+    View.SetOrthographic(false);
+    ball.SetMesh(shapes::Box({4, 4, 400}));
+    ball.GetNode().SetPosition({100, 100, -500});
+    EXPECT_EQ(area(), (PixelRect{0, 0, 200, 200})) << "a mesh behind the camera may cover anything";
+}
+
 TEST_F(StageTest, ASpriteKnowsItsSizeWithoutBeingDrawnAndAMissingOneIsAnError) {
     EXPECT_EQ(Sprite("particles/streak").Size(), Vec2(96, 24));
     EXPECT_FALSE(Sprite(""));

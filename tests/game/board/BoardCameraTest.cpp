@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/GameConfig.h"
 #include "Velkit/GameCamera/CameraConfig.h"
+#include "engine/ui/Canvas.h"
 
 class BoardGestures : public BoardTest {
 protected:
@@ -173,4 +174,26 @@ TEST_F(BoardGestures, ABombOutOfSightIsShownBeforeItBlasts) {
     EXPECT_EQ(Blockers(), Tags{"TargetedPanning"});
     WaitUntil([&] { return Blockers() == Tags{"BombBlast"}; });
     EXPECT_NEAR(Position().x, 39, 1);
+}
+
+TEST_F(BoardGestures, TheTutorialsTipHidesNoArrowOfABoardThatFillsTheScreen) {
+    // Taller than either shape of phone has room for, so that the board reaches from margin to margin.
+    constexpr int Columns = 10;
+    constexpr int Rows = 30;
+    puzzle::QuivarnLevelData level =
+        LevelBuilder(Columns, Rows).Arrow({{1, Rows - 1}, {0, Rows - 1}}).Arrow({{Columns - 2, 0}, {Columns - 1, 0}});
+    level.IsFtueLevel = true;
+    for (const Vec2Int& screen : {Vec2Int{432, 1008}, Vec2Int{768, 1024}}) {
+        Game.Options.ScreenSize = screen;
+        Start(level);
+        Wait(1.5f);
+        ASSERT_TRUE(Game.IsShown("GameplayTutorialView/Tip"));
+        auto& tip =
+            dynamic_cast<ui::Node&>(*Node::Root().FindDescendant("GameplayTutorialView")->FindDescendant("Tip"));
+        const float tipBottom = ui::Canvas::Of(tip)->WorldToScreen(tip.ToWorld(Vec3(tip.LocalRect().Min, 0))).y;
+        const float boardTop = std::max(ScreenOf(0, -0.5f).y, ScreenOf(0, Rows - 0.5f).y);
+        EXPECT_LT(boardTop, tipBottom) << screen.x << "x" << screen.y;
+        EXPECT_GT(std::min(ScreenOf(0, -0.5f).y, ScreenOf(0, Rows - 0.5f).y), 0);
+        Game.Kill();
+    }
 }

@@ -307,6 +307,15 @@ TEST_F(BasicSagaMapTest, TheLevelButtonsInReachClearTheHeaderAndTheFooter) {
             UntilBasicSettled();
             EXPECT_EQ(RaisedBasicLevel(), newest + 1);
             expectClear("after a win");
+            // However far the player drags or flicks it, the column comes to rest on a row.
+            for (const float cells : {0.45f, -1.3f, 0.8f}) {
+                Scroll(cells);
+                Game.Wait(1);
+                expectClear(fmt::format("after a drag by {} rows", cells));
+            }
+            Game.Drag(Point(0.3f, 0.45f), Point(0.3f, 0.6f), 0.08f, true);
+            Game.Wait(3);
+            expectClear("after a flick");
             Game.Kill();
         }
     }

@@ -1,4 +1,5 @@
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Localization/Language.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
 #include "support/GameTest.h"
@@ -53,6 +54,30 @@ TEST_F(ProfileTest, DecliningTheFirstNameStillLeadsBackToAPlayableHome) {
     Game.Tap("ProfileEditPopupView/Close");
     EXPECT_EQ(Profile().Username(), "You");
     Game.Tap("Play");
+}
+
+TEST_F(ProfileTest, TheDefaultNameSpeaksTheGamesLanguageAndATypedOneStaysAsTyped) {
+    const auto showsExactly = [this](std::string_view text) {
+        const std::vector<std::string> texts = Game.Texts();
+        return std::ranges::find(texts, text) != texts.end();
+    };
+    Preset("Coins", 150);
+    Preset("CurrentLanguage", static_cast<int>(Language::German));
+    ArriveAt(9);
+    Game.Tap("ProfileUnlockPopupView/Close");
+    EXPECT_TRUE(showsExactly("Du"));
+    EXPECT_FALSE(showsExactly("You"));
+    EXPECT_EQ(Profile().Username(), "You") << "saved as before";
+
+    Game.Set("CurrentLanguage", static_cast<int>(Language::Japanese));
+    Game.Relaunch();
+    Game.Tap("Profile");
+    EXPECT_TRUE(showsExactly("あなた"));
+
+    Game.Tap("Rename");
+    Game.Type("You");
+    Game.Tap("ProfileNameChangePopupView/Save");
+    EXPECT_TRUE(showsExactly("You")) << "a name the player typed is theirs, whatever it says";
 }
 
 TEST_F(ProfileTest, ANewAssetHoldsHomeUntilItHasFlownIn) {

@@ -4,7 +4,6 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/IAPOffers/IAPOfferTriggerContext.h"
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
-#include "Velkit/UI/IUISystem.h"
 #include "engine/tween/Tweens.h"
 
 namespace velkit {
@@ -49,10 +48,6 @@ void AdConsentFullScreenView::PurchaseSucess(const std::vector<GameReward>& rewa
     _viewRefs.PlayWithAdsButton->SetActive(false);
     tween::DelayedCall(WhileShown(), RewardsSeconds, [this] { HandBack(); });
     _viewRefs.RewardAnimationController->PlayRewardsAnimation(rewards, position);
-}
-
-void AdConsentFullScreenView::PurchaseFail() {
-    Systems().UISystem().ShowView({Views::PurchaseFailedView});
 }
 
 void AdConsentFullScreenView::HandBack() {

@@ -21,7 +21,6 @@ public:
     void Hide() override;
 
     void PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 position) override;
-    void PurchaseFail() override;
 
 private:
     void Initialize() override;

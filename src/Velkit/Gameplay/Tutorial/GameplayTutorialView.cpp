@@ -1,5 +1,7 @@
 #include "Velkit/Gameplay/Tutorial/GameplayTutorialView.h"
 
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/GameCamera/CameraSystem.h"
 #include "Velkit/UI/Widgets.h"
 #include "engine/ui/UiTweens.h"
 
@@ -8,10 +10,12 @@ namespace {
 
 constexpr float TipMoveSeconds = 0.5f;
 constexpr float TipHiddenY = 400;
+/// Between the tip and the board beneath it.
+constexpr float TipBoardGap = 48;
 
 void BuildGameplayTutorial(ui::Node& root, GameplayTutorialViewRefs& refs) {
     auto& content = widgets::FullScreenFrame(root, refs, widgets::Behind::Clear);
-    auto& tip = widgets::AddSlab(content, Surface::Card).Named("Tip").Wide(1120).At(Anchor::Top, {0, -520});
+    auto& tip = widgets::AddSlab(content, Surface::Card).Named("Tip").Wide(1312).At(Anchor::Top, {0, -496});
     tip.AsColumn({.Padding = {56, 64, 56, 60}});
     widgets::TextBadge(tip, Key::GameplayTutorialView_Tip).At(Anchor::Top, {0, 0}, Anchor::Center);
     widgets::Paragraph(tip, Key::Game_GameplayTutorial_Tap, ink::Plain);
@@ -30,7 +34,17 @@ void GameplayTutorialView::Initialize() {
 
 void GameplayTutorialView::Show(const std::any& model) {
     BaseFullScreenView::Show(model);
+    KeepBoardClearOfTip();
     AnimateInTutorialTip();
+}
+
+void GameplayTutorialView::KeepBoardClearOfTip() {
+    ui::Node& screen = *_viewRefs.ContainerRect;
+    screen.UpdateLayout();
+    const float tipBottom = -_tipOriginalPositionY + _viewRefs.TutorialTipTransform->Height() + TipBoardGap;
+    if (screen.Height() > 0) {
+        Systems().CameraSystem().KeepClearAtTop(tipBottom / screen.Height());
+    }
 }
 
 void GameplayTutorialView::ShowHand(int step) {

@@ -24,6 +24,8 @@ public:
 
 private:
     void Initialize() override;
+    /// The board is framed below the tip, so that it hides no arrow.
+    void KeepBoardClearOfTip();
 
     float _tipOriginalPositionY = 0;
     Tween _tipAnimation;

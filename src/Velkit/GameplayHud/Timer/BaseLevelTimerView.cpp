@@ -9,9 +9,10 @@
 namespace velkit {
 
 void BaseLevelTimerView::AddFreezeBar(ui::Node& root) {
-    _freezeTimeBar = widgets::Progress(root, {300, 64}, UIColor::Blue).Named("Freeze").Hidden();
-    _freezeTimeBar->At(Anchor::Center, {440, -130});
-    widgets::Picture(*_freezeTimeBar, "common/booster_timefreeze", 96).At(Anchor::Left, {0, 0}, Anchor::Center);
+    _freezeTimeBar = widgets::Progress(root, {360, 64}, UIColor::Blue).Named("Freeze").Hidden();
+    // Centred under the clock, its picture hanging off the left end.
+    _freezeTimeBar->At(Anchor::Bottom, {24, -36}, Anchor::Top);
+    widgets::Picture(*_freezeTimeBar, "common/booster_timefreeze", 104).At(Anchor::Left, {0, 0}, Anchor::Center);
 }
 
 void BaseLevelTimerView::Initialize() {

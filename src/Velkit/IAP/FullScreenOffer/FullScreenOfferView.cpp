@@ -5,7 +5,6 @@
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
-#include "Velkit/UI/IUISystem.h"
 #include "engine/tween/Tweens.h"
 
 namespace velkit {
@@ -89,7 +88,7 @@ void BaseFullScreenOfferView::PurchaseSucess(const std::vector<GameReward>& rewa
 
 void BaseFullScreenOfferView::PurchaseFail() {
     HideView();
-    Systems().UISystem().ShowView({Views::PurchaseFailedView});
+    IIAPViewContainer::PurchaseFail();
 }
 
 bool BaseFullScreenOfferView::Leave() {

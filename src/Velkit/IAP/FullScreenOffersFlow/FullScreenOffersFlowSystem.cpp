@@ -40,7 +40,7 @@ void FullScreenOffersFlowSystem::PreInitialize() {
 void FullScreenOffersFlowSystem::TakeTrigger() {
     _removeAdsOfferTriggerData = _remoteData->RemoveAdsOfferTriggerData;
     for (const TriggerType type : EnumValues<TriggerType>()) {
-        if (ToLower(NameOf(type)) == ToLower(_remoteData->RemoveAdsOfferTriggerType)) {
+        if (EqualsIgnoringCase(NameOf(type), _remoteData->RemoveAdsOfferTriggerType)) {
             _removeAdsOfferTriggerType = type;
         }
     }

@@ -8,7 +8,6 @@
 #include "Velkit/Module/IModule.h"
 
 #include <memory>
-#include <utility>
 
 namespace velkit {
 
@@ -19,9 +18,6 @@ public:
     LevelGameplayFlowSystem& LevelGameplayFlow() { return _levelGameplayFlow; }
     /// A LevelCompleteStarFlowSystem when the mode has stars.
     BaseLevelCompleteFlowSystem& LevelCompleteFlow();
-    void SetLevelCompleteFlow(std::unique_ptr<BaseLevelCompleteFlowSystem> flow) {
-        _levelCompleteFlow = std::move(flow);
-    }
 
     void LevelStart() override;
     void LevelComplete() override;

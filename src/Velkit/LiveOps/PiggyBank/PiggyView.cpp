@@ -163,10 +163,6 @@ void PiggyView::PurchaseSucess(const std::vector<GameReward>& /*rewards*/, Vec3 
     _prevCoinsInPiggy.SetValue(0);
 }
 
-void PiggyView::PurchaseFail() {
-    Systems().UISystem().ShowView({Views::PurchaseFailedView});
-}
-
 void PiggyView::PlayBreakAnimation(int coinsEarned) {
     const auto flyCoins = [this, coinsEarned] {
         Systems().RewardAnimationSystem().PlayCurrencyAnimation({.Count = coinsEarned, .MaxCoins = 20},

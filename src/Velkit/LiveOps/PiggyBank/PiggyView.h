@@ -50,7 +50,6 @@ public:
     void Show(const std::any& model) override;
 
     void PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 position) override;
-    void PurchaseFail() override;
     Vec2 TutorialPosition() const override { return CentredOn(*_viewRefs.InfoButton); }
     void UseClicked() override;
 

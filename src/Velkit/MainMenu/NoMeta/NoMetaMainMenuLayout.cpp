@@ -32,7 +32,7 @@ CounterDigit& AddDigit(ui::Node& row, const NoMetaMainMenuViewConfigs& configs) 
 
 /// The level's number on a large medal, under its caption.
 void AddLevelMedal(ui::Node& root, NoMetaMainMenuViewRefs& refs) {
-    auto& place = ui::Box(root, "LevelNumber").Size(MedalSize + 200, MedalSize + 420).At(0, 240);
+    auto& place = ui::Box(root, "LevelNumber").Size(MedalSize + 200, MedalSize + 420).At(0, 0);
     widgets::Rays(place, MedalSize + 520).At(0, -60);
     widgets::Headline(place, Key::Common_Level, UIColor::Blue, 150).Size(760, 200).At(0, 420);
 

@@ -28,10 +28,6 @@ StarLevelProgressionSystem& Progression() {
     return Systems().LevelSystem().StarProgression();
 }
 
-int MaxUnlockedLevel() {
-    return Systems().LevelSystem().MaxUnlockedLevel();
-}
-
 bool IsLastLevelPlayed(const SagaZoneData& zone) {
     return Progression().HasPlayedLevel(zone.EndLevel - 1);
 }

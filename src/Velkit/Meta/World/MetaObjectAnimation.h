@@ -33,7 +33,6 @@ public:
     void Completed();
     void CompletedIdle();
 
-    bool IsFilling() const { return _isFilling; }
     /// The last trigger played.
     std::string_view State() const { return _state; }
     void SetTrigger(std::string_view trigger);

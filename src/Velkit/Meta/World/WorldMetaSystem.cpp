@@ -130,9 +130,8 @@ void WorldMetaSystem::ForgetCountersOutOfRange(const MetaWorld& world) {
     if (AllWorldsUnlocked()) {
         return;
     }
-    const bool isSpecial = IsSpecialWorld();
-    DBInt& objectInProgress = isSpecial ? _specialMetaObjectInProgress : _objectInProgress;
-    DBInt& progress = isSpecial ? _specialMetaProgress : _progress;
+    DBInt& objectInProgress = ObjectCounter();
+    DBInt& progress = ProgressCounter();
     const int object = objectInProgress.GetValue();
     // The counters never point past the last object, nor hold an object's whole price: either would leave a world
     // that takes no more gems, or have one object paid for twice.
@@ -174,11 +173,11 @@ bool WorldMetaSystem::IsSpecialWorld() const {
 }
 
 int WorldMetaSystem::GetProgress() const {
-    return IsSpecialWorld() ? _specialMetaProgress.GetValue() : _progress.GetValue();
+    return ProgressCounter().GetValue();
 }
 
 int WorldMetaSystem::GetObjectId() const {
-    return IsSpecialWorld() ? _specialMetaObjectInProgress.GetValue() : _objectInProgress.GetValue();
+    return ObjectCounter().GetValue();
 }
 
 void WorldMetaSystem::StartMetaUpdate() {
@@ -201,9 +200,10 @@ void WorldMetaSystem::UpdateMeta(int progress, int currencyObj) {
     if (Balance() > 0 && !AllWorldsUnlocked()) {
         const int amount = std::min(Balance(), progress);
         Systems().CurrencySystem().DeductCurrency(CurrencyType::MetaCurrency, amount, CurrencySink::World);
-        const bool isSpecial = IsSpecialWorld();
+        DBInt& progressCounter = ProgressCounter();
+        DBInt& objectCounter = ObjectCounter();
         const MetaWorldState state = world->UpdateMeta(amount, currencyObj);
-        (isSpecial ? _specialMetaProgress : _progress).ApplyChange(amount);
+        progressCounter.ApplyChange(amount);
         RefreshProgressBubble(*world);
         if (_upgradeViewHandler) {
             _upgradeViewHandler->SetMetaProgress(world->Progress());
@@ -215,9 +215,8 @@ void WorldMetaSystem::UpdateMeta(int progress, int currencyObj) {
                 _upgradeViewHandler->UnlockNextWorld();
             }
         } else if (state == MetaWorldState::ObjectComplete) {
-            DBInt& objectInProgress = isSpecial ? _specialMetaObjectInProgress : _objectInProgress;
-            (isSpecial ? _specialMetaProgress : _progress).SetValue(0);
-            objectInProgress.SetValue(objectInProgress.GetValue() + 1);
+            progressCounter.SetValue(0);
+            objectCounter.SetValue(objectCounter.GetValue() + 1);
         }
         if (Balance() > 0 && !AllWorldsUnlocked()) {
             return;
@@ -245,13 +244,11 @@ void WorldMetaSystem::RefreshProgressBubble(MetaWorld& world) {
 }
 
 void WorldMetaSystem::SaveWorldCompletion() {
+    ProgressCounter().SetValue(0);
+    ObjectCounter().SetValue(0);
     if (!IsSpecialWorld()) {
-        _progress.SetValue(0);
-        _objectInProgress.SetValue(0);
         return;
     }
-    _specialMetaProgress.SetValue(0);
-    _specialMetaObjectInProgress.SetValue(0);
     SpecialMetaSavedData saved = ReadSavedData();
     for (MetaEntry& entry : saved.SavedData) {
         if (entry.Index == _currentMetaId.GetValue()) {

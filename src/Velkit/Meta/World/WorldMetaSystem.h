@@ -71,8 +71,6 @@ public:
     void SetWorldState(bool state) override;
     void ResetTransform(Node& world, bool state) override;
 
-    /// The order of play, special worlds included.
-    const std::vector<MetaWorldTemplate>& WorldsList() const { return _worldsList; }
     const MetaUpgradeCurrencyAnimation& CurrencyAnimation() const { return _metaCurrencyAnimation; }
     /// Null until a step has needed it.
     MetaProgressBubble* ProgressBubble() const { return _progressBubble.Get(); }
@@ -84,6 +82,11 @@ private:
     /// Saved counters that no object of `world` can hold are logged and taken as never saved.
     void ForgetCountersOutOfRange(const MetaWorld& world);
     bool IsSpecialWorld() const;
+    /// What has been paid into the object being bought, and which object that is. A special world keeps its own.
+    DBInt& ProgressCounter() { return IsSpecialWorld() ? _specialMetaProgress : _progress; }
+    const DBInt& ProgressCounter() const { return IsSpecialWorld() ? _specialMetaProgress : _progress; }
+    DBInt& ObjectCounter() { return IsSpecialWorld() ? _specialMetaObjectInProgress : _objectInProgress; }
+    const DBInt& ObjectCounter() const { return IsSpecialWorld() ? _specialMetaObjectInProgress : _objectInProgress; }
     void SaveWorldCompletion();
     SpecialMetaSavedData ReadSavedData() const;
     void RefreshProgressBubble(MetaWorld& world);

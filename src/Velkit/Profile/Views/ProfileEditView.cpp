@@ -71,7 +71,7 @@ void ProfileEditView::TryUnlockSaveButton() {
 
 void ProfileEditView::ShowName(bool bounce) {
     AdaptiveText& name = *_viewRefs.UsernameText;
-    name.SetText(ProfileSystem::Get().Username());
+    name.SetText(ProfileSystem::Get().Names().ShownName());
     _boopTween.Kill();
     if (bounce) {
         _boopTween = tween::Sequence(name)

@@ -36,8 +36,10 @@ void ProfileUnlockPopupView::InitializeButtons() {
         }
     });
     OnTap(_viewRefs.CloseButton, [this] {
-        TextData unused;
-        _viewRefs.OkButton->TryPerformNameChange("You", unused);
+        ProfileNameSystem& names = ProfileSystem::Get().Names();
+        if (TextData unused; names.ValidateName(ProfileNameSystem::DefaultName, unused)) {
+            names.SetDefaultName();
+        }
         CloseToEditScreen();
     });
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace engine::gl {
@@ -39,6 +40,20 @@ Vec4 Unpack(PackedColor color) {
     return Vec4(color[0], color[1], color[2], color[3]) / 255.0f;
 }
 
+bool IsLit(const Batch& batch) {
+    return batch.Paint.Kind == Shading::Lit;
+}
+
+PixelRect WholeOf(const Frame& frame) {
+    return {0, 0, frame.Width, frame.Height};
+}
+
+/// Offscreen targets grow in steps, and never past the frame.
+int RoomFor(int pixels, int most) {
+    constexpr int Step = 128;
+    return std::min((pixels + Step - 1) / Step * Step, most);
+}
+
 void FlipRows(Bitmap& bitmap) {
     const ptrdiff_t stride = bitmap.Width * 4;
     for (int y = 0; y < bitmap.Height / 2; ++y) {
@@ -63,11 +78,10 @@ Painter::Painter() {
 }
 
 void Painter::PaintWindow(const Frame& frame) {
-    // Everything flat smooths its own edges, so only meshes pay for multisampling and depth.
-    if (frame.HasLitMeshes()) {
+    Prepare(frame);
+    if (const auto lit = frame.LitArea()) {
         _framesWithoutMeshes = 0;
-        PaintOffscreen(frame);
-        _plain.CopyTo(0);
+        PaintWithMeshes(frame, *lit, 0);
         return;
     }
     if (_framesWithoutMeshes < FramesToKeepTargets) {
@@ -77,60 +91,87 @@ void Painter::PaintWindow(const Frame& frame) {
         _multisampled.Release();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Paint(frame);
+    Paint(frame, WholeOf(frame), false);
 }
 
 Bitmap Painter::PaintBitmap(const Frame& frame) {
-    PaintOffscreen(frame);
+    Prepare(frame);
+    RenderTarget picture(RenderTarget::Kind::Plain);
+    picture.Bind(frame.Width, frame.Height);
+    if (const auto lit = frame.LitArea()) {
+        PaintWithMeshes(frame, *lit, picture.Id());
+    } else {
+        Paint(frame, WholeOf(frame), false);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.Id());
     Bitmap bitmap{frame.Width, frame.Height, std::vector<uint8_t>(static_cast<size_t>(frame.Width * frame.Height) * 4)};
     glReadPixels(0, 0, frame.Width, frame.Height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    picture.Release();
     FlipRows(bitmap);
     return bitmap;
 }
 
-void Painter::PaintOffscreen(const Frame& frame) {
-    _plain.Bind(frame.Width, frame.Height);
-    if (!frame.HasLitMeshes()) {
-        Paint(frame);
-        return;
-    }
-    _multisampled.Bind(frame.Width, frame.Height);
-    Paint(frame);
-    _multisampled.CopyTo(_plain.Id());
-}
-
-void Painter::Paint(const Frame& frame) {
+void Painter::Prepare(const Frame& frame) {
     _textures.Sweep();
     Stream(GL_ARRAY_BUFFER, frame.Vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, frame.Indices);
+}
 
+void Painter::PaintWithMeshes(const Frame& frame, const PixelRect& lit, unsigned framebuffer) {
+    // Painting the frame without its meshes and then multisampling only their area takes less memory than
+    // multisampling everything, and less time unless the area is most of the frame.
+    const PixelRect whole = WholeOf(frame);
+    const bool isSmall = int64_t{lit.Width()} * lit.Height() * 4 < int64_t{whole.Width()} * whole.Height() * 3;
+    const PixelRect area = isSmall ? lit : whole;
+    if (isSmall) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        Paint(frame, whole, false);
+    }
+    const int width = RoomFor(area.Width(), whole.Width());
+    const int height = RoomFor(area.Height(), whole.Height());
+    _multisampled.Bind(width, height);
+    Paint(frame, area, true);
+    _plain.Bind(width, height);
+    _multisampled.CopyTo(_plain.Id(), area.Width(), area.Height());
+    _plain.CopyTo(framebuffer, area.Width(), area.Height(), area.Left, area.Bottom);
+}
+
+void Painter::Paint(const Frame& frame, const PixelRect& area, bool withMeshes) {
     const Vec4 background = Unpack(frame.Background);
-    glViewport(0, 0, frame.Width, frame.Height);
+    glViewport(-area.Left, -area.Bottom, frame.Width, frame.Height);
     glClearColor(background.x, background.y, background.z, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
     for (const Pass& pass : frame.Passes) {
         const auto batches = std::span(frame.Batches).subspan(pass.FirstBatch, pass.BatchCount);
-        if (std::ranges::any_of(batches, [](const Batch& batch) { return batch.Paint.Kind == Shading::Lit; })) {
+        if (withMeshes && std::ranges::any_of(batches, IsLit)) {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
         glEnable(GL_SCISSOR_TEST);
         for (const Batch& batch : batches) {
-            PaintBatch(batch, pass);
+            if (withMeshes || !IsLit(batch)) {
+                PaintBatch(batch, pass, area);
+            }
         }
         glDisable(GL_SCISSOR_TEST);
     }
 }
 
-void Painter::PaintBatch(const Batch& batch, const Pass& pass) {
+void Painter::PaintBatch(const Batch& batch, const Pass& pass, const PixelRect& area) {
+    const PixelRect clip = batch.Clip.Intersection(area);
+    if (clip.IsEmpty()) {
+        return;
+    }
     const Surface& surface = batch.Paint;
     const bool lit = surface.Kind == Shading::Lit;
     const Program& program = UseProgram(batch);
     glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, &pass.ViewProjection[0][0]);
     glUniform1f(program.PixelsPerUnit, pass.PixelsPerUnit);
 
+    // Pixels are counted from the area's corner, and masks are placed by them.
     if (const PixelMask& mask = batch.Mask; mask.Enabled) {
-        glUniform4f(program.MaskRect, mask.Center.x, mask.Center.y, mask.HalfSize.x, mask.HalfSize.y);
+        glUniform4f(program.MaskRect, mask.Center.x - static_cast<float>(area.Left),
+                    mask.Center.y - static_cast<float>(area.Bottom), mask.HalfSize.x, mask.HalfSize.y);
         glUniform3f(program.MaskShape, mask.Radius, mask.EdgeWidth, mask.Inverse ? 1.0f : 0.0f);
     }
     if (lit) {
@@ -145,8 +186,7 @@ void Painter::PaintBatch(const Batch& batch, const Pass& pass) {
     Switch(GL_BLEND, !surface.Opaque || batch.Mask.Enabled);
     Switch(GL_DEPTH_TEST, lit);
     Switch(GL_CULL_FACE, lit);
-    const PixelRect& clip = batch.Clip;
-    glScissor(clip.Left, clip.Bottom, clip.Right - clip.Left, clip.Top - clip.Bottom);
+    glScissor(clip.Left - area.Left, clip.Bottom - area.Bottom, clip.Width(), clip.Height());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.FirstIndex * sizeof(uint32_t)));
 }

@@ -18,14 +18,18 @@ public:
     Bitmap PaintBitmap(const Frame& frame);
 
 private:
-    /// Leaves the picture in _plain.
-    void PaintOffscreen(const Frame& frame);
-    void Paint(const Frame& frame);
-    void PaintBatch(const Batch& batch, const Pass& pass);
+    /// Sends what every painting of the frame shares.
+    void Prepare(const Frame& frame);
+    /// Paints the whole frame into a framebuffer the frame's size, multisampling only where its lit meshes are.
+    void PaintWithMeshes(const Frame& frame, const PixelRect& lit, unsigned framebuffer);
+    /// Paints what the frame shows within `area` into the bound framebuffer, whose bottom left it is.
+    void Paint(const Frame& frame, const PixelRect& area, bool withMeshes);
+    void PaintBatch(const Batch& batch, const Pass& pass, const PixelRect& area);
     const Program& UseProgram(const Batch& batch);
 
     Program _programs[ShadingCount][2];
     TextureStore _textures;
+    /// Sized to the lit meshes' area, whose multisampled pixels are resolved into _plain.
     RenderTarget _plain{RenderTarget::Kind::Plain};
     RenderTarget _multisampled{RenderTarget::Kind::MultisampledWithDepth};
     int _framesWithoutMeshes = 0;

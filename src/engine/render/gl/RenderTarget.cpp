@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine::gl {
@@ -16,7 +17,9 @@ constexpr int MostSamples = 4;
 
 void RenderTarget::Bind(int width, int height) {
     const int samples = _kind == Kind::Plain ? 0 : std::clamp(RenderQuality::Active().MeshSamples, 0, MostSamples);
-    if (width == _width && height == _height && samples == _samples) {
+    const bool fits = width <= _width && height <= _height && samples == _samples;
+    if (fits && _framebuffer != 0 &&
+        static_cast<int64_t>(width) * height * 4 >= static_cast<int64_t>(_width) * _height) {
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         return;
     }
@@ -36,10 +39,10 @@ void RenderTarget::Bind(int width, int height) {
     }
 }
 
-void RenderTarget::CopyTo(unsigned framebuffer) const {
+void RenderTarget::CopyTo(unsigned framebuffer, int width, int height, int x, int y) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -9,10 +9,12 @@ public:
 
     explicit RenderTarget(Kind kind) : _kind(kind) {}
 
-    /// Makes it the framebuffer that is drawn to and read from, at this size.
+    /// Makes it the framebuffer that is drawn to and read from, at least this large. One that is larger is kept
+    /// unless it is over four times the area, so that a changing size seldom makes a new one.
     void Bind(int width, int height);
-    /// Copies its pixels to another framebuffer of the same size; 0 is the window.
-    void CopyTo(unsigned framebuffer) const;
+    /// Copies its bottom left `width` by `height` pixels to another framebuffer, there with their bottom left at
+    /// (x, y); 0 is the window. A multisampled one can only copy to the same place.
+    void CopyTo(unsigned framebuffer, int width, int height, int x = 0, int y = 0) const;
     void Release();
 
     unsigned Id() const { return _framebuffer; }

@@ -42,6 +42,7 @@ void QuivarnCameraController::SetupCamera() {
     _limits = CameraLimits::For(Config(), GetNode().Position(), Size(), _grid->GetGridSize());
     SetSize(_limits.FramedSize);
     Engine::Current().ScreenResized.Subscribe(_level, [this] { _isFramingStale = true; });
+    Systems().CameraSystem().FramingChanged.Subscribe(_level, [this] { _isFramingStale = true; });
     if (_limits.FramedSize <= Config().InitialZoomMin) {
         CompleteOpening();
     } else {

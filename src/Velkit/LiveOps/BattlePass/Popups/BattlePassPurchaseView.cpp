@@ -7,7 +7,6 @@
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassView.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
-#include "Velkit/UI/IUISystem.h"
 
 namespace velkit {
 
@@ -68,10 +67,6 @@ void BattlePassPurchaseView::PurchaseSucess(const std::vector<GameReward>&, Vec3
         _battlePassPurchaseListener->BattlePassPurchased();
     }
     Close();
-}
-
-void BattlePassPurchaseView::PurchaseFail() {
-    Systems().UISystem().ShowView({Views::PurchaseFailedView});
 }
 
 void BattlePassPurchaseView::InitializeButtons() {

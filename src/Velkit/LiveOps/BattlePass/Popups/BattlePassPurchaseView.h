@@ -27,7 +27,6 @@ public:
     void Hide() override;
     void Tick() override;
     void PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 position) override;
-    void PurchaseFail() override;
 
 private:
     void InitializeButtons() override;

@@ -45,7 +45,7 @@ ui::Node& widgets::PoolPrize(Node& parent, bool withRipples) {
     PoolMascot(prize, 380).At(-180, 40).PivotAt(Anchor::Bottom);
     ui::AddPanel(prize, {.Tint = Color::Hex(0x9A5B25), .Radius = 8}).Size(28, 240).At(190, 70);
     auto& board = ui::AddImage(prize, "poolparty/prize_board").Size(400, 155).At(190, 210).Turned(-4);
-    Label(board, Key::Common_GrandPrize, {.Size = 46, .Ink = ink::White}).Size(340, 54).At(0, 40);
+    Label(board, Key::Common_GrandPrize, {.Size = 46, .Ink = ink::White}).Size(300, 54).At(0, 40);
     const int amount = Systems().LiveOpsSystem().Get<PoolPartySystem>().TotalReward();
     FaceLabel(board, std::to_string(amount), UIColor::LightOrange, 68).Size(330, 80).At(0, -12);
     Picture(prize, "common/coins_5", 320).At(150, -20);

@@ -40,6 +40,8 @@ public:
     int GetCellViewIndexAtPosition(float offset) const;
     std::vector<BasicSagaGatedLevelButtonView*> ActiveCellViews() const;
 
+    /// The line of a row that its jumps bring to the view's line.
+    float CellOffset() const { return _config.CellOffset; }
     void SnapToLevel(int row, float scrollerOffset);
     Future<> SmoothScrollToLevel(int row, Ease ease, float duration, float scrollerOffset);
 

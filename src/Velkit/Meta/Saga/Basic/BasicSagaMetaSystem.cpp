@@ -9,10 +9,6 @@
 namespace velkit {
 namespace {
 
-int MaxUnlockedLevel() {
-    return Systems().LevelSystem().MaxUnlockedLevel();
-}
-
 BasicSagaMetaConfig LoadSettings() {
     auto config = LoadConfig<BasicSagaMetaConfig>("BasicSagaMeta");
     if (config.LevelsToShowAhead < 1 || config.LevelsToShowBehind < 0) {

@@ -14,7 +14,6 @@ public:
     void Initialize(MetaCurrency& metaCurrency) override;
     void LevelComplete() override;
     bool CanUpdateMeta() const override { return false; }
-    bool CanMoveToNextLevel() const override { return true; }
     /// The level modes record no stars for each level under this meta.
     bool CanSaveProgress() const override { return false; }
     std::deque<Action> MainMenuAnimationsQueue(bool isLevelComplete) override;

@@ -6,17 +6,9 @@
 #include "Velkit/Meta/Saga/Basic/BasicSagaMetaSystem.h"
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedLevelButtonView.h"
 #include "Velkit/Meta/Saga/Map/SagaMapSteps.h"
-#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace velkit {
-namespace {
-
-void NextHomeStep() {
-    Systems().PopupSystem().ExecutePopupsQueue();
-}
-
-} // namespace
 
 BasicSagaMetaView& BasicSagaMetaView::Create(Node& parent, BasicSagaMetaSystem& meta) {
     return Instantiate<BasicSagaMetaView, ui::Node>(parent, "BasicMap", [&](ui::Node& root, BasicSagaMetaView& map) {
@@ -35,6 +27,7 @@ void BasicSagaMetaView::Initialize() {
     const float newestRowTop =
         SagaMapFrame::ClearLine - (static_cast<float>(_metaSystem->LevelsToShowAhead()) - 0.5f) * SagaCellHeight;
     _rowLine = std::max(newestRowTop, 0.0f) / SagaMapFrame::FocusLine * SagaMapFrame::FocusShare;
+    _frame.RowRest->SetLine(_rowLine, _scrollerController->CellOffset());
     // The column goes up no further than to rest its lowest level on the mist, where the road below it fades away,
     // lifted as far as its newest level is, for that level to come up to the clear line.
     ui::Insets padding = _frame.List->Padding();
@@ -69,8 +62,7 @@ void BasicSagaMetaView::AddDummyLevels() {
 }
 
 BasicSagaLevelButtonView* BasicSagaMetaView::LevelView(int level) const {
-    BasicSagaGatedLevelButtonView* cell = _scrollerController->GetCellViewAtLevel(level);
-    return cell ? &cell->LevelView() : nullptr;
+    return LevelViewOf(_scrollerController->GetCellViewAtLevel(level));
 }
 
 void BasicSagaMetaView::Show(const std::any& model) {

@@ -4,14 +4,12 @@
 #include "Velkit/Meta/Saga/Map/SagaMapFrame.h"
 #include "Velkit/UI/Feedback/ButtonImpact.h"
 #include "Velkit/UI/Widgets/Themed.h"
-#include "engine/tween/Tweens.h"
 
 namespace velkit {
 namespace {
 
 /// The gate's bubble is read before the map scrolls away from it.
 constexpr float ReadingSeconds = 1;
-constexpr float GrowSeconds = 0.3f;
 
 /// Whether a cell stands above the map's focus line, so high that a bubble over it would run under the header.
 bool IsAboveFocusLine(const ui::ListCell& cell) {
@@ -102,15 +100,6 @@ void BasicSagaGatedLevelButtonView::OnGateClicked(float delay) {
 void BasicSagaGatedLevelButtonView::OnGateFtue(float /*delay*/) {
     PlayButtonImpact();
     OpenGateInfo();
-}
-
-void BasicSagaGatedLevelButtonView::HideLevelButtonView() {
-    _levelView->GetNode().SetLocalScale(0);
-    _levelView->GetNode().SetActive(true);
-}
-
-Tween BasicSagaGatedLevelButtonView::ShowLevelButtonView(Action onComplete) {
-    return tween::Scale(_levelView->GetNode(), 1, GrowSeconds).Ease(Ease::OutBack).OnComplete(std::move(onComplete));
 }
 
 } // namespace velkit

@@ -35,8 +35,8 @@ public:
     void OnLevelButtonClick() override;
     void OnGateClicked(float delay) override;
     void OnGateFtue(float delay) override;
-    void HideLevelButtonView() override;
-    Tween ShowLevelButtonView(Action onComplete) override;
+    void HideLevelButtonView() override { _levelView->HideForGrowth(); }
+    Tween ShowLevelButtonView(Action onComplete) override { return _levelView->GrowIn(std::move(onComplete)); }
     void GateAnimationPlayed() override {}
 
 private:

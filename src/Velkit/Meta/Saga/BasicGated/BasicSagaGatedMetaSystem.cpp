@@ -15,10 +15,6 @@ namespace {
 /// The levels that the map scrolls on to behind a gate that it opens.
 constexpr int LevelsBehindOpenedGate = 6;
 
-int MaxUnlockedLevel() {
-    return Systems().LevelSystem().MaxUnlockedLevel();
-}
-
 BasicSagaGatedMetaConfig LoadSettings() {
     auto config = LoadConfig<BasicSagaGatedMetaConfig>("BasicSagaGatedMeta");
     config.Validate();

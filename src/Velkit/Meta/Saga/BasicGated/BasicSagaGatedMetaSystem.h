@@ -17,7 +17,6 @@ public:
     void Initialize(MetaCurrency& metaCurrency) override;
     void LevelComplete() override;
     bool CanUpdateMeta() const override { return false; }
-    bool CanMoveToNextLevel() const override { return true; }
     bool CanSaveProgress() const override { return true; }
     std::deque<Action> MainMenuAnimationsQueue(bool isLevelComplete) override;
 

@@ -7,7 +7,6 @@
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaScroller.h"
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaSystem.h"
 #include "Velkit/Meta/Saga/Map/SagaMapSteps.h"
-#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/UI/Feedback/ButtonImpact.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -17,14 +16,6 @@ namespace {
 /// At the top of the list the probe moves up, to cells that cannot be scrolled down to the focus line.
 constexpr float FocusLineAtTop = 1200;
 constexpr float TopPosition = 0.99f;
-
-void NextHomeStep() {
-    Systems().PopupSystem().ExecutePopupsQueue();
-}
-
-BasicSagaLevelButtonView* LevelViewOf(const BasicSagaGatedLevelButtonView* cell) {
-    return cell ? &cell->LevelView() : nullptr;
-}
 
 } // namespace
 
@@ -40,6 +31,7 @@ BasicSagaGatedMetaView& BasicSagaGatedMetaView::Create(Node& parent, BasicSagaGa
 
 void BasicSagaGatedMetaView::Initialize() {
     _scrollerController->Initialize(*this);
+    _frame.RowRest->SetLine(SagaMapFrame::ClearShare, BasicSagaGatedMetaScroller::CellOffset);
     LoadZoneButtons();
     _frame.List->OnScrolled.Subscribe(*this, [this](Vec2 position) { OnScrollValueChanged(position); });
     ResetCanvas();

@@ -4,6 +4,11 @@
 #include "engine/tween/Tweens.h"
 
 namespace velkit {
+namespace {
+
+constexpr float GrowSeconds = 0.3f;
+
+} // namespace
 
 void BaseSagaLevelButtonView::Show(int level, MetaSagaButtonState buttonState) {
     _level = level;
@@ -21,6 +26,15 @@ void BaseSagaLevelButtonView::ResetState() {
     _refs.ParticlesParent->SetActive(false);
     GetNode().SetLocalScale(1);
     GetNode().SetActive(true);
+}
+
+void BaseSagaLevelButtonView::HideForGrowth() {
+    GetNode().SetLocalScale(0);
+    GetNode().SetActive(true);
+}
+
+Tween BaseSagaLevelButtonView::GrowIn(Action onComplete) {
+    return tween::Scale(GetNode(), 1, GrowSeconds).Ease(Ease::OutBack).OnComplete(std::move(onComplete));
 }
 
 void BaseSagaLevelButtonView::SetLevelForAnimation(bool canHaveFillBar) {

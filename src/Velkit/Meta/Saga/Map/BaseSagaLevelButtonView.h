@@ -34,6 +34,10 @@ public:
     void DeactivateLevelButton(bool canAnimate);
     bool IsScaledUp() const { return _isScaledUp; }
 
+    /// Shrinks it to nothing, to grow in when the gate below it opens.
+    void HideForGrowth();
+    Tween GrowIn(Action onComplete);
+
     void ForceSetFillBar(bool state, bool canHaveFillBar) { _refs.FillBar->Set(state, canHaveFillBar); }
     void PlayFillBarAnimation(Action onComplete);
     void AnimateOutFillBar() { _refs.FillBar->AnimateOut(); }

@@ -16,7 +16,7 @@ ui::Node& AddStep(ui::Node& steps, const TextData& caption) {
     if (steps.ChildCount() > 0) {
         PopIn(widgets::Icon(steps, "icons/chevron_down", 110, Role::QuietOnOverlay), steps.ChildCount());
     }
-    auto& step = ui::Column(steps, {.Gap = space::Tight}).Wide(1200);
+    auto& step = ui::Column(steps, {.Gap = space::Snug}).Wide(1200);
     PopIn(step, steps.ChildCount());
     auto& stage = ui::Box(step, "Stage").Size(900, 340);
     widgets::Label(step, caption, {.Size = 80, .Ink = ink::White});
@@ -25,8 +25,10 @@ ui::Node& AddStep(ui::Node& steps, const TextData& caption) {
 
 void BuildGateInfo(ui::Node& root, SagaGateInfoViewRefs& refs) {
     auto& content = widgets::FullScreenFrame(root, refs);
+    // The map's buttons and numbers would show through between the steps.
+    refs.Overlay->SetAlpha(1);
     widgets::Headline(content, Key::SagaGateInfoView_Heading, UIColor::Purple).Size(1240, 200).At(0, 1180);
-    auto& steps = ui::Column(content, {.Gap = space::Roomy}).At(0, 0);
+    auto& steps = ui::Column(content, {.Gap = space::Wide}).At(0, -20);
 
     ui::AddImage(AddStep(steps, Key::Common_BeatLevelInfoStep), "map/board");
     auto& stars = AddStep(steps, Key::SagaGateInfoView_Step2);

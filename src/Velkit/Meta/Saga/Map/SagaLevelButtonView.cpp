@@ -12,7 +12,6 @@ namespace {
 
 /// The gate's bubble is read before the map scrolls away from it.
 constexpr float ReadingSeconds = 1;
-constexpr float GrowSeconds = 0.3f;
 
 } // namespace
 
@@ -77,15 +76,6 @@ void SagaLevelButtonView::ExplainGate(float delay, bool isGateClicked) {
     PlayButtonImpact();
     ShowGateInfoView();
     _scrollerView->ScrollToActiveLevelAndShowInfo(delay + ReadingSeconds, isGateClicked);
-}
-
-void SagaLevelButtonView::HideLevelButtonView() {
-    _levelView->GetNode().SetLocalScale(0);
-    _levelView->GetNode().SetActive(true);
-}
-
-Tween SagaLevelButtonView::ShowLevelButtonView(Action onComplete) {
-    return tween::Scale(_levelView->GetNode(), 1, GrowSeconds).Ease(Ease::OutBack).OnComplete(std::move(onComplete));
 }
 
 } // namespace velkit

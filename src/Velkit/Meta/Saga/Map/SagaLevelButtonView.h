@@ -32,8 +32,8 @@ public:
     void OnLevelButtonClick() override;
     void OnGateClicked(float delay) override { ExplainGate(delay, true); }
     void OnGateFtue(float delay) override { ExplainGate(delay, false); }
-    void HideLevelButtonView() override;
-    Tween ShowLevelButtonView(Action onComplete) override;
+    void HideLevelButtonView() override { _levelView->HideForGrowth(); }
+    Tween ShowLevelButtonView(Action onComplete) override { return _levelView->GrowIn(std::move(onComplete)); }
     void GateAnimationPlayed() override {}
 
 private:

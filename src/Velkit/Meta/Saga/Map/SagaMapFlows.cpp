@@ -6,20 +6,8 @@
 #include "Velkit/Meta/Saga/Map/SagaMapSteps.h"
 #include "Velkit/Meta/Saga/Map/SagaMetaScrollerController.h"
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
-#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 
 namespace velkit {
-namespace {
-
-SagaLevelView* LevelViewOf(const SagaLevelButtonView* cell) {
-    return cell ? &cell->LevelView() : nullptr;
-}
-
-void NextHomeStep() {
-    Systems().PopupSystem().ExecutePopupsQueue();
-}
-
-} // namespace
 
 void SagaMapScrollView::PlayMetaAnimation() {
     const SagaGatedScrollAnimationData& data = _scrollAnimationData;

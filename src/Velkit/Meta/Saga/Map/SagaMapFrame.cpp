@@ -46,11 +46,12 @@ SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
     return frame;
 }
 
-void SagaMapFrame::FitToClearLine() const {
+void SagaMapFrame::FitToClearLine() {
     const float lift = FocusLine - ClearLine;
     BottomMist->Dock(ui::Edge::Bottom, BottomMistHidden + lift + BottomMistFading);
     static_cast<ui::Image*>(BottomMist->Children().front())->Dock(ui::Edge::Bottom, BottomMistHidden + lift);
     static_cast<ui::Image*>(TopMist->Children().back())->Blocking();
+    RowRest = List->Add<SagaRowRest>(*List);
 }
 
 void SagaMapFrame::ApplyTheme(ThemeType theme) const {

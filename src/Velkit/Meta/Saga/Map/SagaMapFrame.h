@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkit/Meta/Saga/Map/SagaRowRest.h"
 #include "Velkit/Meta/Saga/Map/ScrollToCurrentLevelButton.h"
 #include "engine/ui/scroll/RecyclingList.h"
 
@@ -24,13 +25,16 @@ struct SagaMapFrame {
     void ApplyTheme(ThemeType theme) const;
     /// For a map that rests on the clear line: lifts the bottom mist by as much, so that the row below the lowest
     /// one shown in full stays behind the footer, and lets the whole top mist take touches, so that a row half under
-    /// the header takes none.
-    void FitToClearLine() const;
+    /// the header takes none. A list that the player scrolls comes to rest on a row (`RowRest`, whose line the map
+    /// sets), for the same to hold wherever it stops.
+    void FitToClearLine();
 
     Ref<ui::RecyclingList> List;
     Ref<ui::Node> TopMist;
     Ref<ui::Node> BottomMist;
     Ref<ScrollToCurrentLevelButton> ScrollBackButton;
+    /// Only for a map that rests on the clear line.
+    Ref<SagaRowRest> RowRest;
 };
 
 } // namespace velkit

@@ -17,4 +17,12 @@ Future<> PlayMapStep(View* view, Animation animation, Arguments... arguments) {
     return played.GetFuture();
 }
 
+/// The level button of a cell, or null for a cell that is out of view.
+template <class Cell> auto* LevelViewOf(const Cell* cell) {
+    return cell ? &cell->LevelView() : nullptr;
+}
+
+/// Moves the home page's queue on, as every flow of a map does once it is over.
+void NextHomeStep();
+
 } // namespace velkit
