@@ -249,6 +249,8 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
         once(Race);
     }
     if (const auto rewards = paid.find(std::string(Pass)); rewards != paid.end()) {
+        // A win between two reads may reach tiers that are then claimed one by one; the reads cannot tell that from
+        // a tier paid twice.
         if (levelsWon == 0) {
             for (const auto& [item, gain] : rewards->second) {
                 const auto offered = last.PassUnclaimed.find(item);
@@ -257,8 +259,10 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
                                                         offered == last.PassUnclaimed.end() ? 0 : offered->second));
                 }
             }
+            once(Pass);
+        } else {
+            _paid.insert(std::string(Pass));
         }
-        once(Pass);
     }
     if (paid.contains(std::string(Gift))) {
         if (!last.IsGiftOffered) {
