@@ -16,6 +16,8 @@
 #include "drive/Player.h"
 #include "engine/scene/Scenes.h"
 
+#include <limits>
+
 namespace monkey {
 namespace {
 
@@ -172,6 +174,12 @@ void GrantWatch::CheckHeld(const Holdings& now) {
         }
         const auto spent = now.Spent.find(item);
         const std::int64_t beyond = held - earned + (spent == now.Spent.end() ? 0 : spent->second);
+        // A balance stops at the end of its range, and the ledger's counts at theirs, each at its own time.
+        constexpr std::int64_t Most = std::numeric_limits<int>::max();
+        if (held >= Most || earned >= Most || (spent != now.Spent.end() && spent->second >= Most)) {
+            _opening[item] = beyond;
+            continue;
+        }
         const auto [opening, isNew] = _opening.try_emplace(item, beyond);
         if (!isNew && opening->second != beyond) {
             throw drive::DriveError(fmt::format("the player holds {} {}, but the ledger accounts for {}", held, item,
