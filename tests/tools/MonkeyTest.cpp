@@ -32,6 +32,13 @@ TEST_P(ChaosSeedTest, NothingTheMonkeyDoesKeepsThePlayerFromALevelOrTakesWhatIsT
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChaosSeedTest, testing::Values(3, 17, 40, 77));
 
+// Found by seed 540: a hint armed, and tapped twice more before its use landed, was used three times with two in stock.
+TEST_F(MonkeyTest, AHintArmedAgainOnItsWayIsPaidForEachUse) {
+    Game.Options.Seed = 540;
+    Monkey monkey(Game, {.Seed = 540, .Minutes = 4.2, .CheckEverySeconds = 90});
+    EXPECT_NO_THROW(monkey.Run());
+}
+
 TEST_F(MonkeyTest, APurchaseRecordedTwiceIsCaughtAndReportedWithTheCommandThatReplaysIt) {
     const std::string twice = R"({"Records": [{"TransactionID": "t1", "SkuId": "coins", "Status": "RewardClaimed"},
                                               {"TransactionID": "t1", "SkuId": "coins", "Status": "RewardClaimed"}]})";
@@ -76,16 +83,20 @@ struct Read {
     int Coins = 0;
     int Hints = 0;
     std::map<std::string, std::map<std::string, std::int64_t>> Earned;
+    std::map<std::string, std::int64_t> Spent;
     int Piggy = 0;
     int Prize = 0;
     int PassCoins = 0;
     int Ads = 0;
+    bool Gift = false;
+    std::set<std::string> Claimed;
     /// Set before this read: a restore may come.
     bool MayRestore = false;
 
     Holdings Take() const {
         Holdings holdings{.Held = {{"Coin", Coins}, {"Hint", Hints}},
                           .Earned = Earned,
+                          .Spent = Spent,
                           .RewardedAdsWatched = Ads,
                           .AdAmount = {{"Hint", 1}},
                           .PiggyCoins = Piggy,
@@ -93,6 +104,8 @@ struct Read {
         if (PassCoins > 0) {
             holdings.PassUnclaimed["Coin"] = PassCoins;
         }
+        holdings.IsGiftOffered = Gift;
+        holdings.Claimed = Claimed;
         return holdings;
     }
 };
@@ -168,6 +181,32 @@ INSTANTIATE_TEST_SUITE_P(
                     GrantCase{"TwoRewardsForOneAd",
                               {{}, {.Hints = 2, .Earned = Ledger{{"RV", {{"Hint", 2}}}}, .Ads = 1}},
                               "rewards for 2 rewarded ads, of which 1 were watched"},
+                    GrantCase{"APurchaseGranted",
+                              {{}, {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = {"t1"}}},
+                              ""},
+                    // The same purchase, granted again after a kill.
+                    GrantCase{"AShopThatPaysWithoutAPurchase",
+                              {{.Claimed = {"t1"}},
+                               {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = {"t1"}}},
+                              "the shop paid 1000 Coin without a purchase granted"},
+                    GrantCase{"ADailyGiftTakenTwice",
+                              {{.Gift = true},
+                               {.Coins = 50, .Earned = Ledger{{"DailyGift", {{"Coin", 50}}}}, .Gift = true},
+                               {.Coins = 100, .Earned = Ledger{{"DailyGift", {{"Coin", 100}}}}, .Gift = true}},
+                              "DailyGift paid again before its offer was withdrawn"},
+                    GrantCase{"ADailyGiftThatWasNotOffered",
+                              {{}, {.Coins = 50, .Earned = Ledger{{"DailyGift", {{"Coin", 50}}}}}},
+                              "the daily gift paid 50 Coin while it was not offered"},
+                    GrantCase{"ABoosterBoughtWithCoins",
+                              {{.Coins = 300, .Earned = Ledger{{"LevelComplete", {{"Coin", 300}}}}},
+                               {.Coins = 60,
+                                .Hints = 3,
+                                .Earned = Ledger{{"LevelComplete", {{"Coin", 300}}}, {"Coin", {{"Hint", 3}}}},
+                                .Spent = {{"Coin", 240}}}},
+                              ""},
+                    GrantCase{"ABoosterBoughtForNothing",
+                              {{}, {.Hints = 3, .Earned = Ledger{{"Coin", {{"Hint", 3}}}}}},
+                              "3 Hint bought with no coins spent"},
                     GrantCase{"ALedgerThatGoesBackUnasked",
                               {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}, {}},
                               "the ledger forgot the 100 Coin that LevelComplete paid"},

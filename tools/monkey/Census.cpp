@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 
 #include <malloc.h>
+#include <ranges>
 
 namespace monkey {
 namespace {
@@ -16,6 +17,20 @@ int CountNodes(const engine::Node& node) {
         count += CountNodes(*child);
     }
     return count;
+}
+
+/// Deep enough to tell the map from the shop, and a page's parts apart.
+constexpr int PlaceDepth = 6;
+
+void CountPlaces(const engine::Node& node, const std::string& path, int depth, std::map<std::string, int>& places) {
+    if (depth == PlaceDepth) {
+        places[path] += CountNodes(node);
+        return;
+    }
+    ++places[path];
+    for (const engine::Node* child : node.Children()) {
+        CountPlaces(*child, path + "/" + std::string(child->Name()), depth + 1, places);
+    }
 }
 
 } // namespace
@@ -37,6 +52,7 @@ Census Census::Take() {
         const engine::Node* views = canvas ? canvas->Find("Views") : nullptr;
         for (const engine::Node* view : views ? views->Children() : std::vector<engine::Node*>{}) {
             census.Views[std::string(view->Name())] += CountNodes(*view);
+            CountPlaces(*view, std::string(view->Name()), 0, census.Places);
         }
     }
     return census;
@@ -49,24 +65,43 @@ Census::Growth Census::Since(const Census& before) const {
                   .Objects = Objects - before.Objects,
                   .HeapBytes = HeapBytes - before.HeapBytes,
                   .Explained = BoardNodes - before.BoardNodes};
-    std::vector<std::pair<int, std::string>> grown;
-    int inViews = 0;
     for (const auto& [name, nodes] : Views) {
-        const auto then = before.Views.find(name);
-        if (then == before.Views.end()) {
+        if (!before.Views.contains(name)) {
             growth.Explained += nodes;
-        } else if (nodes != then->second) {
-            grown.emplace_back(nodes - then->second, name);
-            inViews += nodes - then->second;
         }
     }
     growth.Nodes -= growth.Explained;
-    grown.emplace_back(growth.Nodes - inViews, "the rest");
-    std::ranges::sort(grown, std::greater{});
-    for (const auto& [nodes, name] : grown) {
-        growth.NodesByPlace[name] = nodes;
-        growth.Where += fmt::format("{}{} {:+}", growth.Where.empty() ? "" : ", ", name, nodes);
+    const auto isNewView = [&](const std::string& place) {
+        return !before.Views.contains(place.substr(0, place.find('/')));
+    };
+    int inViews = 0;
+    std::map<std::string, int> places;
+    for (const auto& [place, nodes] : Places) {
+        const auto then = before.Places.find(place);
+        const int change = nodes - (then == before.Places.end() ? 0 : then->second);
+        if (change != 0 && !isNewView(place)) {
+            places[place] = change;
+            inViews += change;
+        }
     }
+    for (const auto& [place, nodes] : before.Places) {
+        if (!Places.contains(place)) {
+            places[place] = -nodes;
+            inViews -= nodes;
+        }
+    }
+    places["the rest"] = growth.Nodes - inViews;
+    std::vector<std::pair<int, std::string>> grown;
+    for (const auto& [place, nodes] : places) {
+        if (nodes != 0) {
+            grown.emplace_back(nodes, place);
+        }
+    }
+    std::ranges::sort(grown, std::greater{});
+    for (const auto& [nodes, place] : grown | std::views::take(3)) {
+        growth.Where += fmt::format("{}{} {:+}", growth.Where.empty() ? "" : ", ", place, nodes);
+    }
+    growth.NodesByPlace = std::move(places);
     return growth;
 }
 

@@ -17,6 +17,9 @@ struct Census {
     int BoardNodes = 0;
     /// The nodes of each view that the view system keeps, by name.
     std::map<std::string, int> Views;
+    /// The same nodes by where they hang in their view, down to a few levels: each node is counted once, in the
+    /// deepest place above it, and siblings of one name share theirs.
+    std::map<std::string, int> Places;
 
     /// Counts the running game's.
     static Census Take();
@@ -29,9 +32,10 @@ struct Census {
         int Objects = 0;
         long HeapBytes = 0;
         int Explained = 0;
-        /// By view, and "the rest" for what lies outside the views and the board.
+        /// By place in the views that were there before, and "the rest" for what lies outside the views and the
+        /// board.
         std::map<std::string, int> NodesByPlace;
-        /// Where the nodes grew, most first.
+        /// Where the nodes grew most.
         std::string Where;
         std::string Describe() const;
     };

@@ -4,6 +4,7 @@
 #include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/ICurrencySystem.h"
+#include "Velkit/IAPOffers/IAPOffersSystem.h"
 #include "Velkit/Journey/UserJourneySystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
@@ -14,6 +15,8 @@
 #include "app/Launch.h"
 #include "drive/Player.h"
 #include "engine/scene/Scenes.h"
+
+#include <limits>
 
 namespace monkey {
 namespace {
@@ -29,6 +32,10 @@ constexpr std::string_view Piggy = "Piggy";
 constexpr std::string_view Race = "PoolParty";
 constexpr std::string_view Pass = "BattlePass";
 constexpr std::string_view Ad = "RV";
+constexpr std::string_view Gift = "DailyGift";
+constexpr std::string_view Shop = "Market";
+/// Boosters and powerups bought with coins.
+constexpr std::string_view Bought = "Coin";
 
 std::string ListItems(const std::map<std::string, std::int64_t>& items) {
     std::string text;
@@ -57,7 +64,7 @@ std::int64_t Total(const std::map<std::string, std::int64_t>& items) {
 
 } // namespace
 
-std::optional<Holdings> Holdings::Read() {
+std::optional<Holdings> Holdings::Read(const drive::GameDriver& game) {
     if (Scenes::Find(app::MainSceneName) == nullptr) {
         return std::nullopt;
     }
@@ -103,6 +110,18 @@ std::optional<Holdings> Holdings::Read() {
             holdings.PassUnclaimed[std::string(NameOf(reward.RewardType))] += TruncateToInt(reward.Amount);
         }
     }
+    const BaseIAPViewData gift = Systems().IAPOffersSystem().GetFreeDailyOffer();
+    holdings.IsGiftOffered = gift.IsOffer() && gift.TimeLeft <= 0;
+    const Json saved = game.Get("InAppRecords");
+    const auto records = saved.IsString() ? Json::TryParse(saved.AsString()) : std::nullopt;
+    const Json* list = records && records->IsObject() ? records->Find("Records") : nullptr;
+    for (const Json& record : list && list->IsArray() ? list->AsArray() : Json::Array{}) {
+        const Json* id = record.IsObject() ? record.Find("TransactionID") : nullptr;
+        const Json* status = record.IsObject() ? record.Find("Status") : nullptr;
+        if (id && id->IsString() && status && status->IsString() && status->AsString() == "RewardClaimed") {
+            holdings.Claimed.insert(id->AsString());
+        }
+    }
     return holdings;
 }
 
@@ -119,7 +138,7 @@ void GrantWatch::Observe(const Holdings& now) {
     try {
         Check(now);
     } catch (const drive::DriveError&) {
-        if (!std::exchange(_mayRestore, false)) {
+        if (std::exchange(_readsToRestore, 0) == 0 && !std::exchange(_isRestorePending, false)) {
             throw;
         }
         // The restored state keeps its own account, which must hold from here on.
@@ -128,6 +147,7 @@ void GrantWatch::Observe(const Holdings& now) {
         _opening.clear();
         Check(now);
     }
+    _readsToRestore = std::max(0, _readsToRestore - 1);
     _last = now;
 }
 
@@ -154,6 +174,12 @@ void GrantWatch::CheckHeld(const Holdings& now) {
         }
         const auto spent = now.Spent.find(item);
         const std::int64_t beyond = held - earned + (spent == now.Spent.end() ? 0 : spent->second);
+        // A balance stops at the end of its range, and the ledger's counts at theirs, each at its own time.
+        constexpr std::int64_t Most = std::numeric_limits<int>::max();
+        if (held >= Most || earned >= Most || (spent != now.Spent.end() && spent->second >= Most)) {
+            _opening[item] = beyond;
+            continue;
+        }
         const auto [opening, isNew] = _opening.try_emplace(item, beyond);
         if (!isNew && opening->second != beyond) {
             throw drive::DriveError(fmt::format("the player holds {} {}, but the ledger accounts for {}", held, item,
@@ -205,6 +231,9 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
     if (Total(now.PassUnclaimed) == 0 || Total(now.PassUnclaimed) < Total(last.PassUnclaimed)) {
         _paid.erase(std::string(Pass));
     }
+    if (!now.IsGiftOffered) {
+        _paid.erase(std::string(Gift));
+    }
     const auto once = [&](std::string_view cause) {
         if (!_paid.insert(std::string(cause)).second) {
             throw drive::DriveError(fmt::format("{} paid again before its offer was withdrawn: {}", cause,
@@ -228,6 +257,8 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
         once(Race);
     }
     if (const auto rewards = paid.find(std::string(Pass)); rewards != paid.end()) {
+        // A win between two reads may reach tiers that are then claimed one by one; the reads cannot tell that from
+        // a tier paid twice.
         if (levelsWon == 0) {
             for (const auto& [item, gain] : rewards->second) {
                 const auto offered = last.PassUnclaimed.find(item);
@@ -236,8 +267,29 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
                                                         offered == last.PassUnclaimed.end() ? 0 : offered->second));
                 }
             }
+            once(Pass);
+        } else {
+            _paid.insert(std::string(Pass));
         }
-        once(Pass);
+    }
+    if (paid.contains(std::string(Gift))) {
+        if (!last.IsGiftOffered) {
+            throw drive::DriveError(
+                fmt::format("the daily gift paid {} while it was not offered", ListItems(paid.at(std::string(Gift)))));
+        }
+        once(Gift);
+    }
+    if (paid.contains(std::string(Shop)) &&
+        std::ranges::all_of(now.Claimed, [&](const std::string& id) { return last.Claimed.contains(id); })) {
+        throw drive::DriveError(
+            fmt::format("the shop paid {} without a purchase granted", ListItems(paid.at(std::string(Shop)))));
+    }
+    const auto spentCoins = [](const Holdings& holdings) {
+        const auto coins = holdings.Spent.find("Coin");
+        return coins == holdings.Spent.end() ? 0 : coins->second;
+    };
+    if (paid.contains(std::string(Bought)) && spentCoins(now) <= spentCoins(last)) {
+        throw drive::DriveError(fmt::format("{} bought with no coins spent", ListItems(paid.at(std::string(Bought)))));
     }
     // Each watched ad pays once, and a skipped or failed one not at all; the reward may come a little after the ad.
     _adCredits += std::max(0, now.RewardedAdsWatched - last.RewardedAdsWatched);

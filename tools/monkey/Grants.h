@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drive/GameDriver.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -27,22 +29,28 @@ struct Holdings {
     int RacePrize = 0;
     /// The pass's rewards that are reached and not yet claimed, by item.
     std::map<std::string, std::int64_t> PassUnclaimed;
+    bool IsGiftOffered = false;
+    /// The store's transactions whose rewards were granted.
+    std::set<std::string> Claimed;
 
     /// Reads the running game's; nothing when it has not loaded.
-    static std::optional<Holdings> Read();
+    static std::optional<Holdings> Read(const drive::GameDriver& game);
     std::int64_t EarnedFrom(const std::string& cause, const std::string& item) const;
 };
 
 /// Checks that every grant lands once: that what the player holds of each item is what the ledger accounts for, and
 /// that each cause pays only what it offered, and once: a filled piggy bank, a race's prize, the pass's reached tiers,
-/// a watched rewarded ad. Kills between two reads are no excuse: the read after a relaunch is held to the
-/// one before the kill.
+/// the daily gift, a purchase, a watched rewarded ad. Kills between two reads are no excuse: the read after a relaunch
+/// is held to the one before the kill.
 class GrantWatch {
 public:
     /// Throws `drive::DriveError` naming the grant that went wrong.
     void Observe(const Holdings& now);
-    /// A restore or an erase may come: the first read that does not agree with the account starts a new one.
-    void AllowRestore() { _mayRestore = true; }
+    /// A restore or an erase has been offered: the first of the next few reads that does not agree with the account
+    /// starts a new one.
+    void AllowRestore() { _readsToRestore = ReadsToRestore; }
+    /// Another device saved more progress, which the game restores once it finds it, whenever that is.
+    void ExpectRestore() { _isRestorePending = true; }
     int Restores() const { return _restores; }
     /// After a stretch of play that was not read action by action, the causes are not held to what they offered before
     /// it; the ledger still is.
@@ -59,7 +67,10 @@ private:
     void Check(const Holdings& now);
 
     std::optional<Holdings> _last;
-    bool _mayRestore = false;
+    /// A restore lands within a few actions of its offer, or of the launch that finds it.
+    static constexpr int ReadsToRestore = 20;
+    int _readsToRestore = 0;
+    bool _isRestorePending = false;
     int _restores = 0;
     /// What each item held beyond the ledger when the account started: the stock that a fresh install is given.
     std::map<std::string, std::int64_t> _opening;

@@ -194,7 +194,10 @@ std::string Monkey::Touch() {
     if (roll < 60 && !_game.Arrows().empty()) {
         const auto arrows = _game.Arrows();
         const auto& arrow = arrows.at(Between(0, static_cast<int>(arrows.size()) - 1));
-        const Vec2 point(Systems().CameraSystem().Camera()->WorldToScreen(Vec3(arrow.Head.x, 0, arrow.Head.y)));
+        const Vec2 head(Systems().CameraSystem().Camera()->WorldToScreen(Vec3(arrow.Head.x, 0, arrow.Head.y)));
+        // A finger cannot tap beside the screen: an arrow out of sight is tapped at the nearest edge.
+        const Vec2 size(Engine::Current().ScreenSize());
+        const Vec2 point = glm::clamp(head, Vec2(0), size - Vec2(1));
         _game.TapAt(point);
         if (Chance(0.25)) {
             _game.Step(Between(0, 6));
@@ -351,7 +354,7 @@ std::string Monkey::PlayElsewhere() {
     }
     platform::DocumentFile::Get().Merge({{path, *state}});
     // What the cloud brings may not be in this device's ledger; the restored state must then agree with its own.
-    _grants.AllowRestore();
+    _grants.ExpectRestore();
     _game.Relaunch();
     ++_summary.Launches;
     return fmt::format("{} levels on another device, and a relaunch", levels);
@@ -411,7 +414,7 @@ void Monkey::CheckGrants() {
     if (!_game.IsRunning() || !IsLoaded() || _isResetShown) {
         return;
     }
-    if (const auto holdings = Holdings::Read()) {
+    if (const auto holdings = Holdings::Read(_game)) {
         _grants.Observe(*holdings);
     }
 }

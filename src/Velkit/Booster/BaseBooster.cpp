@@ -2,6 +2,7 @@
 
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/Booster/BoosterViewModels.h"
+#include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/ICurrencySystem.h"
 #include "Velkit/Events/EventManager.h"
@@ -30,6 +31,10 @@ bool BaseBooster::IsBoughtDirectly() const {
 }
 
 void BaseBooster::OnBoosterClick(Action rejectedCallback, Action showBoosterCallback) {
+    // Armed again before its first use lands, it would use the same stock twice.
+    if (_isExecuting || Systems().BoostersSystem().IsBoosterActive() == _boosterType) {
+        return;
+    }
     _onBoosterExecutionViewClosed = std::move(rejectedCallback);
     _showBoosterCallback = std::move(showBoosterCallback);
     if (IsInInventory()) {

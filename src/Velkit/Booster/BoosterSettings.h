@@ -57,6 +57,14 @@ struct BoosterData : BoosterTerms {
 struct BoostersRemoteData : BaseRemoteData {
     std::vector<velkit::BoosterData> BoosterData;
 
+    /// A pack or an ad that paid nothing or took boosters away, or a price that paid coins, would be no sale.
+    void Validate() const {
+        for (const velkit::BoosterData& booster : BoosterData) {
+            Require(booster.AmountOnCoins > 0 && booster.AmountOnRv > 0, "a booster's amount is not positive");
+            Require(booster.Cost >= 0 && booster.CostPerBooster >= 0, "a booster's price is negative");
+        }
+    }
+
     RECORD_FIELDS_WITH_BASE(BaseRemoteData, BoosterData);
 };
 

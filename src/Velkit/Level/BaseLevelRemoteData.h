@@ -25,6 +25,11 @@ struct BaseLevelRemoteData : BaseRemoteData {
     int MinLevelForMetaCurrency = 0;
     std::string CatalogueID;
 
+    /// A win that took coins would be no reward.
+    void Validate() const {
+        Require(CoinsOnLevelComplete >= 0 && CoinsOnRVLevelComplete >= 0, "the coins for a win are negative");
+    }
+
     RECORD_FIELDS_WITH_BASE(BaseRemoteData, CanShowRVOnLevelComplete, CanShowInterBeforeLevelCompleteView,
                             CanShowLevelCompleteCelebrationView, MinLevelForRVOnLevelComplete, CoinsOnRVLevelComplete,
                             CoinsOnLevelComplete, LevelsToSkipLevelComplete, LevelToForceStartGame,

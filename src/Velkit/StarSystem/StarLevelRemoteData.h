@@ -22,7 +22,10 @@ struct StarLevelRemoteData : BaseLevelRemoteData, StarReplaySettings {
     std::vector<LevelStarDeductionData> LevelStarDeductionRate;
 
     int GetStarDeductionRate(int level) const { return RowForLevel(LevelStarDeductionRate, level).DeductionRate; }
-    void Validate() const { Require(!LevelStarDeductionRate.empty(), "LevelStarDeductionRate is empty"); }
+    void Validate() const {
+        BaseLevelRemoteData::Validate();
+        Require(!LevelStarDeductionRate.empty(), "LevelStarDeductionRate is empty");
+    }
 
     RECORD_FIELDS_WITH_BASE(BaseLevelRemoteData, LevelCompleteReplayData, LevelStartReplayData,
                             CanBreakLiveOpsOnLevelComplete, CanShowWarningOnLevelComplete, LevelStarDeductionRate);

@@ -144,6 +144,10 @@ TEST_F(LevelSystemTest, APayloadDuringALevelDoesNotChangeWhichLevelIsWon) {
 
     Remote("Level_System", R"({"LevelStarDeductionRate": [], "CoinsOnLevelComplete": 999})");
     EXPECT_NE(Levels().CoinsOnLevelComplete(), 999);
+    // A win that took coins is refused too.
+    const int coins = Levels().CoinsOnLevelComplete();
+    Remote("Level_System", R"({"CoinsOnLevelComplete": -1})");
+    EXPECT_EQ(Levels().CoinsOnLevelComplete(), coins);
 }
 
 TEST_F(LevelSystemTest, SwitchesToAnotherCatalogueWithItsOwnCounters) {

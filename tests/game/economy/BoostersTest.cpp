@@ -248,6 +248,26 @@ TEST_F(BoosterUse, RemoteTermsApplyToKnownBoostersAndLeaveTheStock) {
     EXPECT_FALSE(Boosters().IsBoosterUnlocked(BoosterType::Hint));
 }
 
+// A pack that took boosters away for coins, or a price that paid coins, would be no sale.
+TEST_F(BoosterUse, RemoteTermsThatSellForNothingOrTakeAwayAreRefused) {
+    OwnBoosters("Hint", R"("Cost": 240, "AmountOnCoins": 3)");
+    Preset("HintInventory", 0);
+    Preset("Coins", 240);
+    Start(FreeRows());
+    for (const char* terms : {R"("AmountOnCoins": -1)", R"("AmountOnCoins": 0)", R"("Cost": -240)",
+                              R"("CostPerBooster": -100)", R"("AmountOnRv": -1)"}) {
+        Game.Remote("Boosters_Configs", fmt::format(R"({{"BoosterData": [{{"BoosterType": "Hint", {}}}]}})", terms));
+        Game.Step(2);
+        EXPECT_EQ(Boosters().GetBooster(BoosterType::Hint).Settings().AmountOnCoins, 3) << terms;
+        EXPECT_EQ(Boosters().GetBooster(BoosterType::Hint).Settings().Cost, 240) << terms;
+    }
+    Game.Tap("Hint");
+    Game.Tap("Pay");
+    Game.UntilClosed(Views::BuyBoosterPopup);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Stock(BoosterType::Hint), 3);
+}
+
 TEST_F(BoosterUse, TheKitsOtherKindsPlayToTheirEndWhenOffered) {
     Game.Configure("BoostersSystem", R"({"Boosters": ["TimeFreeze", "Punch", "Magnet"]})");
     Start(FreeRows());

@@ -30,7 +30,10 @@ struct MovesLevelRemoteData : BaseLevelRemoteData {
     std::vector<LevelMovesBufferData> LevelMoveBuffersData;
 
     int GetMoveBuffer(int level) const { return RowForLevel(LevelMoveBuffersData, level).Buffer; }
-    void Validate() const { Require(!LevelMoveBuffersData.empty(), "LevelMoveBuffersData is empty"); }
+    void Validate() const {
+        BaseLevelRemoteData::Validate();
+        Require(!LevelMoveBuffersData.empty(), "LevelMoveBuffersData is empty");
+    }
 
     RECORD_FIELDS_WITH_BASE(BaseLevelRemoteData, LevelMoveBuffersData);
 };
