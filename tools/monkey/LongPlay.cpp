@@ -79,6 +79,10 @@ void LongPlay::Session() {
         }
         Census counts = Census::Take();
         counts.Nodes -= BoardNodes();
+        // A sample is kept for every level of the run; the nodes by view and place would make the bot's own heap,
+        // which the census counts too, grow by a tenth of a megabyte a level.
+        counts.Views.clear();
+        counts.Places.clear();
         _summary.Samples.push_back({_game.Get("CurrentLevel").AsInt(), Days(), counts});
         if (Chance(lossChance)) {
             LoseLevel();

@@ -16,7 +16,7 @@ public:
     struct Options {
         std::uint64_t Seed = 1;
         /// Plays until the player stands at this level...
-        int UntilLevel = 360;
+        int UntilLevel = 450;
         /// ...or this many days have passed on the clock.
         double MostDays = 365;
         /// How often a level is played badly until it is lost.

@@ -10,9 +10,10 @@ using namespace monkey;
 
 namespace {
 
-constexpr const char* Usage = "usage: monkey chaos [--seed N | --seeds FIRST-LAST] [--minutes M] [--check-every S] "
-                              "[--shot FILE.png] [--verbose]\n"
-                              "       monkey campaign [--seed N] [--levels N] [--days D] [--shot FILE.png] [--verbose]";
+constexpr const char* Usage =
+    "usage: monkey chaos [--seed N | --seeds FIRST-LAST] [--minutes M] [--check-every S] "
+    "[--shot FILE.png] [--verbose]\n"
+    "       monkey campaign [--seed N] [--levels N] [--days D] [--loss P] [--shot FILE.png] [--verbose]";
 
 struct Flags {
     std::string Mode;
@@ -20,8 +21,9 @@ struct Flags {
     std::uint64_t LastSeed = 1;
     double Minutes = 10;
     double CheckEverySeconds = 90;
-    int Levels = 360;
+    int Levels = 450;
     double Days = 365;
+    double LossChance = 0.12;
     bool IsVerbose = false;
     /// Where the last picture of a run goes: how the game looked as it ended or failed.
     std::string Shot;
@@ -46,6 +48,8 @@ Flags ParseFlags(const std::vector<std::string>& words) try {
             flags.Levels = ParseNumber<int>(words.at(++i)).value();
         } else if (word == "--days") {
             flags.Days = ParseNumber<double>(words.at(++i)).value();
+        } else if (word == "--loss") {
+            flags.LossChance = ParseNumber<double>(words.at(++i)).value();
         } else if (word == "--shot") {
             flags.Shot = words.at(++i);
         } else if (word == "--verbose") {
@@ -107,7 +111,9 @@ int RunCampaign(const Flags& flags) {
     drive::Player game;
     game.Options.DataFolder = data.Path();
     game.Options.Seed = flags.FirstSeed;
-    LongPlay player(game, {.Seed = flags.FirstSeed, .UntilLevel = flags.Levels, .MostDays = flags.Days});
+    LongPlay player(
+        game,
+        {.Seed = flags.FirstSeed, .UntilLevel = flags.Levels, .MostDays = flags.Days, .LossChance = flags.LossChance});
     player.Tell = Say;
     const auto start = std::chrono::steady_clock::now();
     try {
@@ -117,8 +123,8 @@ int RunCampaign(const Flags& flags) {
                         summary.PlayedSeconds / std::max(real, 1e-3)));
         return 0;
     } catch (const std::exception& error) {
-        Say(fmt::format("FAILED {}\nreplay: build/bin/monkey campaign --seed {} --levels {}", error.what(),
-                        flags.FirstSeed, flags.Levels));
+        Say(fmt::format("FAILED {}\nreplay: build/bin/monkey campaign --seed {} --levels {} --days {} --loss {}",
+                        error.what(), flags.FirstSeed, flags.Levels, flags.Days, flags.LossChance));
         if (!flags.Shot.empty() && game.IsRunning() && !game.HasQuit()) {
             game.Shot(flags.Shot);
         }
