@@ -78,6 +78,25 @@ TEST(BadInputTest, KnowsWhatALevelDrivesAndStillCatchesALoss) {
     EXPECT_GE(held, 6);
 }
 
+/// Cases of the long run that once failed, each for a reason the harness got wrong.
+TEST(BadInputTest, CasesThatTheLongRunMiscountedPass) {
+    const LogCapture quiet;
+    Harness harness;
+    const struct {
+        Target Kind;
+        std::uint64_t Seed;
+        const char* Damage;
+    } cases[] = {
+        // A level far ahead is one where the game asks for a rating, on a sheet over the win panel.
+        {Target::Variable, 54025, "CurrentLevel holds 1000000"},
+    };
+    for (const auto& [kind, seed, damage] : cases) {
+        const Outcome outcome = harness.Run(kind, seed);
+        EXPECT_NE(outcome.Damage.find(damage), std::string::npos) << outcome.Damage;
+        EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    }
+}
+
 /// A payload that asks for a later build stops the game for the update: that is the game working, not a failure.
 TEST(BadInputTest, AnUpdateThatAPayloadAsksForIsNoFailure) {
     const LogCapture quiet;

@@ -252,7 +252,13 @@ void Harness::TourHome(Player& game) {
             game.Wait(0.5f);
         }
     };
-    game.Until([&] { return game.CanTap("LevelComplete/Home"); }, "the level-complete screen");
+    // From the levels where the game asks for a rating on, the device's sheet may cover the panel: close it, as a
+    // player would.
+    const auto isPanelReady = [&] { return game.CanTap("LevelComplete/Home"); };
+    for (int sheets = 0; sheets < 3 && !game.TryUntil(isPanelReady, 5) && game.CanTap("Sheet/Close"); ++sheets) {
+        game.Tap("Sheet/Close");
+    }
+    game.Until(isPanelReady, "the level-complete screen");
     game.Tap("LevelComplete/Home");
     game.Wait(2);
     closeAll();
