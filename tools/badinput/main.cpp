@@ -27,6 +27,8 @@ void LimitCase(long seconds) {
 struct Progress {
     std::uint64_t Current = 0;
     std::uint64_t Next = 0;
+    /// Cases the game did not cope with, across every child.
+    std::uint64_t Failures = 0;
 };
 
 Target TargetOf(std::string_view name, std::uint64_t index) {
@@ -52,6 +54,9 @@ Target TargetOf(std::string_view name, std::uint64_t index) {
         const Target kind = TargetOf(target, index);
         const Outcome outcome = harness.Run(kind, index);
         LimitCase(0);
+        if (!outcome.Failure.empty()) {
+            ++progress.Failures;
+        }
         log << fmt::format("{} {} {} {}{}\n", outcome.Failure.empty() ? "ok" : "FAIL", index, NameOf(kind),
                            outcome.Damage, outcome.Failure.empty() ? "" : " => " + outcome.Failure)
             << (outcome.IsDeadlocked ? fmt::format("deadlocked {}\n", index) : "") << std::flush;
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
     // The cases run in a child, so that a crash or a hang costs one case and not the run.
     auto* progress = static_cast<Progress*>(
         mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    *progress = {first, first};
+    *progress = {.Current = first, .Next = first};
     int crashes = 0;
     while (progress->Next < end) {
         const pid_t child = fork();
@@ -103,5 +108,7 @@ int main(int argc, char** argv) {
         progress->Next = index + 1;
         ++crashes;
     }
-    return crashes == 0 ? 0 : 1;
+    std::cerr << fmt::format("badinput: {} cases, {} failed, {} crashed or hung\n", end - first, progress->Failures,
+                             crashes);
+    return crashes == 0 && progress->Failures == 0 ? 0 : 1;
 }
