@@ -82,19 +82,12 @@ TEST(BadInputTest, KnowsWhatALevelDrivesAndStillCatchesALoss) {
 TEST(BadInputTest, CasesThatTheLongRunMiscountedPass) {
     const LogCapture quiet;
     Harness harness;
-    const struct {
-        Target Kind;
-        std::uint64_t Seed;
-        const char* Damage;
-    } cases[] = {
-        // A level far ahead is one where the game asks for a rating, on a sheet over the win panel.
-        {Target::Variable, 54025, "CurrentLevel holds 1000000"},
-    };
-    for (const auto& [kind, seed, damage] : cases) {
-        const Outcome outcome = harness.Run(kind, seed);
-        EXPECT_NE(outcome.Damage.find(damage), std::string::npos) << outcome.Damage;
-        EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
-    }
+    // A level far ahead is one where the game asks for a rating, on a sheet over the win panel; case 0 also tours
+    // the home screens, which the sheet once blocked.
+    harness.NumberDamage = {"CurrentLevel", 1'000'000};
+    const Outcome outcome = harness.Run(Target::Variable, 0);
+    EXPECT_NE(outcome.Damage.find("CurrentLevel holds 1000000"), std::string::npos) << outcome.Damage;
+    EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
 }
 
 /// A payload that asks for a later build stops the game for the update: that is the game working, not a failure.

@@ -290,6 +290,14 @@ std::string Harness::DamageRemote(Player& game, Mutator& mutator, std::set<std::
 }
 
 std::string Harness::DamageVariable(Player& game, Mutator& mutator, std::set<std::string>& touched) {
+    if (NumberDamage) {
+        const auto& [key, value] = *NumberDamage;
+        TouchArea(key, touched);
+        const Engine engine(game.Options);
+        Preferences().SetInt(key, value);
+        Preferences().Commit();
+        return fmt::format("{} {} holds {}", _saved.at(key).Type, key, value);
+    }
     const std::string& key = _keys.at(mutator.Below(_keys.size()));
     const Saved& saved = _saved.at(key);
     TouchArea(key, touched);

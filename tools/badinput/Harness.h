@@ -5,6 +5,7 @@
 #include "drive/TempFolder.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace badinput {
@@ -40,6 +41,9 @@ public:
 
     /// Runs after the damaged start, before the check; a test plants a fault there to see it caught.
     std::function<void(drive::Player&)> AfterStart;
+    /// A variable case writes this number to this entry instead of a seeded damage, so that a test can replay a case
+    /// of a long run whatever the seeds now pick.
+    std::optional<std::pair<std::string, int>> NumberDamage;
 
 private:
     struct Saved {
