@@ -19,7 +19,8 @@ constexpr double RingDepth = 6.9;
 double FrequencyOf(int degree) {
     constexpr int Semitones[] = {0, 2, 4, 7, 9};
     const int step = (degree % 5 + 5) % 5;
-    return 261.626 * std::exp2((degree - step) / 5 + Semitones[step] / 12.0);
+    const int octave = (degree - step) / 5;
+    return 261.626 * std::exp2(octave + Semitones[step] / 12.0);
 }
 
 /// A band-pass filter that stays stable while its centre moves.
