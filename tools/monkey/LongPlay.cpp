@@ -102,10 +102,7 @@ void LongPlay::Session() {
 
 bool LongPlay::ReachLevel() {
     const double deadline = Time::UnscaledNow() + 4 * drive::GameDriver::PatienceSeconds;
-    const auto staysReady = [this] {
-        return _game.IsBoardReady() && !_game.TryUntil([this] { return !_game.IsBoardReady(); }, 0.5f);
-    };
-    while (!staysReady()) {
+    while (!_game.IsBoardSteady()) {
         if (Time::UnscaledNow() > deadline) {
             throw drive::DriveError("found no way to a level; " + _game.Describe());
         }
@@ -121,16 +118,10 @@ bool LongPlay::ReachLevel() {
 }
 
 bool LongPlay::HandleNoLives() {
-    const bool ads = Chance(0.5);
-    for (const std::string_view refill : {"RefillFree", ads ? "LifeForAd" : "Refill"}) {
-        if (_game.CanTap(refill)) {
-            ++_summary.Refills;
-            _game.Tap(refill);
-            _game.Wait(1);
-            if (_game.TryUntil([this] { return _game.Get("LivesCount").AsInt() > 0; }, 20)) {
-                return true;
-            }
-        }
+    const std::string_view ways[] = {"RefillFree", Chance(0.5) ? "LifeForAd" : "Refill"};
+    _summary.Refills += _game.RefillHearts(ways, 20);
+    if (_game.Get("LivesCount").AsInt() > 0) {
+        return true;
     }
     // Come back once the hearts have grown again.
     ++_summary.Waits;

@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/GameCamera/CameraSystem.h"
+#include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "app/Launch.h"
 #include "engine/render/Camera.h"
@@ -31,12 +32,13 @@ constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSu
 } // namespace
 
 std::string Monkey::Summary::Describe() const {
-    return fmt::format("{} actions, {} checks, {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
+    return fmt::format("{} actions, {} checks ({} with a service down, {} waited for a heart, {} held back by the "
+                       "clock), {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
                        "grants: {}, {} new accounts after a restore; at a fresh board, {} levels after {} more, the "
                        "game had grown by {}{}",
-                       Actions, Checks, Launches, Payloads, Purchases, HighestLevel, PlayedSeconds, Grants, Restores,
-                       GrowthLevels, 2 * GrowthLevels + 1, Growth.Describe(),
-                       GrowthChecksCut > 0 ? " (cut short by a restore)" : "");
+                       Actions, Checks, ChecksWithServicesDown, HeartWaits, HeartsHeldBack, Launches, Payloads,
+                       Purchases, HighestLevel, PlayedSeconds, Grants, Restores, GrowthLevels, 2 * GrowthLevels + 1,
+                       Growth.Describe(), GrowthChecksCut > 0 ? " (cut short by a restore)" : "");
 }
 
 Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {}
@@ -84,6 +86,8 @@ Monkey::Summary Monkey::Run() {
         }
         action += ", in the last check";
         CheckRecovery();
+        // The stretches compare like with like: each with every service answering.
+        _game.Service("all", "online");
         action += ", in the check that nothing grows with levels played";
         CheckGrowth();
         _grants.LoseSight();
@@ -362,18 +366,22 @@ std::string Monkey::PlayElsewhere() {
 
 void Monkey::CheckRecovery() {
     ++_summary.Checks;
-    _game.Service("all", "online");
+    // The services stay as the monkey left them: the player has no say over them.
     if (!_game.IsRunning() || _game.HasQuit()) {
         _game.Launch();
         ++_summary.Launches;
     }
+    const auto names = platform::ServiceName::All();
+    if (std::ranges::any_of(names, [](std::string_view name) {
+            return platform::ServiceSettings::StateOf(name) != platform::ServiceState::Online;
+        })) {
+        ++_summary.ChecksWithServicesDown;
+    }
     _game.Until(IsLoaded, "loading to end", 2 * drive::GameDriver::PatienceSeconds);
     const double start = _summary.PlayedSeconds;
-    const auto staysReady = [this] {
-        return _game.IsBoardReady() && !_game.TryUntil([this] { return !_game.IsBoardReady(); }, 0.5f);
-    };
-    int heartWaits = 0;
-    while (!staysReady()) {
+    bool hasTriedRefills = false;
+    bool hasWaited = false;
+    while (!_game.IsBoardSteady()) {
         if (_summary.PlayedSeconds - start > RecoverySeconds) {
             throw drive::DriveError(
                 fmt::format("no level within {} s of sensible taps, with {} lives at {} and the next at {}; {}",
@@ -381,27 +389,29 @@ void Monkey::CheckRecovery() {
                             _game.Get("LiveResetTime").Dump(), _game.Describe()));
         }
         if (_game.IsOpen(Views::LivesPopup) && _game.Get("LivesCount").AsInt() == 0) {
-            constexpr std::string_view Refills[] = {"RefillFree", "LifeForAd", "Refill"};
-            const auto refill =
-                std::ranges::find_if(Refills, [this](std::string_view name) { return _game.CanTap(name); });
-            if (refill != std::end(Refills) && heartWaits == 0) {
-                _game.Tap(*refill);
-                _game.Wait(0.5f);
-            } else if (heartWaits < 3) {
-                // The player puts the phone down until a heart has grown.
-                ++heartWaits;
-                _game.Background(25 * Minute);
+            // A free refill and one for coins need no service; one for an ad may not come while the ads are down.
+            constexpr std::string_view Refills[] = {"RefillFree", "Refill", "LifeForAd"};
+            if (!std::exchange(hasTriedRefills, true) && _game.RefillHearts(Refills, 8) > 0 &&
+                _game.Get("LivesCount").AsInt() > 0) {
+                continue;
             }
             if (_game.Get("LivesCount").AsInt() > 0) {
                 continue;
             }
-            if (heartWaits < 3) {
-                continue;
-            }
-            // A clock that was set back holds the next heart back as long, so that turning it to and fro earns
-            // nothing. The player waits, as the popup says.
-            if (_game.Get("LiveResetTime").AsInt64() > _game.Clock().EpochSeconds()) {
+            // The popup promises the next heart within one interval; the player puts the phone down until then.
+            const std::int64_t untilHeart = _game.Get("LiveResetTime").AsInt64() - _game.Clock().EpochSeconds();
+            const std::int64_t interval =
+                std::int64_t{Systems().LivesSystem().Settings().LivesResetIntervalMinutes} * 60;
+            if (untilHeart > interval) {
+                // A clock that was set back holds the next heart back as long, so that turning it to and fro earns
+                // nothing. The player can only wait, as the popup says.
+                ++_summary.HeartsHeldBack;
                 return;
+            }
+            if (!std::exchange(hasWaited, true)) {
+                ++_summary.HeartWaits;
+                _game.Background(static_cast<double>(std::max<std::int64_t>(untilHeart, 0) + 1));
+                continue;
             }
         }
         _game.Wait(_game.PressOn() ? 0.5f : 0.25f);

@@ -26,6 +26,12 @@ public:
     struct Summary {
         int Actions = 0;
         int Checks = 0;
+        /// Checks begun with a service slow, failing or offline.
+        int ChecksWithServicesDown = 0;
+        /// Checks in which the player, out of hearts with no refill to be had, waited for the heart the game promised.
+        int HeartWaits = 0;
+        /// Checks that ended out of hearts, the next held back by a clock set back.
+        int HeartsHeldBack = 0;
         int Launches = 0;
         int Payloads = 0;
         /// The most purchases on record at once.
@@ -67,7 +73,7 @@ private:
     /// Saves more progress to the cloud, as another device would, for the game to find as it starts.
     std::string PlayElsewhere();
 
-    /// Sets the services right, and plays on by sensible taps; throws if no level is ready within 30 s.
+    /// Plays on by sensible taps, with the services as they are; throws if no level is ready within 30 s.
     void CheckRecovery();
     void CheckProgress();
     void CheckPurchases(bool isSettled);
