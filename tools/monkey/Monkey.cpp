@@ -25,9 +25,21 @@ bool IsLoaded() {
     return Scenes::Find(app::MainSceneName) != nullptr;
 }
 
-/// The views after which progress may rightly go back.
+/// The views that offer to erase or restore; while one is open, the game may show some of what the cloud holds.
 constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSuccessfullyPopupView,
                                     Views::SyncStatePopupView};
+
+/// When the game last took a state from the cloud, as it records it: a restore that landed changes it, and an erase
+/// clears it.
+std::pair<std::int64_t, std::int64_t> FetchRecord(const drive::GameDriver& game) {
+    const Json saved = game.Get("StateSavingProgressInfo");
+    const auto record = saved.IsString() ? Json::TryParse(saved.AsString()) : std::nullopt;
+    const auto read = [&](std::string_view key) {
+        const Json* value = record && record->IsObject() ? record->Find(key) : nullptr;
+        return value && value->IsInteger() ? value->AsInt64() : 0;
+    };
+    return {read("_lastFetchTime"), read("_lastFullFetchTime")};
+}
 
 } // namespace
 
@@ -503,17 +515,28 @@ void Monkey::NoteResets() {
     if (!_game.IsRunning()) {
         return;
     }
+    bool isErased = false;
     for (const Node* scene : Node::Root().Children()) {
         const Node* canvas = scene->Find("Canvas");
         const Node* views = canvas ? canvas->Find("Views") : nullptr;
         for (const Node* view : views ? views->Children() : std::vector<Node*>{}) {
-            _isResetShown |= view->IsActiveInHierarchy() && std::ranges::any_of(ResettingViews, [&](Views each) {
-                                 return view->Name() == NameOf(each);
-                             });
+            if (!view->IsActiveInHierarchy()) {
+                continue;
+            }
+            _isResetShown |= std::ranges::any_of(ResettingViews, [&](Views each) { return view->Name() == NameOf(each); });
+            // Shown only once the erase has been done.
+            isErased |= view->Name() == NameOf(Views::DeleteSuccessfullyPopupView);
         }
     }
-    _mayReset |= _isResetShown;
-    if (_isResetShown) {
+    // An offer that the player turned down excuses nothing: only an erase done, or a restore that landed.
+    bool isRestored = false;
+    if (IsLoaded()) {
+        const auto record = FetchRecord(_game);
+        isRestored = _fetchRecord && record != *_fetchRecord;
+        _fetchRecord = record;
+    }
+    if (isErased || isRestored) {
+        _mayReset = true;
         _grants.AllowRestore();
     }
 }

@@ -93,10 +93,12 @@ private:
     std::mt19937_64 _random;
     Summary _summary;
     int _highestLevel = 0;
-    /// Set once the player has been offered to erase or restore, which may take progress back.
+    /// Set once an erase has been done or a restore has landed, which may take progress back.
     bool _mayReset = false;
-    /// Whether such an offer was open after the last action; it also lets the next read start a new account.
+    /// Whether an offer to erase or restore was open after the last action.
     bool _isResetShown = false;
+    /// When the game last took a state from the cloud, as it said after the last action.
+    std::optional<std::pair<std::int64_t, std::int64_t>> _fetchRecord;
     GrantWatch _grants;
 };
 
