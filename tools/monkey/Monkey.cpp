@@ -66,6 +66,11 @@ Monkey::Summary Monkey::Run() {
         _summary.PlayedSeconds += 1.0 / 60;
         Invoke(before);
     };
+    const Action beforeLaunch = _game.BeforeLaunch;
+    _game.BeforeLaunch = [this, beforeLaunch] {
+        Invoke(beforeLaunch);
+        _revives.Listen(_game);
+    };
     std::string action = "the launch";
     try {
         _game.Launch();
@@ -108,11 +113,13 @@ Monkey::Summary Monkey::Run() {
         CheckGrants();
     } catch (const std::exception& error) {
         _game.AfterFrame = before;
+        _game.BeforeLaunch = beforeLaunch;
         throw drive::DriveError(
             fmt::format("chaos seed {} failed after {:.1f} s, at action {} (after {}): {}\nreplay: {}", _options.Seed,
                         _summary.PlayedSeconds, _summary.Actions + 1, action, error.what(), ReplayCommand(_options)));
     }
     _game.AfterFrame = before;
+    _game.BeforeLaunch = beforeLaunch;
     _summary.HighestLevel = _highestLevel;
     _summary.Grants = _grants.Describe();
     _summary.Restores = _grants.Restores();
@@ -169,9 +176,9 @@ std::string Monkey::TapSomething() {
         return "a frame with nothing to tap";
     }
     // Now and then it goes for what moves money or rewards, which a random pick seldom reaches.
-    static constexpr std::string_view Valuable[] = {"Buy",   "Pay",     "WatchAd",  "LifeForAd", "Refill",
-                                                    "Claim", "Collect", "Break",    "Bonus",     "Market",
-                                                    "Shop",  "NoAds",   "PiggyBank"};
+    static constexpr std::string_view Valuable[] = {"Buy",   "Pay",     "WatchAd",   "LifeForAd", "Refill",
+                                                    "Claim", "Collect", "Break",     "Bonus",     "Market",
+                                                    "Shop",  "NoAds",   "PiggyBank", "Revive",    "ReviveForAd"};
     std::vector<ui::Button*> valuable;
     for (ui::Button* each : buttons) {
         if (std::ranges::count(Valuable, each->Name()) > 0) {
@@ -432,13 +439,15 @@ void Monkey::CheckRecovery() {
 }
 
 void Monkey::CheckGrants() {
-    // While the game offers to restore, it may already show some of what the cloud holds.
-    if (!_game.IsRunning() || !IsLoaded() || _isResetShown) {
+    if (!_game.IsRunning() || !IsLoaded()) {
         return;
     }
-    if (const auto holdings = Holdings::Read(_game)) {
+    // While the game offers to restore, it may already show some of what the cloud holds.
+    if (auto holdings = _isResetShown ? std::nullopt : Holdings::Read(_game)) {
+        _revives.Fill(*holdings);
         _grants.Observe(*holdings);
     }
+    _revives.Note();
 }
 
 void Monkey::CheckGrowth() {
@@ -523,7 +532,8 @@ void Monkey::NoteResets() {
             if (!view->IsActiveInHierarchy()) {
                 continue;
             }
-            _isResetShown |= std::ranges::any_of(ResettingViews, [&](Views each) { return view->Name() == NameOf(each); });
+            _isResetShown |=
+                std::ranges::any_of(ResettingViews, [&](Views each) { return view->Name() == NameOf(each); });
             // Shown only once the erase has been done.
             isErased |= view->Name() == NameOf(Views::DeleteSuccessfullyPopupView);
         }

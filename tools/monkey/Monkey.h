@@ -100,6 +100,7 @@ private:
     /// When the game last took a state from the cloud, as it said after the last action.
     std::optional<std::pair<std::int64_t, std::int64_t>> _fetchRecord;
     GrantWatch _grants;
+    ReviveTally _revives;
 };
 
 } // namespace monkey
