@@ -125,6 +125,27 @@ TEST_F(MonkeyTest, AViewThatKeepsThePlayerFromEveryBoardIsReportedWithItsSeed) {
                                                        HasSubstr("replay: build/bin/monkey chaos --seed 3"))));
 }
 
+// Offline, out of hearts and coins with the free refill spent, no refill can be had: the player waits for the heart
+// that the lives popup promises, and plays it.
+TEST_F(MonkeyTest, OfflineWithoutHeartsThePlayerWaitsForThePromisedOneAndPlaysOn) {
+    Preset("CurrentLevel", 4);
+    Preset("PreDefinedLevel", 4);
+    Preset("LivesCount", 0);
+    Preset("IsFirstRefill", false);
+    Preset("LiveResetTime", Game.Clock().EpochSeconds() + 20 * 60);
+    Game.BeforeLaunch = [this, presets = Game.BeforeLaunch] {
+        Invoke(presets);
+        Game.Service("all", "offline");
+    };
+    // So short that a few actions come before the last check.
+    Monkey monkey(Game, {.Seed = 5, .Minutes = 0.01, .CheckEverySeconds = 50});
+    const Monkey::Summary summary = monkey.Run();
+    EXPECT_EQ(summary.Checks, 1);
+    EXPECT_EQ(summary.ChecksWithServicesDown, 1);
+    EXPECT_EQ(summary.HeartWaits, 1);
+    EXPECT_EQ(summary.HeartsHeldBack, 0);
+}
+
 TEST_F(MonkeyTest, WhatTheGameLeavesBehindAsLevelsArePlayedIsFoundAtAFreshBoard) {
     int frames = 0;
     Game.AfterFrame = [&] {
