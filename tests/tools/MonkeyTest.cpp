@@ -6,7 +6,6 @@
 #include "game/level/LevelScreensTest.h"
 #include "monkey/Census.h"
 #include "monkey/Grants.h"
-#include "monkey/Ledger.h"
 #include "monkey/LongPlay.h"
 #include "support/GameTest.h"
 #include "support/LevelBuilder.h"
@@ -158,13 +157,16 @@ TEST_F(MonkeyTest, WhatTheGameLeavesBehindAsLevelsArePlayedIsFoundAtAFreshBoard)
                                            HasSubstr("the game grows with levels played"), HasSubstr("the rest +"))));
 }
 
-TEST_F(MonkeyTest, CoinsThatTheLedgerCannotAccountForAreFound) {
+TEST_F(MonkeyTest, CoinsThatTheLedgerCannotAccountForAreFoundInTheRunningGame) {
     Game.Launch();
+    GrantWatch watch;
+    watch.Observe(Holdings::Read(Game).value());
     Game.Play(6);
-    EXPECT_EQ(FindCoinMismatch(Game), std::nullopt);
+    watch.Observe(Holdings::Read(Game).value());
     Preset("Coins", Game.Get("Coins").AsInt() + 40);
     Game.Relaunch();
-    EXPECT_THAT(FindCoinMismatch(Game), testing::Optional(HasSubstr("coins, but the ledger accounts for")));
+    EXPECT_THAT([&] { watch.Observe(Holdings::Read(Game).value()); },
+                ThrowsMessage<drive::DriveError>(HasSubstr("Coin, but the ledger accounts for")));
 }
 
 // What the game holds and offers after each action, as the monkey reads it: coins, a piggy bank, a race, the pass and

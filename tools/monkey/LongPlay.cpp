@@ -1,6 +1,5 @@
 #include "monkey/LongPlay.h"
 
-#include "monkey/Ledger.h"
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
@@ -150,8 +149,10 @@ void LongPlay::LoseLevel() {
 }
 
 void LongPlay::CheckProgress() {
-    if (const auto mismatch = FindCoinMismatch(_game)) {
-        throw drive::DriveError(*mismatch);
+    // Read once a level, the causes cannot be held to their offers; what the player holds is held to the ledger.
+    if (const auto holdings = Holdings::Read(_game)) {
+        _grants.LoseSight();
+        _grants.Observe(*holdings);
     }
     const int level = _game.Get("CurrentLevel").AsInt();
     if (level < _highestLevel) {
