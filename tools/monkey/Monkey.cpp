@@ -44,8 +44,8 @@ std::pair<std::int64_t, std::int64_t> FetchRecord(const drive::GameDriver& game)
 } // namespace
 
 std::string Monkey::Summary::Describe() const {
-    return fmt::format("{} actions, {} checks ({} with a service down, {} waited for a heart, {} held back by the "
-                       "clock), {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
+    return fmt::format("{} actions, {} checks ({} with a service down, {} waited for a heart, {} with the next heart "
+                       "held back), {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
                        "grants: {}, {} new accounts after a restore; at a fresh board, {} levels after {} more, the "
                        "game had grown by {}{}",
                        Actions, Checks, ChecksWithServicesDown, HeartWaits, HeartsHeldBack, Launches, Payloads,
@@ -410,9 +410,8 @@ void Monkey::CheckRecovery() {
         if (_game.IsOpen(Views::LivesPopup) && _game.Get("LivesCount").AsInt() == 0) {
             // A free refill and one for coins need no service; one for an ad may not come while the ads are down.
             constexpr std::string_view Refills[] = {"RefillFree", "Refill", "LifeForAd"};
-            if (!std::exchange(hasTriedRefills, true) && _game.RefillHearts(Refills, 8) > 0 &&
-                _game.Get("LivesCount").AsInt() > 0) {
-                continue;
+            if (!std::exchange(hasTriedRefills, true)) {
+                _game.RefillHearts(Refills, 8);
             }
             if (_game.Get("LivesCount").AsInt() > 0) {
                 continue;
@@ -421,9 +420,10 @@ void Monkey::CheckRecovery() {
             const std::int64_t untilHeart = _game.Get("LiveResetTime").AsInt64() - _game.Clock().EpochSeconds();
             const std::int64_t interval =
                 std::int64_t{Systems().LivesSystem().Settings().LivesResetIntervalMinutes} * 60;
-            if (untilHeart > interval) {
+            if (untilHeart > std::min(interval, static_cast<std::int64_t>(Day))) {
                 // A clock that was set back holds the next heart back as long, so that turning it to and fro earns
-                // nothing. The player can only wait, as the popup says.
+                // nothing; a remote setting may also make the wait longer than a player would put the phone down
+                // for. The player can only wait, as the popup says.
                 ++_summary.HeartsHeldBack;
                 return;
             }

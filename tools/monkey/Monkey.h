@@ -30,7 +30,7 @@ public:
         int ChecksWithServicesDown = 0;
         /// Checks in which the player, out of hearts with no refill to be had, waited for the heart the game promised.
         int HeartWaits = 0;
-        /// Checks that ended out of hearts, the next held back by a clock set back.
+        /// Checks that ended out of hearts, the next held back by a clock set back, or more than a day away.
         int HeartsHeldBack = 0;
         int Launches = 0;
         int Payloads = 0;
