@@ -181,6 +181,7 @@ void ReviveTally::Note() {
 void ReviveTally::Settle() {
     const int revives = std::exchange(_pending, 0);
     const std::optional<Counters> now = Read();
+    // A revive before the counters were first noted in this launch cannot be told apart, and is left out.
     if (!_noted || !now) {
         _noted = now;
         return;
