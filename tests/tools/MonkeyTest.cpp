@@ -186,7 +186,6 @@ struct Read {
     int MaxLives = 5;
     /// When the next heart comes, on a clock that stands at 0.
     int NextLife = 1800;
-    int Stars = 0;
     bool RefillFree = false;
     int CoinsOnLives = 0;
     int RevivesForAds = 0;
@@ -211,7 +210,6 @@ struct Read {
         holdings.Lives = Lives;
         holdings.MaxLives = MaxLives;
         holdings.NextLifeTime = NextLife;
-        holdings.Stars = Stars;
         holdings.IsRefillFree = RefillFree;
         holdings.RefillCost = 900;
         if (CoinsOnLives > 0) {
@@ -325,15 +323,23 @@ INSTANTIATE_TEST_SUITE_P(
         GrantCase{"ALedgerThatGoesBackUnasked",
                   {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}, {}},
                   "the ledger forgot the 100 Coin that LevelComplete paid"},
-        GrantCase{"AHeartForAWatchedAd", {{.Lives = 0}, {.Ads = 1, .Lives = 0}, {.Ads = 1, .Lives = 1}}, ""},
+        // Each begins with a win that gives back the heart its level took.
         GrantCase{
-            "AHeartForAFailedAd", {{.Lives = 0}, {.Lives = 1}}, "hearts for 1 rewarded ads, of which 0 were watched"},
-        // One ad pays one thing: a heart, or a booster.
-        GrantCase{"AHeartAndAHintForOneAd",
-                  {{.Lives = 0}, {.Hints = 1, .Earned = Ledger{{"RV", {{"Hint", 1}}}}, .Ads = 1, .Lives = 1}},
+            "AHeartForAWatchedAd", {{.Lives = 3}, {.Lives = 4}, {.Ads = 1, .Lives = 4}, {.Ads = 1, .Lives = 5}}, ""},
+        GrantCase{"AHeartForAFailedAd",
+                  {{.Lives = 3}, {.Lives = 4}, {.Lives = 5}},
                   "hearts for 1 rewarded ads, of which 0 were watched"},
+        // One ad pays one thing: a heart, or a booster.
+        GrantCase{
+            "AHeartAndAHintForOneAd",
+            {{.Lives = 3}, {.Lives = 4}, {.Hints = 1, .Earned = Ledger{{"RV", {{"Hint", 1}}}}, .Ads = 1, .Lives = 5}},
+            "hearts for 1 rewarded ads, of which 0 were watched"},
         GrantCase{"HeartsThatTheClockBrought", {{.Lives = 0, .NextLife = 0}, {.Lives = 2, .NextLife = 1800}}, ""},
-        GrantCase{"AHeartGivenBackByAWin", {{.Lives = 3, .Stars = 9}, {.Lives = 4, .Stars = 12}}, ""},
+        // A level's start takes a heart, and a win gives it back, also for a level won before.
+        GrantCase{"AHeartGivenBackByAWin", {{.Lives = 4}, {.Lives = 3}, {.Lives = 4}}, ""},
+        GrantCase{"AHeartGivenBackTwice",
+                  {{.Lives = 4}, {.Lives = 3}, {.Lives = 4}, {.Lives = 5}},
+                  "hearts for 1 rewarded ads, of which 0 were watched"},
         GrantCase{"ARefillForItsPrice",
                   {{.Coins = 900, .Earned = Ledger{{"LevelComplete", {{"Coin", 900}}}}, .Lives = 0},
                    {.Earned = Ledger{{"LevelComplete", {{"Coin", 900}}}},

@@ -125,7 +125,6 @@ std::optional<Holdings> Holdings::Read(const drive::GameDriver& game) {
     holdings.IsRefillFree = lives.IsFirstRefillFree();
     holdings.RefillCost = lives.RefillCost();
     holdings.LivesOnAd = lives.LivesOnRV();
-    holdings.Stars = game.Get("TotalStars").AsInt();
     const BaseIAPViewData gift = Systems().IAPOffersSystem().GetFreeDailyOffer();
     holdings.IsGiftOffered = gift.IsOffer() && gift.TimeLeft <= 0;
     const Json saved = game.Get("InAppRecords");
@@ -240,6 +239,8 @@ void GrantWatch::Check(const Holdings& now) {
         _paid.clear();
         _piggyPaid = 0;
         _adCredits = 0;
+        // A level may already have taken its heart before the first read.
+        _heartOwed = true;
     }
     CheckHeld(now);
     if (_last) {
@@ -400,8 +401,13 @@ void GrantWatch::PayForAds(int ads, std::string_view what, std::string_view item
 
 void GrantWatch::CheckLives(const Holdings& last, const Holdings& now) {
     const int gain = now.Lives - last.Lives;
+    // Only a level's start takes a heart, and a win gives back the last one taken, once.
+    if (gain < 0) {
+        _heartOwed = true;
+        return;
+    }
     // Hearts that were due by the clock may have come, however many; what else they came by is not told apart.
-    if (gain <= 0 || now.Clock >= last.NextLifeTime) {
+    if (gain == 0 || now.Clock >= last.NextLifeTime) {
         return;
     }
     // A refill fills the hearts and starts the next one's count again; the first may be free, later ones take their
@@ -416,8 +422,8 @@ void GrantWatch::CheckLives(const Holdings& last, const Holdings& now) {
         ++_checked["Refill"];
         return;
     }
-    // A level won gives back the heart it took, and a higher maximum comes with three.
-    int explained = now.Level > last.Level || now.Stars > last.Stars ? 1 : 0;
+    // A higher maximum comes with three.
+    int explained = std::exchange(_heartOwed, false) ? 1 : 0;
     explained += now.MaxLives > last.MaxLives ? 3 : 0;
     const int fromAds = gain - explained;
     if (fromAds > 0) {

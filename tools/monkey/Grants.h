@@ -45,8 +45,6 @@ struct Holdings {
     int LivesOnAd = 1;
     /// Coins spent, by what on.
     std::map<std::string, std::int64_t> CoinsSpentOn;
-    /// Every level won, the stars of a level won again included.
-    int Stars = 0;
 
     /// The revives that the game reported since the watch began, by what paid for them (`ReviveTally`).
     int RevivesForAds = 0;
@@ -141,6 +139,8 @@ private:
     int _piggyPaid = 0;
     /// Ads watched and not yet paid for.
     int _adCredits = 0;
+    /// Whether the last heart that a level's start took may still come back with a win.
+    bool _heartOwed = false;
     std::map<std::string, int> _checked;
 };
 
