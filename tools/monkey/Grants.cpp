@@ -400,26 +400,35 @@ void GrantWatch::PayForAds(int ads, std::string_view what, std::string_view item
 }
 
 void GrantWatch::CheckLives(const Holdings& last, const Holdings& now) {
-    const int gain = now.Lives - last.Lives;
-    // Only a level's start takes a heart, and a win gives back the last one taken, once.
-    if (gain < 0) {
+    // Hearts that were due by the clock may have come, however many, and a level's start may hide among them.
+    if (now.Clock >= last.NextLifeTime) {
         _heartOwed = true;
         return;
     }
-    // Hearts that were due by the clock may have come, however many; what else they came by is not told apart.
-    if (gain == 0 || now.Clock >= last.NextLifeTime) {
-        return;
-    }
-    // A refill fills the hearts and starts the next one's count again; the first may be free, later ones take their
-    // price.
-    if (now.Lives == now.MaxLives && now.NextLifeTime != last.NextLifeTime) {
-        const std::int64_t paid = now.SpentOn("Lives") - last.SpentOn("Lives");
+    // A refill fills the hearts for its price, unless it is the free first one; a level may start right after.
+    const std::int64_t paid = now.SpentOn("Lives") - last.SpentOn("Lives");
+    const auto refilled = [&] {
+        return fmt::format("the hearts were refilled from {} to {} for {} coins of the {} it costs", last.Lives,
+                           now.Lives, paid, last.RefillCost);
+    };
+    if (paid > 0 || (last.IsRefillFree && !now.IsRefillFree)) {
         if (!last.IsRefillFree && paid < last.RefillCost) {
-            throw drive::DriveError(
-                fmt::format("the hearts were refilled from {} to {} for {} coins of the {} it costs", last.Lives,
-                            now.Lives, paid, last.RefillCost));
+            throw drive::DriveError(refilled());
         }
         ++_checked["Refill"];
+        _heartOwed = true;
+        return;
+    }
+    const int gain = now.Lives - last.Lives;
+    // Only a refill fills the hearts and starts the next one's count again, when none was due.
+    if (gain > 0 && now.Lives == now.MaxLives && now.NextLifeTime != last.NextLifeTime) {
+        throw drive::DriveError(refilled());
+    }
+    // Only a level's start takes a heart, and a win gives back the last one taken, once.
+    if (gain < 0) {
+        _heartOwed = true;
+    }
+    if (gain <= 0) {
         return;
     }
     // A higher maximum comes with three.
