@@ -5,6 +5,9 @@
 #include "monkey/Grants.h"
 #include "monkey/Ledger.h"
 #include "monkey/LongPlay.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
+#include "puzzle/play/ArrowsController.h"
 #include "support/GameTest.h"
 #include "support/LevelBuilder.h"
 
@@ -232,27 +235,132 @@ TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts
     EXPECT_GT(summary.Refills + summary.Waits, 0);
 }
 
-TEST_F(MonkeyTest, NodesTweensRoutinesAndMemoryDoNotGrowWithLevelsPlayed) {
-    // The same small board at every level, so that only what the levels leave behind can differ. By level 45 every
-    // view that the levels bring has been made once, and is kept for the next time.
-    const LevelBuilder board = LevelBuilder(4, 4).Arrow({{2, 1}, {1, 1}}).Arrow({{2, 2}, {3, 2}});
-    for (int level = 1; level <= 80; ++level) {
-        UseBoard(level, board);
-    }
-    Game.Launch();
-    Game.Play(45);
-    Game.ReachBoard();
-    const Census before = Census::Take();
-    Game.Play(30);
-    Game.ReachBoard();
-    const Census after = Census::Take();
-    SCOPED_TRACE(fmt::format("{} before, {} after", before.Describe(), after.Describe()));
-    EXPECT_LE(after.Nodes, before.Nodes + 20);
-    EXPECT_LE(after.Tweens, before.Tweens + 3);
-    EXPECT_LE(after.Routines, before.Routines + 3);
-    EXPECT_LE(after.Objects, before.Objects + 30);
-    EXPECT_LE(after.HeapBytes, before.HeapBytes + 1'000'000);
+/// What thirty levels on one small board may grow the game by, once the first 45 have made every view that levels
+/// bring. Measured: no node, tween or routine, one object and 18 KB of heap. A level that leaves a node or an object
+/// behind grows these by 30, and one that leaves 100 KB by 3 MB.
+constexpr Census::Allowance ThirtyLevels{.Nodes = 5, .Tweens = 2, .Routines = 2, .Objects = 5, .HeapBytes = 300'000};
+
+/// Plays 30 levels more on the same small board, after 45 that made every view the levels bring, and says how much
+/// the game grew, seen at a fresh board.
+Census::Growth GrowthOverThirtyLevels(drive::Player& game) {
+    game.Launch();
+    game.Play(45);
+    game.ReachBoard();
+    // Each count is taken while one other is held, as the counts' maps are on the heap they measure.
+    Census before = Census::Take();
+    before = Census::Take();
+    game.Play(30);
+    game.ReachBoard();
+    return Census::Take().Since(before);
 }
+
+class OneBoardTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        // The same small board at every level, so that only what the levels leave behind can differ.
+        const LevelBuilder board = LevelBuilder(4, 4).Arrow({{2, 1}, {1, 1}}).Arrow({{2, 2}, {3, 2}});
+        for (int level = 1; level <= 80; ++level) {
+            UseBoard(level, board);
+        }
+    }
+};
+
+/// What a leaking game would leave behind at each level.
+enum class Leak { None, Node, Object, Heap };
+
+/// Leaves its leak once for each level's board, and keeps what it left.
+class LeakPlanter {
+public:
+    explicit LeakPlanter(Leak leak) : _leak(leak) {}
+
+    void AfterFrame() {
+        const auto* game = puzzle::FindQuivarnController();
+        Node* scene = Scenes::Find(app::MainSceneName);
+        if (!game || !scene || !game->GameRefs().ArrowsController) {
+            return;
+        }
+        const Handle level = game->GameRefs().ArrowsController->LevelScope().GetHandle();
+        if (level == _level) {
+            return;
+        }
+        _level = level;
+        switch (_leak) {
+        case Leak::None:
+            break;
+        case Leak::Node:
+            scene->AddChild("Left");
+            break;
+        case Leak::Object:
+            _left.push_back(std::make_unique<Scope>());
+            break;
+        case Leak::Heap:
+            _heap.emplace_back(100'000, 'x');
+            break;
+        }
+    }
+
+private:
+    Leak _leak;
+    Handle _level;
+    std::vector<std::unique_ptr<Scope>> _left;
+    std::vector<std::string> _heap;
+};
+
+struct LeakCase {
+    std::string Name;
+    Leak Leaked;
+    /// What each check must name; nothing for a game that leaks nothing, which both must pass.
+    std::string Grown;
+    std::string ChaosGrown;
+};
+
+class PlantedLeakTest : public OneBoardTest, public testing::WithParamInterface<LeakCase> {
+protected:
+    std::shared_ptr<LeakPlanter> Plant() {
+        if (GetParam().Leaked == Leak::Heap && !Census::SeesHeap()) {
+            return nullptr;
+        }
+        auto planter = std::make_shared<LeakPlanter>(GetParam().Leaked);
+        Game.AfterFrame = [planter] { planter->AfterFrame(); };
+        return planter;
+    }
+};
+
+TEST_P(PlantedLeakTest, ThirtyLevelsOnOneBoardShowWhatEachLevelLeavesBehind) {
+    const auto planter = Plant();
+    if (!planter) {
+        GTEST_SKIP() << "the heap cannot be counted under this allocator";
+    }
+    const Census::Growth growth = GrowthOverThirtyLevels(Game);
+    if (GetParam().Grown.empty()) {
+        EXPECT_THAT(growth.Beyond(ThirtyLevels), testing::IsEmpty()) << growth.Describe();
+    } else {
+        EXPECT_THAT(growth.Beyond(ThirtyLevels), testing::Contains(GetParam().Grown)) << growth.Describe();
+    }
+}
+
+TEST_P(PlantedLeakTest, TheChaosCheckFindsWhatEachLevelLeavesBehind) {
+    const auto planter = Plant();
+    if (!planter) {
+        GTEST_SKIP() << "the heap cannot be counted under this allocator";
+    }
+    Monkey monkey(Game, {.Seed = 3, .Minutes = 0.5, .CheckEverySeconds = 50});
+    if (GetParam().ChaosGrown.empty()) {
+        EXPECT_EQ(monkey.Run().GrowthLevels, 4);
+    } else {
+        EXPECT_THAT([&] { monkey.Run(); },
+                    ThrowsMessage<drive::DriveError>(
+                        AllOf(HasSubstr("the game grows with levels played"), HasSubstr(GetParam().ChaosGrown))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaks, PlantedLeakTest,
+                         testing::Values(LeakCase{"Nothing", Leak::None, "", ""},
+                                         LeakCase{"ANode", Leak::Node, "nodes", "the rest nodes"},
+                                         LeakCase{"AnObject", Leak::Object, "objects", "the rest objects"},
+                                         LeakCase{"HeapOf100KB", Leak::Heap, "heap", "levels played (heap)"}),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace
 } // namespace monkey

@@ -4,6 +4,7 @@
 #include "app/Launch.h"
 #include "engine/Core.h"
 #include "engine/tween/Tween.h"
+#include "puzzle/arrows/body/Arrow.h"
 
 #include <cxxabi.h>
 #include <malloc.h>
@@ -40,6 +41,12 @@ void AddObjects(const engine::Node& node, std::set<const engine::Object*>& found
     }
 }
 
+/// Large blocks are mapped apart from the heap's arena, and a leak of them would not show in the arena alone.
+long HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>(heap.uordblks + heap.hblkhd);
+}
+
 /// Deep enough to tell the map from the shop, and a page's parts apart.
 constexpr int PlaceDepth = 6;
 
@@ -61,23 +68,43 @@ Census Census::Take() {
                   .Tweens = engine::tween::RunningTweenCount(),
                   .Routines = engine::RunningRoutineCount(),
                   .Objects = engine::Handle::LiveCount(),
-                  .HeapBytes = static_cast<long>(mallinfo2().uordblks)};
+                  .HeapBytes = HeapInUse()};
     for (const engine::Node* scene : engine::Node::Root().Children()) {
         if (scene->Name() == engine::NameOf(velkit::GameType::Quivarn)) {
             census.BoardNodes += CountNodes(*scene);
-            census.BoardObjects += CountObjects(*scene);
+            // Each arrow, in play or waiting in its pool, also owns the scope of its use, which hangs in no scene.
+            census.BoardObjects +=
+                CountObjects(*scene) + static_cast<int>(scene->FindAllInChildren<puzzle::Arrow>().size());
         }
         if (scene->Name() != app::MainSceneName) {
+            // Whatever else hangs at the root (the pools of sound sources, a loading screen) is a place of its own,
+            // named from the root, and not the rest.
+            if (scene->Name() != engine::NameOf(velkit::GameType::Quivarn)) {
+                const std::string place = "/" + std::string(scene->Name());
+                census.Places[place] += CountNodes(*scene);
+                census.ViewObjects[place] += CountObjects(*scene);
+            }
             continue;
         }
         const engine::Node* canvas = scene->Find("Canvas");
         const engine::Node* views = canvas ? canvas->Find("Views") : nullptr;
         for (const engine::Node* view : views ? views->Children() : std::vector<engine::Node*>{}) {
             census.Views[std::string(view->Name())] += CountNodes(*view);
+            census.ViewObjects[std::string(view->Name())] += CountObjects(*view);
             CountPlaces(*view, std::string(view->Name()), 0, census.Places);
         }
     }
     return census;
+}
+
+bool Census::SeesHeap() {
+    constexpr std::size_t Bytes = 1 << 20;
+    const long before = HeapInUse();
+    // Kept through a volatile pointer, or the compiler may leave out the allocation.
+    void* volatile block = std::malloc(Bytes);
+    const bool isSeen = HeapInUse() - before >= static_cast<long>(Bytes);
+    std::free(block);
+    return isSeen;
 }
 
 std::map<std::string, int> Census::CountKinds() {
@@ -114,15 +141,20 @@ Census::Growth Census::Since(const Census& before) const {
                   .Routines = Routines - before.Routines,
                   .Objects = Objects - before.Objects,
                   .HeapBytes = HeapBytes - before.HeapBytes,
-                  .Explained = BoardNodes - before.BoardNodes};
+                  .Explained = BoardNodes - before.BoardNodes,
+                  .ExplainedObjects = BoardObjects - before.BoardObjects};
     for (const auto& [name, nodes] : Views) {
         if (!before.Views.contains(name)) {
+            ++growth.NewViews;
             growth.Explained += nodes;
+            const auto objects = ViewObjects.find(name);
+            growth.ExplainedObjects += objects == ViewObjects.end() ? 0 : objects->second;
         }
     }
     growth.Nodes -= growth.Explained;
+    growth.Objects -= growth.ExplainedObjects;
     const auto isNewView = [&](const std::string& place) {
-        return !before.Views.contains(place.substr(0, place.find('/')));
+        return !place.starts_with('/') && !before.Views.contains(place.substr(0, place.find('/')));
     };
     int inViews = 0;
     std::map<std::string, int> places;
@@ -141,6 +173,21 @@ Census::Growth Census::Since(const Census& before) const {
         }
     }
     places["the rest"] = growth.Nodes - inViews;
+    int objectsInViews = 0;
+    for (const auto& [view, objects] : ViewObjects) {
+        const auto then = before.ViewObjects.find(view);
+        if (then != before.ViewObjects.end() && objects != then->second) {
+            growth.ObjectsByView[view] = objects - then->second;
+            objectsInViews += objects - then->second;
+        }
+    }
+    for (const auto& [view, objects] : before.ViewObjects) {
+        if (!ViewObjects.contains(view)) {
+            growth.ObjectsByView[view] = -objects;
+            objectsInViews -= objects;
+        }
+    }
+    growth.ObjectsByView["the rest"] = growth.Objects - objectsInViews;
     std::vector<std::pair<int, std::string>> grown;
     for (const auto& [place, nodes] : places) {
         if (nodes != 0) {
@@ -156,9 +203,30 @@ Census::Growth Census::Since(const Census& before) const {
 }
 
 std::string Census::Growth::Describe() const {
-    return fmt::format("{:+} nodes, {:+} tweens, {:+} routines, {:+} objects, {:+.2f} MB of heap, beside {:+} nodes of "
-                       "the board and new views ({})",
-                       Nodes, Tweens, Routines, Objects, static_cast<double>(HeapBytes) / 1e6, Explained, Where);
+    return fmt::format(
+        "{:+} nodes, {:+} tweens, {:+} routines, {:+} objects, {:+.3f} MB of heap, beside {:+} nodes and "
+        "{:+} objects of the board and new views ({})",
+        Nodes, Tweens, Routines, Objects, static_cast<double>(HeapBytes) / 1e6, Explained, ExplainedObjects, Where);
+}
+
+std::vector<std::string> Census::Growth::Beyond(const Allowance& allowance) const {
+    std::vector<std::string> grown;
+    if (Nodes > allowance.Nodes) {
+        grown.emplace_back("nodes");
+    }
+    if (Tweens > allowance.Tweens) {
+        grown.emplace_back("tweens");
+    }
+    if (Routines > allowance.Routines) {
+        grown.emplace_back("routines");
+    }
+    if (Objects > allowance.Objects) {
+        grown.emplace_back("objects");
+    }
+    if (HeapBytes > allowance.HeapBytes + allowance.HeapBytesPerObject * std::max(0, ExplainedObjects)) {
+        grown.emplace_back("heap");
+    }
+    return grown;
 }
 
 std::string Census::Describe() const {

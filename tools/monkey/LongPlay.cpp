@@ -75,6 +75,7 @@ void LongPlay::Session() {
     ++_summary.Sessions;
     if (!_game.IsRunning()) {
         _game.Launch();
+        _levelsSinceLaunch = 0;
     }
     // Some days nothing goes right, and the player keeps at it until the hearts run out.
     const bool isBadDay = Chance(0.12);
@@ -88,8 +89,9 @@ void LongPlay::Session() {
         // A sample is kept for every level of the run; the nodes by view and place would make the bot's own heap,
         // which the census counts too, grow by a tenth of a megabyte a level.
         counts.Views.clear();
+        counts.ViewObjects.clear();
         counts.Places.clear();
-        _summary.Samples.push_back({_game.Get("CurrentLevel").AsInt(), Days(), counts});
+        _summary.Samples.push_back({_game.Get("CurrentLevel").AsInt(), Days(), _levelsSinceLaunch++, counts});
         if (Chance(lossChance)) {
             LoseLevel();
         } else {
@@ -143,6 +145,7 @@ bool LongPlay::HandleNoLives() {
     _game.Kill();
     _game.AdvanceClock(Between(100, 200) * 60.0);
     _game.Launch();
+    _levelsSinceLaunch = 0;
     return true;
 }
 

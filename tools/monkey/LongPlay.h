@@ -28,6 +28,8 @@ public:
     struct Sample {
         int Level = 0;
         double Day = 0;
+        /// How many levels this run of the game played before this one: 0 for the first board after a launch.
+        int LevelsSinceLaunch = 0;
         /// Taken as the level's board is ready, less the board's own nodes.
         Census Counts;
     };
@@ -70,6 +72,7 @@ private:
     std::mt19937_64 _random;
     DateTime _start;
     int _highestLevel = 0;
+    int _levelsSinceLaunch = 0;
     Summary _summary;
     std::map<std::string, int> _firstKinds;
 };
