@@ -235,6 +235,44 @@ TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts
     EXPECT_GT(summary.Refills + summary.Waits, 0);
 }
 
+struct LongGrowthCase {
+    std::string Name;
+    /// What each level leaves behind, for good.
+    int Objects = 0;
+    long HeapBytes = 0;
+    int LastLevel = 450;
+    std::string Grown;
+};
+
+class LongGrowthTest : public testing::TestWithParam<LongGrowthCase> {};
+
+// The first board after each launch, every fourth level, with boards and views that differ as in play.
+TEST_P(LongGrowthTest, ALongRunFindsWhatAKillDoesNotClear) {
+    std::vector<LongPlay::Sample> samples;
+    std::mt19937 random(7);
+    for (int level = 1; level < GetParam().LastLevel; ++level) {
+        const int board = std::uniform_int_distribution(500, 9000)(random);
+        Census counts{.Objects = board + std::uniform_int_distribution(3690, 4090)(random) + GetParam().Objects * level,
+                      .HeapBytes = 3'000'000 + 500L * board + GetParam().HeapBytes * level,
+                      .BoardObjects = board};
+        samples.push_back({.Level = level, .LevelsSinceLaunch = level % 4, .Counts = counts});
+    }
+    const auto growth = LongPlay::FindGrowth(samples);
+    if (GetParam().Grown.empty()) {
+        EXPECT_EQ(growth, std::nullopt);
+    } else {
+        EXPECT_THAT(growth, testing::Optional(HasSubstr(GetParam().Grown)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LongGrowthTest,
+                         testing::Values(LongGrowthCase{"Sound"},
+                                         LongGrowthCase{"AnObjectALevel", 1, 0, 450, "objects beside the board"},
+                                         LongGrowthCase{"HeapOf100KBALevel", 0, 100'000, 450, "MB of heap"},
+                                         // Too few boards after a launch past level 50 to tell.
+                                         LongGrowthCase{"TooShortToTell", 1, 100'000, 100, ""}),
+                         [](const auto& info) { return info.param.Name; });
+
 /// What thirty levels on one small board may grow the game by, once the first 45 have made every view that levels
 /// bring. Measured: no node, tween or routine, one object and 18 KB of heap. A level that leaves a node or an object
 /// behind grows these by 30, and one that leaves 100 KB by 3 MB.

@@ -6,6 +6,7 @@
 #include "puzzle/play/ArrowsController.h"
 
 #include <ranges>
+#include <span>
 
 namespace monkey {
 namespace {
@@ -37,6 +38,43 @@ int BoardNodes() {
 
 } // namespace
 
+std::optional<std::string> LongPlay::FindGrowth(const std::vector<Sample>& samples) {
+    constexpr std::size_t FewestInAThird = 5;
+    std::vector<const Census*> firsts;
+    for (const Sample& sample : samples) {
+        if (sample.LevelsSinceLaunch == 0 && sample.Level >= GrowthFromLevel) {
+            firsts.push_back(&sample.Counts);
+        }
+    }
+    const std::size_t third = firsts.size() / 3;
+    if (third < FewestInAThird) {
+        return std::nullopt;
+    }
+    const auto least = [](std::span<const Census* const> counts, auto measure) {
+        return std::ranges::min(counts | std::views::transform(measure));
+    };
+    const auto objects = [](const Census* counts) { return static_cast<long>(counts->Objects - counts->BoardObjects); };
+    const auto heap = [](const Census* counts) { return counts->HeapBytes; };
+    const std::span<const Census* const> early(firsts.data(), third);
+    const std::span<const Census* const> late(firsts.data() + firsts.size() - third, third);
+    std::vector<std::string> grown;
+    if (least(late, objects) - least(early, objects) > GrowthAllowance.Objects) {
+        grown.push_back(
+            fmt::format("at least {1} objects beside the board, not {0}", least(early, objects), least(late, objects)));
+    }
+    if (least(late, heap) - least(early, heap) > GrowthAllowance.HeapBytes) {
+        grown.push_back(fmt::format("at least {1:.1f} MB of heap, not {0:.1f}",
+                                    static_cast<double>(least(early, heap)) / 1e6,
+                                    static_cast<double>(least(late, heap)) / 1e6));
+    }
+    if (grown.empty()) {
+        return std::nullopt;
+    }
+    return fmt::format("the game grows with levels played: of the first boards after a launch, the last {} held more "
+                       "than the first: {}",
+                       third, fmt::join(grown, "; "));
+}
+
 std::string LongPlay::Summary::Describe() const {
     return fmt::format("level {} after {:.1f} days and {:.0f} s of play: {} sessions, {} levels lost, {} refills, {} "
                        "waits for hearts",
@@ -59,6 +97,9 @@ LongPlay::Summary LongPlay::Run() {
     try {
         while (_highestLevel < _options.UntilLevel && Days() < _options.MostDays) {
             Session();
+        }
+        if (const auto growth = FindGrowth(_summary.Samples)) {
+            throw drive::DriveError(*growth);
         }
     } catch (const std::exception& error) {
         _game.AfterFrame = before;

@@ -47,10 +47,20 @@ public:
         std::string Describe() const;
     };
 
+    /// What the game may grow by over a long run, seen at the first board after a launch, which each run of the game
+    /// reaches the same way: from level 50, by when the features have opened, the last third of those boards against
+    /// the first. Over 450 levels of seeds 2 and 7, the fewest objects beside the board in each 50 levels stayed
+    /// within 3,690 and 3,844, and the least heap rose from 4.6 to 5.2 MB as larger boards filled the pools. What a
+    /// kill does not clear, one object or 100 KB a level, grows these by hundreds, or tens of megabytes.
+    static constexpr int GrowthFromLevel = 50;
+    static constexpr Census::Allowance GrowthAllowance{.Objects = 150, .HeapBytes = 2'000'000};
+    /// Says what grew beyond `GrowthAllowance` across `samples`; nothing when too few boards came after a launch.
+    static std::optional<std::string> FindGrowth(const std::vector<Sample>& samples);
+
     LongPlay(drive::Player& game, Options options);
 
     /// Plays from wherever the game stands. Throws `drive::DriveError` with the seed when the player is stuck, progress
-    /// goes back or the game faults.
+    /// goes back, the game faults or, at the end, it grew.
     Summary Run();
     /// A line for each stage of the run, as it happens.
     std::function<void(const std::string&)> Tell;
