@@ -2,6 +2,7 @@
 
 #include "drive/Player.h"
 #include "monkey/Census.h"
+#include "monkey/Grants.h"
 
 #include <random>
 
@@ -67,6 +68,7 @@ private:
     std::mt19937_64 _random;
     DateTime _start;
     int _highestLevel = 0;
+    GrantWatch _grants;
     Summary _summary;
 };
 
