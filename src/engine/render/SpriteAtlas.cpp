@@ -8,10 +8,10 @@ namespace engine {
 namespace {
 
 constexpr int PageSide = 1024;
-constexpr int LargestPackedSide = 400;
+constexpr int LargestPackedSide = 256;
 constexpr size_t SpareBytes = 14 << 20;
 /// The pictures on the pages that went undrawn for a while that are let stay, in bytes.
-constexpr size_t UndrawnBytesKept = 4 << 20;
+constexpr size_t UndrawnBytesKept = 2 << 20;
 constexpr float LargestRepeatingSide = 256;
 /// A picture of its own goes once this many frames have been drawn without it: a closed popup's backdrop, say,
 /// which would otherwise stay until the pages next empty.
@@ -122,11 +122,14 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
             return shelf;
         }
     }
+    // A new shelf goes under the lowest one of the first page with room left for it.
     const int rounded = (height + 7) / 8 * 8;
-    if (!_shelves.empty()) {
-        const Shelf last = _shelves.back();
-        if (last.Y + last.Height + rounded <= PageSide) {
-            return _shelves.emplace_back(Shelf{last.Page, last.Y + last.Height, rounded, 0});
+    for (auto shelf = _shelves.begin(); shelf != _shelves.end(); ++shelf) {
+        const bool isLowest =
+            std::none_of(shelf + 1, _shelves.end(), [&](const Shelf& other) { return other.Page == shelf->Page; });
+        if (isLowest && shelf->Y + shelf->Height + rounded <= PageSide) {
+            const Shelf below{shelf->Page, shelf->Y + shelf->Height, rounded, 0};
+            return _shelves.emplace_back(below);
         }
     }
     return _shelves.emplace_back(Shelf{&AddTexture(PageSide, PageSide), 0, rounded, 0});
