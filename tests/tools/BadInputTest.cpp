@@ -131,10 +131,16 @@ TEST_F(BadInputTest, ALossBesideTheDamagedEntryIsCaught) {
 TEST_F(BadInputTest, CasesThatTheLongRunMiscountedPass) {
     // A level far ahead is one where the game asks for a rating, on a sheet over the win panel; case 0 also tours
     // the home screens, which the sheet once blocked.
-    harness.NumberDamage = {"CurrentLevel", 1'000'000};
-    const Outcome outcome = harness.Run(Target::Variable, 0);
-    EXPECT_NE(outcome.Damage.find("CurrentLevel holds 1000000"), std::string::npos) << outcome.Damage;
-    EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    // A state that holds another of its values is that state, and the season or event that it runs counts a won
+    // level.
+    for (const auto& [key, value, seed] : {std::tuple<const char*, int, std::uint64_t>{"CurrentLevel", 1'000'000, 0},
+                                           {"BattlePassState", 2, 825},
+                                           {"PoolPartyState", 2, 1189}}) {
+        harness.NumberDamage = {key, value};
+        const Outcome outcome = harness.Run(Target::Variable, seed);
+        EXPECT_NE(outcome.Damage.find(fmt::format("{} holds {}", key, value)), std::string::npos) << outcome.Damage;
+        EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    }
 }
 
 /// A payload that asks for a later build stops the game for the update: that is the game working, not a failure.

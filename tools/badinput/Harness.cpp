@@ -144,9 +144,12 @@ const std::set<std::string>& Harness::DependantsOf(const std::string& key) {
         }
     };
     learn([&](PreferenceStore& store) { store.DeleteKey(key); });
-    if (saved.Type == "Int" || saved.Type == "Bool") {
-        learn([&](PreferenceStore& store) { store.SetInt(key, -1); });
-        learn([&](PreferenceStore& store) { store.SetInt(key, 1'000'000); });
+    const bool isWhole = saved.Type == "Int" || saved.Type == "Bool";
+    if (isWhole) {
+        // Out of range, and the small numbers that states and flags take.
+        for (const int value : {-1, 1'000'000, 0, 1, 2}) {
+            learn([&](PreferenceStore& store) { store.SetInt(key, value); });
+        }
     } else if (saved.Type == "Long") {
         learn([&](PreferenceStore& store) { store.SetString(key, velkit::Database::Encrypt("-1")); });
         learn([&](PreferenceStore& store) {
@@ -160,19 +163,27 @@ const std::set<std::string>& Harness::DependantsOf(const std::string& key) {
     // Some entries are derived again only as a level ends or a screen opens, such as what the piggy bank last
     // showed.
     const auto& won = Baseline(false, Ending::WonAndToured, 0);
-    try {
-        const auto ended = EndLevel(false, Ending::WonAndToured, [&](Player& game) {
-            const Engine engine(game.Options);
-            Preferences().DeleteKey(key);
-            Preferences().Commit();
-        });
-        for (const auto& [other, value] : ended) {
-            if (other != key && value != won.at(other)) {
-                dependants.insert(other);
+    const auto learnEnded = [&](const std::function<void(PreferenceStore&)>& damage) {
+        try {
+            const auto ended = EndLevel(false, Ending::WonAndToured, [&](Player& game) {
+                const Engine engine(game.Options);
+                damage(Preferences());
+                Preferences().Commit();
+            });
+            for (const auto& [other, value] : ended) {
+                if (other != key && value != won.at(other)) {
+                    dependants.insert(other);
+                }
             }
+        } catch (const drive::DriveError&) {
+            // So damaged, the level cannot be won: nothing follows from it there.
         }
-    } catch (const drive::DriveError&) {
-        // Without this entry the level cannot be won, so nothing follows from it there.
+    };
+    learnEnded([&](PreferenceStore& store) { store.DeleteKey(key); });
+    if (isWhole) {
+        for (const int value : {1, 2}) {
+            learnEnded([&](PreferenceStore& store) { store.SetInt(key, value); });
+        }
     }
     return _dependants[key] = std::move(dependants);
 }
