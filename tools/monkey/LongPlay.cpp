@@ -4,6 +4,8 @@
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
 
+#include <ranges>
+
 namespace monkey {
 namespace {
 
@@ -41,7 +43,11 @@ std::string LongPlay::Summary::Describe() const {
 }
 
 LongPlay::LongPlay(drive::Player& game, Options options)
-    : _game(game), _options(options), _random(options.Seed), _start(game.Clock()) {}
+    : _game(game), _options(options), _random(options.Seed), _start(game.Clock()) {
+    // Room for a sample of each level played, lost ones too, so that the census, which counts the bot's heap as well,
+    // does not see the samples grow.
+    _summary.Samples.reserve(static_cast<std::size_t>(3 * std::max(_options.UntilLevel, 0)));
+}
 
 LongPlay::Summary LongPlay::Run() {
     const Action before = _game.AfterFrame;
@@ -160,8 +166,37 @@ void LongPlay::CheckProgress() {
     }
     if (level > _highestLevel && Tell && level % 25 == 0) {
         Tell(fmt::format("level {} on day {:.1f}, {}", level, Days(), _summary.Samples.back().Counts.Describe()));
+        if (_options.CountKinds) {
+            TellKinds();
+        }
     }
     _highestLevel = level;
+}
+
+void LongPlay::TellKinds() {
+    // The board's own differ with the level, and are left out.
+    const std::map<std::string, int> kinds = Census::CountKinds();
+    if (_firstKinds.empty()) {
+        _firstKinds = kinds;
+        return;
+    }
+    std::map<std::string, int> changes;
+    for (const auto& [kind, count] : kinds) {
+        changes[kind] += count;
+    }
+    for (const auto& [kind, count] : _firstKinds) {
+        changes[kind] -= count;
+    }
+    std::vector<std::pair<int, std::string>> grown;
+    for (const auto& [kind, change] : changes) {
+        if (change != 0 && !kind.starts_with("board ")) {
+            grown.emplace_back(change, kind);
+        }
+    }
+    std::ranges::sort(grown, std::greater{});
+    for (const auto& [change, kind] : grown | std::views::take(20)) {
+        Tell(fmt::format("    {:+6} {} (now {})", change, kind, kinds.contains(kind) ? kinds.at(kind) : 0));
+    }
 }
 
 double LongPlay::Days() const {
