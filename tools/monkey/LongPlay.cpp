@@ -1,6 +1,5 @@
 #include "monkey/LongPlay.h"
 
-#include "monkey/Ledger.h"
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
@@ -151,10 +150,7 @@ void LongPlay::Session() {
 
 bool LongPlay::ReachLevel() {
     const double deadline = Time::UnscaledNow() + 4 * drive::GameDriver::PatienceSeconds;
-    const auto staysReady = [this] {
-        return _game.IsBoardReady() && !_game.TryUntil([this] { return !_game.IsBoardReady(); }, 0.5f);
-    };
-    while (!staysReady()) {
+    while (!_game.IsBoardSteady()) {
         if (Time::UnscaledNow() > deadline) {
             throw drive::DriveError("found no way to a level; " + _game.Describe());
         }
@@ -170,16 +166,10 @@ bool LongPlay::ReachLevel() {
 }
 
 bool LongPlay::HandleNoLives() {
-    const bool ads = Chance(0.5);
-    for (const std::string_view refill : {"RefillFree", ads ? "LifeForAd" : "Refill"}) {
-        if (_game.CanTap(refill)) {
-            ++_summary.Refills;
-            _game.Tap(refill);
-            _game.Wait(1);
-            if (_game.TryUntil([this] { return _game.Get("LivesCount").AsInt() > 0; }, 20)) {
-                return true;
-            }
-        }
+    const std::string_view ways[] = {"RefillFree", Chance(0.5) ? "LifeForAd" : "Refill"};
+    _summary.Refills += _game.RefillHearts(ways, 20);
+    if (_game.Get("LivesCount").AsInt() > 0) {
+        return true;
     }
     // Come back once the hearts have grown again.
     ++_summary.Waits;
@@ -209,8 +199,10 @@ void LongPlay::LoseLevel() {
 }
 
 void LongPlay::CheckProgress() {
-    if (const auto mismatch = FindCoinMismatch(_game)) {
-        throw drive::DriveError(*mismatch);
+    // Read once a level, the causes cannot be held to their offers; what the player holds is held to the ledger.
+    if (const auto holdings = Holdings::Read(_game)) {
+        _grants.LoseSight();
+        _grants.Observe(*holdings);
     }
     const int level = _game.Get("CurrentLevel").AsInt();
     if (level < _highestLevel) {

@@ -2,6 +2,7 @@
 
 #include "drive/Player.h"
 #include "monkey/Census.h"
+#include "monkey/Grants.h"
 
 #include <random>
 
@@ -83,6 +84,7 @@ private:
     DateTime _start;
     int _highestLevel = 0;
     int _levelsSinceLaunch = 0;
+    GrantWatch _grants;
     Summary _summary;
     std::map<std::string, int> _firstKinds;
 };
