@@ -504,7 +504,7 @@ enum class Leak { None, Node, Object, Heap };
 /// Leaves its leak once for each level's board, and keeps what it left.
 class LeakPlanter {
 public:
-    explicit LeakPlanter(Leak leak) : _leak(leak) {}
+    LeakPlanter(Leak leak, std::size_t heapBytes) : _leak(leak), _heapBytes(heapBytes) {}
 
     void AfterFrame() {
         const auto* game = puzzle::FindQuivarnController();
@@ -527,13 +527,14 @@ public:
             _left.push_back(std::make_unique<Scope>());
             break;
         case Leak::Heap:
-            _heap.emplace_back(100'000, 'x');
+            _heap.emplace_back(_heapBytes, 'x');
             break;
         }
     }
 
 private:
     Leak _leak;
+    std::size_t _heapBytes;
     Handle _level;
     std::vector<std::unique_ptr<Scope>> _left;
     std::vector<std::string> _heap;
@@ -549,18 +550,18 @@ struct LeakCase {
 
 class PlantedLeakTest : public OneBoardTest, public testing::WithParamInterface<LeakCase> {
 protected:
-    std::shared_ptr<LeakPlanter> Plant() {
+    std::shared_ptr<LeakPlanter> Plant(std::size_t heapBytes) {
         if (GetParam().Leaked == Leak::Heap && !Census::SeesHeap()) {
             return nullptr;
         }
-        auto planter = std::make_shared<LeakPlanter>(GetParam().Leaked);
+        auto planter = std::make_shared<LeakPlanter>(GetParam().Leaked, heapBytes);
         Game.AfterFrame = [planter] { planter->AfterFrame(); };
         return planter;
     }
 };
 
 TEST_P(PlantedLeakTest, ThirtyLevelsOnOneBoardShowWhatEachLevelLeavesBehind) {
-    const auto planter = Plant();
+    const auto planter = Plant(100'000);
     if (!planter) {
         GTEST_SKIP() << "the heap cannot be counted under this allocator";
     }
@@ -572,18 +573,24 @@ TEST_P(PlantedLeakTest, ThirtyLevelsOnOneBoardShowWhatEachLevelLeavesBehind) {
     }
 }
 
+// Beside views that open and boards that grow, the chaos check tells a leak of heap from them at a quarter of a
+// megabyte a level; the thirty levels on one board find 100 KB.
 TEST_P(PlantedLeakTest, TheChaosCheckFindsWhatEachLevelLeavesBehind) {
-    const auto planter = Plant();
+    const auto planter = Plant(250'000);
     if (!planter) {
         GTEST_SKIP() << "the heap cannot be counted under this allocator";
     }
     Monkey monkey(Game, {.Seed = 3, .Minutes = 0.5, .CheckEverySeconds = 50});
-    if (GetParam().ChaosGrown.empty()) {
+    std::string failure;
+    try {
         EXPECT_EQ(monkey.Run().GrowthLevels, 4);
+    } catch (const drive::DriveError& error) {
+        failure = error.what();
+    }
+    if (GetParam().ChaosGrown.empty()) {
+        EXPECT_EQ(failure, "");
     } else {
-        EXPECT_THAT([&] { monkey.Run(); },
-                    ThrowsMessage<drive::DriveError>(
-                        AllOf(HasSubstr("the game grows with levels played"), HasSubstr(GetParam().ChaosGrown))));
+        EXPECT_THAT(failure, AllOf(HasSubstr("the game grows with levels played"), HasSubstr(GetParam().ChaosGrown)));
     }
 }
 
@@ -591,7 +598,7 @@ INSTANTIATE_TEST_SUITE_P(Leaks, PlantedLeakTest,
                          testing::Values(LeakCase{"Nothing", Leak::None, "", ""},
                                          LeakCase{"ANode", Leak::Node, "nodes", "the rest nodes"},
                                          LeakCase{"AnObject", Leak::Object, "objects", "the rest objects"},
-                                         LeakCase{"HeapOf100KB", Leak::Heap, "heap", "levels played (heap)"}),
+                                         LeakCase{"Heap", Leak::Heap, "heap", "levels played (heap)"}),
                          [](const auto& info) { return info.param.Name; });
 
 } // namespace

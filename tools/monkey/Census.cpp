@@ -41,6 +41,9 @@ void AddObjects(const engine::Node& node, std::set<const engine::Object*>& found
     }
 }
 
+/// Where the sound system keeps its sources.
+constexpr std::string_view SoundSources = "Sfx";
+
 /// Large blocks are mapped apart from the heap's arena, and a leak of them would not show in the arena alone.
 long HeapInUse() {
     const struct mallinfo2 heap = mallinfo2();
@@ -77,8 +80,15 @@ Census Census::Take() {
                 CountObjects(*scene) + static_cast<int>(scene->FindAllInChildren<puzzle::Arrow>().size());
         }
         if (scene->Name() != app::MainSceneName) {
-            // Whatever else hangs at the root (the pools of sound sources, a loading screen) is a place of its own,
-            // named from the root, and not the rest.
+            // The sound sources are a pool that grows to the most sounds heard at once, as the board's do to the
+            // largest board, and are counted with the board.
+            if (scene->Name() == SoundSources) {
+                census.BoardNodes += CountNodes(*scene);
+                census.BoardObjects += CountObjects(*scene);
+                continue;
+            }
+            // Whatever else hangs at the root (a loading screen, say) is a place of its own, named from the root, and
+            // not the rest.
             if (scene->Name() != engine::NameOf(velkit::GameType::Quivarn)) {
                 const std::string place = "/" + std::string(scene->Name());
                 census.Places[place] += CountNodes(*scene);

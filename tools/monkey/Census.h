@@ -15,18 +15,19 @@ struct Census {
     int Objects = 0;
     /// In use, small blocks and mapped ones alike; the bot's own count too.
     long HeapBytes = 0;
-    /// Of the nodes, those of the level's board, which differ with the level.
+    /// Of the nodes, those of the level's board, which differ with the level, and of the pool of sound sources, which
+    /// grows to the most sounds heard at once.
     int BoardNodes = 0;
-    /// Of the objects, the board's nodes and their components.
+    /// Of the objects, the board's and the sound sources' nodes and their components.
     int BoardObjects = 0;
     /// The nodes of each view that the view system keeps, by name.
     std::map<std::string, int> Views;
-    /// The objects of each such view: its nodes and their components. Also those of each node at the root but the
-    /// board and the main scene, as "/Name".
+    /// The objects of each such view: its nodes and their components. Also those of each place at the root, as
+    /// "/Name".
     std::map<std::string, int> ViewObjects;
     /// The same nodes by where they hang in their view, down to a few levels: each node is counted once, in the
-    /// deepest place above it, and siblings of one name share theirs. Each node at the root but the board and the
-    /// main scene is a place too, as "/Name".
+    /// deepest place above it, and siblings of one name share theirs. Each node at the root but the board, the sound
+    /// sources and the main scene is a place too, as "/Name".
     std::map<std::string, int> Places;
 
     /// Counts the running game's.

@@ -26,18 +26,19 @@ bool IsLoaded() {
 }
 
 /// What a stretch of four levels may grow the game by, seen at a fresh board, in every one of three stretches, beside
-/// the board and the views made for the first time. Over 90 seeds of three minutes, the least that any one of a seed's
-/// three stretches grew was at most: one node and no object in one place (beside the pool of sound sources, which
-/// grows to the most sounds heard at once: three nodes a stretch), two objects outside the views for each view made
-/// (the scopes its controller owns) and one beside them, no tween or routine, and 77 KB of heap beside 500 bytes for
-/// each object that the board or a new view grew by (227 KB with that pool). A level that leaves a node, an object or
-/// 100 KB behind grows a stretch by four of them, or 400 KB.
+/// the board, the sound sources and the views made for the first time. Over 90 seeds of three minutes and 50 of ten,
+/// the least that any one of a seed's three stretches grew was at most: one node and no object in one place, two
+/// objects outside the views for each view made (the scopes its controller owns) and one beside them, no tween or
+/// routine. The heap grew by 77 KB beside 500 bytes for each object that the board or a new view grew by in the first
+/// levels, and by up to 1,400 bytes an object with the longer arrows of later ones. A level that leaves a node or an
+/// object behind grows a stretch by four of them; one that leaves 250 KB, by a megabyte, which is seen beside views
+/// and boards that grow as much as they do in the first levels.
 constexpr Census::Allowance StretchAllowance{.Nodes = 2,
                                              .Tweens = 2,
                                              .Routines = 2,
                                              .Objects = 3,
                                              .HeapBytes = 300'000,
-                                             .HeapBytesPerObject = 500,
+                                             .HeapBytesPerObject = 1'500,
                                              .ObjectsPerNewView = 2};
 
 /// The views that offer to erase or restore; while one is open, the game may show some of what the cloud holds.
