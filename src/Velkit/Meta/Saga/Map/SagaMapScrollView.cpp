@@ -44,7 +44,8 @@ void SagaMapScrollView::Show(const std::any& model) {
     BaseMetaContainer::Show(model);
     StopAllRoutines();
     _isScrolling = false;
-    _lowestRowLine = _frame.RestLowestRowAboveFooter(ui::Canvas::Of(*_frame.List)->RectSize().y);
+    const ui::Canvas* canvas = ui::Canvas::Of(*_frame.List);
+    _lowestRowLine = _frame.RestLowestRowAboveFooter(canvas ? canvas->RectSize().y : ui::Canvas::ReferenceSize.y);
     InitializeViewData();
     SetScrollToLevelButtonState(false);
     _maxUnlockedLevel = Systems().LevelSystem().MaxUnlockedLevel();
