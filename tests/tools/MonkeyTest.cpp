@@ -1,9 +1,11 @@
 #include "monkey/Monkey.h"
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/UI/IUISystem.h"
 #include "app/Launch.h"
 #include "engine/scene/Scenes.h"
+#include "game/level/LevelScreensTest.h"
 #include "monkey/Census.h"
 #include "monkey/Grants.h"
-#include "monkey/Ledger.h"
 #include "monkey/LongPlay.h"
 #include "support/GameTest.h"
 #include "support/LevelBuilder.h"
@@ -56,6 +58,93 @@ TEST_F(MonkeyTest, APurchaseRecordedTwiceIsCaughtAndReportedWithTheCommandThatRe
                                                        HasSubstr("replay: build/bin/monkey chaos --seed 17"))));
 }
 
+bool IsLoaded(const drive::Player& game) {
+    return game.IsRunning() && !game.HasQuit() && Scenes::Find(app::MainSceneName) != nullptr;
+}
+
+// The faults below are planted by the harness between two actions, as no player could.
+TEST_F(MonkeyTest, ALevelSetBackOutsideAnyResetIsReportedWithItsSeed) {
+    Monkey monkey(Game, {.Seed = 17, .Minutes = 1.5, .CheckEverySeconds = 50});
+    int actions = 0;
+    bool isPlanted = false;
+    monkey.Tell = [&](const std::string&) {
+        if (++actions >= 20 && !isPlanted && IsLoaded(Game) && Game.Get("CurrentLevel").AsInt() >= 1) {
+            Game.Set("CurrentLevel", Game.Get("CurrentLevel").AsInt() - 1);
+            isPlanted = true;
+        }
+    };
+    EXPECT_THAT([&] { monkey.Run(); },
+                ThrowsMessage<drive::DriveError>(AllOf(HasSubstr("chaos seed 17 failed"),
+                                                       HasSubstr("progress went back from level"),
+                                                       HasSubstr("replay: build/bin/monkey chaos --seed 17"))));
+    EXPECT_TRUE(isPlanted);
+}
+
+// An offer to erase that the player turns down takes nothing back, so it excuses nothing.
+TEST_F(MonkeyTest, AnEraseOfferedAndTurnedDownExcusesNoLevelSetBack) {
+    Monkey monkey(Game, {.Seed = 17, .Minutes = 1.5, .CheckEverySeconds = 50});
+    int actions = 0;
+    int step = 0;
+    bool isTurnedDown = false;
+    monkey.Tell = [&](const std::string&) {
+        if (++actions < 30 || step == 2 || !IsLoaded(Game) || Game.Get("CurrentLevel").AsInt() < 1) {
+            return;
+        }
+        if (step == 0) {
+            Systems().UISystem().ShowView({Views::DeleteStatePopupView});
+            Game.Wait(1);
+            step = 1;
+        } else {
+            isTurnedDown = Game.IsOpen(Views::DeleteStatePopupView);
+            Game.Tap("Return");
+            Game.Wait(1);
+            Game.Set("CurrentLevel", Game.Get("CurrentLevel").AsInt() - 1);
+            step = 2;
+        }
+    };
+    EXPECT_THAT([&] { monkey.Run(); },
+                ThrowsMessage<drive::DriveError>(
+                    AllOf(HasSubstr("chaos seed 17 failed"), HasSubstr("progress went back from level"))));
+    EXPECT_TRUE(isTurnedDown);
+}
+
+TEST_F(MonkeyTest, AViewThatKeepsThePlayerFromEveryBoardIsReportedWithItsSeed) {
+    Monkey monkey(Game, {.Seed = 3, .Minutes = 1, .CheckEverySeconds = 20});
+    // From some actions in, a view that nothing closes stands over everything, whatever the player taps.
+    int actions = 0;
+    monkey.Tell = [&](const std::string&) { ++actions; };
+    Game.AfterFrame = [&] {
+        if (actions >= 10 && IsLoaded(Game) && !Game.IsOpen(Views::ProcessingView)) {
+            Systems().UISystem().ShowView({Views::ProcessingView});
+        }
+    };
+    EXPECT_THAT([&] { monkey.Run(); },
+                ThrowsMessage<drive::DriveError>(AllOf(HasSubstr("chaos seed 3 failed"),
+                                                       HasSubstr("no level within 30 s of sensible taps"),
+                                                       HasSubstr("replay: build/bin/monkey chaos --seed 3"))));
+}
+
+// Offline, out of hearts and coins with the free refill spent, no refill can be had: the player waits for the heart
+// that the lives popup promises, and plays it.
+TEST_F(MonkeyTest, OfflineWithoutHeartsThePlayerWaitsForThePromisedOneAndPlaysOn) {
+    Preset("CurrentLevel", 4);
+    Preset("PreDefinedLevel", 4);
+    Preset("LivesCount", 0);
+    Preset("IsFirstRefill", false);
+    Preset("LiveResetTime", Game.Clock().EpochSeconds() + 20 * 60);
+    Game.BeforeLaunch = [this, presets = Game.BeforeLaunch] {
+        Invoke(presets);
+        Game.Service("all", "offline");
+    };
+    // So short that a few actions come before the last check.
+    Monkey monkey(Game, {.Seed = 5, .Minutes = 0.01, .CheckEverySeconds = 50});
+    const Monkey::Summary summary = monkey.Run();
+    EXPECT_EQ(summary.Checks, 1);
+    EXPECT_EQ(summary.ChecksWithServicesDown, 1);
+    EXPECT_EQ(summary.HeartWaits, 1);
+    EXPECT_EQ(summary.HeartsHeldBack, 0);
+}
+
 TEST_F(MonkeyTest, WhatTheGameLeavesBehindAsLevelsArePlayedIsFoundAtAFreshBoard) {
     int frames = 0;
     Game.AfterFrame = [&] {
@@ -68,13 +157,16 @@ TEST_F(MonkeyTest, WhatTheGameLeavesBehindAsLevelsArePlayedIsFoundAtAFreshBoard)
                                            HasSubstr("the game grows with levels played"), HasSubstr("the rest +"))));
 }
 
-TEST_F(MonkeyTest, CoinsThatTheLedgerCannotAccountForAreFound) {
+TEST_F(MonkeyTest, CoinsThatTheLedgerCannotAccountForAreFoundInTheRunningGame) {
     Game.Launch();
+    GrantWatch watch;
+    watch.Observe(Holdings::Read(Game).value());
     Game.Play(6);
-    EXPECT_EQ(FindCoinMismatch(Game), std::nullopt);
+    watch.Observe(Holdings::Read(Game).value());
     Preset("Coins", Game.Get("Coins").AsInt() + 40);
     Game.Relaunch();
-    EXPECT_THAT(FindCoinMismatch(Game), testing::Optional(HasSubstr("coins, but the ledger accounts for")));
+    EXPECT_THAT([&] { watch.Observe(Holdings::Read(Game).value()); },
+                ThrowsMessage<drive::DriveError>(HasSubstr("Coin, but the ledger accounts for")));
 }
 
 // What the game holds and offers after each action, as the monkey reads it: coins, a piggy bank, a race, the pass and
@@ -90,6 +182,16 @@ struct Read {
     int Ads = 0;
     bool Gift = false;
     std::set<std::string> Claimed;
+    int Lives = 5;
+    int MaxLives = 5;
+    /// When the next heart comes, on a clock that stands at 0.
+    int NextLife = 1800;
+    int Stars = 0;
+    bool RefillFree = false;
+    int CoinsOnLives = 0;
+    int RevivesForAds = 0;
+    int RevivesForCoins = 0;
+    std::string Underpaid;
     /// Set before this read: a restore may come.
     bool MayRestore = false;
 
@@ -106,6 +208,19 @@ struct Read {
         }
         holdings.IsGiftOffered = Gift;
         holdings.Claimed = Claimed;
+        holdings.Lives = Lives;
+        holdings.MaxLives = MaxLives;
+        holdings.NextLifeTime = NextLife;
+        holdings.Stars = Stars;
+        holdings.IsRefillFree = RefillFree;
+        holdings.RefillCost = 900;
+        if (CoinsOnLives > 0) {
+            holdings.CoinsSpentOn["Lives"] = CoinsOnLives;
+        }
+        holdings.RevivesForAds = RevivesForAds;
+        holdings.RevivesForCoins = RevivesForCoins;
+        holdings.UnderpaidRevives = Underpaid.empty() ? 0 : 1;
+        holdings.UnderpaidRevive = Underpaid;
         return holdings;
     }
 };
@@ -141,87 +256,166 @@ TEST_P(GrantWatchTest, EachGrantLandsOnceAndOnlyWhatItsCauseOffered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grants, GrantWatchTest,
-    testing::Values(GrantCase{"CoinsOutsideTheLedger",
-                              {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
-                               {.Coins = 140, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}},
-                              "the player holds 140 Coin, but the ledger accounts for 100"},
-                    GrantCase{"APiggyBankBrokenOnce",
-                              {{.Piggy = 300}, {.Coins = 300, .Earned = Ledger{{"Piggy", {{"Coin", 300}}}}}},
-                              ""},
-                    GrantCase{"APiggyBankThatPaysMoreThanItHeld",
-                              {{.Piggy = 300}, {.Coins = 600, .Earned = Ledger{{"Piggy", {{"Coin", 600}}}}}},
-                              "the piggy bank held 300 coins and paid 600"},
-                    // Killed after the payment and before the bank was emptied, the relaunched game offers it again.
-                    GrantCase{"APiggyBankPaidAgainAfterAKill",
-                              {{.Piggy = 300},
-                               {.Coins = 300, .Earned = Ledger{{"Piggy", {{"Coin", 300}}}}, .Piggy = 300},
-                               {.Coins = 600, .Earned = Ledger{{"Piggy", {{"Coin", 600}}}}, .Piggy = 300}},
-                              "Piggy paid again before its offer was withdrawn"},
-                    GrantCase{"TwoRacesWonInTurn",
-                              {{.Prize = 375},
-                               {.Coins = 375, .Earned = Ledger{{"PoolParty", {{"Coin", 375}}}}},
-                               {.Coins = 375, .Earned = Ledger{{"PoolParty", {{"Coin", 375}}}}, .Prize = 200},
-                               {.Coins = 575, .Earned = Ledger{{"PoolParty", {{"Coin", 575}}}}}},
-                              ""},
-                    GrantCase{"ARacePrizeClaimedTwice",
-                              {{.Prize = 375},
-                               {.Coins = 375, .Earned = Ledger{{"PoolParty", {{"Coin", 375}}}}, .Prize = 375},
-                               {.Coins = 750, .Earned = Ledger{{"PoolParty", {{"Coin", 750}}}}, .Prize = 375}},
-                              "PoolParty paid again"},
-                    GrantCase{"APassThatPaysMoreThanWasReached",
-                              {{.PassCoins = 100}, {.Coins = 200, .Earned = Ledger{{"BattlePass", {{"Coin", 200}}}}}},
-                              "the pass paid 200 Coin of the 100 it had reached"},
-                    // The reward comes as the ad closes, after the ad has counted itself watched.
-                    GrantCase{"ARewardAfterTheWatchedAd",
-                              {{}, {.Ads = 1}, {.Hints = 1, .Earned = Ledger{{"RV", {{"Hint", 1}}}}, .Ads = 1}},
-                              ""},
-                    GrantCase{"ARewardForASkippedAd",
-                              {{}, {.Hints = 1, .Earned = Ledger{{"RV", {{"Hint", 1}}}}}},
-                              "rewards for 1 rewarded ads, of which 0 were watched"},
-                    GrantCase{"TwoRewardsForOneAd",
-                              {{}, {.Hints = 2, .Earned = Ledger{{"RV", {{"Hint", 2}}}}, .Ads = 1}},
-                              "rewards for 2 rewarded ads, of which 1 were watched"},
-                    GrantCase{"APurchaseGranted",
-                              {{}, {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = {"t1"}}},
-                              ""},
-                    // The same purchase, granted again after a kill.
-                    GrantCase{"AShopThatPaysWithoutAPurchase",
-                              {{.Claimed = {"t1"}},
-                               {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = {"t1"}}},
-                              "the shop paid 1000 Coin without a purchase granted"},
-                    GrantCase{"ADailyGiftTakenTwice",
-                              {{.Gift = true},
-                               {.Coins = 50, .Earned = Ledger{{"DailyGift", {{"Coin", 50}}}}, .Gift = true},
-                               {.Coins = 100, .Earned = Ledger{{"DailyGift", {{"Coin", 100}}}}, .Gift = true}},
-                              "DailyGift paid again before its offer was withdrawn"},
-                    GrantCase{"ADailyGiftThatWasNotOffered",
-                              {{}, {.Coins = 50, .Earned = Ledger{{"DailyGift", {{"Coin", 50}}}}}},
-                              "the daily gift paid 50 Coin while it was not offered"},
-                    GrantCase{"ABoosterBoughtWithCoins",
-                              {{.Coins = 300, .Earned = Ledger{{"LevelComplete", {{"Coin", 300}}}}},
-                               {.Coins = 60,
-                                .Hints = 3,
-                                .Earned = Ledger{{"LevelComplete", {{"Coin", 300}}}, {"Coin", {{"Hint", 3}}}},
-                                .Spent = {{"Coin", 240}}}},
-                              ""},
-                    GrantCase{"ABoosterBoughtForNothing",
-                              {{}, {.Hints = 3, .Earned = Ledger{{"Coin", {{"Hint", 3}}}}}},
-                              "3 Hint bought with no coins spent"},
-                    GrantCase{"ALedgerThatGoesBackUnasked",
-                              {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}, {}},
-                              "the ledger forgot the 100 Coin that LevelComplete paid"},
-                    GrantCase{"ARestoreStartsANewAccount",
-                              {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
-                               {.Coins = 30, .Earned = Ledger{{"LevelComplete", {{"Coin", 30}}}}, .MayRestore = true},
-                               {.Coins = 70, .Earned = Ledger{{"LevelComplete", {{"Coin", 70}}}}}},
-                              ""},
-                    // ... which is held to the ledger as the first was.
-                    GrantCase{"CoinsOutsideTheLedgerAfterARestore",
-                              {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
-                               {.Coins = 30, .Earned = Ledger{{"LevelComplete", {{"Coin", 30}}}}, .MayRestore = true},
-                               {.Coins = 90, .Earned = Ledger{{"LevelComplete", {{"Coin", 30}}}}}},
-                              "the player holds 90 Coin, but the ledger accounts for 30"}),
+    testing::Values(
+        GrantCase{"CoinsOutsideTheLedger",
+                  {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
+                   {.Coins = 140, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}},
+                  "the player holds 140 Coin, but the ledger accounts for 100"},
+        GrantCase{
+            "APiggyBankBrokenOnce", {{.Piggy = 300}, {.Coins = 300, .Earned = Ledger{{"Piggy", {{"Coin", 300}}}}}}, ""},
+        GrantCase{"APiggyBankThatPaysMoreThanItHeld",
+                  {{.Piggy = 300}, {.Coins = 600, .Earned = Ledger{{"Piggy", {{"Coin", 600}}}}}},
+                  "the piggy bank held 300 coins and paid 600"},
+        // Killed after the payment and before the bank was emptied, the relaunched game offers it again.
+        GrantCase{"APiggyBankPaidAgainAfterAKill",
+                  {{.Piggy = 300},
+                   {.Coins = 300, .Earned = Ledger{{"Piggy", {{"Coin", 300}}}}, .Piggy = 300},
+                   {.Coins = 600, .Earned = Ledger{{"Piggy", {{"Coin", 600}}}}, .Piggy = 300}},
+                  "Piggy paid again before its offer was withdrawn"},
+        GrantCase{"TwoRacesWonInTurn",
+                  {{.Prize = 375},
+                   {.Coins = 375, .Earned = Ledger{{"PoolParty", {{"Coin", 375}}}}},
+                   {.Coins = 375, .Earned = Ledger{{"PoolParty", {{"Coin", 375}}}}, .Prize = 200},
+                   {.Coins = 575, .Earned = Ledger{{"PoolParty", {{"Coin", 575}}}}}},
+                  ""},
+        GrantCase{"ARacePrizeClaimedTwice",
+                  {{.Prize = 375},
+                   {.Coins = 375, .Earned = Ledger{{"PoolParty", {{"Coin", 375}}}}, .Prize = 375},
+                   {.Coins = 750, .Earned = Ledger{{"PoolParty", {{"Coin", 750}}}}, .Prize = 375}},
+                  "PoolParty paid again"},
+        GrantCase{"APassThatPaysMoreThanWasReached",
+                  {{.PassCoins = 100}, {.Coins = 200, .Earned = Ledger{{"BattlePass", {{"Coin", 200}}}}}},
+                  "the pass paid 200 Coin of the 100 it had reached"},
+        // The reward comes as the ad closes, after the ad has counted itself watched.
+        GrantCase{"ARewardAfterTheWatchedAd",
+                  {{}, {.Ads = 1}, {.Hints = 1, .Earned = Ledger{{"RV", {{"Hint", 1}}}}, .Ads = 1}},
+                  ""},
+        GrantCase{"ARewardForASkippedAd",
+                  {{}, {.Hints = 1, .Earned = Ledger{{"RV", {{"Hint", 1}}}}}},
+                  "rewards for 1 rewarded ads, of which 0 were watched"},
+        GrantCase{"TwoRewardsForOneAd",
+                  {{}, {.Hints = 2, .Earned = Ledger{{"RV", {{"Hint", 2}}}}, .Ads = 1}},
+                  "rewards for 2 rewarded ads, of which 1 were watched"},
+        GrantCase{"APurchaseGranted",
+                  {{}, {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = {"t1"}}},
+                  ""},
+        // The same purchase, granted again after a kill.
+        GrantCase{
+            "AShopThatPaysWithoutAPurchase",
+            {{.Claimed = {"t1"}}, {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = {"t1"}}},
+            "the shop paid 1000 Coin without a purchase granted"},
+        GrantCase{"ADailyGiftTakenTwice",
+                  {{.Gift = true},
+                   {.Coins = 50, .Earned = Ledger{{"DailyGift", {{"Coin", 50}}}}, .Gift = true},
+                   {.Coins = 100, .Earned = Ledger{{"DailyGift", {{"Coin", 100}}}}, .Gift = true}},
+                  "DailyGift paid again before its offer was withdrawn"},
+        GrantCase{"ADailyGiftThatWasNotOffered",
+                  {{}, {.Coins = 50, .Earned = Ledger{{"DailyGift", {{"Coin", 50}}}}}},
+                  "the daily gift paid 50 Coin while it was not offered"},
+        GrantCase{"ABoosterBoughtWithCoins",
+                  {{.Coins = 300, .Earned = Ledger{{"LevelComplete", {{"Coin", 300}}}}},
+                   {.Coins = 60,
+                    .Hints = 3,
+                    .Earned = Ledger{{"LevelComplete", {{"Coin", 300}}}, {"Coin", {{"Hint", 3}}}},
+                    .Spent = {{"Coin", 240}}}},
+                  ""},
+        GrantCase{"ABoosterBoughtForNothing",
+                  {{}, {.Hints = 3, .Earned = Ledger{{"Coin", {{"Hint", 3}}}}}},
+                  "3 Hint bought with no coins spent"},
+        GrantCase{"ALedgerThatGoesBackUnasked",
+                  {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}, {}},
+                  "the ledger forgot the 100 Coin that LevelComplete paid"},
+        GrantCase{"AHeartForAWatchedAd", {{.Lives = 0}, {.Ads = 1, .Lives = 0}, {.Ads = 1, .Lives = 1}}, ""},
+        GrantCase{
+            "AHeartForAFailedAd", {{.Lives = 0}, {.Lives = 1}}, "hearts for 1 rewarded ads, of which 0 were watched"},
+        // One ad pays one thing: a heart, or a booster.
+        GrantCase{"AHeartAndAHintForOneAd",
+                  {{.Lives = 0}, {.Hints = 1, .Earned = Ledger{{"RV", {{"Hint", 1}}}}, .Ads = 1, .Lives = 1}},
+                  "hearts for 1 rewarded ads, of which 0 were watched"},
+        GrantCase{"HeartsThatTheClockBrought", {{.Lives = 0, .NextLife = 0}, {.Lives = 2, .NextLife = 1800}}, ""},
+        GrantCase{"AHeartGivenBackByAWin", {{.Lives = 3, .Stars = 9}, {.Lives = 4, .Stars = 12}}, ""},
+        GrantCase{"ARefillForItsPrice",
+                  {{.Coins = 900, .Earned = Ledger{{"LevelComplete", {{"Coin", 900}}}}, .Lives = 0},
+                   {.Earned = Ledger{{"LevelComplete", {{"Coin", 900}}}},
+                    .Spent = {{"Coin", 900}},
+                    .Lives = 5,
+                    .NextLife = 3600,
+                    .CoinsOnLives = 900}},
+                  ""},
+        GrantCase{"TheFreeFirstRefill", {{.Lives = 0, .RefillFree = true}, {.Lives = 5, .NextLife = 3600}}, ""},
+        GrantCase{"ARefillForNothing",
+                  {{.Lives = 0}, {.Lives = 5, .NextLife = 3600}},
+                  "the hearts were refilled from 0 to 5 for 0 coins of the 900 it costs"},
+        GrantCase{"AReviveForAWatchedAd", {{}, {.Ads = 1}, {.Ads = 1, .RevivesForAds = 1}}, ""},
+        // Killed between the ad and the level going on, the relaunched game must not revive again.
+        GrantCase{"TwoRevivesForOneAd",
+                  {{}, {.Ads = 1, .RevivesForAds = 1}, {.Ads = 1, .RevivesForAds = 2}},
+                  "revives for 1 rewarded ads, of which 0 were watched"},
+        GrantCase{"AReviveForCoinsThatTookTooFew",
+                  {{}, {.RevivesForCoins = 1, .Underpaid = "1 revives for coins took 0 coins"}},
+                  "1 revives for coins took 0 coins"},
+        GrantCase{"ARestoreStartsANewAccount",
+                  {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
+                   {.Coins = 30, .Earned = Ledger{{"LevelComplete", {{"Coin", 30}}}}, .MayRestore = true},
+                   {.Coins = 70, .Earned = Ledger{{"LevelComplete", {{"Coin", 70}}}}}},
+                  ""},
+        // ... which is held to the ledger as the first was.
+        GrantCase{"CoinsOutsideTheLedgerAfterARestore",
+                  {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
+                   {.Coins = 30, .Earned = Ledger{{"LevelComplete", {{"Coin", 30}}}}, .MayRestore = true},
+                   {.Coins = 90, .Earned = Ledger{{"LevelComplete", {{"Coin", 30}}}}}},
+                  "the player holds 90 Coin, but the ledger accounts for 30"}),
     [](const auto& info) { return info.param.Name; });
+
+class ReviveTallyTest : public velkit::LevelScreensTest {
+protected:
+    ReviveTallyTest() {
+        Game.Configure("ReviveSystem", R"({"Settings": {"FreeRevivesTillLevel": 0, "NumberOfFreeRevives": 0}})");
+        Game.BeforeLaunch = [this, presets = Game.BeforeLaunch] {
+            Invoke(presets);
+            Tally.Listen(Game);
+        };
+    }
+
+    Holdings Counted() const {
+        Holdings counted;
+        Tally.Fill(counted);
+        return counted;
+    }
+
+    void Revive(std::string_view button) {
+        RunOutOfStars();
+        Tally.Note();
+        Game.Tap(button);
+        Game.UntilClosed(Views::Revive);
+    }
+
+    ReviveTally Tally;
+};
+
+TEST_F(ReviveTallyTest, EachReviveIsToldApartByWhatPaidForIt) {
+    Start(500);
+    Revive("ReviveForAd");
+    Revive("Popup/Revive");
+    const Holdings counted = Counted();
+    EXPECT_EQ(counted.RevivesForAds, 1);
+    EXPECT_EQ(counted.RevivesForCoins, 1);
+    EXPECT_EQ(counted.UnderpaidRevives, 0);
+}
+
+TEST_F(ReviveTallyTest, AReviveForCoinsThatTakesLessThanItsPriceIsCounted) {
+    Start(500);
+    RunOutOfStars();
+    Tally.Note();
+    // The price drops after the player saw it, as no remote setting could between two reads of the monkey's.
+    Game.Remote("Revive_Configs", R"({"Cost": [1]})");
+    Game.Tap("Popup/Revive");
+    Game.UntilClosed(Views::Revive);
+    const Holdings counted = Counted();
+    EXPECT_EQ(counted.RevivesForCoins, 1);
+    EXPECT_EQ(counted.UnderpaidRevives, 1);
+    EXPECT_THAT(counted.UnderpaidRevive, HasSubstr("1 revives for coins took 1 coins of the 300 each costs"));
+}
 
 TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts) {
     LongPlay player(Game, {.Seed = 5, .UntilLevel = 45, .LossChance = 0.3});

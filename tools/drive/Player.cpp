@@ -106,6 +106,10 @@ bool Player::IsBoardReady() const {
     return app::FindReadyBoard() != nullptr;
 }
 
+bool Player::IsBoardSteady() {
+    return IsBoardReady() && !TryUntil([this] { return !IsBoardReady(); }, 0.5f);
+}
+
 void Player::UntilBoardReady() {
     Until([this] { return IsBoardReady(); }, "the board");
 }
@@ -218,10 +222,26 @@ bool Player::PressOn() {
     return buttons.size() == 1;
 }
 
+int Player::RefillHearts(std::span<const std::string_view> ways, float secondsEach) {
+    const auto hasHeart = [this] { return Get("LivesCount").AsInt() > 0; };
+    int tapped = 0;
+    for (const std::string_view way : ways) {
+        if (hasHeart()) {
+            break;
+        }
+        if (CanTap(way)) {
+            ++tapped;
+            Tap(way);
+            Wait(1);
+            TryUntil(hasHeart, secondsEach);
+        }
+    }
+    return tapped;
+}
+
 void Player::ReachBoard() {
     const double deadline = Time::UnscaledNow() + 4 * PatienceSeconds;
-    const auto staysReady = [this] { return IsBoardReady() && !TryUntil([this] { return !IsBoardReady(); }, 0.5f); };
-    while (!staysReady()) {
+    while (!IsBoardSteady()) {
         if (Time::UnscaledNow() > deadline) {
             throw DriveError("found no way to a level; " + Describe());
         }

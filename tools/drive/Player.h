@@ -2,6 +2,8 @@
 
 #include "drive/GameDriver.h"
 
+#include <span>
+
 namespace drive {
 
 /// A driver that also knows the puzzle, and the way from one level to the next.
@@ -20,6 +22,8 @@ public:
     std::vector<ArrowInfo> Arrows() const;
     /// Whether a level is running and would take a tap now.
     bool IsBoardReady() const;
+    /// Whether the board is ready and stays so for half a second: nothing was on its way over it.
+    bool IsBoardSteady();
     void UntilBoardReady();
 
     /// Drags the board first, if the arrow is out of reach.
@@ -37,6 +41,9 @@ public:
     void Play(int levels);
     /// Makes the tap that best leads on towards a level; says whether there was one to make.
     bool PressOn();
+    /// Out of hearts, with the lives popup open: taps these refills in turn, those that can be tapped, each followed
+    /// by up to `secondsEach` for a heart, until one has come. Says how many it tapped.
+    int RefillHearts(std::span<const std::string_view> ways, float secondsEach);
 
 private:
     void BringIntoReach(Vec3 world);

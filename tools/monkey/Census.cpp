@@ -5,8 +5,11 @@
 #include "engine/Core.h"
 #include "engine/tween/Tween.h"
 
+#include <cxxabi.h>
 #include <malloc.h>
 #include <ranges>
+#include <set>
+#include <typeinfo>
 
 namespace monkey {
 namespace {
@@ -17,6 +20,24 @@ int CountNodes(const engine::Node& node) {
         count += CountNodes(*child);
     }
     return count;
+}
+
+int CountObjects(const engine::Node& node) {
+    int count = 1 + static_cast<int>(node.Components().size());
+    for (const engine::Node* child : node.Children()) {
+        count += CountObjects(*child);
+    }
+    return count;
+}
+
+void AddObjects(const engine::Node& node, std::set<const engine::Object*>& found) {
+    found.insert(&node);
+    for (const auto& component : node.Components()) {
+        found.insert(component.get());
+    }
+    for (const engine::Node* child : node.Children()) {
+        AddObjects(*child, found);
+    }
 }
 
 /// Deep enough to tell the map from the shop, and a page's parts apart.
@@ -44,6 +65,7 @@ Census Census::Take() {
     for (const engine::Node* scene : engine::Node::Root().Children()) {
         if (scene->Name() == engine::NameOf(velkit::GameType::Quivarn)) {
             census.BoardNodes += CountNodes(*scene);
+            census.BoardObjects += CountObjects(*scene);
         }
         if (scene->Name() != app::MainSceneName) {
             continue;
@@ -56,6 +78,34 @@ Census Census::Take() {
         }
     }
     return census;
+}
+
+std::map<std::string, int> Census::CountKinds() {
+    struct Visit {
+        std::set<const engine::Object*> InScenes;
+        std::set<const engine::Object*> OnBoard;
+        std::map<std::pair<const std::type_info*, std::string_view>, int> ByType;
+    } visit;
+    for (const engine::Node* scene : engine::Node::Root().Children()) {
+        AddObjects(*scene, scene->Name() == engine::NameOf(velkit::GameType::Quivarn) ? visit.OnBoard : visit.InScenes);
+    }
+    engine::Handle::ForEachTracked(
+        [](const engine::Object& object, void* context) {
+            auto& visit = *static_cast<Visit*>(context);
+            const std::string_view where = visit.OnBoard.contains(&object)    ? "board "
+                                           : visit.InScenes.contains(&object) ? ""
+                                                                              : "~";
+            ++visit.ByType[{&typeid(object), where}];
+        },
+        &visit);
+    std::map<std::string, int> kinds;
+    for (const auto& [type, count] : visit.ByType) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(type.first->name(), nullptr, nullptr, &status);
+        kinds[std::string(type.second) + std::string(status == 0 ? name : type.first->name())] += count;
+        std::free(name);
+    }
+    return kinds;
 }
 
 Census::Growth Census::Since(const Census& before) const {
@@ -112,8 +162,8 @@ std::string Census::Growth::Describe() const {
 }
 
 std::string Census::Describe() const {
-    return fmt::format("{} nodes, {} tweens, {} routines, {} objects, {:.1f} MB of heap", Nodes, Tweens, Routines,
-                       Objects, static_cast<double>(HeapBytes) / 1e6);
+    return fmt::format("{} nodes, {} tweens, {} routines, {} objects ({} of them the board's), {:.1f} MB of heap",
+                       Nodes, Tweens, Routines, Objects, BoardObjects, static_cast<double>(HeapBytes) / 1e6);
 }
 
 } // namespace monkey

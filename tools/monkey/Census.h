@@ -15,6 +15,8 @@ struct Census {
     long HeapBytes = 0;
     /// Of the nodes, those of the level's board, which differ with the level.
     int BoardNodes = 0;
+    /// Of the objects, the board's nodes and their components.
+    int BoardObjects = 0;
     /// The nodes of each view that the view system keeps, by name.
     std::map<std::string, int> Views;
     /// The same nodes by where they hang in their view, down to a few levels: each node is counted once, in the
@@ -23,6 +25,9 @@ struct Census {
 
     /// Counts the running game's.
     static Census Take();
+    /// The live objects made since `engine::Handle::TrackObjects()`, by type.
+    /// Objects that hang in no scene are named "~" and their type.
+    static std::map<std::string, int> CountKinds();
     /// How much more this holds than `before`, leaving out what the board and views made for the first time explain.
     /// Those nodes are counted in `Explained`; objects and heap may grow with them.
     struct Growth {

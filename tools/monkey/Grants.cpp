@@ -4,6 +4,7 @@
 #include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/ICurrencySystem.h"
+#include "Velkit/Events/EventManager.h"
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
 #include "Velkit/Journey/UserJourneySystem.h"
 #include "Velkit/Level/ILevelSystem.h"
@@ -11,9 +12,12 @@
 #include "Velkit/LiveOps/LiveOpsSystem.h"
 #include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
 #include "Velkit/LiveOps/PoolParty/PoolPartySystem.h"
+#include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
+#include "Velkit/Revive/ReviveSystem.h"
 #include "app/Launch.h"
 #include "drive/Player.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scenes.h"
 
 #include <limits>
@@ -95,6 +99,9 @@ std::optional<Holdings> Holdings::Read(const drive::GameDriver& game) {
     for (const auto& [cause, items] : economy.Sink) {
         for (const auto& [item, amount] : items) {
             holdings.Spent[item] += amount;
+            if (item == "Coin") {
+                holdings.CoinsSpentOn[cause] += amount;
+            }
         }
     }
     holdings.Level = Systems().LevelSystem().MaxUnlockedLevel();
@@ -110,6 +117,15 @@ std::optional<Holdings> Holdings::Read(const drive::GameDriver& game) {
             holdings.PassUnclaimed[std::string(NameOf(reward.RewardType))] += TruncateToInt(reward.Amount);
         }
     }
+    const BaseLivesSystem& lives = Systems().LivesSystem();
+    holdings.Lives = lives.LivesCount();
+    holdings.MaxLives = lives.MaxLivesCount();
+    holdings.NextLifeTime = game.Get("LiveResetTime").AsInt64();
+    holdings.Clock = game.Clock().EpochSeconds();
+    holdings.IsRefillFree = lives.IsFirstRefillFree();
+    holdings.RefillCost = lives.RefillCost();
+    holdings.LivesOnAd = lives.LivesOnRV();
+    holdings.Stars = game.Get("TotalStars").AsInt();
     const BaseIAPViewData gift = Systems().IAPOffersSystem().GetFreeDailyOffer();
     holdings.IsGiftOffered = gift.IsOffer() && gift.TimeLeft <= 0;
     const Json saved = game.Get("InAppRecords");
@@ -123,6 +139,74 @@ std::optional<Holdings> Holdings::Read(const drive::GameDriver& game) {
         }
     }
     return holdings;
+}
+
+std::int64_t Holdings::SpentOn(const std::string& cause) const {
+    const auto coins = CoinsSpentOn.find(cause);
+    return coins == CoinsSpentOn.end() ? 0 : coins->second;
+}
+
+void ReviveTally::Listen(const drive::GameDriver& game) {
+    _game = &game;
+    _noted.reset();
+    _pending = 0;
+    _owner.Reset();
+    EventManager::OnReviveSuccess().AddObserver(_owner, [this] { ++_pending; });
+    // What paid for a revive is counted in the same frame, some of it just after the game reports it.
+    Engine::Current().On(Phase::Commit).Subscribe(_owner, [this] {
+        if (_pending > 0) {
+            Settle();
+        }
+    });
+}
+
+std::optional<ReviveTally::Counters> ReviveTally::Read() const {
+    if (!_game || Scenes::Find(app::MainSceneName) == nullptr) {
+        return std::nullopt;
+    }
+    const ReviveSystem& revives = Systems().ReviveSystem();
+    const auto sinks = Systems().UserJourneySystem().GetLifeTimeJourneyData().economy_data.Sink;
+    const auto* onRevives = sinks.Find(std::string(NameOf(CurrencySink::Revive)));
+    const int* coins = onRevives ? onRevives->Find("Coin") : nullptr;
+    return Counters{.ForAds = _game->Get("AdRevivesUsed").AsInt(),
+                    .Free = _game->Get("FreeRevivesUsed").AsInt(),
+                    .CoinsPaid = coins ? *coins : 0,
+                    .Price = revives.GetCost()};
+}
+
+void ReviveTally::Note() {
+    _noted = Read();
+}
+
+void ReviveTally::Settle() {
+    const int revives = std::exchange(_pending, 0);
+    const std::optional<Counters> now = Read();
+    // A revive before the counters were first noted in this launch cannot be told apart, and is left out.
+    if (!_noted || !now) {
+        _noted = now;
+        return;
+    }
+    const int forAds = std::clamp(now->ForAds - _noted->ForAds, 0, revives);
+    const int free = std::clamp(now->Free - _noted->Free, 0, revives - forAds);
+    const int forCoins = revives - forAds - free;
+    _forAds += forAds;
+    _free += free;
+    _forCoins += forCoins;
+    const std::int64_t paid = now->CoinsPaid - _noted->CoinsPaid;
+    if (forCoins > 0 && paid < std::int64_t{forCoins} * _noted->Price) {
+        ++_underpaid;
+        _lastUnderpaid =
+            fmt::format("{} revives for coins took {} coins of the {} each costs", forCoins, paid, _noted->Price);
+    }
+    _noted = now;
+}
+
+void ReviveTally::Fill(Holdings& holdings) const {
+    holdings.RevivesForAds = _forAds;
+    holdings.FreeRevives = _free;
+    holdings.RevivesForCoins = _forCoins;
+    holdings.UnderpaidRevives = _underpaid;
+    holdings.UnderpaidRevive = _lastUnderpaid;
 }
 
 std::int64_t Holdings::EarnedFrom(const std::string& cause, const std::string& item) const {
@@ -300,11 +384,64 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
             const std::int64_t amount = each == last.AdAmount.end() ? gain : std::max(1, each->second);
             needed += static_cast<int>((gain + amount - 1) / amount);
         }
-        if (needed > _adCredits) {
-            throw drive::DriveError(fmt::format("rewards for {} rewarded ads, of which {} were watched: {}", needed,
-                                                _adCredits, ListItems(rewards->second)));
+        PayForAds(needed, "rewards", ListItems(rewards->second));
+    }
+    CheckLives(last, now);
+    CheckRevives(last, now);
+}
+
+void GrantWatch::PayForAds(int ads, std::string_view what, std::string_view items) {
+    if (ads > _adCredits) {
+        throw drive::DriveError(
+            fmt::format("{} for {} rewarded ads, of which {} were watched: {}", what, ads, _adCredits, items));
+    }
+    _adCredits -= ads;
+}
+
+void GrantWatch::CheckLives(const Holdings& last, const Holdings& now) {
+    const int gain = now.Lives - last.Lives;
+    // Hearts that were due by the clock may have come, however many; what else they came by is not told apart.
+    if (gain <= 0 || now.Clock >= last.NextLifeTime) {
+        return;
+    }
+    // A refill fills the hearts and starts the next one's count again; the first may be free, later ones take their
+    // price.
+    if (now.Lives == now.MaxLives && now.NextLifeTime != last.NextLifeTime) {
+        const std::int64_t paid = now.SpentOn("Lives") - last.SpentOn("Lives");
+        if (!last.IsRefillFree && paid < last.RefillCost) {
+            throw drive::DriveError(
+                fmt::format("the hearts were refilled from {} to {} for {} coins of the {} it costs", last.Lives,
+                            now.Lives, paid, last.RefillCost));
         }
-        _adCredits -= needed;
+        ++_checked["Refill"];
+        return;
+    }
+    // A level won gives back the heart it took, and a higher maximum comes with three.
+    int explained = now.Level > last.Level || now.Stars > last.Stars ? 1 : 0;
+    explained += now.MaxLives > last.MaxLives ? 3 : 0;
+    const int fromAds = gain - explained;
+    if (fromAds > 0) {
+        const int each = std::max(1, last.LivesOnAd);
+        const int ads = (fromAds + each - 1) / each;
+        PayForAds(ads, "hearts", fmt::format("{} hearts, {} to {}", fromAds, last.Lives, now.Lives));
+        _checked["RVLife"] += ads;
+    }
+}
+
+void GrantWatch::CheckRevives(const Holdings& last, const Holdings& now) {
+    if (now.UnderpaidRevives > last.UnderpaidRevives) {
+        throw drive::DriveError(now.UnderpaidRevive);
+    }
+    const int forAds = now.RevivesForAds - last.RevivesForAds;
+    if (forAds > 0) {
+        PayForAds(forAds, "revives", fmt::format("{} revives", forAds));
+        _checked["ReviveForAd"] += forAds;
+    }
+    if (now.RevivesForCoins > last.RevivesForCoins) {
+        _checked["ReviveForCoins"] += now.RevivesForCoins - last.RevivesForCoins;
+    }
+    if (now.FreeRevives > last.FreeRevives) {
+        _checked["FreeRevive"] += now.FreeRevives - last.FreeRevives;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/GameDriver.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <map>
@@ -33,15 +34,72 @@ struct Holdings {
     /// The store's transactions whose rewards were granted.
     std::set<std::string> Claimed;
 
+    /// The hearts, the most they may rise to, when the next comes, and the device's clock.
+    int Lives = 0;
+    int MaxLives = 0;
+    std::int64_t NextLifeTime = 0;
+    std::int64_t Clock = 0;
+    /// Whether the next refill is the free first one, and what one costs otherwise.
+    bool IsRefillFree = false;
+    int RefillCost = 0;
+    int LivesOnAd = 1;
+    /// Coins spent, by what on.
+    std::map<std::string, std::int64_t> CoinsSpentOn;
+    /// Every level won, the stars of a level won again included.
+    int Stars = 0;
+
+    /// The revives that the game reported since the watch began, by what paid for them (`ReviveTally`).
+    int RevivesForAds = 0;
+    int FreeRevives = 0;
+    int RevivesForCoins = 0;
+    /// Revives for coins that took less than their price, and how the last did.
+    int UnderpaidRevives = 0;
+    std::string UnderpaidRevive;
+
     /// Reads the running game's; nothing when it has not loaded.
     static std::optional<Holdings> Read(const drive::GameDriver& game);
     std::int64_t EarnedFrom(const std::string& cause, const std::string& item) const;
+    std::int64_t SpentOn(const std::string& cause) const;
+};
+
+/// Tells each revive that the game reports by what paid for it, as it happens: a kill soon after would take with it
+/// the counters that tell them apart, since those for ads start again at each launch.
+class ReviveTally {
+public:
+    /// Listens to the game that is being made; call it at each launch.
+    void Listen(const drive::GameDriver& game);
+    /// Notes how the counters stand, which the next revive is told apart against.
+    void Note();
+    /// Adds what it counted.
+    void Fill(Holdings& holdings) const;
+
+private:
+    struct Counters {
+        int ForAds = 0;
+        int Free = 0;
+        std::int64_t CoinsPaid = 0;
+        /// Of the next revive for coins.
+        int Price = 0;
+    };
+    std::optional<Counters> Read() const;
+    /// Tells apart the revives reported in this frame.
+    void Settle();
+
+    const drive::GameDriver* _game = nullptr;
+    engine::Scope _owner;
+    std::optional<Counters> _noted;
+    int _pending = 0;
+    int _forAds = 0;
+    int _free = 0;
+    int _forCoins = 0;
+    int _underpaid = 0;
+    std::string _lastUnderpaid;
 };
 
 /// Checks that every grant lands once: that what the player holds of each item is what the ledger accounts for, and
 /// that each cause pays only what it offered, and once: a filled piggy bank, a race's prize, the pass's reached tiers,
-/// the daily gift, a purchase, a watched rewarded ad. Kills between two reads are no excuse: the read after a relaunch
-/// is held to the one before the kill.
+/// the daily gift, a purchase, a watched rewarded ad, a heart or a revive for an ad, a refill or a revive for coins.
+/// Kills between two reads are no excuse: the read after a relaunch is held to the one before the kill.
 class GrantWatch {
 public:
     /// Throws `drive::DriveError` naming the grant that went wrong.
@@ -63,6 +121,10 @@ public:
 private:
     void CheckHeld(const Holdings& now);
     void CheckCauses(const Holdings& last, const Holdings& now);
+    void CheckLives(const Holdings& last, const Holdings& now);
+    void CheckRevives(const Holdings& last, const Holdings& now);
+    /// Takes what `ads` rewarded ads paid from those watched and not yet paid for.
+    void PayForAds(int ads, std::string_view what, std::string_view items);
 
     void Check(const Holdings& now);
 

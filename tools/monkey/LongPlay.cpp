@@ -1,9 +1,10 @@
 #include "monkey/LongPlay.h"
 
-#include "monkey/Ledger.h"
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
+
+#include <ranges>
 
 namespace monkey {
 namespace {
@@ -42,7 +43,11 @@ std::string LongPlay::Summary::Describe() const {
 }
 
 LongPlay::LongPlay(drive::Player& game, Options options)
-    : _game(game), _options(options), _random(options.Seed), _start(game.Clock()) {}
+    : _game(game), _options(options), _random(options.Seed), _start(game.Clock()) {
+    // Room for a sample of each level played, lost ones too, so that the census, which counts the bot's heap as well,
+    // does not see the samples grow.
+    _summary.Samples.reserve(static_cast<std::size_t>(3 * std::max(_options.UntilLevel, 0)));
+}
 
 LongPlay::Summary LongPlay::Run() {
     const Action before = _game.AfterFrame;
@@ -102,10 +107,7 @@ void LongPlay::Session() {
 
 bool LongPlay::ReachLevel() {
     const double deadline = Time::UnscaledNow() + 4 * drive::GameDriver::PatienceSeconds;
-    const auto staysReady = [this] {
-        return _game.IsBoardReady() && !_game.TryUntil([this] { return !_game.IsBoardReady(); }, 0.5f);
-    };
-    while (!staysReady()) {
+    while (!_game.IsBoardSteady()) {
         if (Time::UnscaledNow() > deadline) {
             throw drive::DriveError("found no way to a level; " + _game.Describe());
         }
@@ -121,16 +123,10 @@ bool LongPlay::ReachLevel() {
 }
 
 bool LongPlay::HandleNoLives() {
-    const bool ads = Chance(0.5);
-    for (const std::string_view refill : {"RefillFree", ads ? "LifeForAd" : "Refill"}) {
-        if (_game.CanTap(refill)) {
-            ++_summary.Refills;
-            _game.Tap(refill);
-            _game.Wait(1);
-            if (_game.TryUntil([this] { return _game.Get("LivesCount").AsInt() > 0; }, 20)) {
-                return true;
-            }
-        }
+    const std::string_view ways[] = {"RefillFree", Chance(0.5) ? "LifeForAd" : "Refill"};
+    _summary.Refills += _game.RefillHearts(ways, 20);
+    if (_game.Get("LivesCount").AsInt() > 0) {
+        return true;
     }
     // Come back once the hearts have grown again.
     ++_summary.Waits;
@@ -159,8 +155,10 @@ void LongPlay::LoseLevel() {
 }
 
 void LongPlay::CheckProgress() {
-    if (const auto mismatch = FindCoinMismatch(_game)) {
-        throw drive::DriveError(*mismatch);
+    // Read once a level, the causes cannot be held to their offers; what the player holds is held to the ledger.
+    if (const auto holdings = Holdings::Read(_game)) {
+        _grants.LoseSight();
+        _grants.Observe(*holdings);
     }
     const int level = _game.Get("CurrentLevel").AsInt();
     if (level < _highestLevel) {
@@ -168,8 +166,37 @@ void LongPlay::CheckProgress() {
     }
     if (level > _highestLevel && Tell && level % 25 == 0) {
         Tell(fmt::format("level {} on day {:.1f}, {}", level, Days(), _summary.Samples.back().Counts.Describe()));
+        if (_options.CountKinds) {
+            TellKinds();
+        }
     }
     _highestLevel = level;
+}
+
+void LongPlay::TellKinds() {
+    // The board's own differ with the level, and are left out.
+    const std::map<std::string, int> kinds = Census::CountKinds();
+    if (_firstKinds.empty()) {
+        _firstKinds = kinds;
+        return;
+    }
+    std::map<std::string, int> changes;
+    for (const auto& [kind, count] : kinds) {
+        changes[kind] += count;
+    }
+    for (const auto& [kind, count] : _firstKinds) {
+        changes[kind] -= count;
+    }
+    std::vector<std::pair<int, std::string>> grown;
+    for (const auto& [kind, change] : changes) {
+        if (change != 0 && !kind.starts_with("board ")) {
+            grown.emplace_back(change, kind);
+        }
+    }
+    std::ranges::sort(grown, std::greater{});
+    for (const auto& [change, kind] : grown | std::views::take(20)) {
+        Tell(fmt::format("    {:+6} {} (now {})", change, kind, kinds.contains(kind) ? kinds.at(kind) : 0));
+    }
 }
 
 double LongPlay::Days() const {

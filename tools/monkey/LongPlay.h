@@ -2,6 +2,7 @@
 
 #include "drive/Player.h"
 #include "monkey/Census.h"
+#include "monkey/Grants.h"
 
 #include <random>
 
@@ -21,6 +22,8 @@ public:
         double MostDays = 365;
         /// How often a level is played badly until it is lost.
         double LossChance = 0.12;
+        /// Also says which kinds of object grew since the first report; needs `engine::Handle::TrackObjects()`.
+        bool CountKinds = false;
     };
 
     struct Sample {
@@ -58,6 +61,7 @@ private:
     bool HandleNoLives();
     void LoseLevel();
     void CheckProgress();
+    void TellKinds();
     double Days() const;
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
@@ -67,7 +71,9 @@ private:
     std::mt19937_64 _random;
     DateTime _start;
     int _highestLevel = 0;
+    GrantWatch _grants;
     Summary _summary;
+    std::map<std::string, int> _firstKinds;
 };
 
 } // namespace monkey

@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/GameCamera/CameraSystem.h"
+#include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "app/Launch.h"
 #include "engine/render/Camera.h"
@@ -24,19 +25,32 @@ bool IsLoaded() {
     return Scenes::Find(app::MainSceneName) != nullptr;
 }
 
-/// The views after which progress may rightly go back.
+/// The views that offer to erase or restore; while one is open, the game may show some of what the cloud holds.
 constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSuccessfullyPopupView,
                                     Views::SyncStatePopupView};
+
+/// When the game last took a state from the cloud, as it records it: a restore that landed changes it, and an erase
+/// clears it.
+std::pair<std::int64_t, std::int64_t> FetchRecord(const drive::GameDriver& game) {
+    const Json saved = game.Get("StateSavingProgressInfo");
+    const auto record = saved.IsString() ? Json::TryParse(saved.AsString()) : std::nullopt;
+    const auto read = [&](std::string_view key) {
+        const Json* value = record && record->IsObject() ? record->Find(key) : nullptr;
+        return value && value->IsInteger() ? value->AsInt64() : 0;
+    };
+    return {read("_lastFetchTime"), read("_lastFullFetchTime")};
+}
 
 } // namespace
 
 std::string Monkey::Summary::Describe() const {
-    return fmt::format("{} actions, {} checks, {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
+    return fmt::format("{} actions, {} checks ({} with a service down, {} waited for a heart, {} with the next heart "
+                       "held back), {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
                        "grants: {}, {} new accounts after a restore; at a fresh board, {} levels after {} more, the "
                        "game had grown by {}{}",
-                       Actions, Checks, Launches, Payloads, Purchases, HighestLevel, PlayedSeconds, Grants, Restores,
-                       GrowthLevels, 2 * GrowthLevels + 1, Growth.Describe(),
-                       GrowthChecksCut > 0 ? " (cut short by a restore)" : "");
+                       Actions, Checks, ChecksWithServicesDown, HeartWaits, HeartsHeldBack, Launches, Payloads,
+                       Purchases, HighestLevel, PlayedSeconds, Grants, Restores, GrowthLevels, 2 * GrowthLevels + 1,
+                       Growth.Describe(), GrowthChecksCut > 0 ? " (cut short by a restore)" : "");
 }
 
 Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {}
@@ -51,6 +65,11 @@ Monkey::Summary Monkey::Run() {
     _game.AfterFrame = [this, before] {
         _summary.PlayedSeconds += 1.0 / 60;
         Invoke(before);
+    };
+    const Action beforeLaunch = _game.BeforeLaunch;
+    _game.BeforeLaunch = [this, beforeLaunch] {
+        Invoke(beforeLaunch);
+        _revives.Listen(_game);
     };
     std::string action = "the launch";
     try {
@@ -84,6 +103,8 @@ Monkey::Summary Monkey::Run() {
         }
         action += ", in the last check";
         CheckRecovery();
+        // The stretches compare like with like: each with every service answering.
+        _game.Service("all", "online");
         action += ", in the check that nothing grows with levels played";
         CheckGrowth();
         _grants.LoseSight();
@@ -92,11 +113,13 @@ Monkey::Summary Monkey::Run() {
         CheckGrants();
     } catch (const std::exception& error) {
         _game.AfterFrame = before;
+        _game.BeforeLaunch = beforeLaunch;
         throw drive::DriveError(
             fmt::format("chaos seed {} failed after {:.1f} s, at action {} (after {}): {}\nreplay: {}", _options.Seed,
                         _summary.PlayedSeconds, _summary.Actions + 1, action, error.what(), ReplayCommand(_options)));
     }
     _game.AfterFrame = before;
+    _game.BeforeLaunch = beforeLaunch;
     _summary.HighestLevel = _highestLevel;
     _summary.Grants = _grants.Describe();
     _summary.Restores = _grants.Restores();
@@ -153,9 +176,9 @@ std::string Monkey::TapSomething() {
         return "a frame with nothing to tap";
     }
     // Now and then it goes for what moves money or rewards, which a random pick seldom reaches.
-    static constexpr std::string_view Valuable[] = {"Buy",   "Pay",     "WatchAd",  "LifeForAd", "Refill",
-                                                    "Claim", "Collect", "Break",    "Bonus",     "Market",
-                                                    "Shop",  "NoAds",   "PiggyBank"};
+    static constexpr std::string_view Valuable[] = {"Buy",   "Pay",     "WatchAd",   "LifeForAd", "Refill",
+                                                    "Claim", "Collect", "Break",     "Bonus",     "Market",
+                                                    "Shop",  "NoAds",   "PiggyBank", "Revive",    "ReviveForAd"};
     std::vector<ui::Button*> valuable;
     for (ui::Button* each : buttons) {
         if (std::ranges::count(Valuable, each->Name()) > 0) {
@@ -362,18 +385,22 @@ std::string Monkey::PlayElsewhere() {
 
 void Monkey::CheckRecovery() {
     ++_summary.Checks;
-    _game.Service("all", "online");
+    // The services stay as the monkey left them: the player has no say over them.
     if (!_game.IsRunning() || _game.HasQuit()) {
         _game.Launch();
         ++_summary.Launches;
     }
+    const auto names = platform::ServiceName::All();
+    if (std::ranges::any_of(names, [](std::string_view name) {
+            return platform::ServiceSettings::StateOf(name) != platform::ServiceState::Online;
+        })) {
+        ++_summary.ChecksWithServicesDown;
+    }
     _game.Until(IsLoaded, "loading to end", 2 * drive::GameDriver::PatienceSeconds);
     const double start = _summary.PlayedSeconds;
-    const auto staysReady = [this] {
-        return _game.IsBoardReady() && !_game.TryUntil([this] { return !_game.IsBoardReady(); }, 0.5f);
-    };
-    int heartWaits = 0;
-    while (!staysReady()) {
+    bool hasTriedRefills = false;
+    bool hasWaited = false;
+    while (!_game.IsBoardSteady()) {
         if (_summary.PlayedSeconds - start > RecoverySeconds) {
             throw drive::DriveError(
                 fmt::format("no level within {} s of sensible taps, with {} lives at {} and the next at {}; {}",
@@ -381,27 +408,29 @@ void Monkey::CheckRecovery() {
                             _game.Get("LiveResetTime").Dump(), _game.Describe()));
         }
         if (_game.IsOpen(Views::LivesPopup) && _game.Get("LivesCount").AsInt() == 0) {
-            constexpr std::string_view Refills[] = {"RefillFree", "LifeForAd", "Refill"};
-            const auto refill =
-                std::ranges::find_if(Refills, [this](std::string_view name) { return _game.CanTap(name); });
-            if (refill != std::end(Refills) && heartWaits == 0) {
-                _game.Tap(*refill);
-                _game.Wait(0.5f);
-            } else if (heartWaits < 3) {
-                // The player puts the phone down until a heart has grown.
-                ++heartWaits;
-                _game.Background(25 * Minute);
+            // A free refill and one for coins need no service; one for an ad may not come while the ads are down.
+            constexpr std::string_view Refills[] = {"RefillFree", "Refill", "LifeForAd"};
+            if (!std::exchange(hasTriedRefills, true)) {
+                _game.RefillHearts(Refills, 8);
             }
             if (_game.Get("LivesCount").AsInt() > 0) {
                 continue;
             }
-            if (heartWaits < 3) {
-                continue;
-            }
-            // A clock that was set back holds the next heart back as long, so that turning it to and fro earns
-            // nothing. The player waits, as the popup says.
-            if (_game.Get("LiveResetTime").AsInt64() > _game.Clock().EpochSeconds()) {
+            // The popup promises the next heart within one interval; the player puts the phone down until then.
+            const std::int64_t untilHeart = _game.Get("LiveResetTime").AsInt64() - _game.Clock().EpochSeconds();
+            const std::int64_t interval =
+                std::int64_t{Systems().LivesSystem().Settings().LivesResetIntervalMinutes} * 60;
+            if (untilHeart > std::min(interval, static_cast<std::int64_t>(Day))) {
+                // A clock that was set back holds the next heart back as long, so that turning it to and fro earns
+                // nothing; a remote setting may also make the wait longer than a player would put the phone down
+                // for. The player can only wait, as the popup says.
+                ++_summary.HeartsHeldBack;
                 return;
+            }
+            if (!std::exchange(hasWaited, true)) {
+                ++_summary.HeartWaits;
+                _game.Background(static_cast<double>(std::max<std::int64_t>(untilHeart, 0) + 1));
+                continue;
             }
         }
         _game.Wait(_game.PressOn() ? 0.5f : 0.25f);
@@ -410,13 +439,15 @@ void Monkey::CheckRecovery() {
 }
 
 void Monkey::CheckGrants() {
-    // While the game offers to restore, it may already show some of what the cloud holds.
-    if (!_game.IsRunning() || !IsLoaded() || _isResetShown) {
+    if (!_game.IsRunning() || !IsLoaded()) {
         return;
     }
-    if (const auto holdings = Holdings::Read(_game)) {
+    // While the game offers to restore, it may already show some of what the cloud holds.
+    if (auto holdings = _isResetShown ? std::nullopt : Holdings::Read(_game)) {
+        _revives.Fill(*holdings);
         _grants.Observe(*holdings);
     }
+    _revives.Note();
 }
 
 void Monkey::CheckGrowth() {
@@ -493,17 +524,29 @@ void Monkey::NoteResets() {
     if (!_game.IsRunning()) {
         return;
     }
+    bool isErased = false;
     for (const Node* scene : Node::Root().Children()) {
         const Node* canvas = scene->Find("Canvas");
         const Node* views = canvas ? canvas->Find("Views") : nullptr;
         for (const Node* view : views ? views->Children() : std::vector<Node*>{}) {
-            _isResetShown |= view->IsActiveInHierarchy() && std::ranges::any_of(ResettingViews, [&](Views each) {
-                                 return view->Name() == NameOf(each);
-                             });
+            if (!view->IsActiveInHierarchy()) {
+                continue;
+            }
+            _isResetShown |=
+                std::ranges::any_of(ResettingViews, [&](Views each) { return view->Name() == NameOf(each); });
+            // Shown only once the erase has been done.
+            isErased |= view->Name() == NameOf(Views::DeleteSuccessfullyPopupView);
         }
     }
-    _mayReset |= _isResetShown;
-    if (_isResetShown) {
+    // An offer that the player turned down excuses nothing: only an erase done, or a restore that landed.
+    bool isRestored = false;
+    if (IsLoaded()) {
+        const auto record = FetchRecord(_game);
+        isRestored = _fetchRecord && record != *_fetchRecord;
+        _fetchRecord = record;
+    }
+    if (isErased || isRestored) {
+        _mayReset = true;
         _grants.AllowRestore();
     }
 }

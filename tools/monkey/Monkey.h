@@ -26,6 +26,12 @@ public:
     struct Summary {
         int Actions = 0;
         int Checks = 0;
+        /// Checks begun with a service slow, failing or offline.
+        int ChecksWithServicesDown = 0;
+        /// Checks in which the player, out of hearts with no refill to be had, waited for the heart the game promised.
+        int HeartWaits = 0;
+        /// Checks that ended out of hearts, the next held back by a clock set back, or more than a day away.
+        int HeartsHeldBack = 0;
         int Launches = 0;
         int Payloads = 0;
         /// The most purchases on record at once.
@@ -67,7 +73,7 @@ private:
     /// Saves more progress to the cloud, as another device would, for the game to find as it starts.
     std::string PlayElsewhere();
 
-    /// Sets the services right, and plays on by sensible taps; throws if no level is ready within 30 s.
+    /// Plays on by sensible taps, with the services as they are; throws if no level is ready within 30 s.
     void CheckRecovery();
     void CheckProgress();
     void CheckPurchases(bool isSettled);
@@ -87,11 +93,14 @@ private:
     std::mt19937_64 _random;
     Summary _summary;
     int _highestLevel = 0;
-    /// Set once the player has been offered to erase or restore, which may take progress back.
+    /// Set once an erase has been done or a restore has landed, which may take progress back.
     bool _mayReset = false;
-    /// Whether such an offer was open after the last action; it also lets the next read start a new account.
+    /// Whether an offer to erase or restore was open after the last action.
     bool _isResetShown = false;
+    /// When the game last took a state from the cloud, as it said after the last action.
+    std::optional<std::pair<std::int64_t, std::int64_t>> _fetchRecord;
     GrantWatch _grants;
+    ReviveTally _revives;
 };
 
 } // namespace monkey

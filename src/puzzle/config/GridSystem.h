@@ -15,6 +15,13 @@ struct GridRemoteData : BaseRemoteData {
 
     RECORD_FIELDS_WITH_BASE(BaseRemoteData, SmartTouchEnabled, SmartTouchRadius, TouchRadius,
                             WrongMoveDistanceThreshold);
+
+    /// In cells: half a cell's diagonal, the farthest that a tap on a cell lies from its centre. A shorter reach would
+    /// leave arrows that no tap sends, and no reach at all would leave the board dead.
+    static constexpr float LeastTouchRadius = 0.7072f;
+    void Validate() const {
+        Require(TouchRadius >= LeastTouchRadius, "TouchRadius is too short to reach the cell that is tapped");
+    }
 };
 
 /// Lets remote configuration tune how far a tap reaches.

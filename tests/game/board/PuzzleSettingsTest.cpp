@@ -28,6 +28,19 @@ TEST_F(PuzzleSettings, ARemoteTouchRadiusActsOnTheNextTap) {
     EXPECT_EQ(ArrowIds(), Ids{1});
 }
 
+// Found by the chaos monkey's seed 597: a touch radius of -1 left no tap able to send an arrow.
+TEST_F(PuzzleSettings, ARemoteTouchRadiusThatCouldNotReachTheTappedCellIsRefused) {
+    Start(TwoFreeArrows());
+    const float radius = Configs::GameConfigs().GridConfigs().GridTouchRadius;
+    for (const std::string_view refused : {"-1", "0", "0.5"}) {
+        Publish("Grid_Input", fmt::format(R"({{"SmartTouchEnabled": false, "TouchRadius": {}}})", refused));
+        EXPECT_EQ(Configs::GameConfigs().GridConfigs().GridTouchRadius, radius) << refused;
+    }
+    TapCell(0, 4);
+    Settle();
+    EXPECT_EQ(ArrowIds(), Ids{0});
+}
+
 TEST_F(PuzzleSettings, ARemoteZoomLimitActsFromTheNextLevel) {
     Start(TwoFreeArrows());
     Publish("Camera_Configs", R"({"UseFixZoomOut": true, "FixMaxZoomOut": 30})");

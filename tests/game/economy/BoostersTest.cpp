@@ -3,6 +3,7 @@
 #include "Velkit/Booster/Kinds/PunchProductionObject.h"
 #include "Velkit/Booster/Tutorial/BoostersTutorialViewController.h"
 #include "Velkit/Events/EventManager.h"
+#include "Velkit/Gameplay/InGamePanelSystem.h"
 #include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
 #include "game/economy/EconomyTest.h"
@@ -233,6 +234,20 @@ TEST_F(BoosterUse, ATutorialThatClosesBeforeItsHandComesStillLiftsItsBlock) {
     ASSERT_EQ(Game.Blockers(), std::vector<std::string>{"BoosterTutorial"});
     Game.Tap("Use");
     Finish(BoosterType::Hint);
+}
+
+// Found by the chaos monkey's seed 594: the bar was hidden while its tutorial waited for the board, which stayed
+// blocked.
+TEST_F(BoosterUse, ATutorialCutShortByItsBarBeingHiddenLiftsItsBlock) {
+    Game.Configure("BoostersSystem", R"({"Settings": {"Hint": {"UnlockingLevel": 1}}})");
+    Launch(FreeRows());
+    Game.Tap("BoosterUnlock/Claim");
+    ASSERT_EQ(Game.Blockers(), std::vector<std::string>{"BoosterTutorial"});
+    Systems().InGamePanelSystem().HideInGameView();
+    Systems().InGamePanelSystem().ShowInGameView();
+    Game.Wait(1);
+    EXPECT_EQ(Game.Blockers(), std::vector<std::string>{});
+    Game.UntilBoardReady();
 }
 
 TEST_F(BoosterUse, RemoteTermsApplyToKnownBoostersAndLeaveTheStock) {

@@ -54,7 +54,11 @@ void BoostersView::UnregisterEvents() {
     EventManager::OnActivateBoosterCTA().RemoveObserver(*this);
     EventManager::OnDeactivateBoosterCTA().RemoveObserver(*this);
     EventManager::OnShowBoosterTutorial().RemoveObserver(*this);
-    _tutorial.Stop();
+    // A tutorial still waiting for the board holds the board's input, and nothing else would give it back.
+    if (_tutorial.IsRunning()) {
+        _tutorial.Stop();
+        Blocker::RemoveTag(puzzle::UIBlockerTag::BoosterTutorial);
+    }
 }
 
 void BoostersView::UnSubscribe() {

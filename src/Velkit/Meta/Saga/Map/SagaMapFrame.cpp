@@ -34,7 +34,7 @@ SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
     auto& list = ui::AddRecyclingList(root, "Map").Stretch();
     list.SetAnchors({0, 0.5f}, {1, 0.5f});
     list.SetOffsets({0, FocusLine - ListHeight}, {0, FocusLine});
-    // The zone's first level can be scrolled up into focus.
+    // The zone's first level can be scrolled up into focus; a map may let it rest lower.
     list.SetPadding({0, 400, 0, ListHeight - FocusLine - SagaCellHeight / 2});
 
     SagaMapFrame frame;
@@ -44,6 +44,15 @@ SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
     auto& back = widgets::RoundButton(root, "CurrentLevel", "icons/chevron_up", UIColor::Blue, 168);
     frame.ScrollBackButton = back.At(Anchor::Bottom, {568, 430}).Hidden().Add<ScrollToCurrentLevelButton>(back);
     return frame;
+}
+
+float SagaMapFrame::RestLowestRowAboveFooter(float screenHeight) const {
+    // The focus line is at the middle of the screen.
+    const float line = std::max(FocusLine, FocusLine + screenHeight / 2 - LowestRowAboveBottom);
+    ui::Insets padding = List->Padding();
+    padding.Bottom = ListHeight - line - SagaCellHeight / 2;
+    List->SetPadding(padding);
+    return line;
 }
 
 void SagaMapFrame::FitToClearLine() {
