@@ -50,9 +50,9 @@ PixelRect WholeOf(const Frame& frame) {
 
 constexpr int Step = 128;
 /// The most pixels multisampled at once. A multisampled pixel takes 36 bytes with its depth and its resolved copy
-/// (so 4.5 MiB here), and a popup over a board may have lit meshes over most of the frame: a larger area is painted
-/// in bands of rows.
-constexpr int64_t MostMultisampledPixels = 1 << 17;
+/// (so 3.4 MiB here), and a popup over a board may have lit meshes over most of the frame: a larger area is painted
+/// in bands of rows. A popup's emblem, up to 384 by 256 pixels, is painted in one.
+constexpr int64_t MostMultisampledPixels = 3 << 15;
 
 /// Offscreen targets grow in steps, and never past the frame.
 int RoomFor(int pixels, int most) {

@@ -5,6 +5,7 @@
 #include "Velkit/Meta/Saga/Map/SagaMapConfigs.h"
 #include "Velkit/Theme/ThemeSystem.h"
 #include "Velkit/UI/Widgets.h"
+#include "engine/ui/Canvas.h"
 
 namespace velkit {
 namespace {
@@ -47,12 +48,25 @@ SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
 }
 
 float SagaMapFrame::RestLowestRowAboveFooter(float screenHeight) const {
-    // The focus line is at the middle of the screen.
-    const float line = std::max(FocusLine, FocusLine + screenHeight / 2 - LowestRowAboveBottom);
+    const float line = LineAboveFooter(screenHeight, FocusLine);
     ui::Insets padding = List->Padding();
-    padding.Bottom = ListHeight - line - SagaCellHeight / 2;
+    padding.Bottom = BottomPaddingFor(line);
     List->SetPadding(padding);
     return line;
+}
+
+float SagaMapFrame::LineAboveFooter(float screenHeight, float highest) {
+    // The focus line is at the middle of the screen.
+    return std::max(highest, FocusLine + screenHeight / 2 - LowestRowAboveBottom);
+}
+
+float SagaMapFrame::BottomPaddingFor(float line) {
+    return ListHeight - line - SagaCellHeight / 2;
+}
+
+float SagaMapFrame::ScreenHeight() const {
+    const ui::Canvas* canvas = ui::Canvas::Of(*List);
+    return canvas ? canvas->RectSize().y : ui::Canvas::ReferenceSize.y;
 }
 
 void SagaMapFrame::FitToClearLine() {

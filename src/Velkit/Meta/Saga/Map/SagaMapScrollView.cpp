@@ -9,7 +9,6 @@
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/UI/Feedback/ButtonImpact.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace velkit {
@@ -44,7 +43,7 @@ void SagaMapScrollView::Show(const std::any& model) {
     BaseMetaContainer::Show(model);
     StopAllRoutines();
     _isScrolling = false;
-    _lowestRowLine = _frame.RestLowestRowAboveFooter(ui::Canvas::Of(*_frame.List)->RectSize().y);
+    _lowestRowLine = _frame.RestLowestRowAboveFooter(_frame.ScreenHeight());
     InitializeViewData();
     SetScrollToLevelButtonState(false);
     _maxUnlockedLevel = Systems().LevelSystem().MaxUnlockedLevel();
