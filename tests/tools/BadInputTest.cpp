@@ -22,6 +22,28 @@ TEST(MutatorTest, TheSameSeedDoesTheSameDamageAndAnotherSeedOther) {
     EXPECT_GT(results.size(), 40u);
 }
 
+/// The undamaged player takes a while to make, so the cases share one; each test sets the hooks it needs.
+class BadInputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        harness.AfterStart = {};
+        harness.AfterRestart = {};
+        harness.NumberDamage = {};
+    }
+
+    static void SetUpTestSuite() {
+        const LogCapture quiet;
+        shared = std::make_unique<Harness>();
+    }
+    static void TearDownTestSuite() { shared.reset(); }
+
+    const LogCapture quiet;
+    Harness& harness = *shared;
+
+private:
+    static inline std::unique_ptr<Harness> shared;
+};
+
 TEST(MutatorTest, DamageReachesInnerRecordsAndSaysWhere) {
     const Json record = Json::Parse(R"({"A": {"B": {"C": 1}}, "D": [1, 2, 3]})");
     std::set<std::string> places;
@@ -40,22 +62,30 @@ TEST(MutatorTest, DamageReachesInnerRecordsAndSaysWhere) {
 
 /// A few cases of each kind of damage, as the long run makes them: the game starts, a level is won by taps, what was
 /// not damaged is kept, and the game starts again.
-TEST(BadInputTest, TheGameCopesWithASampleOfDamagedData) {
-    const LogCapture quiet;
-    Harness harness;
+TEST_F(BadInputTest, TheGameCopesWithASampleOfDamagedData) {
+    std::set<std::string> levelFiles;
     for (const Target target : EnumValues<Target>()) {
         for (std::uint64_t seed = 0; seed < 12; ++seed) {
             const Outcome outcome = harness.Run(target, seed);
             EXPECT_EQ(outcome.Failure, "") << NameOf(target) << " " << seed << ": " << outcome.Damage;
+            if (target == Target::Level) {
+                levelFiles.insert(outcome.Damage.substr(0, outcome.Damage.find(".json")));
+            }
         }
+    }
+    // The next level, one that the rotation picks past the campaign, and both catalogues' lists.
+    const auto hasFile = [&](std::string_view part) {
+        return std::ranges::any_of(levelFiles,
+                                   [&](const std::string& file) { return file.find(part) != std::string::npos; });
+    };
+    for (const char* part : {"levels/main/037", "/rotating", "levels/main/catalogue", "levels/gentle/catalogue"}) {
+        EXPECT_TRUE(hasFile(part)) << part;
     }
 }
 
 /// What a level earns or resets may change when a level is damaged; what it does not must still be kept, and a loss of
 /// it is caught whatever the damage was.
-TEST(BadInputTest, KnowsWhatALevelDrivesAndStillCatchesALoss) {
-    const LogCapture quiet;
-    Harness harness;
+TEST_F(BadInputTest, KnowsWhatALevelDrivesAndStillCatchesALoss) {
     const auto& driven = harness.DrivenByLevel();
     EXPECT_TRUE(driven.contains("AvatarSelectionData"));
     for (const char* kept : {"Coins", "InAppRecords", "HintInventory", "AdsRemoved", "Username"}) {
@@ -78,22 +108,43 @@ TEST(BadInputTest, KnowsWhatALevelDrivesAndStillCatchesALoss) {
     EXPECT_GE(held, 6);
 }
 
+/// Damage to one entry excuses that entry and what the game derives from it, not its neighbours: a booster's count
+/// lost beside a damaged one is caught, after the damaged start and after the level and a start again.
+TEST_F(BadInputTest, ALossBesideTheDamagedEntryIsCaught) {
+    EXPECT_FALSE(harness.DependantsOf("EraserInventory").contains("HintInventory"));
+    harness.NumberDamage = {"EraserInventory", 1'000'000};
+    harness.AfterStart = [](drive::Player& game) { game.Set("HintInventory", Json(0)); };
+    Outcome outcome = harness.Run(Target::Variable, 1);
+    EXPECT_TRUE(outcome.Touched.contains("EraserInventory"));
+    EXPECT_NE(outcome.Failure.find("lost state: HintInventory went from"), std::string::npos) << outcome.Failure;
+
+    harness.AfterStart = {};
+    harness.AfterRestart = [](drive::Player& game) { game.Set("WandInventory", Json(0)); };
+    outcome = harness.Run(Target::Variable, 1);
+    EXPECT_NE(outcome.Failure.find("lost state after the level and a restart: WandInventory went from"),
+              std::string::npos)
+        << outcome.Failure;
+    EXPECT_EQ(outcome.Failure.find("lost state:"), std::string::npos) << outcome.Failure;
+}
+
 /// Cases of the long run that once failed, each for a reason the harness got wrong.
-TEST(BadInputTest, CasesThatTheLongRunMiscountedPass) {
-    const LogCapture quiet;
-    Harness harness;
+TEST_F(BadInputTest, CasesThatTheLongRunMiscountedPass) {
     // A level far ahead is one where the game asks for a rating, on a sheet over the win panel; case 0 also tours
     // the home screens, which the sheet once blocked.
-    harness.NumberDamage = {"CurrentLevel", 1'000'000};
-    const Outcome outcome = harness.Run(Target::Variable, 0);
-    EXPECT_NE(outcome.Damage.find("CurrentLevel holds 1000000"), std::string::npos) << outcome.Damage;
-    EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    // A state that holds another of its values is that state, and the season or event that it runs counts a won
+    // level.
+    for (const auto& [key, value, seed] : {std::tuple<const char*, int, std::uint64_t>{"CurrentLevel", 1'000'000, 0},
+                                           {"BattlePassState", 2, 825},
+                                           {"PoolPartyState", 2, 1189}}) {
+        harness.NumberDamage = {key, value};
+        const Outcome outcome = harness.Run(Target::Variable, seed);
+        EXPECT_NE(outcome.Damage.find(fmt::format("{} holds {}", key, value)), std::string::npos) << outcome.Damage;
+        EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    }
 }
 
 /// A payload that asks for a later build stops the game for the update: that is the game working, not a failure.
-TEST(BadInputTest, AnUpdateThatAPayloadAsksForIsNoFailure) {
-    const LogCapture quiet;
-    Harness harness;
+TEST_F(BadInputTest, AnUpdateThatAPayloadAsksForIsNoFailure) {
     for (const auto& [seed, version] : {std::pair<std::uint64_t, const char*>{40294, R"("Version":"1.0.1.0")"},
                                         {15790, R"("Version":"73")"},
                                         {106574, R"("Version":"")"}}) {

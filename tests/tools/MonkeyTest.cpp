@@ -7,6 +7,9 @@
 #include "monkey/Census.h"
 #include "monkey/Grants.h"
 #include "monkey/LongPlay.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
+#include "puzzle/play/ArrowsController.h"
 #include "support/GameTest.h"
 #include "support/LevelBuilder.h"
 
@@ -450,27 +453,177 @@ TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts
     EXPECT_GT(summary.Refills + summary.Waits, 0);
 }
 
-TEST_F(MonkeyTest, NodesTweensRoutinesAndMemoryDoNotGrowWithLevelsPlayed) {
-    // The same small board at every level, so that only what the levels leave behind can differ. By level 45 every
-    // view that the levels bring has been made once, and is kept for the next time.
-    const LevelBuilder board = LevelBuilder(4, 4).Arrow({{2, 1}, {1, 1}}).Arrow({{2, 2}, {3, 2}});
-    for (int level = 1; level <= 80; ++level) {
-        UseBoard(level, board);
+struct LongGrowthCase {
+    std::string Name;
+    /// What each level leaves behind, for good.
+    int Objects = 0;
+    long HeapBytes = 0;
+    int LastLevel = 450;
+    std::string Grown;
+};
+
+class LongGrowthTest : public testing::TestWithParam<LongGrowthCase> {};
+
+// The first board after each launch, every fourth level, with boards and views that differ as in play.
+TEST_P(LongGrowthTest, ALongRunFindsWhatAKillDoesNotClear) {
+    std::vector<LongPlay::Sample> samples;
+    std::mt19937 random(7);
+    for (int level = 1; level < GetParam().LastLevel; ++level) {
+        const int board = std::uniform_int_distribution(500, 9000)(random);
+        Census counts{.Objects = board + std::uniform_int_distribution(3690, 4090)(random) + GetParam().Objects * level,
+                      .HeapBytes = 3'000'000 + 500L * board + GetParam().HeapBytes * level,
+                      .BoardObjects = board};
+        samples.push_back({.Level = level, .LevelsSinceLaunch = level % 4, .Counts = counts});
     }
-    Game.Launch();
-    Game.Play(45);
-    Game.ReachBoard();
-    const Census before = Census::Take();
-    Game.Play(30);
-    Game.ReachBoard();
-    const Census after = Census::Take();
-    SCOPED_TRACE(fmt::format("{} before, {} after", before.Describe(), after.Describe()));
-    EXPECT_LE(after.Nodes, before.Nodes + 20);
-    EXPECT_LE(after.Tweens, before.Tweens + 3);
-    EXPECT_LE(after.Routines, before.Routines + 3);
-    EXPECT_LE(after.Objects, before.Objects + 30);
-    EXPECT_LE(after.HeapBytes, before.HeapBytes + 1'000'000);
+    const auto growth = LongPlay::FindGrowth(samples);
+    if (GetParam().Grown.empty()) {
+        EXPECT_EQ(growth, std::nullopt);
+    } else {
+        EXPECT_THAT(growth, testing::Optional(HasSubstr(GetParam().Grown)));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, LongGrowthTest,
+                         testing::Values(LongGrowthCase{"Sound"},
+                                         LongGrowthCase{"AnObjectALevel", 1, 0, 450, "objects beside the board"},
+                                         LongGrowthCase{"HeapOf100KBALevel", 0, 100'000, 450, "MB of heap"},
+                                         // Too few boards after a launch past level 50 to tell.
+                                         LongGrowthCase{"TooShortToTell", 1, 100'000, 100, ""}),
+                         [](const auto& info) { return info.param.Name; });
+
+/// What thirty levels on one small board may grow the game by, once the first 45 have made every view that levels
+/// bring. Measured: no node, tween or routine, one object and 18 KB of heap. A level that leaves a node or an object
+/// behind grows these by 30, and one that leaves 100 KB by 3 MB.
+constexpr Census::Allowance ThirtyLevels{.Nodes = 5, .Tweens = 2, .Routines = 2, .Objects = 5, .HeapBytes = 300'000};
+
+/// Plays 30 levels more on the same small board, after 45 that made every view the levels bring, and says how much
+/// the game grew, seen at a fresh board.
+Census::Growth GrowthOverThirtyLevels(drive::Player& game) {
+    game.Launch();
+    game.Play(45);
+    game.ReachBoard();
+    // Each count is taken while one other is held, as the counts' maps are on the heap they measure.
+    Census before = Census::Take();
+    before = Census::Take();
+    game.Play(30);
+    game.ReachBoard();
+    return Census::Take().Since(before);
+}
+
+class OneBoardTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        // The same small board at every level, so that only what the levels leave behind can differ.
+        const LevelBuilder board = LevelBuilder(4, 4).Arrow({{2, 1}, {1, 1}}).Arrow({{2, 2}, {3, 2}});
+        for (int level = 1; level <= 80; ++level) {
+            UseBoard(level, board);
+        }
+    }
+};
+
+/// What a leaking game would leave behind at each level.
+enum class Leak { None, Node, Object, Heap };
+
+/// Leaves its leak once for each level's board, and keeps what it left.
+class LeakPlanter {
+public:
+    LeakPlanter(Leak leak, std::size_t heapBytes) : _leak(leak), _heapBytes(heapBytes) {}
+
+    void AfterFrame() {
+        const auto* game = puzzle::FindQuivarnController();
+        Node* scene = Scenes::Find(app::MainSceneName);
+        if (!game || !scene || !game->GameRefs().ArrowsController) {
+            return;
+        }
+        const Handle level = game->GameRefs().ArrowsController->LevelScope().GetHandle();
+        if (level == _level) {
+            return;
+        }
+        _level = level;
+        switch (_leak) {
+        case Leak::None:
+            break;
+        case Leak::Node:
+            scene->AddChild("Left");
+            break;
+        case Leak::Object:
+            _left.push_back(std::make_unique<Scope>());
+            break;
+        case Leak::Heap:
+            _heap.emplace_back(_heapBytes, 'x');
+            break;
+        }
+    }
+
+private:
+    Leak _leak;
+    std::size_t _heapBytes;
+    Handle _level;
+    std::vector<std::unique_ptr<Scope>> _left;
+    std::vector<std::string> _heap;
+};
+
+struct LeakCase {
+    std::string Name;
+    Leak Leaked;
+    /// What each check must name; nothing for a game that leaks nothing, which both must pass.
+    std::string Grown;
+    std::string ChaosGrown;
+};
+
+class PlantedLeakTest : public OneBoardTest, public testing::WithParamInterface<LeakCase> {
+protected:
+    std::shared_ptr<LeakPlanter> Plant(std::size_t heapBytes) {
+        if (GetParam().Leaked == Leak::Heap && !Census::SeesHeap()) {
+            return nullptr;
+        }
+        auto planter = std::make_shared<LeakPlanter>(GetParam().Leaked, heapBytes);
+        Game.AfterFrame = [planter] { planter->AfterFrame(); };
+        return planter;
+    }
+};
+
+TEST_P(PlantedLeakTest, ThirtyLevelsOnOneBoardShowWhatEachLevelLeavesBehind) {
+    const auto planter = Plant(100'000);
+    if (!planter) {
+        GTEST_SKIP() << "the heap cannot be counted under this allocator";
+    }
+    const Census::Growth growth = GrowthOverThirtyLevels(Game);
+    if (GetParam().Grown.empty()) {
+        EXPECT_THAT(growth.Beyond(ThirtyLevels), testing::IsEmpty()) << growth.Describe();
+    } else {
+        EXPECT_THAT(growth.Beyond(ThirtyLevels), testing::Contains(GetParam().Grown)) << growth.Describe();
+    }
+}
+
+// Beside views that open and boards that grow, the chaos check tells a leak of heap from them at a quarter of a
+// megabyte a level; the thirty levels on one board find 100 KB.
+TEST_P(PlantedLeakTest, TheChaosCheckFindsWhatEachLevelLeavesBehind) {
+    const auto planter = Plant(250'000);
+    if (!planter) {
+        GTEST_SKIP() << "the heap cannot be counted under this allocator";
+    }
+    Monkey monkey(Game, {.Seed = 3, .Minutes = 0.5, .CheckEverySeconds = 50});
+    std::string failure;
+    try {
+        EXPECT_EQ(monkey.Run().GrowthLevels, 4);
+    } catch (const drive::DriveError& error) {
+        failure = error.what();
+    }
+    if (GetParam().ChaosGrown.empty()) {
+        EXPECT_EQ(failure, "");
+    } else {
+        EXPECT_THAT(failure, AllOf(HasSubstr("the game grows with levels played"), HasSubstr(GetParam().ChaosGrown)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaks, PlantedLeakTest,
+                         testing::Values(LeakCase{"Nothing", Leak::None, "", ""},
+                                         LeakCase{"ANode", Leak::Node, "nodes", "the rest nodes"},
+                                         LeakCase{"AnObject", Leak::Object, "objects", "the rest objects"},
+                                         LeakCase{"Heap", Leak::Heap, "heap", "levels played (heap)"}),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace
 } // namespace monkey

@@ -29,6 +29,8 @@ const char* const Collections[] = {"UserState", "IAPRecords", "Others"};
 const char* const LevelKeys[] = {"CurrentLevel", "PreDefinedLevel", "UserStateLastSavingLevel"};
 /// Past everything that a level unlocks.
 constexpr int FarLevel = 10'000;
+constexpr const char* MainCatalogue = "levels/main/catalogue.json";
+constexpr const char* GentleCatalogue = "levels/gentle/catalogue.json";
 /// The local cloud's own table, written directly so that a document can hold text that is not JSON.
 constexpr const char* DocumentSchema = "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT "
                                        "NULL, fields TEXT NOT NULL, PRIMARY KEY (collection, id))";
@@ -100,6 +102,11 @@ void Harness::MakeTemplate() {
         StartUndamaged([this](Player& game) { WriteDocuments(game.Options.DataFolder, DocumentTexts()); });
     _drivenByLevel = ChangedByLevel(0, plain, restored);
     _drivenByLevel.merge(ChangedByLevel(FarLevel, plain, restored));
+    _plain = plain;
+    {
+        const Engine engine(game.Options);
+        _catalogue = Assets::ReadJson(MainCatalogue);
+    }
     for (const auto& [key, saved] : _saved) {
         if (plain.at(key) == saved.Value) {
             _stable.insert(key);
@@ -110,6 +117,124 @@ void Harness::MakeTemplate() {
             _restored[key] = restored.at(key);
         }
     }
+}
+
+void Harness::LearnAllDependants() {
+    for (const std::string& key : _keys) {
+        DependantsOf(key);
+    }
+}
+
+const std::set<std::string>& Harness::DependantsOf(const std::string& key) {
+    if (const auto found = _dependants.find(key); found != _dependants.end()) {
+        return found->second;
+    }
+    const Saved& saved = _saved.at(key);
+    std::set<std::string> dependants;
+    const auto learn = [&](const std::function<void(PreferenceStore&)>& damage) {
+        const auto values = StartUndamaged([&](Player& game) {
+            const Engine engine(game.Options);
+            damage(Preferences());
+            Preferences().Commit();
+        });
+        for (const auto& [other, value] : values) {
+            if (other != key && value != _plain.at(other)) {
+                dependants.insert(other);
+            }
+        }
+    };
+    learn([&](PreferenceStore& store) { store.DeleteKey(key); });
+    const bool isWhole = saved.Type == "Int" || saved.Type == "Bool";
+    if (isWhole) {
+        // Out of range, and the small numbers that states and flags take.
+        for (const int value : {-1, 1'000'000, 0, 1, 2}) {
+            learn([&](PreferenceStore& store) { store.SetInt(key, value); });
+        }
+    } else if (saved.Type == "Long") {
+        learn([&](PreferenceStore& store) { store.SetString(key, velkit::Database::Encrypt("-1")); });
+        learn([&](PreferenceStore& store) {
+            store.SetString(key, velkit::Database::Encrypt(std::to_string(std::int64_t{1} << 40)));
+        });
+    } else if (saved.Type == "Float") {
+        learn([&](PreferenceStore& store) { store.SetFloat(key, -1.0f); });
+    } else {
+        learn([&](PreferenceStore& store) { store.SetString(key, "\xff"); });
+    }
+    // Some entries are derived again only as a level ends or a screen opens, such as what the piggy bank last
+    // showed.
+    const auto& won = Baseline(false, Ending::WonAndToured, 0);
+    const auto learnEnded = [&](const std::function<void(PreferenceStore&)>& damage) {
+        try {
+            const auto ended = EndLevel(false, Ending::WonAndToured, [&](Player& game) {
+                const Engine engine(game.Options);
+                damage(Preferences());
+                Preferences().Commit();
+            });
+            for (const auto& [other, value] : ended) {
+                if (other != key && value != won.at(other)) {
+                    dependants.insert(other);
+                }
+            }
+        } catch (const drive::DriveError&) {
+            // So damaged, the level cannot be won: nothing follows from it there.
+        }
+    };
+    learnEnded([&](PreferenceStore& store) { store.DeleteKey(key); });
+    if (isWhole) {
+        for (const int value : {1, 2}) {
+            learnEnded([&](PreferenceStore& store) { store.SetInt(key, value); });
+        }
+    }
+    return _dependants[key] = std::move(dependants);
+}
+
+void Harness::MoveTo(Player& game, int position) {
+    const Engine engine(game.Options);
+    for (const char* key : LevelKeys) {
+        Preferences().SetInt(key, position);
+    }
+    Preferences().Commit();
+}
+
+const std::map<std::string, Json>& Harness::Baseline(bool isRestored, Ending ending, int position) {
+    auto& values = _baselines[{isRestored, ending, position}];
+    if (values.empty()) {
+        values = EndLevel(isRestored, ending, [&](Player& game) {
+            if (position != 0) {
+                MoveTo(game, position);
+            }
+        });
+    }
+    return values;
+}
+
+std::map<std::string, Json> Harness::EndLevel(bool isRestored, Ending ending,
+                                              const std::function<void(Player&)>& prepare) const {
+    const TempFolder copy;
+    CopyFolder(_template.Path(), copy.Path());
+    Player game;
+    Prepare(game, copy.Path());
+    if (isRestored) {
+        WriteDocuments(copy.Path(), DocumentTexts());
+    }
+    prepare(game);
+    game.Launch();
+    game.Wait(SettleSeconds);
+    if (ending == Ending::Abandoned) {
+        game.ReachBoard();
+    } else if (!PlayBoard(game)) {
+        throw drive::DriveError("no arrow was free on the undamaged player's board");
+    }
+    if (ending == Ending::WonAndToured) {
+        TourHome(game);
+    }
+    game.Relaunch();
+    game.Wait(SettleSeconds);
+    std::map<std::string, Json> values;
+    for (const std::string& key : _keys) {
+        values[key] = game.Get(key);
+    }
+    return values;
 }
 
 std::map<std::string, Json> Harness::StartUndamaged(const std::function<void(Player&)>& prepare) const {
@@ -172,23 +297,20 @@ void Harness::WriteDocuments(const std::string& folder, const std::map<std::stri
     }
 }
 
-void Harness::TouchArea(const std::string& key, std::set<std::string>& touched) const {
-    const auto found = _saved.find(key);
-    if (found == _saved.end()) {
-        return;
+void Harness::Touch(const std::string& key, std::set<std::string>& touched) {
+    touched.insert(key);
+    if (_saved.contains(key)) {
+        const auto& dependants = DependantsOf(key);
+        touched.insert(dependants.begin(), dependants.end());
     }
-    for (const auto& [other, saved] : _saved) {
-        if (saved.Area == found->second.Area) {
-            touched.insert(other);
-        }
-    }
-    if (found->second.Area == "Level" || std::ranges::find(LevelKeys, key) != std::end(LevelKeys)) {
+    if (std::ranges::find(LevelKeys, key) != std::end(LevelKeys)) {
         touched.insert(_drivenByLevel.begin(), _drivenByLevel.end());
     }
 }
 
 std::string Harness::Compare(const Player& game, const std::set<std::string>& stable,
-                             const std::set<std::string>& touched) const {
+                             const std::set<std::string>& touched, const std::map<std::string, Json>* ended,
+                             bool excuseEnded) const {
     std::string changes;
     for (const std::string& key : stable) {
         // The times of the last fetch and save move on at each start.
@@ -196,8 +318,11 @@ std::string Harness::Compare(const Player& game, const std::set<std::string>& st
             continue;
         }
         const Json now = game.Get(key);
+        const Json& saved = _saved.at(key).Value;
         const auto restored = _restored.find(key);
-        if (now != _saved.at(key).Value && (restored == _restored.end() || now != restored->second)) {
+        const bool isRestored = restored != _restored.end() && now == restored->second;
+        const bool isAsEnded = ended && (now == ended->at(key) || (excuseEnded && ended->at(key) != saved));
+        if (now != saved && !isRestored && !isAsEnded) {
             changes += fmt::format("{}{} went from {} to {}", changes.empty() ? "" : "; ", key,
                                    Shorten(_saved.at(key).Value.Dump()), Shorten(now.Dump()));
         }
@@ -226,6 +351,7 @@ bool Harness::StopsForUpdate(const Player& game, const std::pair<std::string, st
 
 bool Harness::PlayBoard(Player& game) {
     game.ReachBoard();
+    const int won = Systems().LevelSystem().MaxUnlockedLevel();
     const Ref<Object> level = puzzle::FindQuivarnController()->GameRefs().ArrowsController->LevelScope();
     for (int idle = 0; level && game.IsBoardReady();) {
         if (game.MakeMove()) {
@@ -236,7 +362,7 @@ bool Harness::PlayBoard(Player& game) {
             game.Step();
         }
     }
-    return true;
+    return game.TryUntil([&] { return Systems().LevelSystem().MaxUnlockedLevel() > won; }, 10);
 }
 
 void Harness::TourHome(Player& game) {
@@ -292,7 +418,7 @@ std::string Harness::DamageRemote(Player& game, Mutator& mutator, std::set<std::
 std::string Harness::DamageVariable(Player& game, Mutator& mutator, std::set<std::string>& touched) {
     if (NumberDamage) {
         const auto& [key, value] = *NumberDamage;
-        TouchArea(key, touched);
+        Touch(key, touched);
         const Engine engine(game.Options);
         Preferences().SetInt(key, value);
         Preferences().Commit();
@@ -300,7 +426,7 @@ std::string Harness::DamageVariable(Player& game, Mutator& mutator, std::set<std
     }
     const std::string& key = _keys.at(mutator.Below(_keys.size()));
     const Saved& saved = _saved.at(key);
-    TouchArea(key, touched);
+    Touch(key, touched);
 
     const Engine engine(game.Options);
     PreferenceStore& store = Preferences();
@@ -365,13 +491,13 @@ std::string Harness::DamageDocument(Player& game, Mutator& mutator, std::set<std
         for (const auto& [key, value] : original.AsObject()) {
             if (const Json* now = damaged->Find(key); !now || *now != value) {
                 touched.insert(key);
-                TouchArea(key, touched);
+                Touch(key, touched);
             }
         }
         for (const auto& [key, value] : damaged->AsObject()) {
             if (!original.Find(key)) {
                 touched.insert(key);
-                TouchArea(key, touched);
+                Touch(key, touched);
             }
         }
     }
@@ -381,9 +507,48 @@ std::string Harness::DamageDocument(Player& game, Mutator& mutator, std::set<std
                        mutator.Where.empty() ? "" : " under " + mutator.Where, Shorten(texts[collection]));
 }
 
-std::string Harness::DamageLevel(Player& game, Mutator& mutator) {
-    // The level counter counts levels won; files are numbered as the player sees them.
-    const std::string path = fmt::format("levels/main/{:03}.json", _level + 1);
+std::string Harness::DamageLevel(Player& game, Mutator& mutator, std::set<std::string>& touched,
+                                 std::pair<std::string, std::string>& sent, bool& isLater, std::string& path,
+                                 int& position) {
+    std::string before;
+    switch (mutator.Below(5)) {
+    case 0:
+    case 1:
+        // The counter counts levels won; files are numbered as the player sees them.
+        path = fmt::format("levels/main/{:03}.json", _level + 1);
+        break;
+    case 2: {
+        // A player past the campaign, on whichever level the rotation picks for that position.
+        const auto& predefined = _catalogue.At("PreDefinedLevels").AsArray();
+        const auto& rotating = _catalogue.At("RotatingLevels").AsArray();
+        const std::size_t picked = mutator.Below(2 * rotating.size());
+        position = static_cast<int>(predefined.size() + picked);
+        MoveTo(game, position);
+        for (const char* key : LevelKeys) {
+            Touch(key, touched);
+        }
+        path = fmt::format("levels/main/{}.json", rotating.at(picked % rotating.size()).At("File").AsString());
+        before = fmt::format("at level {}, ", position + 1);
+        break;
+    }
+    case 3:
+        path = MainCatalogue;
+        break;
+    default: {
+        // The second catalogue is played only when the level settings name it.
+        path = GentleCatalogue;
+        Json settings = Json::Parse(_topicDefaults.at("Level_System"));
+        settings["CatalogueID"] = "Catalogue_2";
+        sent = {"Level_System", settings.Dump()};
+        isLater = mutator.OneIn(2);
+        touched.insert("RemoteConfig");
+        if (!isLater) {
+            game.Remote(sent.first, sent.second);
+        }
+        before = isLater ? "chosen during play, " : "chosen at start, ";
+        break;
+    }
+    }
     std::string original;
     {
         const Engine engine(game.Options);
@@ -391,8 +556,8 @@ std::string Harness::DamageLevel(Player& game, Mutator& mutator) {
     }
     const std::string damaged = mutator.DamageText(original);
     game.Options.AssetOverrides.emplace_back(path, damaged);
-    return fmt::format("{} ({}{}): {}", path, mutator.What, mutator.Where.empty() ? "" : " under " + mutator.Where,
-                       Shorten(damaged));
+    return fmt::format("{}{} ({}{}): {}", before, path, mutator.What,
+                       mutator.Where.empty() ? "" : " under " + mutator.Where, Shorten(damaged));
 }
 
 Outcome Harness::Run(Target target, std::uint64_t seed) {
@@ -405,6 +570,10 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
     std::set<std::string> touched;
     std::pair<std::string, std::string> sent;
     bool isLater = false;
+    std::string levelPath;
+    int position = 0;
+    const bool isRestored = target == Target::Document;
+    const bool tours = seed / EnumValues<Target>().size() % 6 == 0;
     const auto fail = [&](std::string_view what) {
         outcome.Failure += fmt::format("{}{}", outcome.Failure.empty() ? "" : "; ", what);
     };
@@ -420,16 +589,32 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
             outcome.Damage = DamageDocument(game, mutator, touched);
             break;
         case Target::Level:
-            outcome.Damage = DamageLevel(game, mutator);
+            outcome.Damage = DamageLevel(game, mutator, touched, sent, isLater, levelPath, position);
             break;
         }
-        game.Launch();
-        game.Wait(SettleSeconds);
+        // What an undamaged player here is left with after a level, made before this game starts.
+        const auto& abandoned = Baseline(isRestored, Ending::Abandoned, position);
+        const auto& won = Baseline(isRestored, tours ? Ending::WonAndToured : Ending::Won, position);
+        try {
+            game.Launch();
+            game.Wait(SettleSeconds);
+        } catch (const std::exception& error) {
+            // Without the lists of the catalogue it plays, the build has no level: the game stops and says which
+            // file. The save must come through that.
+            if (levelPath != MainCatalogue || std::string_view(error.what()).find(MainCatalogue) == std::string::npos) {
+                throw;
+            }
+            outcome.IsRefused = true;
+            game.Kill();
+            game.Options.AssetOverrides.clear();
+            game.Launch();
+            game.Wait(SettleSeconds);
+        }
         if (AfterStart) {
             AfterStart(game);
         }
         outcome.Touched = touched;
-        const auto& stable = target == Target::Document ? _stableAfterRestore : _stable;
+        const auto& stable = isRestored ? _stableAfterRestore : _stable;
         if (const std::string changes = Compare(game, stable, touched); !changes.empty()) {
             fail("lost state: " + changes);
         }
@@ -454,21 +639,33 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
                 return outcome;
             }
         }
-        if (hasLives && !PlayBoard(game)) {
+        const std::map<std::string, Json>* ended = nullptr;
+        if (hasLives && PlayBoard(game)) {
+            ended = &won;
+            if (tours) {
+                TourHome(game);
+            }
+        } else if (hasLives) {
+            ended = &abandoned;
             if (target == Target::Level) {
                 outcome.IsDeadlocked = true;
             } else {
-                fail("no arrow was free on an undamaged board");
+                fail("the level could not be won on an undamaged board");
             }
-        } else if (hasLives && seed / EnumValues<Target>().size() % 6 == 0) {
-            TourHome(game);
         }
-        // A damaged level file stays in the build rather than the save, so only the others are started again.
-        if (target != Target::Level) {
-            game.Relaunch();
-            if (hasLives) {
-                game.ReachBoard();
-            }
+        // The damaged level file stays in the build, as it would on the device.
+        game.Relaunch();
+        game.Wait(SettleSeconds);
+        if (AfterRestart) {
+            AfterRestart(game);
+        }
+        // A damaged payload or level may change what a level earns, but not what a level leaves alone.
+        const bool mayEarnOtherwise = target == Target::Remote || target == Target::Level;
+        if (const std::string changes = Compare(game, stable, touched, ended, mayEarnOtherwise); !changes.empty()) {
+            fail("lost state after the level and a restart: " + changes);
+        }
+        if (hasLives) {
+            game.ReachBoard();
         }
     } catch (const std::exception& error) {
         fail(error.what());

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace badinput {
 
@@ -21,6 +22,9 @@ struct Outcome {
     std::string Failure;
     /// The damaged board left no arrow free, so the level could only be lost.
     bool IsDeadlocked = false;
+    /// The damaged catalogue left the build without levels, so the game stopped at start and was started again
+    /// without the damage.
+    bool IsRefused = false;
     /// The saved entries the damage may rightly change: these are not held to their old values.
     std::set<std::string> Touched;
 };
@@ -41,6 +45,13 @@ public:
 
     /// Runs after the damaged start, before the check; a test plants a fault there to see it caught.
     std::function<void(drive::Player&)> AfterStart;
+    /// Runs after the level is won and the game started again, before the second check.
+    std::function<void(drive::Player&)> AfterRestart;
+    /// The other entries that a start changes when this one is lost or out of range, and that a level won and a tour
+    /// of the home screens then change. Learnt when first asked for.
+    const std::set<std::string>& DependantsOf(const std::string& key);
+    /// Learns them all now, so that no case pays for it.
+    void LearnAllDependants();
     /// A variable case writes this number to this entry instead of a seeded damage, so that a test can replay a case
     /// of a long run whatever the seeds now pick.
     std::optional<std::pair<std::string, int>> NumberDamage;
@@ -62,21 +73,36 @@ private:
                              std::pair<std::string, std::string>& sent, bool& isLater);
     std::string DamageVariable(drive::Player& game, Mutator& mutator, std::set<std::string>& touched);
     std::string DamageDocument(drive::Player& game, Mutator& mutator, std::set<std::string>& touched);
-    std::string DamageLevel(drive::Player& game, Mutator& mutator);
-    void TouchArea(const std::string& key, std::set<std::string>& touched) const;
+    /// Also says which file, and the level the player was moved to, if any.
+    std::string DamageLevel(drive::Player& game, Mutator& mutator, std::set<std::string>& touched,
+                            std::pair<std::string, std::string>& sent, bool& isLater, std::string& path, int& position);
+    /// The key, and what a start derives from it.
+    void Touch(const std::string& key, std::set<std::string>& touched);
+    enum class Ending { Abandoned, Won, WonAndToured };
+    /// The values after an undamaged start at `position` (0 for the template's own), a level that ends so, and a
+    /// start again.
+    const std::map<std::string, Json>& Baseline(bool isRestored, Ending ending, int position);
+    std::map<std::string, Json> EndLevel(bool isRestored, Ending ending,
+                                         const std::function<void(drive::Player&)>& prepare) const;
+    /// Puts the player at this level, counted from 0.
+    static void MoveTo(drive::Player& game, int position);
     /// The keys that a start with the level moved to `level`, in the saved entries and in the cloud, changes.
     std::set<std::string> ChangedByLevel(int level, const std::map<std::string, Json>& plain,
                                          const std::map<std::string, Json>& restored) const;
 
-    /// What differs, among the stable values that the damage did not touch.
+    /// What differs, among the stable values that the damage did not touch. After a level, `ended` holds what an
+    /// undamaged level that ended alike left; with `excuseEnded` the keys that such a level changes may differ too,
+    /// as the damage may change what a level earns.
     std::string Compare(const drive::Player& game, const std::set<std::string>& stable,
-                        const std::set<std::string>& touched) const;
+                        const std::set<std::string>& touched, const std::map<std::string, Json>* ended = nullptr,
+                        bool excuseEnded = false) const;
     /// Every document, and a forced sync in the user's state so that a start restores them all.
     std::map<std::string, std::string> DocumentTexts() const;
     void WriteDocuments(const std::string& folder, const std::map<std::string, std::string>& texts) const;
     /// The values of an undamaged start, after `prepare` has had the data folder.
     std::map<std::string, Json> StartUndamaged(const std::function<void(drive::Player&)>& prepare) const;
-    /// Plays the board by taps until it is won or no arrow is free; says whether it was won.
+    /// Plays the board by taps until it empties or no arrow is free, and waits for the game to credit a win; says
+    /// whether the level was won.
     static bool PlayBoard(drive::Player& game);
     /// Whether the game stops for an update; fails when it does so without `sent` asking for a later build.
     static bool StopsForUpdate(const drive::Player& game, const std::pair<std::string, std::string>& sent,
@@ -96,6 +122,12 @@ private:
     /// Where the player's own cloud copy differs from the device, its values: a start that restores it keeps the
     /// state too.
     std::map<std::string, Json> _restored;
+    std::map<std::string, std::set<std::string>> _dependants;
+    /// The values of an undamaged start.
+    std::map<std::string, Json> _plain;
+    std::map<std::tuple<bool, Ending, int>, std::map<std::string, Json>> _baselines;
+    /// The level files' catalogue, as the game reads it.
+    Json _catalogue;
     std::vector<std::string> _topics;
     std::map<std::string, std::string> _topicDefaults;
     std::vector<std::string> _keys;

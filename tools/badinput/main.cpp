@@ -48,6 +48,7 @@ Target TargetOf(std::string_view name, std::uint64_t index) {
     Log::SetSink([](LogType, std::string_view) {});
     progress.Current = end;
     Harness harness;
+    harness.LearnAllDependants();
     for (std::uint64_t index = progress.Next; index < end; ++index) {
         progress.Current = index;
         LimitCase(CaseSeconds);
@@ -59,7 +60,8 @@ Target TargetOf(std::string_view name, std::uint64_t index) {
         }
         log << fmt::format("{} {} {} {}{}\n", outcome.Failure.empty() ? "ok" : "FAIL", index, NameOf(kind),
                            outcome.Damage, outcome.Failure.empty() ? "" : " => " + outcome.Failure)
-            << (outcome.IsDeadlocked ? fmt::format("deadlocked {}\n", index) : "") << std::flush;
+            << (outcome.IsDeadlocked ? fmt::format("deadlocked {}\n", index) : "")
+            << (outcome.IsRefused ? fmt::format("refused {}\n", index) : "") << std::flush;
         progress.Next = index + 1;
     }
     std::_Exit(0);

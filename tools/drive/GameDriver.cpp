@@ -69,6 +69,7 @@ void GameDriver::Step(int frames) {
         if (!_engine || _engine->HasQuit()) {
             throw DriveError("the game is not running");
         }
+        Invoke(BeforeFrame);
         _engine->Step();
         if (const auto exceptions = _engine->TakeExceptions(); !exceptions.empty()) {
             throw GameFault("an exception reached the engine: " + exceptions.front());

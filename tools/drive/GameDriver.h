@@ -31,6 +31,7 @@ public:
     EngineOptions Options;
     /// Runs at each launch before the game is made: the place to prepare saved state, services and the device.
     Action BeforeLaunch;
+    Action BeforeFrame;
     Action AfterFrame;
     /// Told of each tap, at the pixel it lands on.
     std::function<void(Vec2)> OnTap;

@@ -1,6 +1,7 @@
 #include "drive/Commands.h"
 #include "drive/TempFolder.h"
 #include "engine/core/Probe.h"
+#include "engine/render/Stage.h"
 #include "engine/window/Window.h"
 
 #include <fstream>
@@ -10,14 +11,18 @@ using namespace drive;
 
 namespace {
 
+/// The probe leaves out frames shorter than this, as the game's window does.
+constexpr double ProbedFrameSeconds = 0.002;
+
 constexpr const char* Usage =
-    "usage: drive [--data DIR] [--size WxH] [--seed N] [--window] [--verbose] [--taps] [SCRIPT]";
+    "usage: drive [--data DIR] [--size WxH] [--seed N] [--window] [--verbose] [--taps] [--frame-cpu] [SCRIPT]";
 
 struct Flags {
     std::string Script;
     bool ShowsWindow = false;
     bool IsVerbose = false;
     bool PrintsTaps = false;
+    bool ReportsFrameCpu = false;
 };
 
 Vec2Int ParseSize(std::string_view text) {
@@ -41,6 +46,8 @@ Flags ParseFlags(const std::vector<std::string>& words, EngineOptions& options) 
             flags.IsVerbose = true;
         } else if (word == "--taps") {
             flags.PrintsTaps = true;
+        } else if (word == "--frame-cpu") {
+            flags.ReportsFrameCpu = true;
         } else if (word.starts_with("-") || !std::exchange(flags.Script, word).empty()) {
             throw DriveError(word);
         }
@@ -80,6 +87,23 @@ void Run(const std::vector<std::string>& words) {
         game.AfterFrame = [&] { window->ShowFrame(); };
     }
 
+    double frameStart = 0;
+    if (flags.ReportsFrameCpu && Probe::IsOn()) {
+        // A frame's cost as the game's window reports it: its steps and the recording of its picture, which is
+        // made here as a window would make it, unless there is one.
+        game.BeforeFrame = [&frameStart] { frameStart = Probe::ThreadCpuSeconds(); };
+        game.AfterFrame = [&frameStart, show = game.AfterFrame] {
+            if (!show) {
+                Stage::Get().RecordIfChanged();
+            }
+            const double seconds = Probe::ThreadCpuSeconds() - frameStart - Probe::TakeOwnCpuSeconds();
+            if (seconds >= ProbedFrameSeconds) {
+                Probe::Mark("frame-cpu {:.2f}", seconds * 1000);
+            }
+            Invoke(show);
+        };
+    }
+
     // The bench's measure of headless speed: how much play the script stood for.
     std::int64_t frames = 0;
     game.AfterFrame = [&frames, show = game.AfterFrame] {
@@ -94,6 +118,16 @@ void Run(const std::vector<std::string>& words) {
             std::cerr << fmt::format("tap {:.0f} {:.0f} at {:.3f}\n", point.x,
                                      static_cast<float>(Engine::Current().ScreenSize().y) - point.y,
                                      static_cast<double>(frames) / 60);
+        };
+    }
+
+    if (flags.ReportsFrameCpu && Probe::IsOn()) {
+        // What a tap opens starts on the frame it lands on.
+        game.OnTap = [tell = game.OnTap](Vec2 point) {
+            Probe::Mark("tap");
+            if (tell) {
+                tell(point);
+            }
         };
     }
 

@@ -4,6 +4,9 @@
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
 
+#include <ranges>
+#include <span>
+
 namespace monkey {
 namespace {
 
@@ -34,6 +37,43 @@ int BoardNodes() {
 
 } // namespace
 
+std::optional<std::string> LongPlay::FindGrowth(const std::vector<Sample>& samples) {
+    constexpr std::size_t FewestInAThird = 5;
+    std::vector<const Census*> firsts;
+    for (const Sample& sample : samples) {
+        if (sample.LevelsSinceLaunch == 0 && sample.Level >= GrowthFromLevel) {
+            firsts.push_back(&sample.Counts);
+        }
+    }
+    const std::size_t third = firsts.size() / 3;
+    if (third < FewestInAThird) {
+        return std::nullopt;
+    }
+    const auto least = [](std::span<const Census* const> counts, auto measure) {
+        return std::ranges::min(counts | std::views::transform(measure));
+    };
+    const auto objects = [](const Census* counts) { return static_cast<long>(counts->Objects - counts->BoardObjects); };
+    const auto heap = [](const Census* counts) { return counts->HeapBytes; };
+    const std::span<const Census* const> early(firsts.data(), third);
+    const std::span<const Census* const> late(firsts.data() + firsts.size() - third, third);
+    std::vector<std::string> grown;
+    if (least(late, objects) - least(early, objects) > GrowthAllowance.Objects) {
+        grown.push_back(
+            fmt::format("at least {1} objects beside the board, not {0}", least(early, objects), least(late, objects)));
+    }
+    if (least(late, heap) - least(early, heap) > GrowthAllowance.HeapBytes) {
+        grown.push_back(fmt::format("at least {1:.1f} MB of heap, not {0:.1f}",
+                                    static_cast<double>(least(early, heap)) / 1e6,
+                                    static_cast<double>(least(late, heap)) / 1e6));
+    }
+    if (grown.empty()) {
+        return std::nullopt;
+    }
+    return fmt::format("the game grows with levels played: of the first boards after a launch, the last {} held more "
+                       "than the first: {}",
+                       third, fmt::join(grown, "; "));
+}
+
 std::string LongPlay::Summary::Describe() const {
     return fmt::format("level {} after {:.1f} days and {:.0f} s of play: {} sessions, {} levels lost, {} refills, {} "
                        "waits for hearts",
@@ -41,7 +81,11 @@ std::string LongPlay::Summary::Describe() const {
 }
 
 LongPlay::LongPlay(drive::Player& game, Options options)
-    : _game(game), _options(options), _random(options.Seed), _start(game.Clock()) {}
+    : _game(game), _options(options), _random(options.Seed), _start(game.Clock()) {
+    // Room for a sample of each level played, lost ones too, so that the census, which counts the bot's heap as well,
+    // does not see the samples grow.
+    _summary.Samples.reserve(static_cast<std::size_t>(3 * std::max(_options.UntilLevel, 0)));
+}
 
 LongPlay::Summary LongPlay::Run() {
     const Action before = _game.AfterFrame;
@@ -52,6 +96,9 @@ LongPlay::Summary LongPlay::Run() {
     try {
         while (_highestLevel < _options.UntilLevel && Days() < _options.MostDays) {
             Session();
+        }
+        if (const auto growth = FindGrowth(_summary.Samples)) {
+            throw drive::DriveError(*growth);
         }
     } catch (const std::exception& error) {
         _game.AfterFrame = before;
@@ -68,6 +115,7 @@ void LongPlay::Session() {
     ++_summary.Sessions;
     if (!_game.IsRunning()) {
         _game.Launch();
+        _levelsSinceLaunch = 0;
     }
     // Some days nothing goes right, and the player keeps at it until the hearts run out.
     const bool isBadDay = Chance(0.12);
@@ -81,8 +129,9 @@ void LongPlay::Session() {
         // A sample is kept for every level of the run; the nodes by view and place would make the bot's own heap,
         // which the census counts too, grow by a tenth of a megabyte a level.
         counts.Views.clear();
+        counts.ViewObjects.clear();
         counts.Places.clear();
-        _summary.Samples.push_back({_game.Get("CurrentLevel").AsInt(), Days(), counts});
+        _summary.Samples.push_back({_game.Get("CurrentLevel").AsInt(), Days(), _levelsSinceLaunch++, counts});
         if (Chance(lossChance)) {
             LoseLevel();
         } else {
@@ -127,6 +176,7 @@ bool LongPlay::HandleNoLives() {
     _game.Kill();
     _game.AdvanceClock(Between(100, 200) * 60.0);
     _game.Launch();
+    _levelsSinceLaunch = 0;
     return true;
 }
 
@@ -160,8 +210,37 @@ void LongPlay::CheckProgress() {
     }
     if (level > _highestLevel && Tell && level % 25 == 0) {
         Tell(fmt::format("level {} on day {:.1f}, {}", level, Days(), _summary.Samples.back().Counts.Describe()));
+        if (_options.CountKinds) {
+            TellKinds();
+        }
     }
     _highestLevel = level;
+}
+
+void LongPlay::TellKinds() {
+    // The board's own differ with the level, and are left out.
+    const std::map<std::string, int> kinds = Census::CountKinds();
+    if (_firstKinds.empty()) {
+        _firstKinds = kinds;
+        return;
+    }
+    std::map<std::string, int> changes;
+    for (const auto& [kind, count] : kinds) {
+        changes[kind] += count;
+    }
+    for (const auto& [kind, count] : _firstKinds) {
+        changes[kind] -= count;
+    }
+    std::vector<std::pair<int, std::string>> grown;
+    for (const auto& [kind, change] : changes) {
+        if (change != 0 && !kind.starts_with("board ")) {
+            grown.emplace_back(change, kind);
+        }
+    }
+    std::ranges::sort(grown, std::greater{});
+    for (const auto& [change, kind] : grown | std::views::take(20)) {
+        Tell(fmt::format("    {:+6} {} (now {})", change, kind, kinds.contains(kind) ? kinds.at(kind) : 0));
+    }
 }
 
 double LongPlay::Days() const {

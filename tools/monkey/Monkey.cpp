@@ -25,6 +25,22 @@ bool IsLoaded() {
     return Scenes::Find(app::MainSceneName) != nullptr;
 }
 
+/// What a stretch of four levels may grow the game by, seen at a fresh board, in every one of three stretches, beside
+/// the board, the sound sources and the views made for the first time. Over 90 seeds of three minutes and 50 of ten,
+/// the least that any one of a seed's three stretches grew was at most: one node and no object in one place, two
+/// objects outside the views for each view made (the scopes its controller owns) and one beside them, no tween or
+/// routine. The heap grew by 77 KB beside 500 bytes for each object that the board or a new view grew by in the first
+/// levels, and by up to 1,400 bytes an object with the longer arrows of later ones. A level that leaves a node or an
+/// object behind grows a stretch by four of them; one that leaves 250 KB, by a megabyte, which is seen beside views
+/// and boards that grow as much as they do in the first levels.
+constexpr Census::Allowance StretchAllowance{.Nodes = 2,
+                                             .Tweens = 2,
+                                             .Routines = 2,
+                                             .Objects = 3,
+                                             .HeapBytes = 300'000,
+                                             .HeapBytesPerObject = 1'500,
+                                             .ObjectsPerNewView = 2};
+
 /// The views that offer to erase or restore; while one is open, the game may show some of what the cloud holds.
 constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSuccessfullyPopupView,
                                     Views::SyncStatePopupView};
@@ -458,15 +474,28 @@ void Monkey::CheckGrowth() {
     if (!_game.IsBoardReady()) {
         return;
     }
-    std::vector<Census> taken;
+    // The counts' own maps are on the heap they measure: each count is taken while just one other is kept, or they
+    // would grow it in every stretch.
+    std::vector<Census::Growth> growths;
+    std::string first;
     try {
+        Census last;
         for (int stretch = 0; stretch <= Stretches; ++stretch) {
             _game.Play(stretch == 0 ? 1 : Levels);
             // At a fresh board, once what the win set flying has landed.
             _game.ReachBoard();
             _game.Wait(2);
             _game.UntilBoardReady();
-            taken.push_back(Census::Take());
+            if (stretch == 0) {
+                last = Census::Take();
+            }
+            Census taken = Census::Take();
+            if (stretch == 0) {
+                first = taken.Describe();
+            } else {
+                growths.push_back(taken.Since(last));
+            }
+            last = std::move(taken);
         }
     } catch (const drive::GameFault&) {
         throw;
@@ -478,10 +507,6 @@ void Monkey::CheckGrowth() {
         ++_summary.GrowthChecksCut;
         return;
     }
-    std::vector<Census::Growth> growths;
-    for (int stretch = 1; stretch <= Stretches; ++stretch) {
-        growths.push_back(taken[stretch].Since(taken[stretch - 1]));
-    }
     _summary.Growth = growths.back();
     _summary.GrowthLevels = Levels;
     const auto always = [&](const auto& beyond) { return std::ranges::all_of(growths, beyond); };
@@ -489,24 +514,28 @@ void Monkey::CheckGrowth() {
     for (const auto& [place, nodes] : growths.front().NodesByPlace) {
         if (always([&](const Census::Growth& growth) {
                 const auto found = growth.NodesByPlace.find(place);
-                return found != growth.NodesByPlace.end() && found->second > 20;
+                return found != growth.NodesByPlace.end() && found->second > StretchAllowance.Nodes;
             })) {
             grown.push_back(place + " nodes");
         }
     }
-    if (always([](const Census::Growth& growth) { return growth.Tweens > 6; })) {
-        grown.emplace_back("tweens");
+    for (const auto& [view, objects] : growths.front().ObjectsByView) {
+        if (always([&](const Census::Growth& growth) {
+                const auto found = growth.ObjectsByView.find(view);
+                const int allowed = StretchAllowance.Objects +
+                                    (view == "the rest" ? StretchAllowance.ObjectsPerNewView * growth.NewViews : 0);
+                return found != growth.ObjectsByView.end() && found->second > allowed;
+            })) {
+            grown.push_back(view + " objects");
+        }
     }
-    if (always([](const Census::Growth& growth) { return growth.Routines > 3; })) {
-        grown.emplace_back("routines");
-    }
-    if (always([](const Census::Growth& growth) { return growth.Objects > 80 + 3 * std::max(0, growth.Explained); })) {
-        grown.emplace_back("objects");
-    }
-    if (always([](const Census::Growth& growth) {
-            return growth.HeapBytes > 2'000'000 + 3'000L * std::max(0, growth.Explained);
-        })) {
-        grown.emplace_back("heap");
+    for (const std::string& kind : growths.front().Beyond(StretchAllowance)) {
+        if (kind != "nodes" && kind != "objects" && always([&](const Census::Growth& growth) {
+                const std::vector<std::string> beyond = growth.Beyond(StretchAllowance);
+                return std::ranges::find(beyond, kind) != beyond.end();
+            })) {
+            grown.push_back(kind);
+        }
     }
     if (!grown.empty()) {
         std::string stretches;
@@ -514,7 +543,7 @@ void Monkey::CheckGrowth() {
             stretches += fmt::format("; {} more levels grew it by {}", Levels, growth.Describe());
         }
         throw drive::DriveError(fmt::format("the game grows with levels played ({}): at a fresh board it held {}{}",
-                                            fmt::join(grown, ", "), taken[0].Describe(), stretches));
+                                            fmt::join(grown, ", "), first, stretches));
     }
 }
 

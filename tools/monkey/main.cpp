@@ -13,7 +13,7 @@ namespace {
 constexpr const char* Usage =
     "usage: monkey chaos [--seed N | --seeds FIRST-LAST] [--minutes M] [--check-every S] "
     "[--shot FILE.png] [--verbose]\n"
-    "       monkey campaign [--seed N] [--levels N] [--days D] [--loss P] [--shot FILE.png] [--verbose]";
+    "       monkey campaign [--seed N] [--levels N] [--days D] [--loss P] [--kinds] [--shot FILE.png] [--verbose]";
 
 struct Flags {
     std::string Mode;
@@ -25,6 +25,8 @@ struct Flags {
     double Days = 365;
     double LossChance = 0.12;
     bool IsVerbose = false;
+    /// Says, in the campaign, which kinds of object grew.
+    bool CountKinds = false;
     /// Where the last picture of a run goes: how the game looked as it ended or failed.
     std::string Shot;
 };
@@ -52,6 +54,8 @@ Flags ParseFlags(const std::vector<std::string>& words) try {
             flags.LossChance = ParseNumber<double>(words.at(++i)).value();
         } else if (word == "--shot") {
             flags.Shot = words.at(++i);
+        } else if (word == "--kinds") {
+            flags.CountKinds = true;
         } else if (word == "--verbose") {
             flags.IsVerbose = true;
         } else {
@@ -111,9 +115,14 @@ int RunCampaign(const Flags& flags) {
     drive::Player game;
     game.Options.DataFolder = data.Path();
     game.Options.Seed = flags.FirstSeed;
-    LongPlay player(
-        game,
-        {.Seed = flags.FirstSeed, .UntilLevel = flags.Levels, .MostDays = flags.Days, .LossChance = flags.LossChance});
+    if (flags.CountKinds) {
+        engine::Handle::TrackObjects();
+    }
+    LongPlay player(game, {.Seed = flags.FirstSeed,
+                           .UntilLevel = flags.Levels,
+                           .MostDays = flags.Days,
+                           .LossChance = flags.LossChance,
+                           .CountKinds = flags.CountKinds});
     player.Tell = Say;
     const auto start = std::chrono::steady_clock::now();
     try {

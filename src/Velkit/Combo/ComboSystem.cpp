@@ -3,6 +3,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
+#include "Velkit/Utility/Collections.h"
 
 namespace velkit {
 namespace {
@@ -37,14 +38,7 @@ bool ComboSystem::IsUnlocked() {
 }
 
 float ComboSystem::GetDecayTime() const {
-    const auto& table = _settings.DecayTime;
-    const ComboDecayTimeData& last = table.at(table.size() - 1);
-    for (size_t i = 0; _comboCount < last.ComboCount && i + 1 < table.size(); ++i) {
-        if (table[i].ComboCount <= _comboCount && _comboCount < table[i + 1].ComboCount) {
-            return table[i].Time;
-        }
-    }
-    return last.Time;
+    return Utility::BracketRow(_settings.DecayTime, &ComboDecayTimeData::ComboCount, _comboCount).Time;
 }
 
 void ComboSystem::LevelStart() {

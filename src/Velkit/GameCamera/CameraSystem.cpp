@@ -30,13 +30,12 @@ const CameraShakePreset* FindPreset(CameraShakeType type) {
 } // namespace
 
 void CameraSystem::PreInitialize() {
-    CameraConfig& config = Configs::GameConfigs().CameraConfig();
-    CameraConfigRemoteData defaults;
-    defaults.UseFixZoomOut = config.UseFixZoomOut;
-    defaults.FixMaxZoomOut = config.FixMaxZoomOut;
-    _remoteData.Register(defaults, [this, &config](const CameraConfigRemoteData& data) {
-        config.UseFixZoomOut = data.UseFixZoomOut;
-        config.FixMaxZoomOut = data.FixMaxZoomOut;
+    const auto pairFields = [](auto& data, auto visit) {
+        CameraConfig& config = Configs::GameConfigs().CameraConfig();
+        visit(data.UseFixZoomOut, config.UseFixZoomOut);
+        visit(data.FixMaxZoomOut, config.FixMaxZoomOut);
+    };
+    _remoteData.RegisterMirror(pairFields, [this](const CameraConfigRemoteData&) {
         Log::Info("Camera Config PAYLOAD{}", _remoteData.Payload().Dump());
     });
 }

@@ -5,6 +5,7 @@
 #include "Velkit/Gameplay/GameplayTopHudView.h"
 #include "Velkit/Gameplay/HudVeil.h"
 #include "Velkit/Gameplay/IGameplayView.h"
+#include "Velkit/Gameplay/TutorialData.h"
 #include "Velkit/Theme/IThemeState.h"
 #include "Velkit/UI/BaseFullScreenView.h"
 #include "Velkit/Variables/DBVariable.h"
@@ -15,25 +16,6 @@ namespace velkit {
 class BannerAdCloseButton;
 class CurrencyView;
 class RewardAnimationController;
-
-NAMED_ENUM(TutorialType, TapTutorial, ZoomTutorial, PanTutorial);
-
-/// A gesture hint, and the level on which it is given.
-struct TutorialData {
-    int LevelNumber = 0;
-    velkit::TutorialType TutorialType = velkit::TutorialType::TapTutorial;
-    /// Where the hand points, from the middle of the screen.
-    Vec2 Position{0, 0};
-
-    RECORD_FIELDS(LevelNumber, TutorialType, Position);
-};
-
-struct GameplayViewConfigs {
-    /// In the order in which they are given.
-    std::vector<velkit::TutorialData> TutorialData;
-
-    RECORD_FIELDS(TutorialData);
-};
 
 struct GameplayViewRefs : BaseFullScreenViewRefs {
     Ref<GameplayTopHudView> TopHudView;

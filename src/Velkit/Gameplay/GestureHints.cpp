@@ -1,6 +1,7 @@
 #include "Velkit/Gameplay/GestureHints.h"
 
 #include "Velkit/UI/Widgets.h"
+#include "engine/animation/Animator.h"
 
 namespace velkit {
 namespace {

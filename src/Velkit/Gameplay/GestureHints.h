@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Velkit/Gameplay/GameplayView.h"
+#include "Velkit/Gameplay/TutorialData.h"
+#include "engine/ui/Node.h"
 
 namespace velkit {
 

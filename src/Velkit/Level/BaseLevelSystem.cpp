@@ -77,7 +77,13 @@ void BaseLevelSystem::RequestCatalogueSwitch() {
 
 void BaseLevelSystem::SwitchCatalogue() {
     _isSwitchPending = false;
-    BaseLevelDataSystem* chosen = FindDataSystem(Settings().CatalogueID);
+    BaseLevelDataSystem* chosen = nullptr;
+    try {
+        chosen = FindDataSystem(Settings().CatalogueID);
+    } catch (const AssetError& error) {
+        // The settings may name a catalogue whose lists the build cannot read: the one in play, or the first, stays.
+        Log::Error("The level catalogue {} cannot be played: {}", Settings().CatalogueID, error.what());
+    }
     if (!chosen && _current) {
         return;
     }

@@ -76,16 +76,22 @@ const LevelEntry* LevelCatalogue::FindBackUp(int levelUId) const {
 }
 
 const BaseLevelData& LevelCatalogue::Load(const LevelEntry& entry) {
-    auto& record = _records[&entry];
-    if (!record) {
-        record = ReadRecord(fmt::format("{}/{}.json", _folder, entry.File), _lists.GameType);
-        record->GameType = _lists.GameType;
-        record->LevelId = entry.LevelId;
-        record->LevelUId = entry.LevelUId;
-        record->Difficulty = entry.Difficulty;
-        record->MechanicType = entry.MechanicType;
+    const auto kept = std::ranges::find(_records, &entry, [](const auto& each) { return each.first; });
+    if (kept != _records.end()) {
+        std::rotate(kept, kept + 1, _records.end());
+        return *_records.back().second;
     }
-    return *record;
+    std::unique_ptr<BaseLevelData> record = ReadRecord(fmt::format("{}/{}.json", _folder, entry.File), _lists.GameType);
+    record->GameType = _lists.GameType;
+    record->LevelId = entry.LevelId;
+    record->LevelUId = entry.LevelUId;
+    record->Difficulty = entry.Difficulty;
+    record->MechanicType = entry.MechanicType;
+    if (_records.size() == KeptRecords) {
+        _records.erase(_records.begin());
+    }
+    _records.emplace_back(&entry, std::move(record));
+    return *_records.back().second;
 }
 
 void LevelCatalogue::RegisterReader(GameType gameType, Reader reader) {

@@ -55,9 +55,12 @@ public:
 
     const LevelLists& Lists() const { return _lists; }
     const LevelEntry* FindBackUp(int levelUId) const;
-    /// The record of one of this catalogue's entries, which lives as long as the catalogue.
-    /// What the entry says holds over the file.
+    /// The record of one of this catalogue's entries. It lives until `KeptRecords` other entries have been loaded
+    /// since, so that a long run of play does not keep every level it met. What the entry says holds over the file.
     const BaseLevelData& Load(const LevelEntry& entry);
+    /// The level in play, the one it followed and a few looked up on the way.
+    static constexpr std::size_t KeptRecords = 4;
+    std::size_t KeptRecordCount() const { return _records.size(); }
 
     using Reader = std::function<std::unique_ptr<BaseLevelData>(const Json&, std::string_view path)>;
 
@@ -66,7 +69,8 @@ private:
 
     std::string _folder;
     LevelLists _lists;
-    std::map<const LevelEntry*, std::unique_ptr<BaseLevelData>> _records;
+    /// The least recently loaded first.
+    std::vector<std::pair<const LevelEntry*, std::unique_ptr<BaseLevelData>>> _records;
 };
 
 template <class Record>

@@ -22,8 +22,11 @@ void LanguageButton::SetSelected(bool isSelected) {
 
 void LanguageButton::ApplyTheme(ThemeType theme) {
     const auto& colors = Systems().ThemeSystem().GetThemeProperty(theme).MainProperties.LocalizationThemeConfigs;
-    Unselected->Paint(colors.UnSelectedLanguageButtonColor, colors.UnSelectedLanguageButtonColor,
-                      colors.UnselectedBaseColor);
+    for (const Ref<Slab>& slab : {Selected, Unselected}) {
+        slab->Paint(colors.UnSelectedLanguageButtonColor, colors.UnSelectedLanguageButtonColor,
+                    colors.UnselectedBaseColor);
+    }
+    SelectedText->SetTint(colors.UnselectedButtonTextColor);
     UnselectedText->SetTint(colors.UnselectedButtonTextColor);
 }
 

@@ -14,10 +14,10 @@ LanguageButton& MakeLanguageButton(Node& parent) {
     button.UnselectedText =
         widgets::Label(button.Unselected->Face(), "", {.Size = 62, .Ink = ink::Own}).Stretch({32, 0});
 
-    button.Selected = widgets::AddSlab(root, UIColor::Blue, shape).Stretch().Hidden();
-    button.SelectedText = widgets::FaceLabel(button.Selected->Face(), "", UIColor::Blue, 62).Stretch({32, 0});
-    widgets::GlyphBadge(*button.Selected, "icons/tick", UIColor::Green, 76)
-        .At(Anchor::TopRight, {-20, -20}, Anchor::Center);
+    // The chosen one looks like the others, within the pickers' ring.
+    button.Selected = widgets::AddSlab(root, Surface::Inset, shape).Stretch().Hidden();
+    button.SelectedText = widgets::Label(button.Selected->Face(), "", {.Size = 62, .Ink = ink::Own}).Stretch({32, 0});
+    widgets::SelectionRing(*button.Selected, shape.Radius + 4, 76).Stretch(-4);
     return button;
 }
 

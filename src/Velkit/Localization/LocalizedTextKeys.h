@@ -399,7 +399,8 @@ NAMED_ENUM(LocalizedTextKeys,
     Profile_DefaultName,
     Game_Powerup_RocketName,
     Game_Powerup_ExtraTimeName,
-    Game_StreakInfoView_ZapCount);
+    Game_StreakInfoView_ZapCount,
+    ProfileName_Hint);
 // clang-format on
 
 using Key = LocalizedTextKeys;

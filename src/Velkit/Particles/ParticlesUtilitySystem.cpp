@@ -1,5 +1,6 @@
 #include "Velkit/Particles/ParticlesUtilitySystem.h"
 
+#include "Velkit/Extensions/VectorExtensions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 
@@ -23,11 +24,7 @@ float CalculatePathDuration(std::span<const Vec3> path, float baseSpeed, bool cl
     if (baseSpeed <= 0) {
         throw ArgumentError("A particle's speed must be above 0.");
     }
-    float length = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        length += glm::distance(path[i - 1], path[i]);
-    }
-    const float seconds = length / baseSpeed;
+    const float seconds = (path.empty() ? 0 : Vector3Extensions::GetTotalLength(path)) / baseSpeed;
     return clampDuration ? Clamp(seconds, durationRange.x, durationRange.y) : seconds;
 }
 

@@ -91,8 +91,7 @@ void ZapLaser::SetupLaser(Node& startPoint, Vec3 endPos, Pool<ZapLaser>& laserPo
     originalWidth = SizeByZoom(_config.LaserLineSizeRange);
     originalSolidWidth = SizeByZoom(_config.LaserSolidLineSizeRange);
     SetWidths(0);
-    const ThemeSystem& themes = Systems().ThemeSystem();
-    beamSolidLineRenderer->SetGradient(themes.GetThemeProperty(themes.CurrentTheme()).GameProperties.ZapLaserColor);
+    beamSolidLineRenderer->SetGradient(CurrentThemeData().GameProperties.ZapLaserColor);
 
     isFillingLaser = true;
     engine::StartRoutine(_shot, RunLaser());

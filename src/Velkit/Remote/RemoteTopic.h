@@ -46,6 +46,18 @@ public:
         RegisterDefaultsAndSubscribe(ToJson(_data));
     }
 
+    /// For a record whose fields each stand for a setting kept elsewhere: `pairFields(record, visit)` calls
+    /// `visit(field, setting)` for each pair. The defaults are the settings as they are now, and each accepted payload
+    /// is copied to them before `onUpdate` runs.
+    template <class PairFields> void RegisterMirror(PairFields pairFields, Callback onUpdate = {}) {
+        T defaults;
+        pairFields(defaults, [](auto& field, const auto& setting) { field = setting; });
+        Register(std::move(defaults), [pairFields, onUpdate = std::move(onUpdate)](const T& data) {
+            pairFields(data, [](const auto& field, auto& setting) { setting = field; });
+            Invoke(onUpdate, data);
+        });
+    }
+
     void OnConfigUpdate(const std::string& topic, const Json& payload) override {
         T merged = _data;
         Populate(merged, payload);

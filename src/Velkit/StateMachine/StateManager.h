@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace velkit {
@@ -23,7 +22,7 @@ public:
     /// Exits the current state and enters the new one, also when they are the same.
     virtual void TransitionToState(T stateKey) {
         if (!_CurrentState || !_States.contains(stateKey)) {
-            throw std::logic_error("A transition needs a current state and a state for its key");
+            throw InvalidOperationError("A transition needs a current state and a state for its key");
         }
         _IsTransitioningState = true;
         _CurrentState->ExitState();

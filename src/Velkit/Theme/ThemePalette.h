@@ -22,6 +22,8 @@ NAMED_ENUM(Role,
     QuietIcon,
     Shadow,
     Overlay,
+    Explainer,    // the opaque backdrop of a screen that explains a feature, under white words
+    ExplainerBottom,
     Text,
     QuietText,
     Accent,

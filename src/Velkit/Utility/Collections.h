@@ -121,6 +121,21 @@ template <class Key, class Value> Value GetValue(const OrderedMap<Key, Value>& d
     return value ? *value : Value{};
 }
 
+/// In a table whose rows each apply from their `start` on, up to the next row's start, the row that applies to
+/// `value`. The last row also covers the values before the first. Throws when the table is empty.
+template <class Row, class Start> const Row& BracketRow(const std::vector<Row>& table, Start start, int value) {
+    if (table.empty()) {
+        throw InvalidOperationError("The table is empty.");
+    }
+    const Row& last = table.back();
+    for (std::size_t i = 0; value < std::invoke(start, last) && i + 1 < table.size(); ++i) {
+        if (std::invoke(start, table[i]) <= value && value < std::invoke(start, table[i + 1])) {
+            return table[i];
+        }
+    }
+    return last;
+}
+
 /// Sorts in place, ascending; equal keys keep their order.
 template <class T, class KeySelector> void OrderBy(std::vector<T>& list, KeySelector keySelector) {
     detail::RequireSet(keySelector);

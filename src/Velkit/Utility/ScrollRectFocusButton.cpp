@@ -1,8 +1,6 @@
 #include "Velkit/Utility/ScrollRectFocusButton.h"
 
-#include "Velkit/Configurations/Systems.h"
-#include "Velkit/Haptics/HapticSystem.h"
-#include "Velkit/Sound/SoundSystem.h"
+#include "Velkit/UI/Feedback/ButtonImpact.h"
 
 namespace velkit {
 
@@ -60,8 +58,7 @@ void ScrollRectFocusButton::OnButtonClick() {
 }
 
 void ScrollRectFocusButton::PlayButtonImpact() {
-    Systems().HapticSystem().PlayImpact(HapticImpact::Light);
-    Systems().SoundSystem().PlaySoundEffect(SoundType::ButtonClick);
+    velkit::PlayButtonImpact();
 }
 
 void ScrollRectFocusButton::UpdateContentPosition(float y) {

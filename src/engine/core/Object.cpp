@@ -9,6 +9,8 @@ namespace {
 struct SlotTable {
     std::vector<std::uint32_t> Generations;
     std::vector<std::uint32_t> Free;
+    /// By slot, while tracking; null where the slot is free or its object came before.
+    std::vector<const Object*> Owners;
 };
 
 // Outlives every application, so that a handle from an earlier one still reads as dead.
@@ -19,7 +21,7 @@ SlotTable& Slots() {
 
 } // namespace
 
-Handle Handle::Acquire() {
+Handle Handle::Acquire(const Object* owner) {
     auto& slots = Slots();
     Handle handle;
     if (slots.Free.empty()) {
@@ -31,6 +33,10 @@ Handle Handle::Acquire() {
         slots.Free.pop_back();
     }
     handle._generation = slots.Generations[handle._slot];
+    if (_isTracking) {
+        slots.Owners.resize(std::max(slots.Owners.size(), std::size_t{handle._slot} + 1));
+        slots.Owners[handle._slot] = owner;
+    }
     return handle;
 }
 
@@ -40,9 +46,24 @@ int Handle::LiveCount() {
     return static_cast<int>(slots.Generations.size() - slots.Free.size() - std::ranges::count(slots.Generations, 0u));
 }
 
+void Handle::TrackObjects() {
+    _isTracking = true;
+}
+
+void Handle::ForEachTracked(void (*visit)(const Object&, void*), void* context) {
+    for (const Object* owner : Slots().Owners) {
+        if (owner) {
+            visit(*owner, context);
+        }
+    }
+}
+
 void Handle::Release() {
     if (!IsAlive()) {
         return;
+    }
+    if (_isTracking && _slot < Slots().Owners.size()) {
+        Slots().Owners[_slot] = nullptr;
     }
     // A slot whose generations have run out is retired rather than reused.
     if (++_generations[_slot] != 0) {
@@ -52,7 +73,7 @@ void Handle::Release() {
 
 void Object::Renew() {
     _handle.Release();
-    _handle = Handle::Acquire();
+    _handle = Handle::Acquire(this);
 }
 
 } // namespace engine

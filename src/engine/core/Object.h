@@ -16,13 +16,19 @@ public:
 
     /// How many objects are alive across every application, for finding leaks.
     static int LiveCount();
+    /// From now on, remembers which object holds each live handle, so that a census can name them. For diagnostics
+    /// only: play never turns it on, and then it costs a test of one flag as an object is made.
+    static void TrackObjects();
+    /// Each live object made since `TrackObjects`.
+    static void ForEachTracked(void (*visit)(const Object&, void*), void* context);
 
 private:
     friend class Object;
-    static Handle Acquire();
+    static Handle Acquire(const Object* owner);
     void Release();
 
     static inline std::uint32_t* _generations = nullptr;
+    static inline bool _isTracking = false;
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;
 };
@@ -31,7 +37,7 @@ private:
 /// Objects belong to the main thread.
 class Object {
 public:
-    Object() : _handle(Handle::Acquire()) {}
+    Object() : _handle(Handle::Acquire(this)) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { _handle.Release(); }

@@ -2,14 +2,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int PageSide = 1024;
-constexpr int LargestPackedSide = 400;
+constexpr int LargestPackedSide = 256;
 constexpr size_t SpareBytes = 14 << 20;
+/// The pictures on the pages that went undrawn for a while that are let stay, in bytes.
+constexpr size_t UndrawnBytesKept = 2 << 20;
 constexpr float LargestRepeatingSide = 256;
+/// A picture of its own goes once this many frames have been drawn without it: a closed popup's backdrop, say,
+/// which would otherwise stay until the pages next empty.
+constexpr int UndrawnFramesKept = 8;
+
+bool IsSingle(const Bitmap& picture) {
+    return std::max(picture.Width, picture.Height) > LargestPackedSide;
+}
 
 /// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
 std::vector<uint8_t> WithMargin(const Bitmap& picture) {
@@ -29,9 +39,13 @@ std::vector<uint8_t> WithMargin(const Bitmap& picture) {
 
 const SpriteRegion& SpriteAtlas::Region(const SpriteArt& art, float pixelsPerUnit) {
     const int level = art.LevelFor(pixelsPerUnit);
-    SpriteRegion& region = EntryOf(art).Levels[level];
+    Entry& entry = EntryOf(art);
+    SpriteRegion& region = entry.Levels[level];
+    entry.DrawnAt[level] = _trims;
     if (!region.Page) {
-        region = Pack(art.ReadLevel(level));
+        const Bitmap picture = art.ReadLevel(level);
+        _placed.push_back({art.Index, level, picture.Pixels.size(), IsSingle(picture)});
+        region = Pack(picture);
     }
     return region;
 }
@@ -46,14 +60,38 @@ Texture& SpriteAtlas::Repeating(const SpriteArt& art) {
 }
 
 bool SpriteAtlas::Trim() {
+    ++_trims;
+    const size_t undrawnBytes = LetGoOfUndrawnSingles();
     if (!_workingBytes && _bytes > 0) {
         _workingBytes = _bytes;
     }
-    if (_bytes <= _workingBytes.value_or(0) + SpareBytes) {
+    if (_bytes <= _workingBytes.value_or(0) + SpareBytes && undrawnBytes <= UndrawnBytesKept) {
         return false;
     }
     *this = {};
     return true;
+}
+
+bool SpriteAtlas::IsUndrawn(const Placed& placed) const {
+    return _trims - _entries[placed.Entry].DrawnAt[placed.Level] > UndrawnFramesKept;
+}
+
+size_t SpriteAtlas::LetGoOfUndrawnSingles() {
+    size_t undrawnOnPages = 0;
+    std::erase_if(_placed, [this, &undrawnOnPages](const Placed& placed) {
+        if (!IsUndrawn(placed)) {
+            return false;
+        }
+        if (!placed.Single) {
+            undrawnOnPages += placed.Bytes;
+            return false;
+        }
+        const Texture* texture = std::exchange(_entries[placed.Entry].Levels[placed.Level], {}).Page;
+        _bytes -= placed.Bytes;
+        std::erase_if(_textures, [texture](const std::shared_ptr<Texture>& kept) { return kept.get() == texture; });
+        return true;
+    });
+    return undrawnOnPages;
 }
 
 SpriteAtlas::Entry& SpriteAtlas::EntryOf(const SpriteArt& art) {
@@ -64,7 +102,7 @@ SpriteAtlas::Entry& SpriteAtlas::EntryOf(const SpriteArt& art) {
 }
 
 SpriteRegion SpriteAtlas::Pack(const Bitmap& picture) {
-    if (std::max(picture.Width, picture.Height) > LargestPackedSide) {
+    if (IsSingle(picture)) {
         return {&AddTexture(picture, Texture::Sampling::Clamped), {0, 1}, {1, 0}};
     }
     const int width = picture.Width + 2;
@@ -84,11 +122,14 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
             return shelf;
         }
     }
+    // A new shelf goes under the lowest one of the first page with room left for it.
     const int rounded = (height + 7) / 8 * 8;
-    if (!_shelves.empty()) {
-        const Shelf last = _shelves.back();
-        if (last.Y + last.Height + rounded <= PageSide) {
-            return _shelves.emplace_back(Shelf{last.Page, last.Y + last.Height, rounded, 0});
+    for (auto shelf = _shelves.begin(); shelf != _shelves.end(); ++shelf) {
+        const bool isLowest =
+            std::none_of(shelf + 1, _shelves.end(), [&](const Shelf& other) { return other.Page == shelf->Page; });
+        if (isLowest && shelf->Y + shelf->Height + rounded <= PageSide) {
+            const Shelf below{shelf->Page, shelf->Y + shelf->Height, rounded, 0};
+            return _shelves.emplace_back(below);
         }
     }
     return _shelves.emplace_back(Shelf{&AddTexture(PageSide, PageSide), 0, rounded, 0});

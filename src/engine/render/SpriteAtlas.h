@@ -25,7 +25,9 @@ public:
     /// A texture of its own that tiles, for lines and meshes.
     Texture& Repeating(const SpriteArt& art);
 
-    /// Forgets everything once screens long closed have filled it. Call between frames; true when it did.
+    /// Call between frames. Lets go of a picture too large for a page once it has gone undrawn for a few frames,
+    /// and forgets everything once the pages hold too much of what screens since closed left behind; true when it
+    /// did the second.
     bool Trim();
     size_t Bytes() const { return _bytes; }
 
@@ -37,7 +39,17 @@ private:
     };
     struct Entry {
         SpriteRegion Levels[artfile::MaxLevels];
+        /// The count of trims when each level was last drawn.
+        int DrawnAt[artfile::MaxLevels] = {};
         Texture* Repeating = nullptr;
+    };
+    /// A level of a sprite that is in the atlas.
+    struct Placed {
+        size_t Entry;
+        int Level;
+        size_t Bytes;
+        /// On a texture of its own, not on a page.
+        bool Single;
     };
 
     Entry& EntryOf(const SpriteArt& art);
@@ -45,10 +57,15 @@ private:
     Shelf& ShelfFor(int width, int height);
     Texture& AddTexture(int width, int height, Texture::Sampling sampling = Texture::Sampling::Clamped);
     Texture& AddTexture(const Bitmap& picture, Texture::Sampling sampling);
+    bool IsUndrawn(const Placed& placed) const;
+    /// Lets go of the singles gone undrawn, and returns the bytes on the pages that are.
+    size_t LetGoOfUndrawnSingles();
 
     std::vector<Entry> _entries;
     std::vector<std::shared_ptr<Texture>> _textures;
     std::vector<Shelf> _shelves;
+    std::vector<Placed> _placed;
+    int _trims = 0;
     size_t _bytes = 0;
     /// What the frame after the last trim needed; trimming below that would only thrash.
     std::optional<size_t> _workingBytes;

@@ -91,6 +91,12 @@ void TextField::SetCaretColor(Color color) {
     _caret->SetTint(color);
 }
 
+void TextField::SetHint(Text& hint) {
+    _hint = hint;
+    _hint->SetActive(_letters.empty());
+    InvalidateLayout();
+}
+
 void TextField::Select() {
     if (std::exchange(_isSelected, true)) {
         return;
@@ -131,7 +137,8 @@ void TextField::OnPointerClick(const PointerEvent& event) {
 }
 
 void TextField::OnLayout(Axis) {
-    _caret->SetAnchoredX(_label->CaretX(_caretPosition));
+    const bool showsHint = _hint && _letters.empty();
+    _caret->SetAnchoredX(showsHint ? _hint->CaretX(0) : _label->CaretX(_caretPosition));
 }
 
 void TextField::Tick() {
@@ -192,6 +199,9 @@ void TextField::Erase(int position) {
 void TextField::Commit(int caretPosition) {
     SetCaretPosition(caretPosition);
     const std::string value = EncodeUtf8(_letters);
+    if (_hint) {
+        _hint->SetActive(_letters.empty());
+    }
     if (value != Value()) {
         _label->SetContent(value);
         OnValueChanged.Fire(value);

@@ -34,6 +34,8 @@ public:
     int CaretPosition() const { return _caretPosition; }
     void SetCaretPosition(int position);
     void SetCaretColor(Color color);
+    /// A text over the field, as large as it, that shows while the field is empty, with the caret at its start.
+    void SetHint(Text& hint);
     Text& Label() const;
 
     bool IsSelected() const { return _isSelected; }
@@ -61,6 +63,7 @@ private:
     Handle _filterOwner;
     std::function<bool(char32_t)> _filter;
     Ref<Text> _label;
+    Ref<Text> _hint;
     Ref<Panel> _caret;
     float _blinkSeconds = 0;
     bool _isSelected = false;

@@ -23,18 +23,15 @@ template <class Data, class Visit> void PairFields(Data& data, Visit visit) {
 } // namespace
 
 void ArrowConfigSystem::AddDefaultValueOnRemote() {
-    _defaultData.Register(InitializeDefaultValues(), [this](const ArrowConfgRemoteData& data) { Apply(data); });
+    _defaultData.RegisterMirror(
+        [](auto& data, auto visit) { PairFields(data, visit); },
+        [this](const ArrowConfgRemoteData&) { Log::Info("Arrow Config PAYLOAD{}", _defaultData.Payload().Dump()); });
 }
 
 ArrowConfgRemoteData ArrowConfigSystem::InitializeDefaultValues() {
     ArrowConfgRemoteData data;
     PairFields(data, [](auto& remote, const auto& setting) { remote = setting; });
     return data;
-}
-
-void ArrowConfigSystem::Apply(const ArrowConfgRemoteData& data) const {
-    PairFields(data, [](const auto& remote, auto& setting) { setting = remote; });
-    Log::Info("Arrow Config PAYLOAD{}", _defaultData.Payload().Dump());
 }
 
 } // namespace puzzle

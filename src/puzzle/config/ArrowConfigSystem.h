@@ -33,8 +33,6 @@ public:
     static ArrowConfgRemoteData InitializeDefaultValues();
 
 private:
-    void Apply(const ArrowConfgRemoteData& data) const;
-
     RemoteTopic<ArrowConfgRemoteData> _defaultData{RemoteKey};
 };
 

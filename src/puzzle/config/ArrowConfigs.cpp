@@ -3,6 +3,7 @@
 #include "Velkit/Combo/ComboSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Theme/ThemeSystem.h"
+#include "Velkit/Utility/Collections.h"
 #include "puzzle/render/arrows/ArrowParticles.h"
 
 namespace puzzle {
@@ -33,21 +34,6 @@ StateColor ColorOf(ArrowState state) {
     default:
         return {&ArrowColors::NormalColor, false};
     }
-}
-
-/// The entry whose bracket, up to the next entry's start, holds `value`; otherwise the last one.
-template <class Entry> const Entry& FindBracket(const std::vector<Entry>& entries, int Entry::*start, int value) {
-    if (entries.empty()) {
-        throw InvalidOperationError("A table of the arrow configuration is empty.");
-    }
-    if (value < entries.back().*start) {
-        for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
-            if (entries[i].*start <= value && value < entries[i + 1].*start) {
-                return entries[i];
-            }
-        }
-    }
-    return entries.back();
 }
 
 } // namespace
@@ -102,11 +88,11 @@ float ArrowConfigs::GetComboMultiplier() const {
 }
 
 const ArrowComboGradientData& ArrowConfigs::GetComboGradientData() const {
-    return FindBracket(MaterialDatas, &ArrowComboGradientData::ComboValue, ComboSystem().ComboCount());
+    return Utility::BracketRow(MaterialDatas, &ArrowComboGradientData::ComboValue, ComboSystem().ComboCount());
 }
 
 float ArrowConfigs::GetBoosterCTADelay(int level) const {
-    return FindBracket(BoosterCTADelayDatas, &BoosterCTADelayData::Range, level + 1).Duration;
+    return Utility::BracketRow(BoosterCTADelayDatas, &BoosterCTADelayData::Range, level + 1).Duration;
 }
 
 void ArrowConfigs::BuildArrowSpritesLookup() {

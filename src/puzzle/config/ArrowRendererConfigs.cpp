@@ -1,6 +1,5 @@
 #include "puzzle/config/ArrowRendererConfigs.h"
 
-#include "Velkit/Configurations/Systems.h"
 #include "Velkit/Theme/ThemeSystem.h"
 
 namespace puzzle {
@@ -33,8 +32,7 @@ std::optional<Material> LineRenderer3DConfig::GetBehaviourMaterial(ArrowBehaviou
     if (arrowBehaviour != ArrowBehaviour::Zap) {
         return std::nullopt;
     }
-    const ThemeSystem& themes = Systems().ThemeSystem();
-    return themes.GetThemeProperty(themes.CurrentTheme()).GameProperties.ZapArrowMaterial;
+    return CurrentThemeData().GameProperties.ZapArrowMaterial;
 }
 
 float LineRenderer3DConfig::GetArrowThickness(ArrowMechanicType mechanicType, ArrowBehaviour arrowBehaviour) const {

@@ -65,6 +65,23 @@ TEST_F(LevelSystemTest, ReadsALevelOnlyWhenItIsNeeded) {
     EXPECT_TRUE(Logged.Has("missing.json"));
 }
 
+// Over months of play in one run of the game, only the last few levels' records stay in memory.
+TEST_F(LevelSystemTest, TheCatalogueKeepsOnlyTheRecordsOfTheLastLevelsLoaded) {
+    Launch();
+    LevelCatalogue catalogue("main");
+    const std::vector<LevelEntry>& levels = catalogue.Lists().PreDefinedLevels;
+    ASSERT_GT(levels.size(), 2 * LevelCatalogue::KeptRecords);
+    for (const LevelEntry& level : levels) {
+        EXPECT_EQ(catalogue.Load(level).LevelUId, level.LevelUId);
+    }
+    EXPECT_EQ(catalogue.KeptRecordCount(), LevelCatalogue::KeptRecords);
+    // One let go is read again; one kept is the same record.
+    EXPECT_EQ(catalogue.Load(levels.front()).LevelUId, levels.front().LevelUId);
+    const BaseLevelData& last = catalogue.Load(levels.back());
+    EXPECT_EQ(&catalogue.Load(levels.back()), &last);
+    EXPECT_EQ(catalogue.KeptRecordCount(), LevelCatalogue::KeptRecords);
+}
+
 TEST_F(LevelSystemTest, RefusesACatalogueThatCouldRunOut) {
     Lists.RotatingLevels.clear();
     EXPECT_ANY_THROW(Launch());

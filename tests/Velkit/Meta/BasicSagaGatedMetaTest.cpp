@@ -64,6 +64,24 @@ TEST_F(BasicSagaGatedMetaTest, TheListRunsFromLevelsBehindToTheGateAndOnIntoTheN
     EXPECT_FALSE(Meta().ZoneButtonsData().front().CanHaveFillBar) << "the zone's first level has no road";
 }
 
+TEST_F(BasicSagaGatedMetaTest, AZonesFirstLevelsRestAboveThePlayButtonAndStayChosen) {
+    const auto height = [this](std::string_view name) { return Game.SteadyPointOf(name).y; };
+    for (const int won : {10, 11}) {
+        ArriveWithGates(R"([{"Level": 10}, {"Level": 25}])", won);
+        Game.Until([] { return RaisedBasicLevel() > 0; }, "a raised level");
+        EXPECT_EQ(RaisedBasicLevel(), won + 1);
+        EXPECT_LT(height("Level11") - height("Play"), 2 * (height("Level12") - height("Level11")))
+            << "empty road below the zone's first level, with " << won << " won";
+        EXPECT_FALSE(Game.IsShown("CurrentLevel")) << "the way back shows at the newest level";
+        // A little drag towards later levels eases back to the newest, which stays chosen.
+        Game.Drag(Point(0.3f, 0.51f), Point(0.3f, 0.5f));
+        Game.Wait(1);
+        EXPECT_FALSE(Game.IsShown("CurrentLevel")) << "with " << won << " won";
+        EXPECT_EQ(RaisedBasicLevel(), won + 1);
+        Game.Kill();
+    }
+}
+
 TEST_F(BasicSagaGatedMetaTest, WinningTheZonesLastLevelWaitsForTheMapToListTheNextZone) {
     ArriveWithGates(R"([{"Level": 10}, {"Level": 25}])", 8);
     Win();

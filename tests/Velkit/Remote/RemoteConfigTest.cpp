@@ -64,6 +64,30 @@ TEST_F(RemoteConfigTest, ABadPayloadKeepsItsRecordAndTheOtherTopicsGoOn) {
     EXPECT_EQ(Logged.Count("The remote payload of Bell was ignored"), 4);
 }
 
+TEST_F(RemoteConfigTest, AMirroredTopicStartsFromItsSettingsAndWritesOnlySoundPayloadsBack) {
+    struct Tuning {
+        int Peals = 6;
+        int Tone = 300;
+    } tuning;
+    Bell.RegisterMirror(
+        [&tuning](auto& data, auto visit) {
+            visit(data.Rings, tuning.Peals);
+            visit(data.Pitch, tuning.Tone);
+        },
+        [this](const BellData&) { ++Updates; });
+    EXPECT_EQ(Bell->Rings, 6);
+    EXPECT_EQ(Bell->Pitch, 300);
+
+    Remote().Initialize();
+    Fetch("Bell", R"({"Rings": 2})");
+    EXPECT_EQ(tuning.Peals, 2);
+    EXPECT_EQ(tuning.Tone, 300);
+    Fetch("Bell", R"({"Rings": 0, "Pitch": 1})");
+    EXPECT_EQ(tuning.Peals, 2);
+    EXPECT_EQ(tuning.Tone, 300);
+    EXPECT_EQ(Updates, 1);
+}
+
 TEST_F(RemoteConfigTest, LateSubscribersGetTheirPathAtOnceAndOnceOnly) {
     Remote().Initialize();
     Fetch("Bell", R"({"Rings": 2, "Tower": {"Rings": 9}})");

@@ -32,7 +32,7 @@ TEST(StateManagerTest, ExitsBeforeEnteringAndStaysPutForAnUnknownKey) {
     Machine machine;
     machine.TransitionToState(Door::Shut);
     machine.TransitionToState(Door::Shut);
-    EXPECT_ANY_THROW(machine.TransitionToState(Door::Missing));
+    EXPECT_THROW(machine.TransitionToState(Door::Missing), InvalidOperationError);
     EXPECT_EQ(machine.Notes, "-open+shut-shut+shut");
 }
 

@@ -114,6 +114,15 @@ TEST_F(UtilityTest, SequenceOperationsStopEarlyAndReportWhatIsMissing) {
     EXPECT_EQ(sorted, (std::vector{8, 6, 3, 5}));
 }
 
+TEST_F(UtilityTest, ABracketRowAppliesUpToTheNextStartAndTheLastWrapsAround) {
+    const std::vector<std::pair<int, char>> table{{2, 'a'}, {5, 'b'}, {9, 'c'}};
+    for (const auto& [value, row] : {std::pair{0, 'c'}, {2, 'a'}, {4, 'a'}, {5, 'b'}, {8, 'b'}, {9, 'c'}, {99, 'c'}}) {
+        EXPECT_EQ(Utility::BracketRow(table, &std::pair<int, char>::first, value).second, row) << value;
+    }
+    EXPECT_THROW(Utility::BracketRow(std::vector<std::pair<int, char>>(), &std::pair<int, char>::first, 1),
+                 InvalidOperationError);
+}
+
 TEST_F(UtilityTest, MergingDictionariesNeverOverwrites) {
     Texts source{{"a", "mine"}};
     Utility::AddDictionaryElementInDictionary(source, Texts{{"b", "new"}, {"a", "theirs"}});

@@ -30,6 +30,23 @@ TEST_F(LifetimeTest, ARefStaysNullWhenItsSlotIsReused) {
     EXPECT_THROW(ref->Ring(), NullReferenceError);
 }
 
+// What a census of live objects sees: each live one made since tracking began, once, and none that is gone.
+TEST_F(LifetimeTest, TrackedObjectsAreThoseAliveNow) {
+    Handle::TrackObjects();
+    auto bell = std::make_unique<Bell>();
+    auto gone = std::make_unique<Bell>();
+    Scope renewed;
+    renewed.Reset();
+    gone.reset();
+    std::vector<const Object*> seen;
+    Handle::ForEachTracked(
+        [](const Object& object, void* found) { static_cast<std::vector<const Object*>*>(found)->push_back(&object); },
+        &seen);
+    EXPECT_EQ(std::ranges::count(seen, bell.get()), 1);
+    EXPECT_EQ(std::ranges::count(seen, &renewed), 1);
+    EXPECT_EQ(std::ranges::count_if(seen, [](const Object* object) { return dynamic_cast<const Bell*>(object); }), 1);
+}
+
 TEST_F(LifetimeTest, ASignalWalksASnapshotAndSurvivesItsListeners) {
     auto signal = std::make_unique<Signal<>>();
     Scope doomed;

@@ -146,4 +146,53 @@ TEST_F(StageTest, TheAtlasHoldsSpritesAtTheSizeShownAndLetsGoWhenItIsFull) {
     EXPECT_EQ(atlas.Bytes(), 0u);
 }
 
+TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
+    const SpriteArt& icon = *Sprite("app/icon").Art();
+    auto another = [&icon, index = icon.Index]() mutable {
+        SpriteArt art = icon;
+        art.Index = ++index;
+        return art;
+    };
+    // Eight frames go by without a picture before it counts as left behind.
+    const auto drawOnly = [](SpriteAtlas& atlas, const SpriteArt& art, float size, int frames) {
+        bool forgot = false;
+        for (int frame = 0; frame < frames; ++frame) {
+            forgot = atlas.Trim() || forgot;
+            atlas.Region(art, size);
+        }
+        return forgot;
+    };
+
+    // Pictures too large for a page each have a texture of their own, and go alone.
+    SpriteAtlas atlas;
+    const Texture* shown = atlas.Region(icon, 2).Page;
+    ASSERT_EQ(shown->Width(), icon.Info.Levels[icon.LevelFor(2)].Width) << "a texture of its own";
+    const size_t one = atlas.Bytes();
+    const SpriteArt backdrop = another();
+    atlas.Region(backdrop, 2);
+    EXPECT_EQ(atlas.Bytes(), 2 * one);
+    EXPECT_FALSE(drawOnly(atlas, icon, 2, 8));
+    EXPECT_EQ(atlas.Bytes(), 2 * one) << "not yet";
+    EXPECT_FALSE(drawOnly(atlas, icon, 2, 1));
+    EXPECT_EQ(atlas.Bytes(), one) << "the undrawn one went, the shown one stayed";
+    EXPECT_EQ(atlas.Region(icon, 2).Page, shown);
+    EXPECT_TRUE(atlas.Region(backdrop, 2).Page) << "and it comes back when drawn again";
+    EXPECT_EQ(atlas.Bytes(), 2 * one);
+
+    // On the pages, what goes undrawn is kept up to a few MiB, and then the pages are forgotten.
+    SpriteAtlas pages;
+    EXPECT_FALSE(drawOnly(pages, icon, 0.25f, 1));
+    for (int i = 0; i < 12; ++i) {
+        pages.Region(another(), 0.25f);
+    }
+    EXPECT_FALSE(drawOnly(pages, icon, 0.25f, 12)) << "a few small pictures left behind stay";
+    for (int i = 0; i < 24; ++i) {
+        pages.Region(another(), 0.6f);
+    }
+    const size_t full = pages.Bytes();
+    EXPECT_FALSE(drawOnly(pages, icon, 0.25f, 8));
+    EXPECT_TRUE(drawOnly(pages, icon, 0.25f, 1)) << "many are";
+    EXPECT_LT(pages.Bytes(), full);
+}
+
 } // namespace

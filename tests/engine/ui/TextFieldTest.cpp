@@ -84,5 +84,22 @@ TEST_F(TextFieldTest, ALongLineShrinksToFitAndASecondTapPlacesTheCaret) {
     EXPECT_EQ(Field.CaretPosition(), 5);
 }
 
+TEST_F(TextFieldTest, AHintShowsWhileTheFieldIsEmptyWithTheCaretAtItsStart) {
+    Text& hint = AddText(Field, "Type a name").Stretch();
+    Field.SetHint(hint);
+    const engine::Node& caret = *Field.FindDescendant("Caret");
+    Field.Select();
+    Step();
+    EXPECT_TRUE(hint.IsActive());
+    EXPECT_NEAR(caret.LocalPosition().x, hint.CaretX(0), 1) << "the caret stands in the middle of the hint";
+
+    Type("Al");
+    EXPECT_FALSE(hint.IsActive());
+    PressKeys({EditKey::Backspace, EditKey::Backspace});
+    EXPECT_TRUE(hint.IsActive());
+    Field.SetValue("Bo");
+    EXPECT_FALSE(hint.IsActive());
+}
+
 } // namespace
 } // namespace engine::ui

@@ -34,6 +34,23 @@ TEST_F(SagaMapTest, ScrollingChoosesTheLevelInFocusAndTheArrowLeadsBack) {
     EXPECT_EQ(Levels().LastLevelInfo().LevelId, 7);
 }
 
+TEST_F(SagaMapTest, AZonesFirstLevelRestsAboveThePlayButtonAndCanBeScrolledBackTo) {
+    const auto height = [this](std::string_view name) { return Game.SteadyPointOf(name).y; };
+    ArriveWith(std::vector(10, 3));
+    EXPECT_EQ(RaisedLevel(), 11);
+    EXPECT_LT(height("Level11") - height("Play"), 2 * (height("Level12") - height("Level11")))
+        << "empty road below the zone's first level";
+
+    Game.Kill();
+    ArriveWith(std::vector(15, 3));
+    EXPECT_EQ(RaisedLevel(), 16);
+    Scroll(-4);
+    Scroll(-4);
+    EXPECT_EQ(RaisedLevel(), 11) << "the lowest row cannot be chosen";
+    Scroll(0.5f);
+    EXPECT_GT(RaisedLevel(), 11);
+}
+
 TEST_F(SagaMapTest, AWinMovesTheMapOnToTheNextLevel) {
     ArriveWith(std::vector(6, 3));
     Win(2);

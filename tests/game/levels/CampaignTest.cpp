@@ -1,3 +1,4 @@
+#include "Velkit/Level/BaseLevelSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "game/board/BoardTest.h"
 #include "levels/Dependencies.h"
@@ -127,6 +128,27 @@ TEST_F(CampaignTest, AnUnreadableRecordNeitherStopsTheLaunchNorTheNextLevel) {
     Game.Play(3);
     EXPECT_EQ(LevelsWon(), 3);
     EXPECT_EQ(Logged.Count("A level cannot be read"), 2);
+}
+
+/// The level settings may name a catalogue whose lists are broken, at launch or while a level is played: the game
+/// stays with the one it can read.
+TEST_F(CampaignTest, ACatalogueThatCannotBeReadIsNotSwitchedTo) {
+    Game.Options.AssetOverrides = {
+        {"levels/gentle/catalogue.json", R"({"GameType": "Quivarn", "PreDefinedLevels": 7})"}};
+    Game.Configure("LevelModeData", R"({"CatalogueID": "Catalogue_2"})");
+    Game.Launch();
+    Game.Play(1);
+    EXPECT_EQ(Systems().LevelSystem().LevelMode().DataSystem().CatalogueID(), "Catalogue_1");
+
+    Game.Options.AssetOverrides = {{"levels/gentle/catalogue.json", "-0.0"}};
+    Game.Configure("LevelModeData", "{}");
+    Game.Relaunch();
+    Game.ReachBoard();
+    Game.Remote("Level_System", R"({"CatalogueID": "Catalogue_2"})");
+    Game.Play(2);
+    EXPECT_EQ(LevelsWon(), 3);
+    EXPECT_EQ(Systems().LevelSystem().LevelMode().DataSystem().CatalogueID(), "Catalogue_1");
+    EXPECT_EQ(Logged.Count("The level catalogue Catalogue_2 cannot be played"), 2);
 }
 
 TEST_F(CampaignTest, TheSecondCatalogueHasTheSameRecordsOnAGentlerCurve) {

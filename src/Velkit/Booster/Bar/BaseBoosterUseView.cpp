@@ -3,8 +3,7 @@
 #include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Events/EventManager.h"
-#include "Velkit/Haptics/HapticSystem.h"
-#include "Velkit/Sound/SoundSystem.h"
+#include "Velkit/UI/Feedback/ButtonImpact.h"
 #include "engine/tween/Tweens.h"
 
 namespace velkit {
@@ -47,8 +46,7 @@ void BaseBoosterUseView::ApplyBooster() {
 
 void BaseBoosterUseView::UseClicked() {
     Punch();
-    Systems().HapticSystem().PlayImpact(HapticImpact::Light);
-    Systems().SoundSystem().PlaySoundEffect(SoundType::ButtonClick);
+    PlayButtonImpact();
     if (IsUnlocked()) {
         _booster->OnBoosterClick(Bind(*this, [this] { UpdateState(); }), Bind(*this, [this] { OnShowBooster(); }));
     } else {

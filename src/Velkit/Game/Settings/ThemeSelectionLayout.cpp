@@ -9,13 +9,9 @@ ThemeButton Look(Node& grid, ThemeType theme, bool isColored, Key name) {
     auto& button = ui::AddButton(grid, id).AsColumn({.Gap = space::Snug});
     auto& frame = ui::Box(button).Size(488, 488);
 
-    const FaceColors green = BaseButtonConfigs::Of(UIColor::Green).TopColor;
     widgets::Plate(frame, Role::Faint, 72).Stretch(14);
     ui::AddImage(frame, Sprite("settings/" + ToLower(id))).Stretch(20);
-    auto& ring =
-        ui::AddPanel(frame, {.Gradient = {colors::Clear, colors::Clear}, .Radius = 84, .Border = {22, green.Bottom}})
-            .Stretch();
-    widgets::GlyphBadge(ring, "icons/tick", UIColor::Green, 104).At(Anchor::TopRight, {-32, -32}, Anchor::Center);
+    auto& ring = widgets::SelectionRing(frame, 84, 104);
 
     widgets::Label(button, name).FillWidth();
     return {theme, isColored, button, ring};

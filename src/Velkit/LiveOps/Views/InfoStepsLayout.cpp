@@ -18,9 +18,8 @@ Keyframes PopInAt(float seconds) {
 std::array<widgets::InfoStep, 3> widgets::InfoSteps(ui::Node& root, BaseLiveOpsInfoViewRefs& refs,
                                                     const TextData& heading, UIColor color,
                                                     const std::array<TextData, 3>& texts) {
-    auto& screen = FullScreenFrame(root, refs);
     // The event's own screen is beneath, and its words would show through between these.
-    refs.Overlay->SetAlpha(1);
+    auto& screen = FullScreenFrame(root, refs, Behind::Explainer);
     refs.Heading = Headline(screen, heading, color).Size(1240, 220).At(0, 1220);
 
     std::array<InfoStep, 3> steps;

@@ -11,6 +11,9 @@ ProfileNameField& ProfileNameField::Create(Node& parent) {
 
     auto& well = widgets::Plate(*field._row, Role::Inset, 56).FillWidth().Tall(184);
     auto& input = ui::AddTextField(well, "Name", {.Size = textsize::Button}).Stretch({40, 0});
+    input.SetHint(widgets::Label(input, Key::ProfileName_Hint,
+                                 {.Size = textsize::Button, .Ink = ink::Quiet, .Weight = FontType::Regular})
+                      .Stretch());
     widgets::Themed(input, [&input](const ThemeData& theme) {
         input.Label().SetTint(theme.MainProperties.TextColor);
         input.SetCaretColor(BaseButtonConfigs::Of(UIColor::Blue).TopColor.Top);

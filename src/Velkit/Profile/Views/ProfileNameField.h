@@ -5,7 +5,8 @@
 
 namespace velkit {
 
-/// The field of the two name popups, with the warning under it. It keeps their save button in step with the rules.
+/// The field of the two name popups, with a hint while it is empty and the warning under it. It keeps their save button
+/// in step with the rules.
 class ProfileNameField : public Component {
 public:
     /// The field is named "Name". Buttons added to `Row()` stand beside it.

@@ -12,11 +12,7 @@ ProfilePanelItemView& ProfilePanelItemView::Create(Node& grid, ProfileAssetCateg
     widgets::Plate(button, Role::Card, 64).Stretch();
     cell._icon = ui::AddImage(button, Sprite()).Stretch(category == ProfileAssetCategory::Avatar ? 4 : 24);
 
-    const Color green = BaseButtonConfigs::Of(UIColor::Green).TopColor.Bottom;
-    auto& ring = ui::AddPanel(button, {.Gradient = {colors::Clear, colors::Clear}, .Radius = 68, .Border = {16, green}})
-                     .Stretch(-4);
-    widgets::GlyphBadge(ring, "icons/tick").At(Anchor::BottomRight, {-32, 32}, Anchor::Center);
-    cell._selection = ring;
+    cell._selection = widgets::SelectionRing(button, 68).Stretch(-4);
     cell._lockIcon = widgets::Picture(button, "common/lock", 116).At(Anchor::BottomRight, {-44, 48}, Anchor::Center);
     cell._newTag =
         widgets::TextBadge(button, Key::Common_New, UIColor::Red, 72).At(Anchor::Top, {0, -8}, Anchor::Center);

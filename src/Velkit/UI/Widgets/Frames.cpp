@@ -32,6 +32,8 @@ ui::Graphic& AddBehind(ui::Node& root, Behind behind) {
         return Backdrop(root, Role::Background, Role::Background).Stretch(Bleed).Blocking();
     case Behind::Sky:
         return Backdrop(root).Stretch(Bleed).Blocking();
+    case Behind::Explainer:
+        return Backdrop(root, Role::Explainer, Role::ExplainerBottom).Stretch(Bleed).Blocking();
     case Behind::Clear:
         break;
     }

@@ -29,6 +29,8 @@ enum class Behind {
     Page,
     /// The home screens' gradient.
     Sky,
+    /// An opaque backdrop for a screen that explains a feature, dark in both themes: use `ink::White` on it.
+    Explainer,
     /// Nothing, as for a HUD.
     Clear,
 };

@@ -69,6 +69,18 @@ Badge& GlyphBadge(Node& parent, Sprite glyph, UIColor color, float size) {
     return badge;
 }
 
+ui::Panel& SelectionRing(Node& parent, CornerRadii radius, float tickSize) {
+    constexpr float Width = 18;
+    const Color blue = BaseButtonConfigs::Of(UIColor::Blue).TopColor.Bottom;
+    auto& ring =
+        ui::AddPanel(parent, {.Gradient = {colors::Clear, colors::Clear}, .Radius = radius, .Border = {Width, blue}})
+            .Named("Selection")
+            .Stretch();
+    const float inset = -tickSize * 0.3f;
+    GlyphBadge(ring, "icons/tick", UIColor::Blue, tickSize).At(Anchor::TopRight, {inset, inset}, Anchor::Center);
+    return ring;
+}
+
 Badge& AlertBadge(Node& parent, const TextData& text) {
     Badge& badge = text.IsEmpty() ? GlyphBadge(parent, "icons/exclamation", UIColor::Red, 84)
                                   : TextBadge(parent, text, UIColor::Red, 84);

@@ -66,6 +66,9 @@ Badge& TextBadge(Node& parent, const TextData& text, UIColor color = UIColor::Bl
 Badge& GlyphBadge(Node& parent, Sprite glyph, UIColor color = UIColor::Green, float size = 92);
 /// A red mark that bounces on its parent's top right corner; with no text, an exclamation mark.
 Badge& AlertBadge(Node& parent, const TextData& text = {});
+/// The mark of the chosen one in a picker: a blue ring that fills its parent, with a tick on its top right corner.
+/// Every picker shows its choice so; show and hide the ring.
+ui::Panel& SelectionRing(Node& parent, CornerRadii radius, float tickSize = 92);
 ProgressBar& Progress(Node& parent, Vec2 size = {880, 88}, UIColor color = UIColor::Green);
 /// A stopwatch and a time in a dark pill. Returns the label; its parent is the chip.
 AdaptiveText& TimerChip(Node& parent, float height = 96);

@@ -50,9 +50,9 @@ PixelRect WholeOf(const Frame& frame) {
 
 constexpr int Step = 128;
 /// The most pixels multisampled at once. A multisampled pixel takes 36 bytes with its depth and its resolved copy
-/// (so 4.5 MiB here), and a popup over a board may have lit meshes over most of the frame: a larger area is painted
-/// in bands of rows.
-constexpr int64_t MostMultisampledPixels = 1 << 17;
+/// (so 3.4 MiB here), and a popup over a board may have lit meshes over most of the frame: a larger area is painted
+/// in bands of rows. A popup's emblem, up to 384 by 256 pixels, is painted in one.
+constexpr int64_t MostMultisampledPixels = 3 << 15;
 
 /// Offscreen targets grow in steps, and never past the frame.
 int RoomFor(int pixels, int most) {
@@ -132,9 +132,18 @@ void Painter::PaintWithMeshes(const Frame& frame, const PixelRect& lit, unsigned
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         Paint(frame, whole, false);
     }
-    const int width = RoomFor(area.Width(), whole.Width());
-    const int most = std::max(static_cast<int>(MostMultisampledPixels / width / Step * Step), Step);
-    const int height = std::min(RoomFor(area.Height(), whole.Height()), most);
+    const auto rowsAtMost = [](int width) {
+        return std::max(static_cast<int>(MostMultisampledPixels / width / Step * Step), Step);
+    };
+    int width = RoomFor(area.Width(), whole.Width());
+    int height = std::min(RoomFor(area.Height(), whole.Height()), rowsAtMost(width));
+    // A wider target that is already as tall as its width allows paints in bands of its own rows, rather than a
+    // narrower and taller one being made beside it whenever the lit area changes its width.
+    const int kept = _multisampled.Width();
+    if (kept > width && _multisampled.Height() == rowsAtMost(kept) && _multisampled.Height() < height) {
+        width = kept;
+        height = _multisampled.Height();
+    }
     for (int bottom = area.Bottom; bottom < area.Top; bottom += height) {
         const PixelRect band{area.Left, bottom, area.Right, std::min(bottom + height, area.Top)};
         _multisampled.Bind(width, height);

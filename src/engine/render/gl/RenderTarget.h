@@ -18,6 +18,9 @@ public:
     void Release();
 
     unsigned Id() const { return _framebuffer; }
+    /// The size it has, 0 by 0 when released.
+    int Width() const { return _width; }
+    int Height() const { return _height; }
 
 private:
     void Attach(unsigned& renderbuffer, unsigned format, unsigned attachment) const;

@@ -51,6 +51,14 @@ void BasicSagaGatedMetaView::LoadZoneButtons() {
 void BasicSagaGatedMetaView::InitializeViewData() {
     _scrollerController->SetBottomPadding(Systems().LevelSystem().MaxUnlockedLevel(),
                                           _metaSystem->CurrentZoneStartLevel());
+    // Near a zone's first level the newest level would rest on the clear line over empty road: let the lowest row
+    // rest no higher than just above the footer instead, so that the map shows the levels ahead.
+    ui::Insets padding = _frame.List->Padding();
+    const float aboveFooter =
+        SagaMapFrame::BottomPaddingFor(SagaMapFrame::LineAboveFooter(_frame.ScreenHeight(), SagaMapFrame::ClearLine));
+    _sunkBy = std::max(0.0f, padding.Bottom - aboveFooter);
+    padding.Bottom = std::min(padding.Bottom, aboveFooter);
+    _frame.List->SetPadding(padding);
     LoadZoneButtons();
     _scrollAnimationData = _metaSystem->ScrollAnimationData();
 }
@@ -181,8 +189,7 @@ void BasicSagaGatedMetaView::OnScrollValueChanged(Vec2 scrollPosition) {
     if (_isAnimationInProgress || !_isScrolling) {
         return;
     }
-    const float probe = scrollPosition.y >= TopPosition ? FocusLineAtTop : SagaMapFrame::ClearLine;
-    const int index = _scrollerController->GetCellViewIndexAtPosition(probe);
+    const int index = _scrollerController->GetCellViewIndexAtPosition(ProbeLineAt(scrollPosition));
     if (index < 0) {
         return;
     }
@@ -195,6 +202,15 @@ void BasicSagaGatedMetaView::OnScrollValueChanged(Vec2 scrollPosition) {
             cell->LevelView().TryActivateLevelButton(true);
         }
     }
+}
+
+float BasicSagaGatedMetaView::ProbeLineAt(Vec2 scrollPosition) const {
+    if (scrollPosition.y >= TopPosition) {
+        return FocusLineAtTop;
+    }
+    // At the end of the scroll the newest level may rest below the line, near a zone's first level.
+    const bool isAtEnd = _frame.List->MaxOffset() - _frame.List->Offset() < 1;
+    return SagaMapFrame::ClearLine + (isAtEnd ? _sunkBy : 0);
 }
 
 void BasicSagaGatedMetaView::ScrollToLevelClicked() {

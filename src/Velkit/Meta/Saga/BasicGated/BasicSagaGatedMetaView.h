@@ -58,6 +58,8 @@ private:
     void LoadZoneButtons();
     void RefreshCells();
     void OnScrollValueChanged(Vec2 scrollPosition);
+    /// The line, below the top of the list, whose level is chosen.
+    float ProbeLineAt(Vec2 scrollPosition) const;
     void ScrollToLevelClicked();
 
     Routine LevelFlow();
@@ -77,6 +79,8 @@ private:
     std::vector<BasicSagaGatedLevelButtonViewData> _zoneButtonsViewData;
     Ref<BasicSagaGatedLevelButtonView> _infoCell;
     int _maxUnlockedLevel = 0;
+    /// How far below the clear line the newest level rests at the end of the scroll, near a zone's first level.
+    float _sunkBy = 0;
     /// The player has touched the map since it was shown.
     bool _isScrolling = false;
     bool _isAnimationInProgress = false;

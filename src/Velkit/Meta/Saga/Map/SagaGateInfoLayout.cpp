@@ -24,9 +24,8 @@ ui::Node& AddStep(ui::Node& steps, const TextData& caption) {
 }
 
 void BuildGateInfo(ui::Node& root, SagaGateInfoViewRefs& refs) {
-    auto& content = widgets::FullScreenFrame(root, refs);
     // The map's buttons and numbers would show through between the steps.
-    refs.Overlay->SetAlpha(1);
+    auto& content = widgets::FullScreenFrame(root, refs, widgets::Behind::Explainer);
     widgets::Headline(content, Key::SagaGateInfoView_Heading, UIColor::Purple).Size(1240, 200).At(0, 1180);
     auto& steps = ui::Column(content, {.Gap = space::Wide}).At(0, -20);
 

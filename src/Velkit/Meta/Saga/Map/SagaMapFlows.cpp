@@ -82,7 +82,12 @@ Routine SagaMapScrollView::GateOpenedFlow() {
     _metaSystem->LoadLevelFromScroller(_maxUnlockedLevel);
     Raise(_maxUnlockedLevel, false);
     LeaveOldZone();
-    const Future<> arrived = _scrollerController->SmoothScrollToLevel(_maxUnlockedLevel - 1);
+    // On to where the level rests once the old zone has gone, which is lower than the focus line near the new one's
+    // first level.
+    const int rowsUp = _maxUnlockedLevel - data.ActiveLevelId;
+    const float line = std::max(SagaMapFrame::FocusLine, _lowestRowLine - static_cast<float>(rowsUp) * SagaCellHeight);
+    const Future<> arrived = _scrollerController->SmoothScrollToLevel(
+        _maxUnlockedLevel - 1, line / SagaMapFrame::FocusLine * SagaMapFrame::FocusShare);
     NextHomeStep();
     co_await arrived;
 

@@ -5,6 +5,7 @@
 #include "Velkit/Meta/Saga/Map/SagaMapConfigs.h"
 #include "Velkit/Theme/ThemeSystem.h"
 #include "Velkit/UI/Widgets.h"
+#include "engine/ui/Canvas.h"
 
 namespace velkit {
 namespace {
@@ -34,7 +35,7 @@ SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
     auto& list = ui::AddRecyclingList(root, "Map").Stretch();
     list.SetAnchors({0, 0.5f}, {1, 0.5f});
     list.SetOffsets({0, FocusLine - ListHeight}, {0, FocusLine});
-    // The zone's first level can be scrolled up into focus.
+    // The zone's first level can be scrolled up into focus; a map may let it rest lower.
     list.SetPadding({0, 400, 0, ListHeight - FocusLine - SagaCellHeight / 2});
 
     SagaMapFrame frame;
@@ -44,6 +45,28 @@ SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
     auto& back = widgets::RoundButton(root, "CurrentLevel", "icons/chevron_up", UIColor::Blue, 168);
     frame.ScrollBackButton = back.At(Anchor::Bottom, {568, 430}).Hidden().Add<ScrollToCurrentLevelButton>(back);
     return frame;
+}
+
+float SagaMapFrame::RestLowestRowAboveFooter(float screenHeight) const {
+    const float line = LineAboveFooter(screenHeight, FocusLine);
+    ui::Insets padding = List->Padding();
+    padding.Bottom = BottomPaddingFor(line);
+    List->SetPadding(padding);
+    return line;
+}
+
+float SagaMapFrame::LineAboveFooter(float screenHeight, float highest) {
+    // The focus line is at the middle of the screen.
+    return std::max(highest, FocusLine + screenHeight / 2 - LowestRowAboveBottom);
+}
+
+float SagaMapFrame::BottomPaddingFor(float line) {
+    return ListHeight - line - SagaCellHeight / 2;
+}
+
+float SagaMapFrame::ScreenHeight() const {
+    const ui::Canvas* canvas = ui::Canvas::Of(*List);
+    return canvas ? canvas->RectSize().y : ui::Canvas::ReferenceSize.y;
 }
 
 void SagaMapFrame::FitToClearLine() {

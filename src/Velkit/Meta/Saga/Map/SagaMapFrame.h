@@ -21,7 +21,22 @@ struct SagaMapFrame {
     static constexpr float BottomMistHidden = 560;
     static constexpr float BottomMistFading = 200;
 
+    /// The middle of the lowest row rests no lower than this far above the bottom of the screen, just clear of the
+    /// home page's footer (the streak strip over the play button).
+    static constexpr float LowestRowAboveBottom = 1080;
+
     static SagaMapFrame Build(ui::Node& root);
+    /// Lets the list's lowest row, a zone's first level, rest above the footer rather than on the focus line, with
+    /// nothing but empty road below it: on the line that it returns, measured from the top of the list. It is the
+    /// focus line where that is lower, on a short screen.
+    float RestLowestRowAboveFooter(float screenHeight) const;
+    /// The line, measured from the top of the list, on which the lowest row rests just above the footer; `highest`
+    /// where that is higher, on a short screen.
+    static float LineAboveFooter(float screenHeight, float highest);
+    /// The list's bottom padding that lets its lowest row rest on `line` at the end of the scroll.
+    static float BottomPaddingFor(float line);
+    /// The height of the screen the map is on, in canvas units.
+    float ScreenHeight() const;
     void ApplyTheme(ThemeType theme) const;
     /// For a map that rests on the clear line: lifts the bottom mist by as much, so that the row below the lowest
     /// one shown in full stays behind the footer, and lets the whole top mist take touches, so that a row half under

@@ -43,6 +43,7 @@ void SagaMapScrollView::Show(const std::any& model) {
     BaseMetaContainer::Show(model);
     StopAllRoutines();
     _isScrolling = false;
+    _lowestRowLine = _frame.RestLowestRowAboveFooter(_frame.ScreenHeight());
     InitializeViewData();
     SetScrollToLevelButtonState(false);
     _maxUnlockedLevel = Systems().LevelSystem().MaxUnlockedLevel();
@@ -113,8 +114,7 @@ void SagaMapScrollView::OnScrollValueChanged(Vec2 scrollPosition) {
         return;
     }
     HideLevelInfo();
-    const float focusLine = scrollPosition.y >= TopPosition ? FocusLineAtTop : SagaMapFrame::FocusLine;
-    const int level = _scrollerController->GetLevelAtPosition(focusLine);
+    const int level = _scrollerController->GetLevelAtPosition(FocusLineAt(scrollPosition));
     SetScrollToLevelButtonState(!_scrollAnimationData.AllLevelsPlayed && level != _maxUnlockedLevel);
     _frame.ScrollBackButton->SetArrowDirection(level < _maxUnlockedLevel);
     if (level > _maxUnlockedLevel) {
@@ -125,6 +125,15 @@ void SagaMapScrollView::OnScrollValueChanged(Vec2 scrollPosition) {
         _metaSystem->LoadLevelFromScroller(level);
     }
     Raise(level, true);
+}
+
+float SagaMapScrollView::FocusLineAt(Vec2 scrollPosition) const {
+    if (scrollPosition.y >= TopPosition) {
+        return FocusLineAtTop;
+    }
+    // Near the bottom the line sinks to the lowest row, which rests below it, so that every row can be chosen.
+    const float sunk = _lowestRowLine - SagaMapFrame::FocusLine - (_frame.List->MaxOffset() - _frame.List->Offset());
+    return SagaMapFrame::FocusLine + std::max(sunk, 0.0f);
 }
 
 void SagaMapScrollView::ScrollToLevelClicked() {

@@ -44,6 +44,8 @@ private:
     void HideLevelInfo();
 
     void OnScrollValueChanged(Vec2 scrollPosition);
+    /// The line, below the top of the list, whose level is chosen.
+    float FocusLineAt(Vec2 scrollPosition) const;
     void ScrollToLevelClicked();
     Routine ScrollBack();
     Routine ScrollPast(int level);
@@ -67,6 +69,8 @@ private:
     SagaGatedScrollAnimationData _scrollAnimationData;
     Ref<SagaLevelButtonView> _activeInfoViewCell;
     int _maxUnlockedLevel = 0;
+    /// Where the lowest row rests, below the top of the list.
+    float _lowestRowLine = SagaMapFrame::FocusLine;
     /// The player has touched the map since it was shown.
     bool _isScrolling = false;
     bool _isAnimationInProgress = false;

@@ -1,7 +1,5 @@
 #include "Velkit/Meta/Saga/Map/SagaMetaScrollerController.h"
 
-#include "Velkit/Meta/Saga/Map/SagaMapFrame.h"
-
 namespace velkit {
 namespace {
 
@@ -35,9 +33,9 @@ void SagaMetaScrollerController::Snap(int dataIndex) {
     _myScroller.JumpTo(dataIndex, {.ViewOffset = SagaMapFrame::FocusShare, .CellOffset = CellMiddle});
 }
 
-Future<> SagaMetaScrollerController::Scroll(int dataIndex) {
+Future<> SagaMetaScrollerController::Scroll(int dataIndex, float viewShare) {
     const Promise<> arrived;
-    _myScroller.JumpTo(dataIndex, {SagaMapFrame::FocusShare, CellMiddle, _configs.EaseType, _configs.ScrollDuration,
+    _myScroller.JumpTo(dataIndex, {viewShare, CellMiddle, _configs.EaseType, _configs.ScrollDuration,
                                    [arrived] { arrived.Resolve(); }});
     return arrived.GetFuture();
 }

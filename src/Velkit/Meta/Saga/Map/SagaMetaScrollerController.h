@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Meta/Saga/Map/SagaLevelButtonView.h"
+#include "Velkit/Meta/Saga/Map/SagaMapFrame.h"
 
 namespace velkit {
 
@@ -19,9 +20,11 @@ public:
 
     // These bring the level after `level` into focus, and never one below the second.
     void SnapToLevel(int level) { Snap(IndexAfter(level)); }
-    Future<> SmoothScrollToLevel(int level) { return Scroll(IndexAfter(level)); }
+    Future<> SmoothScrollToLevel(int level) { return Scroll(IndexAfter(level), SagaMapFrame::FocusShare); }
+    /// The same, to a line of the view, as a share of its height.
+    Future<> SmoothScrollToLevel(int level, float viewShare) { return Scroll(IndexAfter(level), viewShare); }
     void SnapToGate() { Snap(GateIndex()); }
-    Future<> SmoothScrollToGate() { return Scroll(GateIndex()); }
+    Future<> SmoothScrollToGate() { return Scroll(GateIndex(), SagaMapFrame::FocusShare); }
     float ScrollDuration() const { return _configs.ScrollDuration; }
 
     /// -1 for a level that is not listed.
@@ -38,7 +41,7 @@ private:
     int IndexAfter(int level) const { return GetDataIndex(std::max(level, 0) + 1); }
     int GateIndex() const;
     void Snap(int dataIndex);
-    Future<> Scroll(int dataIndex);
+    Future<> Scroll(int dataIndex, float viewShare);
 
     ui::RecyclingList& _myScroller;
     SagaGatedMeta& _meta;

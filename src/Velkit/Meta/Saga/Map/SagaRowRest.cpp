@@ -57,9 +57,10 @@ std::optional<int> SagaRowRest::RestingRow() const {
     std::optional<int> best;
     float bestDistance = 0;
     for (int row = std::max(nearest - 2, 0); row <= std::min(nearest + 2, _list.CellCount() - 1); ++row) {
-        const float target = _list.PositionOf(row) - line;
+        // A row that cannot come up to the line, as a map's lowest may not, rests where the list ends.
+        const float target = std::min(_list.PositionOf(row) - line, range);
         const float distance = std::abs(target - offset);
-        if (target >= -0.5f && target <= range + 0.5f && (!best || distance < bestDistance)) {
+        if (target >= -0.5f && (!best || distance < bestDistance)) {
             best = row;
             bestDistance = distance;
         }
