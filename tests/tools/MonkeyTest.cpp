@@ -233,6 +233,11 @@ struct GrantCase {
     std::string Fault;
 };
 
+/// Names the case in test listings, rather than its bytes.
+[[maybe_unused]] void PrintTo(const GrantCase& each, std::ostream* out) {
+    *out << each.Name;
+}
+
 class GrantWatchTest : public testing::TestWithParam<GrantCase> {};
 
 TEST_P(GrantWatchTest, EachGrantLandsOnceAndOnlyWhatItsCauseOffered) {
@@ -462,6 +467,11 @@ struct LongGrowthCase {
     std::string Grown;
 };
 
+/// Names the case in test listings, rather than its bytes.
+[[maybe_unused]] void PrintTo(const LongGrowthCase& each, std::ostream* out) {
+    *out << each.Name;
+}
+
 class LongGrowthTest : public testing::TestWithParam<LongGrowthCase> {};
 
 // The first board after each launch, every fourth level, with boards and views that differ as in play.
@@ -571,6 +581,11 @@ struct LeakCase {
     std::string Grown;
     std::string ChaosGrown;
 };
+
+/// Names the case in test listings, rather than its bytes.
+[[maybe_unused]] void PrintTo(const LeakCase& each, std::ostream* out) {
+    *out << each.Name;
+}
 
 class PlantedLeakTest : public OneBoardTest, public testing::WithParamInterface<LeakCase> {
 protected:
