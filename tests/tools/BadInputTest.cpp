@@ -143,6 +143,19 @@ TEST_F(BadInputTest, CasesThatTheLongRunMiscountedPass) {
     }
 }
 
+/// A first catalogue whose lists are for another game leaves the build without levels: the game stops at start, as
+/// for lists it cannot read, and the save comes through.
+TEST_F(BadInputTest, AFirstCatalogueForAnotherGameIsRefused) {
+    for (const auto& [seed, gameType] : {std::pair<std::uint64_t, const char*>{4955, R"({"GameType":0,)"},
+                                         {6915, R"({"GameType":-0.0,)"},
+                                         {67171, R"({"GameType":-0.0,)"}}) {
+        const Outcome outcome = harness.Run(Target::Level, seed);
+        EXPECT_NE(outcome.Damage.find(gameType), std::string::npos) << outcome.Damage;
+        EXPECT_TRUE(outcome.IsRefused) << seed;
+        EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    }
+}
+
 /// A payload that asks for a later build stops the game for the update: that is the game working, not a failure.
 TEST_F(BadInputTest, AnUpdateThatAPayloadAsksForIsNoFailure) {
     for (const auto& [seed, version] : {std::pair<std::uint64_t, const char*>{40294, R"("Version":"1.0.1.0")"},

@@ -600,8 +600,11 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
             game.Wait(SettleSeconds);
         } catch (const std::exception& error) {
             // Without the lists of the catalogue it plays, the build has no level: the game stops and says which
-            // file. The save must come through that.
-            if (levelPath != MainCatalogue || std::string_view(error.what()).find(MainCatalogue) == std::string::npos) {
+            // file, or that its lists are for another game. The save must come through that.
+            const std::string_view what = error.what();
+            if (levelPath != MainCatalogue ||
+                (what.find(MainCatalogue) == std::string_view::npos &&
+                 what.find("The first level catalogue is not one of") == std::string_view::npos)) {
                 throw;
             }
             outcome.IsRefused = true;

@@ -48,7 +48,12 @@ Target TargetOf(std::string_view name, std::uint64_t index) {
     Log::SetSink([](LogType, std::string_view) {});
     progress.Current = end;
     Harness harness;
-    harness.LearnAllDependants();
+    // A long run learns what each entry derives up front, so that no case pays for it against its limit; a few
+    // cases replayed learn only what they need.
+    constexpr std::uint64_t LongRun = 100;
+    if (end - progress.Next > LongRun) {
+        harness.LearnAllDependants();
+    }
     for (std::uint64_t index = progress.Next; index < end; ++index) {
         progress.Current = index;
         LimitCase(CaseSeconds);
