@@ -60,13 +60,16 @@ std::pair<std::int64_t, std::int64_t> FetchRecord(const drive::GameDriver& game)
 } // namespace
 
 std::string Monkey::Summary::Describe() const {
+    const std::string growth = GrowthLevels > 0
+                                   ? fmt::format("at a fresh board, {} levels after {} more, the game had grown by {}",
+                                                 GrowthLevels, 2 * GrowthLevels + 1, Growth.Describe())
+                               : GrowthChecksCut > 0 ? "growth not checked: a restore cut it short"
+                                                     : "growth not checked: no level could be played at the end";
     return fmt::format("{} actions, {} checks ({} with a service down, {} waited for a heart, {} with the next heart "
                        "held back), {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
-                       "grants: {}, {} new accounts after a restore; at a fresh board, {} levels after {} more, the "
-                       "game had grown by {}{}",
+                       "grants: {}, {} new accounts after a restore; {}",
                        Actions, Checks, ChecksWithServicesDown, HeartWaits, HeartsHeldBack, Launches, Payloads,
-                       Purchases, HighestLevel, PlayedSeconds, Grants, Restores, GrowthLevels, 2 * GrowthLevels + 1,
-                       Growth.Describe(), GrowthChecksCut > 0 ? " (cut short by a restore)" : "");
+                       Purchases, HighestLevel, PlayedSeconds, Grants, Restores, growth);
 }
 
 Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {}
