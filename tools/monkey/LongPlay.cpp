@@ -84,7 +84,7 @@ LongPlay::LongPlay(drive::Player& game, Options options)
     : _game(game), _options(options), _random(options.Seed), _start(game.Clock()) {
     // Room for a sample of each level played, lost ones too, so that the census, which counts the bot's heap as well,
     // does not see the samples grow.
-    _summary.Samples.reserve(static_cast<std::size_t>(3 * std::max(_options.UntilLevel, 0)));
+    _summary.Samples.reserve(3 * static_cast<std::size_t>(std::max(_options.UntilLevel, 0)));
 }
 
 LongPlay::Summary LongPlay::Run() {
