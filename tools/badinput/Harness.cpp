@@ -3,6 +3,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/ForceUpdate/ForceUpdateSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "Velkit/Variables/Database.h"
 #include "engine/storage/Preferences.h"
@@ -12,6 +13,7 @@
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
 
+#include <chrono>
 #include <filesystem>
 #include <limits>
 
@@ -52,14 +54,271 @@ std::string Shorten(std::string text) {
     return size > Most ? fmt::format("{}... ({} bytes)", text, size) : text;
 }
 
+/// Valid payloads beside `payload`: each number in it, down to the members of an array's first record, at the edges
+/// a reader must take, and each flag turned over.
+void Vary(Json& root, Json& node, int depth, std::vector<std::string>& into) {
+    constexpr int Deepest = 3;
+    if (depth > Deepest) {
+        return;
+    }
+    if (node.IsObject()) {
+        for (auto& [key, value] : node.AsObject()) {
+            Vary(root, value, depth + 1, into);
+        }
+    } else if (node.IsArray() && !node.AsArray().empty()) {
+        Vary(root, node.AsArray().front(), depth + 1, into);
+    } else if (node.IsNumber()) {
+        const Json original = node;
+        for (const int edge : {-1, 0, 1'000'000}) {
+            if (original != Json(edge)) {
+                node = edge;
+                into.push_back(root.Dump());
+            }
+        }
+        node = original;
+    } else if (node.IsBool()) {
+        node = !node.AsBool();
+        into.push_back(root.Dump());
+        node = !node.AsBool();
+    }
+}
+
+/// `root` with one member of a record in it left out, for each member of the records down to an array's first.
+void Thin(Json& root, Json& node, int depth, std::vector<std::string>& into) {
+    constexpr int Deepest = 3;
+    if (depth > Deepest) {
+        return;
+    }
+    if (node.IsObject()) {
+        const Json whole = node;
+        for (const auto& [key, value] : whole.AsObject()) {
+            node.AsObject().Remove(key);
+            into.push_back(root.Dump());
+            node = whole;
+        }
+        for (auto& [key, value] : node.AsObject()) {
+            Thin(root, value, depth + 1, into);
+        }
+    } else if (node.IsArray() && !node.AsArray().empty()) {
+        Thin(root, node.AsArray().front(), depth + 1, into);
+    }
+}
+
 template <class T> T Pick(Mutator& mutator, std::initializer_list<T> values) {
     return *(values.begin() + static_cast<std::ptrdiff_t>(mutator.Below(values.size())));
 }
 
 } // namespace
 
+class Harness::Learning {
+public:
+    explicit Learning(Harness& harness) : _harness(harness) {
+        if (_harness._learningDepth++ == 0 && _harness.OnLearning) {
+            _harness.OnLearning(true);
+        }
+    }
+    Learning(const Learning&) = delete;
+    Learning& operator=(const Learning&) = delete;
+    ~Learning() {
+        if (--_harness._learningDepth == 0) {
+            ++_harness._learnt;
+            _harness._learningSeconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+            if (_harness.OnLearning) {
+                _harness.OnLearning(false);
+            }
+        }
+    }
+
+private:
+    Harness& _harness;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
 Harness::Harness() {
     MakeTemplate();
+}
+
+void Harness::Differences(const std::map<std::string, Json>& values, const std::map<std::string, Json>& from,
+                          std::set<std::string>& into) {
+    for (const auto& [key, value] : values) {
+        if (value != from.at(key)) {
+            into.insert(key);
+        }
+    }
+}
+
+const std::set<std::string>& Harness::DrivenByTopic(const std::string& topic) {
+    if (const auto found = _drivenByTopic.find(topic); found != _drivenByTopic.end()) {
+        return found->second;
+    }
+    const Learning learning(*this);
+    const auto& won = Baseline(false, Ending::WonAndToured, 0);
+    std::vector<std::string> payloads;
+    if (std::optional<Json> payload = Json::TryParse(_topicDefaults.at(topic))) {
+        Json root = *payload;
+        Vary(root, root, 0, payloads);
+    }
+    std::set<std::string> driven;
+    for (const std::string& payload : payloads) {
+        // Sent before the start, and again in the middle of a level.
+        try {
+            std::map<std::string, Json> started;
+            const auto ended = EndLevel(
+                false, Ending::WonAndToured, [&](Player& game) { game.Remote(topic, payload); }, {}, &started);
+            Differences(started, _plain, driven);
+            Differences(ended, won, driven);
+        } catch (const std::exception&) {
+            // A payload that stops the game for an update, or leaves no level to win, shows nothing more here.
+        }
+        try {
+            const auto ended = EndLevel(
+                false, Ending::WonAndToured, [](Player&) {},
+                [&](Player& game) {
+                    game.ReachBoard();
+                    game.Remote(topic, payload);
+                    game.Step();
+                });
+            Differences(ended, won, driven);
+        } catch (const std::exception&) {
+        }
+    }
+    driven.erase("RemoteConfig");
+    return _drivenByTopic[topic] = std::move(driven);
+}
+
+const std::set<std::string>& Harness::DerivedFromDocument(const std::string& collection, const std::string& entry) {
+    const std::pair<std::string, std::string> name{collection, entry};
+    if (const auto found = _derivedFromDocument.find(name); found != _derivedFromDocument.end()) {
+        return found->second;
+    }
+    const Learning learning(*this);
+    std::set<std::string> derived;
+    const auto& won = Baseline(true, Ending::WonAndToured, 0);
+    // Missing; present but unreadable, as a text cut short or a number out of range; and a record in it, or in the
+    // text it holds, short of one member, which its reader takes as that member's default.
+    const Json fields = Json::Parse(DocumentTexts().at(collection));
+    std::vector<std::optional<Json>> variants{std::nullopt};
+    if (const Json* value = fields.Find(entry); value && value->IsString()) {
+        variants.emplace_back(value->AsString().substr(0, value->AsString().size() / 2));
+        if (std::optional<Json> inner = Json::TryParse(value->AsString())) {
+            std::vector<std::string> thinned;
+            Thin(*inner, *inner, 0, thinned);
+            variants.insert(variants.end(), thinned.begin(), thinned.end());
+        }
+    } else if (value && value->IsNumber()) {
+        variants.emplace_back(-1);
+    } else if (value) {
+        Json copy = *value;
+        std::vector<std::string> thinned;
+        Thin(copy, copy, 0, thinned);
+        for (const std::string& text : thinned) {
+            variants.emplace_back(Json::Parse(text));
+        }
+    }
+    for (const std::optional<Json>& variant : variants) {
+        const auto damage = [&](Player& game) {
+            auto texts = DocumentTexts();
+            Json damaged = fields;
+            if (variant) {
+                damaged[entry] = *variant;
+            } else {
+                damaged.AsObject().Remove(entry);
+            }
+            texts[collection] = damaged.Dump();
+            WriteDocuments(game.Options.DataFolder, texts);
+        };
+        try {
+            std::map<std::string, Json> started;
+            const auto ended = EndLevel(true, Ending::WonAndToured, damage, {}, &started);
+            Differences(started, _plainRestored, derived);
+            Differences(ended, won, derived);
+        } catch (const std::exception&) {
+            // Nothing to learn from a restore that leaves no level to win.
+        }
+    }
+    derived.erase(entry);
+    return _derivedFromDocument[name] = std::move(derived);
+}
+
+const std::set<std::string>& Harness::DrivenByList(const std::string& catalogue, const std::string& list) {
+    const std::pair<std::string, std::string> name{catalogue, list};
+    if (const auto found = _drivenByList.find(name); found != _drivenByList.end()) {
+        return found->second;
+    }
+    const Learning learning(*this);
+    std::set<std::string> driven;
+    std::string text;
+    {
+        Player game;
+        Prepare(game, _template.Path());
+        const Engine engine(game.Options);
+        text = Assets::Read(catalogue);
+    }
+    const Json original = Json::Parse(text);
+    const Json* items = original.Find(list);
+    std::vector<std::string> shifted;
+    if (items && items->IsArray() && !items->AsArray().empty()) {
+        Json removed = original;
+        Json::Array& head = removed[list].AsArray();
+        head.erase(head.begin());
+        shifted.push_back(removed.Dump());
+        Json doubled = original;
+        Json::Array& again = doubled[list].AsArray();
+        again.insert(again.begin(), again.front());
+        shifted.push_back(doubled.Dump());
+    }
+    // The second catalogue is played only when the level settings name it; its lists are compared with it played
+    // undamaged.
+    const auto choose = [&](Player& game) {
+        if (catalogue == GentleCatalogue) {
+            Json settings = Json::Parse(_topicDefaults.at("Level_System"));
+            settings["CatalogueID"] = "Catalogue_2";
+            game.Remote("Level_System", settings.Dump());
+        }
+    };
+    std::map<std::string, Json> startedBefore;
+    const auto endedBefore = EndLevel(false, Ending::WonAndToured, choose, {}, &startedBefore);
+    for (const std::string& variant : shifted) {
+        try {
+            std::map<std::string, Json> started;
+            const auto ended = EndLevel(
+                false, Ending::WonAndToured,
+                [&](Player& game) {
+                    choose(game);
+                    game.Options.AssetOverrides.emplace_back(catalogue, variant);
+                },
+                {}, &started);
+            Differences(started, startedBefore, driven);
+            Differences(ended, endedBefore, driven);
+        } catch (const std::exception&) {
+            // A list the game refuses leaves nothing to compare.
+        }
+    }
+    driven.erase("RemoteConfig");
+    return _drivenByList[name] = std::move(driven);
+}
+
+const std::set<std::string>& Harness::DrivenByWaiting() {
+    if (_drivenByWaiting) {
+        return *_drivenByWaiting;
+    }
+    const Learning learning(*this);
+    std::set<std::string> driven;
+    const auto& won = Baseline(false, Ending::Won, 0);
+    try {
+        const auto ended = EndLevel(
+            false, Ending::Won,
+            [](Player& game) {
+                const Engine engine(game.Options);
+                Preferences().SetInt("LivesCount", 0);
+                Preferences().Commit();
+            },
+            [](Player& game) { WaitForHeart(game); });
+        Differences(ended, won, driven);
+    } catch (const std::exception&) {
+    }
+    return *(_drivenByWaiting = std::move(driven));
 }
 
 void Harness::Prepare(Player& game, const std::string& folder) const {
@@ -103,6 +362,7 @@ void Harness::MakeTemplate() {
     _drivenByLevel = ChangedByLevel(0, plain, restored);
     _drivenByLevel.merge(ChangedByLevel(FarLevel, plain, restored));
     _plain = plain;
+    _plainRestored = restored;
     {
         const Engine engine(game.Options);
         _catalogue = Assets::ReadJson(MainCatalogue);
@@ -209,7 +469,9 @@ const std::map<std::string, Json>& Harness::Baseline(bool isRestored, Ending end
 }
 
 std::map<std::string, Json> Harness::EndLevel(bool isRestored, Ending ending,
-                                              const std::function<void(Player&)>& prepare) const {
+                                              const std::function<void(Player&)>& prepare,
+                                              const std::function<void(Player&)>& afterStart,
+                                              std::map<std::string, Json>* started) const {
     const TempFolder copy;
     CopyFolder(_template.Path(), copy.Path());
     Player game;
@@ -220,6 +482,14 @@ std::map<std::string, Json> Harness::EndLevel(bool isRestored, Ending ending,
     prepare(game);
     game.Launch();
     game.Wait(SettleSeconds);
+    if (started) {
+        for (const std::string& key : _keys) {
+            (*started)[key] = game.Get(key);
+        }
+    }
+    if (afterStart) {
+        afterStart(game);
+    }
     if (ending == Ending::Abandoned) {
         game.ReachBoard();
     } else if (!PlayBoard(game)) {
@@ -330,6 +600,28 @@ std::string Harness::Compare(const Player& game, const std::set<std::string>& st
     return changes;
 }
 
+std::string Harness::WaitForHeart(Player& game) {
+    BaseLivesSystem& lives = Systems().LivesSystem();
+    if (lives.CanPlay()) {
+        return {};
+    }
+    const std::int64_t untilHeart = game.Get("LiveResetTime").AsInt64() - game.Clock().EpochSeconds();
+    const std::int64_t interval = std::int64_t{lives.Settings().LivesResetIntervalMinutes} * 60;
+    constexpr std::int64_t Day = 24 * 60 * 60;
+    if (untilHeart > std::min(interval, Day)) {
+        return fmt::format("no heart: the next is {} s away, beyond the {} s interval the lives popup promises",
+                           untilHeart, interval);
+    }
+    const std::int64_t waited = std::max<std::int64_t>(untilHeart, 0) + 1;
+    game.Background(static_cast<double>(waited));
+    game.Wait(SettleSeconds);
+    if (!lives.CanPlay()) {
+        return fmt::format("no heart came after waiting {} s, with the next at {} s", waited,
+                           game.Get("LiveResetTime").AsInt64() - game.Clock().EpochSeconds());
+    }
+    return fmt::format("waited {} s for a heart", waited);
+}
+
 bool Harness::StopsForUpdate(const Player& game, const std::pair<std::string, std::string>& sent,
                              std::string& failure) {
     if (!game.IsOpen(Views::ForceUpdateGame)) {
@@ -404,6 +696,8 @@ std::string Harness::DamageRemote(Player& game, Mutator& mutator, std::set<std::
     const std::string& topic = _topics.at(mutator.Below(_topics.size()));
     touched.insert("RemoteConfig");
     const std::string payload = mutator.DamageText(_topicDefaults.at(topic));
+    const auto& driven = DrivenByTopic(topic);
+    touched.insert(driven.begin(), driven.end());
     const std::string how = fmt::format("{} ({}{}): {}", topic, mutator.What,
                                         mutator.Where.empty() ? "" : " under " + mutator.Where, Shorten(payload));
     sent = {topic, payload};
@@ -492,6 +786,12 @@ std::string Harness::DamageDocument(Player& game, Mutator& mutator, std::set<std
             if (const Json* now = damaged->Find(key); !now || *now != value) {
                 touched.insert(key);
                 Touch(key, touched);
+                // A restore reads a damaged entry as missing, and may build again what follows from it. Without the
+                // flag that forces the sync nothing is restored, and the values before the restore are kept anyway.
+                if (key != "ForceSync") {
+                    const auto& derived = DerivedFromDocument(collection, key);
+                    touched.insert(derived.begin(), derived.end());
+                }
             }
         }
         for (const auto& [key, value] : damaged->AsObject()) {
@@ -556,6 +856,17 @@ std::string Harness::DamageLevel(Player& game, Mutator& mutator, std::set<std::s
     }
     const std::string damaged = mutator.DamageText(original);
     game.Options.AssetOverrides.emplace_back(path, damaged);
+    // A catalogue's list that the game still reads may be played shifted: what that drives may change.
+    const std::optional<Json> lists = Json::TryParse(damaged);
+    if ((path == MainCatalogue || path == GentleCatalogue) && lists && lists->IsObject()) {
+        const Json before = Json::Parse(original);
+        for (const auto& [key, value] : before.AsObject()) {
+            if (const Json* now = lists->Find(key); value.IsArray() && (!now || *now != value)) {
+                const auto& driven = DrivenByList(path, key);
+                touched.insert(driven.begin(), driven.end());
+            }
+        }
+    }
     return fmt::format("{}{} ({}{}): {}", before, path, mutator.What,
                        mutator.Where.empty() ? "" : " under " + mutator.Where, Shorten(damaged));
 }
@@ -621,8 +932,6 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
         if (const std::string changes = Compare(game, stable, touched); !changes.empty()) {
             fail("lost state: " + changes);
         }
-        // A player without lives cannot play, rightly: the game need only start again.
-        const bool hasLives = game.Get("LivesCount").AsInt() > 0 || game.Get("IsInfiniteLivesActive") == Json(1);
         // A payload that asks for a later build stops the game for the update, as it should; nothing is left to play.
         std::string updateFailure;
         if (StopsForUpdate(game, sent, updateFailure)) {
@@ -630,6 +939,18 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
                 fail(updateFailure);
             }
             return outcome;
+        }
+        // Out of hearts, the player puts the phone down until the next, as the lives popup promises; only a heart
+        // held back longer than that leaves nothing to play.
+        bool hasLives = Systems().LivesSystem().CanPlay();
+        if (!hasLives) {
+            outcome.HeartWait = WaitForHeart(game);
+            hasLives = Systems().LivesSystem().CanPlay();
+            if (hasLives) {
+                const auto& waited = DrivenByWaiting();
+                touched.insert(waited.begin(), waited.end());
+                outcome.Touched = touched;
+            }
         }
         if (hasLives && isLater) {
             game.ReachBoard();

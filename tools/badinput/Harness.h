@@ -27,6 +27,8 @@ struct Outcome {
     bool IsRefused = false;
     /// The saved entries the damage may rightly change: these are not held to their old values.
     std::set<std::string> Touched;
+    /// Set when the damaged start left no heart: how the player came by one, or why none could come.
+    std::string HeartWait;
 };
 
 /// A player a few levels in, and the cases that damage a copy of that player's data before the game starts.
@@ -52,6 +54,23 @@ public:
     const std::set<std::string>& DependantsOf(const std::string& key);
     /// Learns them all now, so that no case pays for it.
     void LearnAllDependants();
+    /// The saved entries that a valid payload of this topic changes beyond what an undamaged player is left with,
+    /// sent at start or during a level: each number in it at -1, 0 and a million, each flag turned over. Learnt when
+    /// first asked for.
+    const std::set<std::string>& DrivenByTopic(const std::string& topic);
+    /// The entries that a restore rebuilds otherwise when this top-level entry of a cloud document is missing, at
+    /// start and after a won level.
+    const std::set<std::string>& DerivedFromDocument(const std::string& collection, const std::string& entry);
+    /// The entries that change when this list of a level catalogue is shifted by one at its head, as an item removed
+    /// or put in would shift it.
+    const std::set<std::string>& DrivenByList(const std::string& catalogue, const std::string& list);
+    /// What a player out of hearts changes by putting the phone down until the next one comes, and then playing.
+    const std::set<std::string>& DrivenByWaiting();
+    /// Seconds of learning so far, and how many things were learnt.
+    double LearningSeconds() const { return _learningSeconds; }
+    int Learnt() const { return _learnt; }
+    /// Called with true as learning starts and false as it ends, so that a caller can leave it out of a case's time.
+    std::function<void(bool)> OnLearning;
     /// A variable case writes this number to this entry instead of a seeded damage, so that a test can replay a case
     /// of a long run whatever the seeds now pick.
     std::optional<std::pair<std::string, int>> NumberDamage;
@@ -82,8 +101,18 @@ private:
     /// The values after an undamaged start at `position` (0 for the template's own), a level that ends so, and a
     /// start again.
     const std::map<std::string, Json>& Baseline(bool isRestored, Ending ending, int position);
+    /// `afterStart` runs once the game has started, before the level; `started` receives the values then.
     std::map<std::string, Json> EndLevel(bool isRestored, Ending ending,
-                                         const std::function<void(drive::Player&)>& prepare) const;
+                                         const std::function<void(drive::Player&)>& prepare,
+                                         const std::function<void(drive::Player&)>& afterStart = {},
+                                         std::map<std::string, Json>* started = nullptr) const;
+    /// Times a piece of learning, and tells `OnLearning`.
+    class Learning;
+    /// Out of hearts, waits for the next as a player would; says how, or why no heart came.
+    static std::string WaitForHeart(drive::Player& game);
+    /// The keys in which `values` differ from `from`.
+    static void Differences(const std::map<std::string, Json>& values, const std::map<std::string, Json>& from,
+                            std::set<std::string>& into);
     /// Puts the player at this level, counted from 0.
     static void MoveTo(drive::Player& game, int position);
     /// The keys that a start with the level moved to `level`, in the saved entries and in the cloud, changes.
@@ -123,8 +152,16 @@ private:
     /// state too.
     std::map<std::string, Json> _restored;
     std::map<std::string, std::set<std::string>> _dependants;
-    /// The values of an undamaged start.
+    /// The values of an undamaged start, without a restore and with one.
     std::map<std::string, Json> _plain;
+    std::map<std::string, Json> _plainRestored;
+    std::map<std::string, std::set<std::string>> _drivenByTopic;
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> _derivedFromDocument;
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> _drivenByList;
+    std::optional<std::set<std::string>> _drivenByWaiting;
+    double _learningSeconds = 0;
+    int _learnt = 0;
+    int _learningDepth = 0;
     std::map<std::tuple<bool, Ending, int>, std::map<std::string, Json>> _baselines;
     /// The level files' catalogue, as the game reads it.
     Json _catalogue;

@@ -48,6 +48,8 @@ Target TargetOf(std::string_view name, std::uint64_t index) {
     Log::SetSink([](LogType, std::string_view) {});
     progress.Current = end;
     Harness harness;
+    // Learning what a topic, a document's entry or a list drives is no part of a case's time.
+    harness.OnLearning = [](bool isLearning) { LimitCase(isLearning ? 0 : CaseSeconds); };
     // A long run learns what each entry derives up front, so that no case pays for it against its limit; a few
     // cases replayed learn only what they need.
     constexpr std::uint64_t LongRun = 100;
@@ -66,9 +68,11 @@ Target TargetOf(std::string_view name, std::uint64_t index) {
         log << fmt::format("{} {} {} {}{}\n", outcome.Failure.empty() ? "ok" : "FAIL", index, NameOf(kind),
                            outcome.Damage, outcome.Failure.empty() ? "" : " => " + outcome.Failure)
             << (outcome.IsDeadlocked ? fmt::format("deadlocked {}\n", index) : "")
-            << (outcome.IsRefused ? fmt::format("refused {}\n", index) : "") << std::flush;
+            << (outcome.IsRefused ? fmt::format("refused {}\n", index) : "")
+            << (outcome.HeartWait.empty() ? "" : fmt::format("hearts {} {}\n", index, outcome.HeartWait)) << std::flush;
         progress.Next = index + 1;
     }
+    log << fmt::format("learnt {} things in {:.0f} s\n", harness.Learnt(), harness.LearningSeconds()) << std::flush;
     std::_Exit(0);
 }
 
