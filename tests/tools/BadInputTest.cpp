@@ -143,6 +143,87 @@ TEST_F(BadInputTest, CasesThatTheLongRunMiscountedPass) {
     }
 }
 
+/// What a valid payload, a restore or a catalogue's list drives is learnt by rule, and excuses a case that changes it;
+/// each of these cases of the long run changes only such a key, and passes.
+struct Learnt {
+    Target Kind;
+    std::uint64_t Seed;
+    /// In the damage, to see that the seed still makes it.
+    const char* Damage;
+    /// What the game derives from it, as the long run saw it.
+    const char* Driven;
+};
+
+constexpr Learnt LearntCases[] = {
+    {Target::Remote, 60872, R"("AutoFullScreenOfferUnlockingLevel":-2)", "StarterFullScreenUnlocked"},
+    {Target::Remote, 48120, R"("AutoFullScreenOfferUnlockingLevel":0)", "StarterFullScreenUnlocked"},
+    {Target::Remote, 64236, R"("AutoFullScreenOfferUnlockingLevel":0)", "StarterFullScreenUnlocked"},
+    {Target::Remote, 18012, R"("AutoFullScreenOfferUnlockingLevel":-1)", "StarterFullScreenUnlocked"},
+    {Target::Remote, 77200, R"("CanByPassLives":true)", "LivesCount"},
+    {Target::Level, 24679, "inserted an item under BackUpLevels,PreDefinedLevels", "LastMechanicUnlockLevel"},
+    {Target::Document, 49014, "UserState (spliced in some text)", "FrameIsNew"},
+};
+
+TEST_F(BadInputTest, WhatAPayloadARestoreOrAListDrivesIsLearntAndExcused) {
+    const auto& offer = harness.DrivenByTopic("StarterOffer_System");
+    EXPECT_TRUE(offer.contains("StarterFullScreenUnlocked"));
+    EXPECT_TRUE(harness.DrivenByTopic("Lives_Configs").contains("LivesCount"));
+    EXPECT_TRUE(
+        harness.DrivenByList("levels/main/catalogue.json", "PreDefinedLevels").contains("LastMechanicUnlockLevel"));
+    EXPECT_TRUE(harness.DerivedFromDocument("UserState", "FrameSelectionData").contains("FrameIsNew"));
+    for (const auto* driven : {&offer, &harness.DrivenByTopic("Lives_Configs"),
+                               &harness.DrivenByList("levels/main/catalogue.json", "PreDefinedLevels"),
+                               &harness.DerivedFromDocument("UserState", "FrameSelectionData")}) {
+        for (const char* kept : {"HintInventory", "Coins", "InAppRecords", "Username"}) {
+            EXPECT_FALSE(driven->contains(kept)) << kept;
+        }
+    }
+    for (const Learnt& each : LearntCases) {
+        const Outcome outcome = harness.Run(each.Kind, each.Seed);
+        EXPECT_NE(outcome.Damage.find(each.Damage), std::string::npos) << each.Seed << ": " << outcome.Damage;
+        EXPECT_TRUE(outcome.Touched.contains(each.Driven)) << each.Seed;
+        EXPECT_EQ(outcome.Failure, "") << each.Seed << ": " << outcome.Damage;
+    }
+}
+
+/// What was learnt for a topic, a document's entry or a list excuses nothing else: the same cases with a booster's
+/// count lost after the restart fail, and so does a lost entry at the damaged start.
+TEST_F(BadInputTest, WhatWasLearntExcusesNoOtherLoss) {
+    harness.AfterRestart = [](drive::Player& game) { game.Set("HintInventory", Json(0)); };
+    for (const Learnt& each : LearntCases) {
+        const Outcome outcome = harness.Run(each.Kind, each.Seed);
+        EXPECT_FALSE(outcome.Touched.contains("HintInventory")) << each.Seed;
+        EXPECT_NE(outcome.Failure.find("lost state after the level and a restart: HintInventory went from"),
+                  std::string::npos)
+            << each.Seed << ": " << outcome.Failure;
+    }
+    harness.AfterRestart = {};
+    harness.AfterStart = [](drive::Player& game) { game.Set("EraserInventory", Json(0)); };
+    for (const Learnt& each : LearntCases) {
+        const Outcome outcome = harness.Run(each.Kind, each.Seed);
+        EXPECT_NE(outcome.Failure.find("lost state: EraserInventory went from"), std::string::npos)
+            << each.Seed << ": " << outcome.Failure;
+    }
+}
+
+/// Damage that leaves no heart leaves the game playable all the same: the player waits for the heart the lives popup
+/// promises, and then wins a level, and what waiting changes is all that is excused.
+TEST_F(BadInputTest, APlayerLeftWithoutHeartsWaitsForOneAndPlays) {
+    harness.NumberDamage = {"LivesCount", 0};
+    int won = 0;
+    harness.AfterRestart = [&](drive::Player& game) { won = game.Get("CurrentLevel").AsInt(); };
+    Outcome outcome = harness.Run(Target::Variable, 3);
+    EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    EXPECT_TRUE(outcome.HeartWait.starts_with("waited ")) << outcome.HeartWait;
+    // The undamaged player has won 36.
+    EXPECT_EQ(won, 37);
+    EXPECT_FALSE(harness.DrivenByWaiting().contains("HintInventory"));
+
+    harness.AfterRestart = [](drive::Player& game) { game.Set("HintInventory", Json(0)); };
+    outcome = harness.Run(Target::Variable, 3);
+    EXPECT_NE(outcome.Failure.find("HintInventory went from"), std::string::npos) << outcome.Failure;
+}
+
 /// A first catalogue whose lists are for another game leaves the build without levels: the game stops at start, as
 /// for lists it cannot read, and the save comes through.
 TEST_F(BadInputTest, AFirstCatalogueForAnotherGameIsRefused) {

@@ -153,7 +153,8 @@ const std::set<std::string>& Harness::DrivenByTopic(const std::string& topic) {
         return found->second;
     }
     const Learning learning(*this);
-    const auto& won = Baseline(false, Ending::WonAndToured, 0);
+    const auto& toured = Baseline(false, Ending::WonAndToured, 0);
+    const auto& won = Baseline(false, Ending::Won, 0);
     std::vector<std::string> payloads;
     if (std::optional<Json> payload = Json::TryParse(_topicDefaults.at(topic))) {
         Json root = *payload;
@@ -161,19 +162,19 @@ const std::set<std::string>& Harness::DrivenByTopic(const std::string& topic) {
     }
     std::set<std::string> driven;
     for (const std::string& payload : payloads) {
-        // Sent before the start, and again in the middle of a level.
+        // Sent before the start, with the home screens opened after the level, and again in the middle of a level.
         try {
             std::map<std::string, Json> started;
             const auto ended = EndLevel(
                 false, Ending::WonAndToured, [&](Player& game) { game.Remote(topic, payload); }, {}, &started);
             Differences(started, _plain, driven);
-            Differences(ended, won, driven);
+            Differences(ended, toured, driven);
         } catch (const std::exception&) {
             // A payload that stops the game for an update, or leaves no level to win, shows nothing more here.
         }
         try {
             const auto ended = EndLevel(
-                false, Ending::WonAndToured, [](Player&) {},
+                false, Ending::Won, [](Player&) {},
                 [&](Player& game) {
                     game.ReachBoard();
                     game.Remote(topic, payload);
@@ -317,6 +318,7 @@ const std::set<std::string>& Harness::DrivenByWaiting() {
             [](Player& game) { WaitForHeart(game); });
         Differences(ended, won, driven);
     } catch (const std::exception&) {
+        // A player who cannot come by a heart so shows nothing more here.
     }
     return *(_drivenByWaiting = std::move(driven));
 }
@@ -906,6 +908,7 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
         // What an undamaged player here is left with after a level, made before this game starts.
         const auto& abandoned = Baseline(isRestored, Ending::Abandoned, position);
         const auto& won = Baseline(isRestored, tours ? Ending::WonAndToured : Ending::Won, position);
+        const auto& waited = DrivenByWaiting();
         try {
             game.Launch();
             game.Wait(SettleSeconds);
@@ -947,7 +950,6 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
             outcome.HeartWait = WaitForHeart(game);
             hasLives = Systems().LivesSystem().CanPlay();
             if (hasLives) {
-                const auto& waited = DrivenByWaiting();
                 touched.insert(waited.begin(), waited.end());
                 outcome.Touched = touched;
             }
