@@ -39,17 +39,25 @@ __attribute__((target_clones("avx2", "default"))) void Approach(const OutlineEdg
     }
 }
 
-/// By how much the winding number changes on entering each texel of a row from the left.
-std::vector<int> WindingSteps(std::span<const OutlineEdge> edges, FieldBox box, int row) {
-    std::vector<int> steps(static_cast<std::size_t>(box.Width) + 1);
-    const float y = static_cast<float>(box.Bottom + row) + 0.5f;
+/// By how much the winding number changes on entering each texel from the left: rows of `box.Width + 1`, from the
+/// bottom. Each edge visits only the rows around its own ends.
+std::vector<int> WindingSteps(std::span<const OutlineEdge> edges, FieldBox box) {
+    const auto stride = static_cast<std::size_t>(box.Width) + 1;
+    std::vector<int> steps(stride * static_cast<std::size_t>(box.Height));
+    const auto rowNear = [box](float y) { return y - static_cast<float>(box.Bottom) - 0.5f; };
     for (const auto& [from, to] : edges) {
-        if ((from.Y <= y) == (to.Y <= y)) {
-            continue;
+        const int first = std::max(static_cast<int>(std::floor(rowNear(std::min(from.Y, to.Y)))) - 1, 0);
+        const int last = std::min(static_cast<int>(std::ceil(rowNear(std::max(from.Y, to.Y)))) + 1, box.Height - 1);
+        for (int row = first; row <= last; ++row) {
+            const float y = static_cast<float>(box.Bottom + row) + 0.5f;
+            if ((from.Y <= y) == (to.Y <= y)) {
+                continue;
+            }
+            const float x = std::lerp(from.X, to.X, (y - from.Y) / (to.Y - from.Y));
+            const int column = static_cast<int>(std::ceil(x - 0.5f)) - box.Left;
+            steps[static_cast<std::size_t>(row) * stride +
+                  static_cast<std::size_t>(std::clamp(column, 0, box.Width))] += to.Y > from.Y ? 1 : -1;
         }
-        const float x = std::lerp(from.X, to.X, (y - from.Y) / (to.Y - from.Y));
-        const int column = static_cast<int>(std::ceil(x - 0.5f)) - box.Left;
-        steps[static_cast<std::size_t>(std::clamp(column, 0, box.Width))] += to.Y > from.Y ? 1 : -1;
     }
     return steps;
 }
@@ -67,8 +75,9 @@ DistanceField DistanceField::Of(std::span<const OutlineEdge> edges, FieldBox box
     // Written in place: appending each texel cost a sixth of a new glyph.
     DistanceField field{box, std::vector<std::uint8_t>(squared.size())};
     std::uint8_t* texel = field.Texels.data();
+    const std::vector<int> windingSteps = WindingSteps(edges, box);
     for (int row = box.Height - 1; row >= 0; --row) {
-        const auto steps = WindingSteps(edges, box, row);
+        const int* steps = windingSteps.data() + static_cast<std::size_t>(row) * (width + 1);
         const float* measured = squared.data() + static_cast<std::size_t>(row) * width;
         int winding = 0;
         for (std::size_t x = 0; x < width; ++x) {
