@@ -38,6 +38,14 @@ void LivesPopupView::InitializeButtons() {
     OnTap(_viewRefs.FreeLiveRefillButton, [this] { OnClickFreeLiveRefillButton(); });
 }
 
+void LivesPopupView::AnimateIn() {
+    // Opened from the counter of another popup, it hides that one all the way: its buttons would show round this
+    // card and its offers, as if they could still be pressed.
+    const auto* counter = dynamic_cast<const Component*>(_context.handler.Get());
+    const bool overPopup = counter && counter->GetNode().FindInParents<PopupView>();
+    PlayPopupEntry(_viewRefs, overPopup ? std::optional(1.f) : std::nullopt);
+}
+
 void LivesPopupView::Show(const std::any& model) {
     _context = ModelAs<LivesPopupViewContext>(model);
     BasePopUpView::Show(model);
