@@ -11,8 +11,8 @@
 namespace velkit {
 namespace {
 
-/// Between the card's lip and the top of the offers.
-constexpr float GapAboveOffers = space::Wide;
+/// Between the card's lip and the top of the offers, with room for the badge that stands on an offer's corner.
+constexpr float GapAboveOffers = space::Wide + space::Roomy;
 
 } // namespace
 
