@@ -340,6 +340,7 @@ struct Read {
     int Prize = 0;
     int PassCoins = 0;
     int Ads = 0;
+    std::set<std::int64_t> AdCoins;
     bool Gift = false;
     std::map<std::string, std::int64_t> GiftPays;
     Ledger Claimed;
@@ -368,6 +369,7 @@ struct Read {
         }
         holdings.IsGiftOffered = Gift;
         holdings.GiftRewards = GiftPays;
+        holdings.AdCoins = AdCoins;
         holdings.Claimed = Claimed;
         holdings.Lives = Lives;
         holdings.MaxLives = MaxLives;
@@ -465,6 +467,18 @@ INSTANTIATE_TEST_SUITE_P(
         GrantCase{"TwoRewardsForOneAd",
                   {{}, {.Hints = 2, .Earned = Ledger{{"RV", {{"Hint", 2}}}}, .Ads = 1}},
                   "rewards for 2 rewarded ads, of which 1 were watched"},
+        GrantCase{"ACoinBonusForAWatchedAd",
+                  {{.AdCoins = {40, 30}},
+                   {.Coins = 40, .Earned = Ledger{{"RV", {{"Coin", 40}}}}, .Ads = 1, .AdCoins = {40, 30}}},
+                  ""},
+        GrantCase{"ACoinBonusPaidTwiceForOneAd",
+                  {{.AdCoins = {40, 30}},
+                   {.Coins = 80, .Earned = Ledger{{"RV", {{"Coin", 80}}}}, .Ads = 1, .AdCoins = {40, 30}}},
+                  "rewards for 2 rewarded ads, of which 1 were watched"},
+        GrantCase{"CoinsThatNoAdPays",
+                  {{.AdCoins = {40, 30}},
+                   {.Coins = 45, .Earned = Ledger{{"RV", {{"Coin", 45}}}}, .Ads = 1, .AdCoins = {40, 30}}},
+                  "rewarded ads paid 45 coins, where one pays 30 or 40"},
         GrantCase{"APurchaseGranted",
                   {{}, {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = Bought}},
                   ""},

@@ -137,6 +137,14 @@ std::optional<Holdings> Holdings::Read(const drive::GameDriver& game) {
         }
     }
     holdings.Level = Systems().LevelSystem().MaxUnlockedLevel();
+    holdings.AdCoins.insert(Systems().LevelSystem().CoinsOnRVLevelComplete());
+    for (const IAPData& entry : IAPCatalogue::Get().IAPsData) {
+        if (entry.BuyingType == BuyingType::RV) {
+            const auto coins = Pays(entry.Rewards, GameItemSource::RV, holdings);
+            holdings.AdCoins.insert(coins.contains("Coin") ? coins.at("Coin") : 0);
+        }
+    }
+    holdings.AdCoins.erase(0);
     holdings.RewardedAdsWatched = journey.GetLifeTimeRewardedAdsWatchedCount();
     if (const auto* piggy = FindLiveOps<PiggyBankSystem>()) {
         holdings.PiggyCoins = piggy->CurrentCoinsInPiggy();
@@ -488,6 +496,10 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
     if (const auto rewards = paid.find(std::string(Ad)); rewards != paid.end()) {
         int needed = 0;
         for (const auto& [item, gain] : rewards->second) {
+            if (item == "Coin" && !last.AdCoins.empty()) {
+                needed += AdsForCoins(gain, last, now);
+                continue;
+            }
             const auto each = last.AdAmount.find(item);
             const std::int64_t amount = each == last.AdAmount.end() ? gain : std::max(1, each->second);
             needed += static_cast<int>((gain + amount - 1) / amount);
@@ -522,6 +534,23 @@ void GrantWatch::CheckPurchases(const Holdings& last, const Holdings& now,
     if (!granted.empty()) {
         _checked[std::string(Shop)] += static_cast<int>(granted.size());
     }
+}
+
+int GrantWatch::AdsForCoins(std::int64_t coins, const Holdings& last, const Holdings& now) {
+    // A remote setting may have changed the bonus between two reads.
+    std::set<std::int64_t> amounts = last.AdCoins;
+    amounts.insert(now.AdCoins.begin(), now.AdCoins.end());
+    std::optional<std::int64_t> fewest;
+    for (const std::int64_t each : amounts) {
+        if (coins % each == 0) {
+            fewest = std::min(fewest.value_or(coins / each), coins / each);
+        }
+    }
+    if (!fewest) {
+        throw drive::DriveError(
+            fmt::format("rewarded ads paid {} coins, where one pays {}", coins, fmt::join(amounts, " or ")));
+    }
+    return static_cast<int>(*fewest);
 }
 
 void GrantWatch::PayForAds(int ads, std::string_view what, std::string_view items) {

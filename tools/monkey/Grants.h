@@ -28,6 +28,8 @@ struct Holdings {
     int RewardedAdsWatched = 0;
     /// What one watched ad pays, for the items whose amount is known.
     std::map<std::string, int> AdAmount;
+    /// What one watched ad may pay in coins: the bonus of a level's end, or the shop's video gift.
+    std::set<std::int64_t> AdCoins;
     int PiggyCoins = 0;
     /// The race's prize while it waits to be claimed, else 0.
     int RacePrize = 0;
@@ -171,6 +173,8 @@ private:
     void CheckLives(const Holdings& last, const Holdings& now);
     void CheckRevives(const Holdings& last, const Holdings& now);
     void CheckPurchases(const Holdings& last, const Holdings& now, const std::map<std::string, std::int64_t>& paid);
+    /// How many watched ads the coins that rewarded ads paid stand for; throws if no number of them pays that.
+    static int AdsForCoins(std::int64_t coins, const Holdings& last, const Holdings& now);
     /// Takes what `ads` rewarded ads paid from those watched and not yet paid for.
     void PayForAds(int ads, std::string_view what, std::string_view items);
 

@@ -153,6 +153,8 @@ Monkey::Summary Monkey::Run() {
         action += ", in the check that nothing grows with levels played";
         CheckGrowth();
         _grants.LoseSight();
+        // A restore may have landed on the way.
+        NoteResets();
         CheckProgress();
         CheckPurchases(true);
         CheckGrants();
