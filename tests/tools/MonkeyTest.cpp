@@ -653,6 +653,48 @@ TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts
     EXPECT_GT(summary.Refills + summary.Waits, 0);
 }
 
+struct StretchesCase {
+    std::string Name;
+    /// What each of three stretches grew by, beside the board and new views.
+    std::vector<std::pair<std::map<std::string, int>, std::map<std::string, int>>> NodesAndObjects;
+    std::vector<std::string> Grown;
+};
+
+/// Names the case in test listings, rather than its bytes.
+[[maybe_unused]] void PrintTo(const StretchesCase& each, std::ostream* out) {
+    *out << each.Name;
+}
+
+class StretchesTest : public testing::TestWithParam<StretchesCase> {};
+
+TEST_P(StretchesTest, OnlyWhatGrowsInTheSamePlaceInEveryStretchIsALeak) {
+    std::vector<Census::Growth> growths;
+    for (const auto& [nodes, objects] : GetParam().NodesAndObjects) {
+        growths.push_back({.NodesByPlace = nodes, .ObjectsByView = objects});
+    }
+    EXPECT_EQ(Monkey::GrownInEveryStretch(growths), GetParam().Grown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Growth, StretchesTest,
+    testing::Values(
+        // Found by seed 95: the map opened a zone and the shop showed more cards, each stretch somewhere else.
+        StretchesCase{"AViewThatBuildsMoreOfItself",
+                      {{{{"GameMenu/Shop/Shelves", 28}, {"GameplayView/Drone", 2}}, {{"GameMenu", 60}}},
+                       {{{"GameMenu/Home/Meta", 71}, {"GameMenu/Home/Rewards", 20}}, {{"GameMenu", 148}}},
+                       {{{"GameMenu/Shop/Shelves", 65}, {"GameMenu/Home/Left", 16}}, {{"GameMenu", 122}}}},
+                      {}},
+        StretchesCase{
+            "ObjectsLeftInAViewThatDoesNotGrow",
+            {{{}, {{"GameMenu", 10}}}, {{}, {{"GameMenu", 10}}}, {{{"GameMenu/Shop", 1}}, {{"GameMenu", 10}}}},
+            {"GameMenu objects"}},
+        StretchesCase{"NodesLeftInOnePlace",
+                      {{{{"GameMenu/Shop", 4}}, {{"GameMenu", 4}}},
+                       {{{"GameMenu/Shop", 4}}, {{"GameMenu", 4}}},
+                       {{{"GameMenu/Shop", 4}}, {{"GameMenu", 4}}}},
+                      {"GameMenu/Shop nodes"}}),
+    [](const auto& info) { return info.param.Name; });
+
 struct LongGrowthCase {
     std::string Name;
     /// What each level leaves behind, for good.

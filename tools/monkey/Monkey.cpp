@@ -40,6 +40,12 @@ constexpr Census::Allowance StretchAllowance{.Nodes = 2,
                                              .HeapBytesPerObject = 1'500,
                                              .ObjectsPerNewView = 2};
 
+/// Of a losing streak, on one board: more than a level has arrows to bump.
+constexpr int MostBlundersALevel = 100;
+
+/// What a node that a view grew by may bring along: itself and its components.
+constexpr int ObjectsPerNodeGrown = 3;
+
 /// The views that offer to erase or restore; while one is open, the game may show some of what the cloud holds.
 constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSuccessfullyPopupView,
                                     Views::SyncStatePopupView};
@@ -54,6 +60,12 @@ std::pair<std::int64_t, std::int64_t> FetchRecord(const drive::GameDriver& game)
         return value && value->IsInteger() ? value->AsInt64() : 0;
     };
     return {read("_lastFetchTime"), read("_lastFullFetchTime")};
+}
+
+/// Whether the level has failed, and no revive has come yet.
+bool IsLevelLost() {
+    const auto* game = puzzle::FindQuivarnController();
+    return game && game->IsLevelFailed();
 }
 
 /// Between two hearts, as the game's settings have it now.
@@ -295,11 +307,7 @@ std::string Monkey::PlaySensibly() {
     const int moves = Between(1, 12);
     // Now and then the player taps blocked arrows until the level is lost, which costs its heart.
     const bool isThrowing = Chance(_blunderChance);
-    const auto isLost = [] {
-        const auto* game = puzzle::FindQuivarnController();
-        return game && game->IsLevelFailed();
-    };
-    const bool wasLost = isLost();
+    const bool wasLost = IsLevelLost();
     for (int i = 0; i < moves; ++i) {
         try {
             if (_game.IsBoardReady()) {
@@ -318,17 +326,13 @@ std::string Monkey::PlaySensibly() {
             // move deals with it.
         }
     }
-    if (!wasLost && isLost()) {
+    if (!wasLost && IsLevelLost()) {
         ++_summary.LevelsLost;
     }
     return fmt::format("{} {} taps", moves, isThrowing ? "careless" : "sensible");
 }
 
 std::string Monkey::LoseStreak() {
-    const auto isLost = [] {
-        const auto* game = puzzle::FindQuivarnController();
-        return game && game->IsLevelFailed();
-    };
     const auto isOutOfHearts = [this] {
         return _game.IsOpen(Views::LivesPopup) && _game.Get("LivesCount").AsInt() == 0;
     };
@@ -343,7 +347,11 @@ std::string Monkey::LoseStreak() {
             break;
         }
         try {
-            while (!isLost()) {
+            // A bump may let the arrow leave, as a remote setting can have it, and the board then clears itself.
+            for (int taps = 0; !IsLevelLost(); ++taps) {
+                if (taps >= MostBlundersALevel || !_game.IsBoardReady()) {
+                    throw drive::DriveError("the level was not lost");
+                }
                 _game.Blunder();
             }
             ++lost;
@@ -603,6 +611,18 @@ void Monkey::CheckGrowth() {
     }
     _summary.Growth = growths.back();
     _summary.GrowthLevels = Levels;
+    const std::vector<std::string> grown = GrownInEveryStretch(growths);
+    if (!grown.empty()) {
+        std::string stretches;
+        for (const Census::Growth& growth : growths) {
+            stretches += fmt::format("; {} more levels grew it by {}", Levels, growth.Describe());
+        }
+        throw drive::DriveError(fmt::format("the game grows with levels played ({}): at a fresh board it held {}{}",
+                                            fmt::join(grown, ", "), first, stretches));
+    }
+}
+
+std::vector<std::string> Monkey::GrownInEveryStretch(const std::vector<Census::Growth>& growths) {
     const auto always = [&](const auto& beyond) { return std::ranges::all_of(growths, beyond); };
     std::vector<std::string> grown;
     for (const auto& [place, nodes] : growths.front().NodesByPlace) {
@@ -616,7 +636,13 @@ void Monkey::CheckGrowth() {
     for (const auto& [view, objects] : growths.front().ObjectsByView) {
         if (always([&](const Census::Growth& growth) {
                 const auto found = growth.ObjectsByView.find(view);
-                const int allowed = StretchAllowance.Objects +
+                // A view that builds more of itself, as a map that opens a zone or a shop that shows more cards,
+                // brings the nodes' components along; the nodes are held to their places above.
+                int nodes = 0;
+                for (const auto& [place, grew] : growth.NodesByPlace) {
+                    nodes += place.starts_with(view + "/") || place == view ? std::max(grew, 0) : 0;
+                }
+                const int allowed = StretchAllowance.Objects + ObjectsPerNodeGrown * nodes +
                                     (view == "the rest" ? StretchAllowance.ObjectsPerNewView * growth.NewViews : 0);
                 return found != growth.ObjectsByView.end() && found->second > allowed;
             })) {
@@ -631,14 +657,7 @@ void Monkey::CheckGrowth() {
             grown.push_back(kind);
         }
     }
-    if (!grown.empty()) {
-        std::string stretches;
-        for (const Census::Growth& growth : growths) {
-            stretches += fmt::format("; {} more levels grew it by {}", Levels, growth.Describe());
-        }
-        throw drive::DriveError(fmt::format("the game grows with levels played ({}): at a fresh board it held {}{}",
-                                            fmt::join(grown, ", "), first, stretches));
-    }
+    return grown;
 }
 
 void Monkey::NoteResets() {
@@ -684,10 +703,10 @@ std::optional<int> Monkey::ReadCloudLevel() {
         return std::nullopt;
     }
     const auto state = platform::DocumentFile::Get().Read({"UserState", id.AsString()});
-    const Json* level = state && state->IsObject() ? state->Find("CurrentLevel") : nullptr;
     if (!state) {
         return std::nullopt;
     }
+    const Json* level = state->IsObject() ? state->Find("CurrentLevel") : nullptr;
     return level && level->IsInteger() ? level->AsInt() : 0;
 }
 

@@ -61,6 +61,9 @@ public:
     /// Each action as it is taken.
     std::function<void(const std::string&)> Tell;
 
+    /// What grew beyond the allowance in each of these stretches, in the same place or view or of the same kind.
+    static std::vector<std::string> GrownInEveryStretch(const std::vector<Census::Growth>& growths);
+
     /// How the program replays a seed.
     static std::string ReplayCommand(const Options& options);
 
