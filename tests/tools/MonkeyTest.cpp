@@ -1,5 +1,11 @@
 #include "monkey/Monkey.h"
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Currency/ICurrencySystem.h"
+#include "Velkit/IAP/IAPCatalogue.h"
+#include "Velkit/Journey/UserJourneySystem.h"
+#include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/Rewards/IRewardSystem.h"
+#include "Velkit/StarSystem/StarLevelProgressionSystem.h"
 #include "Velkit/UI/IUISystem.h"
 #include "app/Launch.h"
 #include "engine/scene/Scenes.h"
@@ -7,6 +13,7 @@
 #include "monkey/Census.h"
 #include "monkey/Grants.h"
 #include "monkey/LongPlay.h"
+#include "platform/IStore.h"
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
@@ -35,7 +42,7 @@ TEST_P(ChaosSeedTest, NothingTheMonkeyDoesKeepsThePlayerFromALevelOrTakesWhatIsT
     EXPECT_EQ(summary.GrowthLevels, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChaosSeedTest, testing::Values(3, 17, 40, 77));
+INSTANTIATE_TEST_SUITE_P(Seeds, ChaosSeedTest, testing::Values(3, 17, 43, 77));
 
 // Found by seed 540: a hint armed, and tapped twice more before its use landed, was used three times with two in stock.
 TEST_F(MonkeyTest, AHintArmedAgainOnItsWayIsPaidForEachUse) {
@@ -97,7 +104,10 @@ TEST_F(MonkeyTest, AnEraseOfferedAndTurnedDownExcusesNoLevelSetBack) {
             Systems().UISystem().ShowView({Views::DeleteStatePopupView});
             Game.Wait(1);
             step = 1;
-        } else {
+        } else if (!Game.IsOpen(Views::DeleteStatePopupView)) {
+            // Something came first, or the offer was closed: it is made again.
+            step = 0;
+        } else if (Game.CanTap("Return")) {
             isTurnedDown = Game.IsOpen(Views::DeleteStatePopupView);
             Game.Tap("Return");
             Game.Wait(1);
@@ -105,9 +115,13 @@ TEST_F(MonkeyTest, AnEraseOfferedAndTurnedDownExcusesNoLevelSetBack) {
             step = 2;
         }
     };
-    EXPECT_THAT([&] { monkey.Run(); },
-                ThrowsMessage<drive::DriveError>(
-                    AllOf(HasSubstr("chaos seed 17 failed"), HasSubstr("progress went back from level"))));
+    std::string failure;
+    try {
+        monkey.Run();
+    } catch (const drive::DriveError& error) {
+        failure = error.what();
+    }
+    EXPECT_THAT(failure, AllOf(HasSubstr("chaos seed 17 failed"), HasSubstr("progress went back from level")));
     EXPECT_TRUE(isTurnedDown);
 }
 
@@ -127,6 +141,131 @@ TEST_F(MonkeyTest, AViewThatKeepsThePlayerFromEveryBoardIsReportedWithItsSeed) {
                                                        HasSubstr("replay: build/bin/monkey chaos --seed 3"))));
 }
 
+/// What a game that pays a grant twice would do: the second payment lands in the ledger too, so that what the player
+/// holds agrees with it.
+enum class PaidTwice { Nothing, Purchase, Win };
+
+struct PaidTwiceCase {
+    std::string Name;
+    PaidTwice Fault;
+    std::string Caught;
+};
+
+/// Names the case in test listings, rather than its bytes.
+[[maybe_unused]] void PrintTo(const PaidTwiceCase& each, std::ostream* out) {
+    *out << each.Name;
+}
+
+class PaidTwiceTest : public GameTest, public testing::WithParamInterface<PaidTwiceCase> {};
+
+std::int64_t CoinsWon() {
+    const auto sources = Systems().UserJourneySystem().GetLifeTimeJourneyData().economy_data.Source;
+    const auto* won = sources.Find("LevelComplete");
+    const int* coins = won ? won->Find("Coin") : nullptr;
+    return coins ? *coins : 0;
+}
+
+// Some actions in, a pack of coins is bought; every win and the purchase are held to what they pay.
+TEST_P(PaidTwiceTest, AGrantPaidTwiceIsCaughtThoughTheLedgerAgrees) {
+    std::optional<std::int64_t> won;
+    Game.AfterFrame = [&] {
+        if (!IsLoaded(Game)) {
+            won.reset();
+            return;
+        }
+        if (won && CoinsWon() > *won && GetParam().Fault == PaidTwice::Win) {
+            Systems().CurrencySystem().AddCurrency(CurrencyType::Coin, Systems().LevelSystem().CoinsOnLevelComplete(),
+                                                   GameItemSource::LevelComplete);
+        }
+        won = CoinsWon();
+    };
+    Monkey monkey(Game, {.Seed = 17, .Minutes = 1.5, .CheckEverySeconds = 50});
+    int actions = 0;
+    bool isBought = false;
+    monkey.Tell = [&](const std::string&) {
+        if (++actions < 20 || isBought || !IsLoaded(Game) || Game.IsOpen(Views::SyncStatePopupView)) {
+            return;
+        }
+        Game.Service("all", "online");
+        platform::Service<platform::IStore>().StartPurchase("quivarn.coins_500");
+        Game.Tap("StoreSheet/Pay");
+        Game.Until([&] { return Contains(Game.Get("InAppRecords").AsString(), "RewardClaimed"); }, "the purchase");
+        if (GetParam().Fault == PaidTwice::Purchase) {
+            Systems().RewardSystem().GiveRewards(IAPCatalogue::Get().Entry("coins_500").Rewards,
+                                                 RewardSourceType::none);
+        }
+        isBought = true;
+    };
+    if (GetParam().Caught.empty()) {
+        const Monkey::Summary summary = monkey.Run();
+        EXPECT_THAT(summary.Grants, AllOf(HasSubstr("1 Market"), HasSubstr("LevelComplete")));
+    } else {
+        EXPECT_THAT([&] { monkey.Run(); }, ThrowsMessage<drive::DriveError>(
+                                               AllOf(HasSubstr("chaos seed 17 failed"), HasSubstr(GetParam().Caught))));
+    }
+    // A win paid twice may be caught before anything is bought.
+    EXPECT_TRUE(isBought || GetParam().Fault == PaidTwice::Win);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grants, PaidTwiceTest,
+    testing::Values(PaidTwiceCase{"Nothing", PaidTwice::Nothing, ""},
+                    PaidTwiceCase{"APurchase", PaidTwice::Purchase, "the shop paid 1000 Coin for the purchases"},
+                    PaidTwiceCase{"AWin", PaidTwice::Win, "a win paid 80 coins, where a win pays 40"}),
+    [](const auto& info) { return info.param.Name; });
+
+// A fetch that brought only some documents leaves the level as it was, and excuses no level set back.
+TEST_F(MonkeyTest, ALevelSetBackJustAfterAPartialFetchIsReported) {
+    Monkey monkey(Game, {.Seed = 17, .Minutes = 1.5, .CheckEverySeconds = 50});
+    int actions = 0;
+    bool isPlanted = false;
+    monkey.Tell = [&](const std::string&) {
+        if (++actions < 20 || isPlanted || !IsLoaded(Game) || Game.Get("CurrentLevel").AsInt() < 1) {
+            return;
+        }
+        Json record = Json::TryParse(Game.Get("StateSavingProgressInfo").AsString()).value_or(Json(Json::Members{}));
+        record["_lastFetchTime"] = Game.Clock().EpochSeconds();
+        Game.Set("StateSavingProgressInfo", record.Dump());
+        Game.Set("CurrentLevel", Game.Get("CurrentLevel").AsInt() - 1);
+        isPlanted = true;
+    };
+    EXPECT_THAT([&] { monkey.Run(); },
+                ThrowsMessage<drive::DriveError>(
+                    AllOf(HasSubstr("chaos seed 17 failed"), HasSubstr("progress went back from level"))));
+    EXPECT_TRUE(isPlanted);
+}
+
+TEST_F(MonkeyTest, ALevelsBestStarsSetBackOutsideAnyResetAreReported) {
+    Monkey monkey(Game, {.Seed = 17, .Minutes = 1.5, .CheckEverySeconds = 50});
+    int actions = 0;
+    // A level with more than a star, seen after one action, and set back to one after the next.
+    std::optional<int> seen;
+    bool isPlanted = false;
+    monkey.Tell = [&](const std::string&) {
+        if (++actions < 20 || isPlanted || !IsLoaded(Game)) {
+            return;
+        }
+        auto levels = Json::TryParse(Game.Get("StarsInLevelProgress").AsString());
+        for (Json& level : levels && levels->IsArray() ? levels->AsArray() : Json::Array{}) {
+            if (level.At("StarsEarned").AsInt() <= 1) {
+                continue;
+            }
+            if (seen == level.At("LevelID").AsInt()) {
+                // As a game would that forgot the zone's results and kept only a poorer one of this level.
+                StarLevelProgressionSystem& stars = Systems().LevelSystem().StarProgression();
+                stars.ResetData();
+                stars.LevelComplete({.LevelID = *seen, .LevelUID = level.At("LevelUID").AsInt(), .StarsEarned = 1});
+                isPlanted = true;
+                return;
+            }
+            seen = level.At("LevelID").AsInt();
+        }
+    };
+    EXPECT_THAT([&] { monkey.Run(); }, ThrowsMessage<drive::DriveError>(AllOf(HasSubstr("chaos seed 17 failed"),
+                                                                              HasSubstr("the best stars of level"))));
+    EXPECT_TRUE(isPlanted);
+}
+
 // Offline, out of hearts and coins with the free refill spent, no refill can be had: the player waits for the heart
 // that the lives popup promises, and plays it.
 TEST_F(MonkeyTest, OfflineWithoutHeartsThePlayerWaitsForThePromisedOneAndPlaysOn) {
@@ -140,12 +279,30 @@ TEST_F(MonkeyTest, OfflineWithoutHeartsThePlayerWaitsForThePromisedOneAndPlaysOn
         Game.Service("all", "offline");
     };
     // So short that a few actions come before the last check.
-    Monkey monkey(Game, {.Seed = 5, .Minutes = 0.01, .CheckEverySeconds = 50});
+    Monkey monkey(Game, {.Seed = 1, .Minutes = 0.01, .CheckEverySeconds = 50});
     const Monkey::Summary summary = monkey.Run();
     EXPECT_EQ(summary.Checks, 1);
     EXPECT_EQ(summary.ChecksWithServicesDown, 1);
     EXPECT_EQ(summary.HeartWaits, 1);
     EXPECT_EQ(summary.HeartsHeldBack, 0);
+}
+
+// The same, with the next heart promised hours away though the clock never went back: only a clock set back holds a
+// heart back beyond one interval.
+TEST_F(MonkeyTest, AHeartHeldBackThoughTheClockNeverWentBackIsReported) {
+    Preset("CurrentLevel", 4);
+    Preset("PreDefinedLevel", 4);
+    Preset("LivesCount", 0);
+    Preset("IsFirstRefill", false);
+    Preset("LiveResetTime", Game.Clock().EpochSeconds() + 3 * 3600);
+    Game.BeforeLaunch = [this, presets = Game.BeforeLaunch] {
+        Invoke(presets);
+        Game.Service("all", "offline");
+    };
+    Monkey monkey(Game, {.Seed = 1, .Minutes = 0.01, .CheckEverySeconds = 50});
+    EXPECT_THAT([&] { monkey.Run(); },
+                ThrowsMessage<drive::DriveError>(
+                    AllOf(HasSubstr("chaos seed 1 failed"), HasSubstr("though the clock was never set back"))));
 }
 
 TEST_F(MonkeyTest, WhatTheGameLeavesBehindAsLevelsArePlayedIsFoundAtAFreshBoard) {
@@ -183,8 +340,10 @@ struct Read {
     int Prize = 0;
     int PassCoins = 0;
     int Ads = 0;
+    std::set<std::int64_t> AdCoins;
     bool Gift = false;
-    std::set<std::string> Claimed;
+    std::map<std::string, std::int64_t> GiftPays;
+    Ledger Claimed;
     int Lives = 5;
     int MaxLives = 5;
     /// When the next heart comes, on a clock that stands at 0.
@@ -209,6 +368,8 @@ struct Read {
             holdings.PassUnclaimed["Coin"] = PassCoins;
         }
         holdings.IsGiftOffered = Gift;
+        holdings.GiftRewards = GiftPays;
+        holdings.AdCoins = AdCoins;
         holdings.Claimed = Claimed;
         holdings.Lives = Lives;
         holdings.MaxLives = MaxLives;
@@ -239,6 +400,10 @@ struct GrantCase {
 }
 
 class GrantWatchTest : public testing::TestWithParam<GrantCase> {};
+
+/// A purchase whose product pays a thousand coins, and the daily gift of fifty.
+const Ledger Bought{{"t1", {{"Coin", 1000}}}};
+const std::map<std::string, std::int64_t> Gift50{{"Coin", 50}};
 
 TEST_P(GrantWatchTest, EachGrantLandsOnceAndOnlyWhatItsCauseOffered) {
     GrantWatch watch;
@@ -302,19 +467,49 @@ INSTANTIATE_TEST_SUITE_P(
         GrantCase{"TwoRewardsForOneAd",
                   {{}, {.Hints = 2, .Earned = Ledger{{"RV", {{"Hint", 2}}}}, .Ads = 1}},
                   "rewards for 2 rewarded ads, of which 1 were watched"},
-        GrantCase{"APurchaseGranted",
-                  {{}, {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = {"t1"}}},
+        GrantCase{"ACoinBonusForAWatchedAd",
+                  {{.AdCoins = {40, 30}},
+                   {.Coins = 40, .Earned = Ledger{{"RV", {{"Coin", 40}}}}, .Ads = 1, .AdCoins = {40, 30}}},
                   ""},
+        GrantCase{"ACoinBonusPaidTwiceForOneAd",
+                  {{.AdCoins = {40, 30}},
+                   {.Coins = 80, .Earned = Ledger{{"RV", {{"Coin", 80}}}}, .Ads = 1, .AdCoins = {40, 30}}},
+                  "rewards for 2 rewarded ads, of which 1 were watched"},
+        GrantCase{"CoinsThatNoAdPays",
+                  {{.AdCoins = {40, 30}},
+                   {.Coins = 45, .Earned = Ledger{{"RV", {{"Coin", 45}}}}, .Ads = 1, .AdCoins = {40, 30}}},
+                  "rewarded ads paid 45 coins, where one pays 30 or 40"},
+        GrantCase{"APurchaseGranted",
+                  {{}, {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = Bought}},
+                  ""},
+        // Another purchase comes with its reward, and one that the shop does not pay (a pass) with nothing.
+        GrantCase{"TwoMorePurchasesGranted",
+                  {{.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = Bought},
+                   {.Coins = 2000,
+                    .Hints = 5,
+                    .Earned = Ledger{{"Market", {{"Coin", 2000}, {"Hint", 5}}}},
+                    .Claimed = {{"t1", {{"Coin", 1000}}}, {"t2", {{"Coin", 1000}, {"Hint", 5}}}, {"t3", {}}}}},
+                  ""},
+        GrantCase{"APurchasePaidTwice",
+                  {{}, {.Coins = 2000, .Earned = Ledger{{"Market", {{"Coin", 2000}}}}, .Claimed = Bought}},
+                  "the shop paid 2000 Coin for the purchases t1, which pay 1000 Coin"},
+        GrantCase{"APurchaseMarkedGrantedThatPaidNothing",
+                  {{}, {.Claimed = Bought}},
+                  "the shop paid nothing for the purchases t1, which pay 1000 Coin"},
         // The same purchase, granted again after a kill.
         GrantCase{
             "AShopThatPaysWithoutAPurchase",
-            {{.Claimed = {"t1"}}, {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = {"t1"}}},
+            {{.Claimed = Bought}, {.Coins = 1000, .Earned = Ledger{{"Market", {{"Coin", 1000}}}}, .Claimed = Bought}},
             "the shop paid 1000 Coin without a purchase granted"},
         GrantCase{"ADailyGiftTakenTwice",
-                  {{.Gift = true},
-                   {.Coins = 50, .Earned = Ledger{{"DailyGift", {{"Coin", 50}}}}, .Gift = true},
-                   {.Coins = 100, .Earned = Ledger{{"DailyGift", {{"Coin", 100}}}}, .Gift = true}},
+                  {{.Gift = true, .GiftPays = Gift50},
+                   {.Coins = 50, .Earned = Ledger{{"DailyGift", {{"Coin", 50}}}}, .Gift = true, .GiftPays = Gift50},
+                   {.Coins = 100, .Earned = Ledger{{"DailyGift", {{"Coin", 100}}}}, .Gift = true, .GiftPays = Gift50}},
                   "DailyGift paid again before its offer was withdrawn"},
+        GrantCase{"ADailyGiftThatPaysMoreThanItOffered",
+                  {{.Gift = true, .GiftPays = Gift50},
+                   {.Coins = 100, .Earned = Ledger{{"DailyGift", {{"Coin", 100}}}}, .GiftPays = Gift50}},
+                  "the daily gift paid 100 Coin of the 50 Coin it offered"},
         GrantCase{"ADailyGiftThatWasNotOffered",
                   {{}, {.Coins = 50, .Earned = Ledger{{"DailyGift", {{"Coin", 50}}}}}},
                   "the daily gift paid 50 Coin while it was not offered"},
@@ -457,6 +652,48 @@ TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts
     EXPECT_GT(summary.Losses, 5);
     EXPECT_GT(summary.Refills + summary.Waits, 0);
 }
+
+struct StretchesCase {
+    std::string Name;
+    /// What each of three stretches grew by, beside the board and new views.
+    std::vector<std::pair<std::map<std::string, int>, std::map<std::string, int>>> NodesAndObjects;
+    std::vector<std::string> Grown;
+};
+
+/// Names the case in test listings, rather than its bytes.
+[[maybe_unused]] void PrintTo(const StretchesCase& each, std::ostream* out) {
+    *out << each.Name;
+}
+
+class StretchesTest : public testing::TestWithParam<StretchesCase> {};
+
+TEST_P(StretchesTest, OnlyWhatGrowsInTheSamePlaceInEveryStretchIsALeak) {
+    std::vector<Census::Growth> growths;
+    for (const auto& [nodes, objects] : GetParam().NodesAndObjects) {
+        growths.push_back({.NodesByPlace = nodes, .ObjectsByView = objects});
+    }
+    EXPECT_EQ(Monkey::GrownInEveryStretch(growths), GetParam().Grown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Growth, StretchesTest,
+    testing::Values(
+        // Found by seed 95: the map opened a zone and the shop showed more cards, each stretch somewhere else.
+        StretchesCase{"AViewThatBuildsMoreOfItself",
+                      {{{{"GameMenu/Shop/Shelves", 28}, {"GameplayView/Drone", 2}}, {{"GameMenu", 60}}},
+                       {{{"GameMenu/Home/Meta", 71}, {"GameMenu/Home/Rewards", 20}}, {{"GameMenu", 148}}},
+                       {{{"GameMenu/Shop/Shelves", 65}, {"GameMenu/Home/Left", 16}}, {{"GameMenu", 122}}}},
+                      {}},
+        StretchesCase{
+            "ObjectsLeftInAViewThatDoesNotGrow",
+            {{{}, {{"GameMenu", 10}}}, {{}, {{"GameMenu", 10}}}, {{{"GameMenu/Shop", 1}}, {{"GameMenu", 10}}}},
+            {"GameMenu objects"}},
+        StretchesCase{"NodesLeftInOnePlace",
+                      {{{{"GameMenu/Shop", 4}}, {{"GameMenu", 4}}},
+                       {{{"GameMenu/Shop", 4}}, {{"GameMenu", 4}}},
+                       {{{"GameMenu/Shop", 4}}, {{"GameMenu", 4}}}},
+                      {"GameMenu/Shop nodes"}}),
+    [](const auto& info) { return info.param.Name; });
 
 struct LongGrowthCase {
     std::string Name;

@@ -5,6 +5,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/ICurrencySystem.h"
 #include "Velkit/Events/EventManager.h"
+#include "Velkit/IAP/IAPCatalogue.h"
 #include "Velkit/IAPOffers/IAPOffersSystem.h"
 #include "Velkit/Journey/UserJourneySystem.h"
 #include "Velkit/Level/ILevelSystem.h"
@@ -19,6 +20,10 @@
 #include "drive/Player.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
+#include "puzzle/arrows/kinds/BaseArrow.h"
+#include "puzzle/play/ArrowsController.h"
 
 #include <limits>
 
@@ -66,10 +71,37 @@ std::int64_t Total(const std::map<std::string, std::int64_t>& items) {
     return sum;
 }
 
+/// What these rewards pay into the account of `cause`, by the ledger's item names, among the items held: hearts,
+/// no ads and profile assets are not counted there.
+std::map<std::string, std::int64_t> Pays(const std::vector<GameReward>& rewards, GameItemSource cause,
+                                         const Holdings& holdings) {
+    std::map<std::string, std::int64_t> items;
+    const bool isNoTimer = Systems().LevelSystem().IsNoTimer();
+    for (const GameReward& reward : rewards) {
+        const RewardType type = reward.RewardType;
+        const std::string item(NameOf(type));
+        // As the reward system grants them: time is not given on a level without a timer.
+        const bool isGranted = !((type == RewardType::TimeFreeze || type == RewardType::ExtraTime) && isNoTimer);
+        if (reward.GameItemSource == cause && isGranted && holdings.Held.contains(item)) {
+            items[item] += TruncateToInt(reward.Amount);
+        }
+    }
+    std::erase_if(items, [](const auto& each) { return each.second == 0; });
+    return items;
+}
+
+const Node* MainScene() {
+    return Scenes::Find(app::MainSceneName);
+}
+
 } // namespace
 
+bool IsGameLoaded() {
+    return MainScene() != nullptr;
+}
+
 std::optional<Holdings> Holdings::Read(const drive::GameDriver& game) {
-    if (Scenes::Find(app::MainSceneName) == nullptr) {
+    if (!IsGameLoaded()) {
         return std::nullopt;
     }
     Holdings holdings;
@@ -105,6 +137,14 @@ std::optional<Holdings> Holdings::Read(const drive::GameDriver& game) {
         }
     }
     holdings.Level = Systems().LevelSystem().MaxUnlockedLevel();
+    holdings.AdCoins.insert(Systems().LevelSystem().CoinsOnRVLevelComplete());
+    for (const IAPData& entry : IAPCatalogue::Get().IAPsData) {
+        if (entry.BuyingType == BuyingType::RV) {
+            const auto coins = Pays(entry.Rewards, GameItemSource::RV, holdings);
+            holdings.AdCoins.insert(coins.contains("Coin") ? coins.at("Coin") : 0);
+        }
+    }
+    holdings.AdCoins.erase(0);
     holdings.RewardedAdsWatched = journey.GetLifeTimeRewardedAdsWatchedCount();
     if (const auto* piggy = FindLiveOps<PiggyBankSystem>()) {
         holdings.PiggyCoins = piggy->CurrentCoinsInPiggy();
@@ -127,14 +167,21 @@ std::optional<Holdings> Holdings::Read(const drive::GameDriver& game) {
     holdings.LivesOnAd = lives.LivesOnRV();
     const BaseIAPViewData gift = Systems().IAPOffersSystem().GetFreeDailyOffer();
     holdings.IsGiftOffered = gift.IsOffer() && gift.TimeLeft <= 0;
+    if (holdings.IsGiftOffered && gift.MonetizationData) {
+        holdings.GiftRewards = Pays(gift.MonetizationData->Rewards, GameItemSource::DailyGift, holdings);
+    }
     const Json saved = game.Get("InAppRecords");
     const auto records = saved.IsString() ? Json::TryParse(saved.AsString()) : std::nullopt;
     const Json* list = records && records->IsObject() ? records->Find("Records") : nullptr;
     for (const Json& record : list && list->IsArray() ? list->AsArray() : Json::Array{}) {
         const Json* id = record.IsObject() ? record.Find("TransactionID") : nullptr;
         const Json* status = record.IsObject() ? record.Find("Status") : nullptr;
+        const Json* sku = record.IsObject() ? record.Find("SkuId") : nullptr;
         if (id && id->IsString() && status && status->IsString() && status->AsString() == "RewardClaimed") {
-            holdings.Claimed.insert(id->AsString());
+            const IAPData* entry =
+                sku && sku->IsString() ? IAPCatalogue::Get().FindByProduct(sku->AsString()) : nullptr;
+            holdings.Claimed[id->AsString()] =
+                entry ? Pays(entry->Rewards, GameItemSource::Market, holdings) : std::map<std::string, std::int64_t>{};
         }
     }
     return holdings;
@@ -160,7 +207,7 @@ void ReviveTally::Listen(const drive::GameDriver& game) {
 }
 
 std::optional<ReviveTally::Counters> ReviveTally::Read() const {
-    if (!_game || Scenes::Find(app::MainSceneName) == nullptr) {
+    if (!_game || !IsGameLoaded()) {
         return std::nullopt;
     }
     const ReviveSystem& revives = Systems().ReviveSystem();
@@ -208,6 +255,65 @@ void ReviveTally::Fill(Holdings& holdings) const {
     holdings.UnderpaidRevive = _lastUnderpaid;
 }
 
+void WinTally::NoteBoard() {
+    const auto* game = puzzle::FindQuivarnController();
+    const auto* board = game ? game->GameRefs().ArrowsController.Get() : nullptr;
+    // A board changes its arrows only as a level starts again, or they spawn or leave.
+    const engine::Handle level =
+        board ? const_cast<puzzle::ArrowsController*>(board)->LevelScope().GetHandle() : engine::Handle();
+    if (!board || (level == _level && board->Arrows().size() == _arrowsSeen)) {
+        return;
+    }
+    _level = level;
+    _arrowsSeen = board->Arrows().size();
+    for (const auto& [id, arrow] : board->Arrows()) {
+        if (arrow && arrow->LevelData().Mechanic.MechanicType == puzzle::ArrowMechanicType::Golden) {
+            _goldenPays.insert(arrow->LevelData().Mechanic.GeneralPurposeCount);
+        }
+    }
+}
+
+void WinTally::Count() {
+    if (!IsGameLoaded()) {
+        _before.reset();
+        return;
+    }
+    NoteBoard();
+    // The ledger is only read when the balance has changed, which a win's coins change.
+    const std::int64_t balance = Systems().CurrencySystem().GetCurrency(CurrencyType::Coin);
+    if (_before && balance == _before->Balance) {
+        return;
+    }
+    const auto sources = Systems().UserJourneySystem().GetLifeTimeJourneyData().economy_data.Source;
+    const auto* won = sources.Find(std::string(NameOf(GameItemSource::LevelComplete)));
+    const int* coins = won ? won->Find("Coin") : nullptr;
+    const Counters now{
+        .Coins = coins ? *coins : 0, .Balance = balance, .PerWin = Systems().LevelSystem().CoinsOnLevelComplete()};
+    // A ledger that went back was restored, which the account's own check deals with.
+    if (_before && now.Coins > _before->Coins) {
+        const std::int64_t gain = now.Coins - _before->Coins;
+        // A golden arrow pays into the same account, also as the last leaves and wins the level; a remote setting
+        // may have changed what a win pays in the same frame.
+        const auto isGolden = [&](std::int64_t coins) { return coins == 0 || _goldenPays.contains(coins); };
+        if (isGolden(gain)) {
+            ++_golden;
+        } else if (isGolden(gain - now.PerWin) || isGolden(gain - _before->PerWin)) {
+            ++_wins;
+        } else {
+            ++_mispaid;
+            _lastMispaid = fmt::format("a win paid {} coins, where a win pays {} and a golden arrow {}", gain,
+                                       now.PerWin, fmt::join(_goldenPays, " or "));
+        }
+    }
+    _before = now;
+}
+
+void WinTally::Fill(Holdings& holdings) const {
+    holdings.Wins = _wins;
+    holdings.MispaidWins = _mispaid;
+    holdings.MispaidWin = _lastMispaid;
+}
+
 std::int64_t Holdings::EarnedFrom(const std::string& cause, const std::string& item) const {
     const auto items = Earned.find(cause);
     if (items == Earned.end()) {
@@ -221,7 +327,7 @@ void GrantWatch::Observe(const Holdings& now) {
     try {
         Check(now);
     } catch (const drive::DriveError&) {
-        if (std::exchange(_readsToRestore, 0) == 0 && !std::exchange(_isRestorePending, false)) {
+        if (std::exchange(_readsToRestore, 0) == 0) {
             throw;
         }
         // The restored state keeps its own account, which must hold from here on.
@@ -243,6 +349,11 @@ void GrantWatch::Check(const Holdings& now) {
         _heartOwed = true;
     }
     CheckHeld(now);
+    // Wins are told apart as they happen, so they are held to their amounts also across what was not read.
+    _checked["LevelComplete"] += std::max(0, now.Wins - std::exchange(_winsSeen, now.Wins));
+    if (now.MispaidWins > std::exchange(_mispaidWinsSeen, now.MispaidWins)) {
+        throw drive::DriveError(now.MispaidWin);
+    }
     if (_last) {
         CheckCauses(*_last, now);
     }
@@ -304,7 +415,10 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
                 throw drive::DriveError(fmt::format("the ledger took {} {} back from {}", -gain, item, cause));
             }
         }
-        ++_checked[cause];
+        // The shop's purchases and the wins are counted as they are held to their amounts.
+        if (cause != Shop && cause != "LevelComplete") {
+            ++_checked[cause];
+        }
     }
     // An offer seen withdrawn may pay again.
     if (now.PiggyCoins < _piggyPaid) {
@@ -357,18 +471,19 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
             _paid.insert(std::string(Pass));
         }
     }
-    if (paid.contains(std::string(Gift))) {
+    if (const auto gift = paid.find(std::string(Gift)); gift != paid.end()) {
         if (!last.IsGiftOffered) {
             throw drive::DriveError(
-                fmt::format("the daily gift paid {} while it was not offered", ListItems(paid.at(std::string(Gift)))));
+                fmt::format("the daily gift paid {} while it was not offered", ListItems(gift->second)));
+        }
+        if (gift->second != last.GiftRewards) {
+            throw drive::DriveError(fmt::format("the daily gift paid {} of the {} it offered", ListItems(gift->second),
+                                                ListItems(last.GiftRewards)));
         }
         once(Gift);
     }
-    if (paid.contains(std::string(Shop)) &&
-        std::ranges::all_of(now.Claimed, [&](const std::string& id) { return last.Claimed.contains(id); })) {
-        throw drive::DriveError(
-            fmt::format("the shop paid {} without a purchase granted", ListItems(paid.at(std::string(Shop)))));
-    }
+    CheckPurchases(last, now, paid[std::string(Shop)]);
+
     const auto spentCoins = [](const Holdings& holdings) {
         const auto coins = holdings.Spent.find("Coin");
         return coins == holdings.Spent.end() ? 0 : coins->second;
@@ -381,6 +496,10 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
     if (const auto rewards = paid.find(std::string(Ad)); rewards != paid.end()) {
         int needed = 0;
         for (const auto& [item, gain] : rewards->second) {
+            if (item == "Coin" && !last.AdCoins.empty()) {
+                needed += AdsForCoins(gain, last, now);
+                continue;
+            }
             const auto each = last.AdAmount.find(item);
             const std::int64_t amount = each == last.AdAmount.end() ? gain : std::max(1, each->second);
             needed += static_cast<int>((gain + amount - 1) / amount);
@@ -389,6 +508,49 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
     }
     CheckLives(last, now);
     CheckRevives(last, now);
+}
+
+void GrantWatch::CheckPurchases(const Holdings& last, const Holdings& now,
+                                const std::map<std::string, std::int64_t>& paid) {
+    // Each purchase granted since the last read pays what its product does, once.
+    std::map<std::string, std::int64_t> owed;
+    std::vector<std::string> granted;
+    for (const auto& [id, items] : now.Claimed) {
+        if (!last.Claimed.contains(id)) {
+            granted.push_back(id);
+            for (const auto& [item, amount] : items) {
+                owed[item] += amount;
+            }
+        }
+    }
+    if (!paid.empty() && granted.empty()) {
+        throw drive::DriveError(fmt::format("the shop paid {} without a purchase granted", ListItems(paid)));
+    }
+    if (paid != owed) {
+        throw drive::DriveError(fmt::format("the shop paid {} for the purchases {}, which pay {}",
+                                            paid.empty() ? "nothing" : ListItems(paid), fmt::join(granted, ", "),
+                                            owed.empty() ? "nothing" : ListItems(owed)));
+    }
+    if (!granted.empty()) {
+        _checked[std::string(Shop)] += static_cast<int>(granted.size());
+    }
+}
+
+int GrantWatch::AdsForCoins(std::int64_t coins, const Holdings& last, const Holdings& now) {
+    // A remote setting may have changed the bonus between two reads.
+    std::set<std::int64_t> amounts = last.AdCoins;
+    amounts.insert(now.AdCoins.begin(), now.AdCoins.end());
+    std::optional<std::int64_t> fewest;
+    for (const std::int64_t each : amounts) {
+        if (coins % each == 0) {
+            fewest = std::min(fewest.value_or(coins / each), coins / each);
+        }
+    }
+    if (!fewest) {
+        throw drive::DriveError(
+            fmt::format("rewarded ads paid {} coins, where one pays {}", coins, fmt::join(amounts, " or ")));
+    }
+    return static_cast<int>(*fewest);
 }
 
 void GrantWatch::PayForAds(int ads, std::string_view what, std::string_view items) {

@@ -11,6 +11,9 @@
 
 namespace monkey {
 
+/// Whether the game's main scene is up, which the systems read here need.
+bool IsGameLoaded();
+
 /// What the running game holds and has on offer, and what its lifetime ledger says it earned and spent, read after
 /// each action.
 struct Holdings {
@@ -25,14 +28,19 @@ struct Holdings {
     int RewardedAdsWatched = 0;
     /// What one watched ad pays, for the items whose amount is known.
     std::map<std::string, int> AdAmount;
+    /// What one watched ad may pay in coins: the bonus of a level's end, or the shop's video gift.
+    std::set<std::int64_t> AdCoins;
     int PiggyCoins = 0;
     /// The race's prize while it waits to be claimed, else 0.
     int RacePrize = 0;
     /// The pass's rewards that are reached and not yet claimed, by item.
     std::map<std::string, std::int64_t> PassUnclaimed;
     bool IsGiftOffered = false;
-    /// The store's transactions whose rewards were granted.
-    std::set<std::string> Claimed;
+    /// What the daily gift on offer pays, by item.
+    std::map<std::string, std::int64_t> GiftRewards;
+    /// The store's transactions whose rewards were granted, each with what its product pays into the shop's account,
+    /// by item, as the catalogue has it.
+    std::map<std::string, std::map<std::string, std::int64_t>> Claimed;
 
     /// The hearts, the most they may rise to, when the next comes, and the device's clock.
     int Lives = 0;
@@ -53,6 +61,11 @@ struct Holdings {
     /// Revives for coins that took less than their price, and how the last did.
     int UnderpaidRevives = 0;
     std::string UnderpaidRevive;
+
+    /// The wins that paid their coins since the watch began, and those that paid another amount (`WinTally`).
+    int Wins = 0;
+    int MispaidWins = 0;
+    std::string MispaidWin;
 
     /// Reads the running game's; nothing when it has not loaded.
     static std::optional<Holdings> Read(const drive::GameDriver& game);
@@ -94,6 +107,43 @@ private:
     std::string _lastUnderpaid;
 };
 
+/// Holds each win to the coins a win pays, as it happens: the coins that a level's end grants land in one frame, and
+/// between two reads the monkey may win more than one level.
+class WinTally {
+public:
+    /// Starts again at each launch: the first frame of one is compared with nothing.
+    void Listen() {
+        _before.reset();
+        _level = {};
+        _arrowsSeen = 0;
+        _goldenPays.clear();
+    }
+    /// After each frame.
+    void Count();
+    void Fill(Holdings& holdings) const;
+
+private:
+    struct Counters {
+        std::int64_t Coins = 0;
+        std::int64_t Balance = 0;
+        int PerWin = 0;
+    };
+
+    /// Reads what the golden arrows of a board that is new since the last frame pay, which they pay into the same
+    /// account as the wins.
+    void NoteBoard();
+
+    std::optional<Counters> _before;
+    engine::Handle _level;
+    std::size_t _arrowsSeen = 0;
+    /// Of the boards seen since the launch.
+    std::set<std::int64_t> _goldenPays;
+    int _wins = 0;
+    int _golden = 0;
+    int _mispaid = 0;
+    std::string _lastMispaid;
+};
+
 /// Checks that every grant lands once: that what the player holds of each item is what the ledger accounts for, and
 /// that each cause pays only what it offered, and once: a filled piggy bank, a race's prize, the pass's reached tiers,
 /// the daily gift, a purchase, a watched rewarded ad, a heart or a revive for an ad, a refill or a revive for coins.
@@ -105,8 +155,9 @@ public:
     /// A restore or an erase has been offered: the first of the next few reads that does not agree with the account
     /// starts a new one.
     void AllowRestore() { _readsToRestore = ReadsToRestore; }
-    /// Another device saved more progress, which the game restores once it finds it, whenever that is.
-    void ExpectRestore() { _isRestorePending = true; }
+    /// Another device saved more progress, which the game may restore as it starts again: the first of the next few
+    /// reads that does not agree with the account starts a new one, as after an offer.
+    void ExpectRestore() { AllowRestore(); }
     int Restores() const { return _restores; }
     /// After a stretch of play that was not read action by action, the causes are not held to what they offered before
     /// it; the ledger still is.
@@ -121,6 +172,9 @@ private:
     void CheckCauses(const Holdings& last, const Holdings& now);
     void CheckLives(const Holdings& last, const Holdings& now);
     void CheckRevives(const Holdings& last, const Holdings& now);
+    void CheckPurchases(const Holdings& last, const Holdings& now, const std::map<std::string, std::int64_t>& paid);
+    /// How many watched ads the coins that rewarded ads paid stand for; throws if no number of them pays that.
+    static int AdsForCoins(std::int64_t coins, const Holdings& last, const Holdings& now);
     /// Takes what `ads` rewarded ads paid from those watched and not yet paid for.
     void PayForAds(int ads, std::string_view what, std::string_view items);
 
@@ -130,8 +184,10 @@ private:
     /// A restore lands within a few actions of its offer, or of the launch that finds it.
     static constexpr int ReadsToRestore = 20;
     int _readsToRestore = 0;
-    bool _isRestorePending = false;
     int _restores = 0;
+    /// The wins, and those that paid another amount, as the last read counted them.
+    int _winsSeen = 0;
+    int _mispaidWinsSeen = 0;
     /// What each item held beyond the ledger when the account started: the stock that a fresh install is given.
     std::map<std::string, std::int64_t> _opening;
     /// Causes that have paid and whose offer has not yet been seen withdrawn.

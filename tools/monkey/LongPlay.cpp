@@ -1,5 +1,6 @@
 #include "monkey/LongPlay.h"
 
+#include "engine/core/Time.h"
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
@@ -90,7 +91,8 @@ LongPlay::LongPlay(drive::Player& game, Options options)
 LongPlay::Summary LongPlay::Run() {
     const Action before = _game.AfterFrame;
     _game.AfterFrame = [this, before] {
-        _summary.PlayedSeconds += 1.0 / 60;
+        // The frame that the driver stepped, which stands still in the background.
+        _summary.PlayedSeconds += Time::UnscaledDelta();
         Invoke(before);
     };
     try {

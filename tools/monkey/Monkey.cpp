@@ -5,12 +5,15 @@
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "app/Launch.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "platform/local/DocumentFile.h"
 #include "platform/local/ServiceSettings.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
 
 namespace monkey {
 namespace {
@@ -20,10 +23,6 @@ constexpr double Hour = 60 * Minute;
 constexpr double Day = 24 * Hour;
 /// A sensible player is back at a level within this much of the game's time.
 constexpr double RecoverySeconds = 30;
-
-bool IsLoaded() {
-    return Scenes::Find(app::MainSceneName) != nullptr;
-}
 
 /// What a stretch of four levels may grow the game by, seen at a fresh board, in every one of three stretches, beside
 /// the board, the sound sources and the views made for the first time. Over 90 seeds of three minutes and 50 of ten,
@@ -41,6 +40,12 @@ constexpr Census::Allowance StretchAllowance{.Nodes = 2,
                                              .HeapBytesPerObject = 1'500,
                                              .ObjectsPerNewView = 2};
 
+/// Of a losing streak, on one board: more than a level has arrows to bump.
+constexpr int MostBlundersALevel = 100;
+
+/// What a node that a view grew by may bring along: itself and its components.
+constexpr int ObjectsPerNodeGrown = 3;
+
 /// The views that offer to erase or restore; while one is open, the game may show some of what the cloud holds.
 constexpr Views ResettingViews[] = {Views::DeleteStatePopupView, Views::DeleteSuccessfullyPopupView,
                                     Views::SyncStatePopupView};
@@ -57,6 +62,32 @@ std::pair<std::int64_t, std::int64_t> FetchRecord(const drive::GameDriver& game)
     return {read("_lastFetchTime"), read("_lastFullFetchTime")};
 }
 
+/// Whether the level has failed, and no revive has come yet.
+bool IsLevelLost() {
+    const auto* game = puzzle::FindQuivarnController();
+    return game && game->IsLevelFailed();
+}
+
+/// Between two hearts, as the game's settings have it now.
+std::int64_t HeartInterval() {
+    return IsGameLoaded() ? std::int64_t{Systems().LivesSystem().Settings().LivesResetIntervalMinutes} * 60 : 0;
+}
+
+/// The best stars of each level that the game keeps.
+std::map<int, int> ReadStars(const drive::GameDriver& game) {
+    const Json saved = game.Get("StarsInLevelProgress");
+    const auto levels = saved.IsString() ? Json::TryParse(saved.AsString()) : std::nullopt;
+    std::map<int, int> stars;
+    for (const Json& level : levels && levels->IsArray() ? levels->AsArray() : Json::Array{}) {
+        const Json* id = level.IsObject() ? level.Find("LevelID") : nullptr;
+        const Json* earned = level.IsObject() ? level.Find("StarsEarned") : nullptr;
+        if (id && id->IsInteger() && earned && earned->IsInteger()) {
+            stars[id->AsInt()] = std::max(stars[id->AsInt()], earned->AsInt());
+        }
+    }
+    return stars;
+}
+
 } // namespace
 
 std::string Monkey::Summary::Describe() const {
@@ -65,14 +96,18 @@ std::string Monkey::Summary::Describe() const {
                                                  GrowthLevels, 2 * GrowthLevels + 1, Growth.Describe())
                                : GrowthChecksCut > 0 ? "growth not checked: a restore cut it short"
                                                      : "growth not checked: no level could be played at the end";
-    return fmt::format("{} actions, {} checks ({} with a service down, {} waited for a heart, {} with the next heart "
-                       "held back), {} launches, {} payloads, {} purchases, level {}, {:.0f} s played; "
-                       "grants: {}, {} new accounts after a restore; {}",
-                       Actions, Checks, ChecksWithServicesDown, HeartWaits, HeartsHeldBack, Launches, Payloads,
-                       Purchases, HighestLevel, PlayedSeconds, Grants, Restores, growth);
+    return fmt::format(
+        "{} actions, {} checks ({} with a service down, {} out of hearts, {} waited for a heart, {} with "
+        "the next heart held back), {} levels lost, {} launches, {} payloads, {} purchases, level {}, "
+        "{:.0f} s played; grants: {}, {} restores landed, {} new accounts after a restore; {}",
+        Actions, Checks, ChecksWithServicesDown, OutOfHearts, HeartWaits, HeartsHeldBack, LevelsLost, Launches,
+        Payloads, Purchases, HighestLevel, PlayedSeconds, Grants, RestoresLanded, Restores, growth);
 }
 
-Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {}
+Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {
+    // On a third of the seeds the player keeps throwing levels away, until the hearts run out.
+    _blunderChance = Chance(1.0 / 3) ? 0.6 : 0.05;
+}
 
 std::string Monkey::ReplayCommand(const Options& options) {
     return fmt::format("build/bin/monkey chaos --seed {} --minutes {} --check-every {} --verbose", options.Seed,
@@ -82,13 +117,16 @@ std::string Monkey::ReplayCommand(const Options& options) {
 Monkey::Summary Monkey::Run() {
     const Action before = _game.AfterFrame;
     _game.AfterFrame = [this, before] {
-        _summary.PlayedSeconds += 1.0 / 60;
+        // The frame that the driver stepped, which stands still in the background.
+        _summary.PlayedSeconds += Time::UnscaledDelta();
         Invoke(before);
+        _wins.Count();
     };
     const Action beforeLaunch = _game.BeforeLaunch;
     _game.BeforeLaunch = [this, beforeLaunch] {
         Invoke(beforeLaunch);
         _revives.Listen(_game);
+        _wins.Listen();
     };
     std::string action = "the launch";
     try {
@@ -127,6 +165,8 @@ Monkey::Summary Monkey::Run() {
         action += ", in the check that nothing grows with levels played";
         CheckGrowth();
         _grants.LoseSight();
+        // A restore may have landed on the way.
+        NoteResets();
         CheckProgress();
         CheckPurchases(true);
         CheckGrants();
@@ -164,7 +204,8 @@ std::string Monkey::Act() {
         return fmt::format("wait {:.2f} s", seconds);
     }
     if (roll < 76) {
-        return PlaySensibly();
+        // On the seeds where the player keeps losing, now and then a bad stretch runs the hearts out.
+        return _blunderChance > 0.5 && Chance(0.05) ? LoseStreak() : PlaySensibly();
     }
     if (roll < 82) {
         return JumpClock();
@@ -264,10 +305,15 @@ std::string Monkey::Touch() {
 
 std::string Monkey::PlaySensibly() {
     const int moves = Between(1, 12);
+    // Now and then the player taps blocked arrows until the level is lost, which costs its heart.
+    const bool isThrowing = Chance(_blunderChance);
+    const bool wasLost = IsLevelLost();
     for (int i = 0; i < moves; ++i) {
         try {
             if (_game.IsBoardReady()) {
-                if (!_game.MakeMove()) {
+                if (isThrowing) {
+                    _game.Blunder();
+                } else if (!_game.MakeMove()) {
                     _game.Step();
                 }
             } else {
@@ -276,10 +322,53 @@ std::string Monkey::PlaySensibly() {
         } catch (const drive::GameFault&) {
             throw;
         } catch (const drive::DriveError&) {
-            // Something came over the board on the way to an arrow; the next move deals with it.
+            // Something came over the board on the way to an arrow, or every blocked arrow has bumped once; the next
+            // move deals with it.
         }
     }
-    return fmt::format("{} sensible taps", moves);
+    if (!wasLost && IsLevelLost()) {
+        ++_summary.LevelsLost;
+    }
+    return fmt::format("{} {} taps", moves, isThrowing ? "careless" : "sensible");
+}
+
+std::string Monkey::LoseStreak() {
+    const auto isOutOfHearts = [this] {
+        return _game.IsOpen(Views::LivesPopup) && _game.Get("LivesCount").AsInt() == 0;
+    };
+    int lost = 0;
+    for (int levels = 0; levels < 8 && !isOutOfHearts(); ++levels) {
+        // On to the next board, as far as the player gets in a while.
+        const double start = _summary.PlayedSeconds;
+        while (!_game.IsBoardSteady() && !isOutOfHearts() && _summary.PlayedSeconds - start < RecoverySeconds) {
+            _game.Wait(_game.PressOn() ? 0.5f : 0.25f);
+        }
+        if (!_game.IsBoardReady()) {
+            break;
+        }
+        try {
+            // A bump may let the arrow leave, as a remote setting can have it, and the board then clears itself.
+            for (int taps = 0; !IsLevelLost(); ++taps) {
+                if (taps >= MostBlundersALevel || !_game.IsBoardReady()) {
+                    throw drive::DriveError("the level was not lost");
+                }
+                _game.Blunder();
+            }
+            ++lost;
+        } catch (const drive::GameFault&) {
+            throw;
+        } catch (const drive::DriveError&) {
+            // No blocked arrow is left to tap, or something came over the board.
+            break;
+        }
+    }
+    _summary.LevelsLost += lost;
+    if (!isOutOfHearts()) {
+        return fmt::format("{} levels lost in a row", lost);
+    }
+    // The player wants to play on: a refill, or the wait for a heart.
+    CheckRecovery();
+    return fmt::format("{} levels lost in a row until the hearts ran out, and on to a level", lost);
 }
 
 std::string Monkey::JumpClock() {
@@ -289,6 +378,7 @@ std::string Monkey::JumpClock() {
                                  : Uniform(3 * Day, 20 * Day);
     if (Chance(0.3)) {
         seconds = -Uniform(1, Chance(0.7) ? Hour : 2 * Day);
+        _isClockSetBack = true;
     }
     _game.AdvanceClock(seconds);
     _game.Step();
@@ -307,7 +397,7 @@ std::string Monkey::ChangeService() {
 }
 
 std::string Monkey::SendPayload() {
-    if (!IsLoaded()) {
+    if (!IsGameLoaded()) {
         _game.Step();
         return "a frame while loading";
     }
@@ -359,6 +449,7 @@ std::string Monkey::SendPayload() {
     }
     ++_summary.Payloads;
     _game.Remote(topic, text);
+    _longestHeartInterval = std::max(_longestHeartInterval, HeartInterval());
     return fmt::format("remote {} {:.200}", topic, text);
 }
 
@@ -379,7 +470,7 @@ std::string Monkey::Restart() {
 }
 
 std::string Monkey::PlayElsewhere() {
-    const std::string id = IsLoaded() ? _game.Get("AttributionAppID").AsString() : "";
+    const std::string id = IsGameLoaded() ? _game.Get("AttributionAppID").AsString() : "";
     const platform::DocumentPath path{"UserState", id};
     auto state = id.empty() ? std::nullopt : platform::DocumentFile::Get().Read(path);
     if (!state || !state->IsObject()) {
@@ -415,7 +506,7 @@ void Monkey::CheckRecovery() {
         })) {
         ++_summary.ChecksWithServicesDown;
     }
-    _game.Until(IsLoaded, "loading to end", 2 * drive::GameDriver::PatienceSeconds);
+    _game.Until(IsGameLoaded, "loading to end", 2 * drive::GameDriver::PatienceSeconds);
     const double start = _summary.PlayedSeconds;
     bool hasTriedRefills = false;
     bool hasWaited = false;
@@ -430,6 +521,7 @@ void Monkey::CheckRecovery() {
             // A free refill and one for coins need no service; one for an ad may not come while the ads are down.
             constexpr std::string_view Refills[] = {"RefillFree", "Refill", "LifeForAd"};
             if (!std::exchange(hasTriedRefills, true)) {
+                ++_summary.OutOfHearts;
                 _game.RefillHearts(Refills, 8);
             }
             if (_game.Get("LivesCount").AsInt() > 0) {
@@ -437,12 +529,18 @@ void Monkey::CheckRecovery() {
             }
             // The popup promises the next heart within one interval; the player puts the phone down until then.
             const std::int64_t untilHeart = _game.Get("LiveResetTime").AsInt64() - _game.Clock().EpochSeconds();
-            const std::int64_t interval =
-                std::int64_t{Systems().LivesSystem().Settings().LivesResetIntervalMinutes} * 60;
+            const std::int64_t interval = HeartInterval();
+            _longestHeartInterval = std::max(_longestHeartInterval, interval);
             if (untilHeart > std::min(interval, static_cast<std::int64_t>(Day))) {
                 // A clock that was set back holds the next heart back as long, so that turning it to and fro earns
                 // nothing; a remote setting may also make the wait longer than a player would put the phone down
-                // for. The player can only wait, as the popup says.
+                // for, or shorten the interval after the heart was promised. The player can only wait, as the popup
+                // says. Anything else keeps a heart back that is due.
+                if (!_isClockSetBack && untilHeart > _longestHeartInterval) {
+                    throw drive::DriveError(fmt::format("the next heart is {} s away, beyond the {} s between two "
+                                                        "hearts, though the clock was never set back",
+                                                        untilHeart, _longestHeartInterval));
+                }
                 ++_summary.HeartsHeldBack;
                 return;
             }
@@ -458,12 +556,13 @@ void Monkey::CheckRecovery() {
 }
 
 void Monkey::CheckGrants() {
-    if (!_game.IsRunning() || !IsLoaded()) {
+    if (!_game.IsRunning() || !IsGameLoaded()) {
         return;
     }
     // While the game offers to restore, it may already show some of what the cloud holds.
     if (auto holdings = _isResetShown ? std::nullopt : Holdings::Read(_game)) {
         _revives.Fill(*holdings);
+        _wins.Fill(*holdings);
         _grants.Observe(*holdings);
     }
     _revives.Note();
@@ -512,6 +611,18 @@ void Monkey::CheckGrowth() {
     }
     _summary.Growth = growths.back();
     _summary.GrowthLevels = Levels;
+    const std::vector<std::string> grown = GrownInEveryStretch(growths);
+    if (!grown.empty()) {
+        std::string stretches;
+        for (const Census::Growth& growth : growths) {
+            stretches += fmt::format("; {} more levels grew it by {}", Levels, growth.Describe());
+        }
+        throw drive::DriveError(fmt::format("the game grows with levels played ({}): at a fresh board it held {}{}",
+                                            fmt::join(grown, ", "), first, stretches));
+    }
+}
+
+std::vector<std::string> Monkey::GrownInEveryStretch(const std::vector<Census::Growth>& growths) {
     const auto always = [&](const auto& beyond) { return std::ranges::all_of(growths, beyond); };
     std::vector<std::string> grown;
     for (const auto& [place, nodes] : growths.front().NodesByPlace) {
@@ -525,7 +636,13 @@ void Monkey::CheckGrowth() {
     for (const auto& [view, objects] : growths.front().ObjectsByView) {
         if (always([&](const Census::Growth& growth) {
                 const auto found = growth.ObjectsByView.find(view);
-                const int allowed = StretchAllowance.Objects +
+                // A view that builds more of itself, as a map that opens a zone or a shop that shows more cards,
+                // brings the nodes' components along; the nodes are held to their places above.
+                int nodes = 0;
+                for (const auto& [place, grew] : growth.NodesByPlace) {
+                    nodes += place.starts_with(view + "/") || place == view ? std::max(grew, 0) : 0;
+                }
+                const int allowed = StretchAllowance.Objects + ObjectsPerNodeGrown * nodes +
                                     (view == "the rest" ? StretchAllowance.ObjectsPerNewView * growth.NewViews : 0);
                 return found != growth.ObjectsByView.end() && found->second > allowed;
             })) {
@@ -540,14 +657,7 @@ void Monkey::CheckGrowth() {
             grown.push_back(kind);
         }
     }
-    if (!grown.empty()) {
-        std::string stretches;
-        for (const Census::Growth& growth : growths) {
-            stretches += fmt::format("; {} more levels grew it by {}", Levels, growth.Describe());
-        }
-        throw drive::DriveError(fmt::format("the game grows with levels played ({}): at a fresh board it held {}{}",
-                                            fmt::join(grown, ", "), first, stretches));
-    }
+    return grown;
 }
 
 void Monkey::NoteResets() {
@@ -572,10 +682,14 @@ void Monkey::NoteResets() {
     }
     // An offer that the player turned down excuses nothing: only an erase done, or a restore that landed.
     bool isRestored = false;
-    if (IsLoaded()) {
+    if (IsGameLoaded()) {
         const auto record = FetchRecord(_game);
-        isRestored = _fetchRecord && record != *_fetchRecord;
+        isRestored = _fetchRecord && record != *_fetchRecord && IsRestoreLanded(record);
         _fetchRecord = record;
+        _hadCloudState = ReadCloudLevel().has_value();
+    }
+    if (isRestored) {
+        ++_summary.RestoresLanded;
     }
     if (isErased || isRestored) {
         _mayReset = true;
@@ -583,22 +697,63 @@ void Monkey::NoteResets() {
     }
 }
 
+std::optional<int> Monkey::ReadCloudLevel() {
+    const Json id = _game.Get("AttributionAppID");
+    if (!id.IsString() || id.AsString().empty()) {
+        return std::nullopt;
+    }
+    const auto state = platform::DocumentFile::Get().Read({"UserState", id.AsString()});
+    if (!state) {
+        return std::nullopt;
+    }
+    const Json* level = state->IsObject() ? state->Find("CurrentLevel") : nullptr;
+    return level && level->IsInteger() ? level->AsInt() : 0;
+}
+
+bool Monkey::IsRestoreLanded(std::pair<std::int64_t, std::int64_t> record) {
+    // A fetch that found nothing in the cloud settles the player as new, and one that brought a few documents may
+    // leave the level as it was: neither replaced the state, unless it now stands where the cloud's does.
+    if (!_hadCloudState) {
+        return false;
+    }
+    const bool isFull = record.second != _fetchRecord->second;
+    const std::optional<int> cloudLevel = ReadCloudLevel();
+    return isFull || (cloudLevel && *cloudLevel == _game.Get("CurrentLevel").AsInt());
+}
+
 void Monkey::CheckProgress() {
-    if (!_game.IsRunning() || !IsLoaded()) {
+    if (!_game.IsRunning() || !IsGameLoaded()) {
         return;
     }
     const int level = _game.Get("CurrentLevel").AsInt();
     if (level < _highestLevel && !_mayReset) {
         throw drive::DriveError(fmt::format("progress went back from level {} to {}", _highestLevel, level));
     }
+    CheckStars();
     if (level < _highestLevel || level > _highestLevel) {
         _highestLevel = level;
         _mayReset = false;
     }
 }
 
+void Monkey::CheckStars() {
+    std::map<int, int> stars = ReadStars(_game);
+    if (!_mayReset) {
+        for (const auto& [level, best] : _bestStars) {
+            const auto now = stars.find(level);
+            // The levels of a zone behind an opened gate are let go of from the first on.
+            const bool isLetGo = now == stars.end() && (stars.empty() || stars.begin()->first > level);
+            if (now == stars.end() ? !isLetGo : now->second < best) {
+                throw drive::DriveError(fmt::format("the best stars of level {} went back from {} to {}", level, best,
+                                                    now == stars.end() ? "none" : std::to_string(now->second)));
+            }
+        }
+    }
+    _bestStars = std::move(stars);
+}
+
 void Monkey::CheckPurchases(bool isSettled) {
-    if (!_game.IsRunning() || !IsLoaded()) {
+    if (!_game.IsRunning() || !IsGameLoaded()) {
         return;
     }
     const Json saved = _game.Get("InAppRecords");

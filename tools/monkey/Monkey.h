@@ -30,8 +30,11 @@ public:
         int ChecksWithServicesDown = 0;
         /// Checks in which the player, out of hearts with no refill to be had, waited for the heart the game promised.
         int HeartWaits = 0;
-        /// Checks that ended out of hearts, the next held back by a clock set back, or more than a day away.
+        /// Checks that ended out of hearts, the next held back by a clock set back, or by a remote setting.
         int HeartsHeldBack = 0;
+        /// Checks that found the player out of hearts, and the levels lost on purpose on the way.
+        int OutOfHearts = 0;
+        int LevelsLost = 0;
         int Launches = 0;
         int Payloads = 0;
         /// The most purchases on record at once.
@@ -40,8 +43,9 @@ public:
         double PlayedSeconds = 0;
         /// Grants checked, by cause.
         std::string Grants;
-        /// Times that a restore or an erase started a new account.
+        /// Times that a restore or an erase started a new account, and the restores seen to land.
         int Restores = 0;
+        int RestoresLanded = 0;
         /// How much the game, seen at a fresh board, grew over the last of three stretches of these levels, played from
         /// the last check on.
         int GrowthLevels = 0;
@@ -57,6 +61,9 @@ public:
     /// Each action as it is taken.
     std::function<void(const std::string&)> Tell;
 
+    /// What grew beyond the allowance in each of these stretches, in the same place or view or of the same kind.
+    static std::vector<std::string> GrownInEveryStretch(const std::vector<Census::Growth>& growths);
+
     /// How the program replays a seed.
     static std::string ReplayCommand(const Options& options);
 
@@ -66,6 +73,8 @@ private:
     std::string TapSomething();
     std::string Touch();
     std::string PlaySensibly();
+    /// Loses level after level, as on a bad day, until the hearts run out; then plays on as a player would.
+    std::string LoseStreak();
     std::string JumpClock();
     std::string ChangeService();
     std::string SendPayload();
@@ -82,6 +91,11 @@ private:
     /// won.
     void CheckGrowth();
     void NoteResets();
+    /// Whether the change in the record of the last fetch `record` replaced the local state with the cloud's.
+    bool IsRestoreLanded(std::pair<std::int64_t, std::int64_t> record);
+    /// What the cloud holds of this player's state: its level, or nothing without a document.
+    std::optional<int> ReadCloudLevel();
+    void CheckStars();
 
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
@@ -99,8 +113,19 @@ private:
     bool _isResetShown = false;
     /// When the game last took a state from the cloud, as it said after the last action.
     std::optional<std::pair<std::int64_t, std::int64_t>> _fetchRecord;
+    /// Whether the cloud held a state for this player after the last action, which a fetch may have applied.
+    bool _hadCloudState = false;
+    /// The best stars of each level that the game keeps, by level.
+    std::map<int, int> _bestStars;
+    /// Whether the clock was ever set back, which holds the next heart back as long; and the longest interval between
+    /// two hearts that the game was seen to have, which a remote setting may shorten after a heart was promised.
+    bool _isClockSetBack = false;
+    std::int64_t _longestHeartInterval = 0;
+    /// How often sensible play throws a level away, for this seed: on some seeds the player keeps losing.
+    double _blunderChance = 0;
     GrantWatch _grants;
     ReviveTally _revives;
+    WinTally _wins;
 };
 
 } // namespace monkey

@@ -25,6 +25,9 @@ public:
     /// Gives the bodies back and forgets the level. The pool calls it.
     virtual void Reset(IArrowPool& arrowPool);
 
+    /// The record it was built from, with what its mechanic counts (a golden arrow's coins, a bomb's moves).
+    const ArrowLevelData& LevelData() const { return _ArrowLevelData; }
+
     /// Cleared once a booster has claimed the arrow; no other then applies.
     bool IsInteractable = false;
 
