@@ -51,6 +51,15 @@ std::string DescribeTaps() {
     return fmt::format("{}", fmt::join(parts, " "));
 }
 
+/// Sought from the top of the picture, where one is soonest found. Asking of every button took 9 ms at home's first
+/// frame, which made it late: the window then left its picture to the next frame and measured less than a player
+/// pays.
+bool AnyButtonTakesATap() {
+    const std::vector<ui::Button*> buttons = ui::ShownButtons();
+    return std::any_of(buttons.rbegin(), buttons.rend(),
+                       [](ui::Button* button) { return button->AnswersTaps() && ui::FindTapPoint(*button); });
+}
+
 class ProbeReport : public Object {
 public:
     void AfterFrame() {
@@ -61,8 +70,7 @@ public:
 
 private:
     void Report() {
-        if (!_hasMarkedTappable && !Scenes::Find(LoadingSceneName) &&
-            (!ui::TappableButtons().empty() || FindReadyBoard())) {
+        if (!_hasMarkedTappable && !Scenes::Find(LoadingSceneName) && (AnyButtonTakesATap() || FindReadyBoard())) {
             _hasMarkedTappable = true;
             Probe::Mark("tappable");
         }

@@ -132,14 +132,27 @@ void Player::UntilBoardReady() {
     Until([this] { return IsBoardReady(); }, "the board");
 }
 
-void Player::BringIntoReach(Vec3 world) {
+bool Player::BringIntoReach(int id) {
     constexpr int MostDrags = 30;
     const Vec2 centre = ScreenSize() * 0.5f;
-    for (int drags = 0; !app::IsInReach(app::ScreenPointOf(world)); ++drags) {
-        if (drags == MostDrags || !app::IsInReach(centre)) {
-            throw DriveError(fmt::format("the cell {},{} is out of reach; {}", world.x, world.z, Describe()));
+    for (int drags = 0;; ++drags) {
+        // What was tapped before may still be at work while the board is dragged: an automatic exit or a blast can
+        // take this arrow off the board, or end the level.
+        if (!IsBoardReady() && !TryUntil([this] { return IsBoardReady(); }, 2.0f)) {
+            return false;
         }
-        const Vec2 pull = glm::clamp(centre - app::ScreenPointOf(world), -centre * 0.8f, centre * 0.8f);
+        const BaseArrow* arrow = Board()->GetBaseArrow(id);
+        if (!arrow || !arrow->IsOnBoard() || arrow->IsMoving()) {
+            return false;
+        }
+        const Vec3 head = arrow->GetHeadPosition(id);
+        if (app::IsInReach(app::ScreenPointOf(head))) {
+            return true;
+        }
+        if (drags == MostDrags) {
+            throw DriveError(fmt::format("the cell {},{} is out of reach; {}", head.x, head.z, Describe()));
+        }
+        const Vec2 pull = glm::clamp(centre - app::ScreenPointOf(head), -centre * 0.8f, centre * 0.8f);
         Drag(centre, centre + pull);
         Wait(0.4f);
     }
@@ -147,13 +160,12 @@ void Player::BringIntoReach(Vec3 world) {
 
 void Player::TapArrow(int id) {
     UntilBoardReady();
-    const BaseArrow* arrow = Board()->GetBaseArrow(id);
-    if (!arrow) {
+    if (!Board()->GetBaseArrow(id)) {
         throw DriveError(fmt::format("there is no arrow {}", id));
     }
-    const Vec3 head = arrow->GetHeadPosition(id);
-    BringIntoReach(head);
-    TapAt(app::ScreenPointOf(head));
+    if (BringIntoReach(id)) {
+        TapAt(app::ScreenPointOf(Board()->GetBaseArrow(id)->GetHeadPosition(id)));
+    }
 }
 
 void Player::Blunder() {

@@ -29,7 +29,8 @@ public:
     bool IsBoardSteady();
     void UntilBoardReady();
 
-    /// Drags the board first, if the arrow is out of reach.
+    /// Drags the board first, if the arrow is out of reach. Taps nothing if the arrow leaves the board, or the level
+    /// ends, while the board is dragged.
     void TapArrow(int id);
     /// Taps a blocked arrow that has not bumped yet, and waits for it to come back.
     void Blunder();
@@ -49,7 +50,8 @@ public:
     int RefillHearts(std::span<const std::string_view> ways, float secondsEach);
 
 private:
-    void BringIntoReach(Vec3 world);
+    /// Drags the board until the arrow's head is in reach; false if the arrow or its level went meanwhile.
+    bool BringIntoReach(int id);
 };
 
 } // namespace drive

@@ -31,6 +31,9 @@ public:
     void SetBlockerState(bool state) { _blocker->SetActive(state); }
 
 private:
+    /// Where the card stands over the offers: as configured, or lower, to sit on them.
+    float CardYOverOffers() const;
+
     Ref<LevelEndOffersView> _carousel;
     Ref<ui::Node> _card;
     Ref<Node> _blocker;

@@ -10,8 +10,12 @@
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
+#include "Velkit/UI/IUISystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+
+#include <algorithm>
+#include <array>
 
 namespace velkit {
 namespace {
@@ -21,6 +25,17 @@ constexpr float SecondsBetweenHearts = 0.15f;
 
 void LogOffer(std::string_view action, std::string_view type, const Json& data = {}) {
     Systems().AnalyticsSystem().LogUIInteraction("monetisation", action, "lives_view", type, data);
+}
+
+/// The views of the home screen, which the popup may leave in sight.
+constexpr std::array HomePages{Views::GameMenu,     Views::Market,        Views::MainMenu,
+                               Views::SagaMainMenu, Views::WorldMainMenu, Views::NoMetaMainMenu};
+
+bool IsOverHomeOnly() {
+    const IUISystem& ui = Systems().UISystem();
+    const auto open = std::ranges::count_if(HomePages, [&ui](Views page) { return ui.IsViewActive(page); });
+    const int itself = ui.IsViewActive(Views::LivesPopup) ? 1 : 0;
+    return ui.GetOpenViewsCount() - itself == open;
 }
 
 } // namespace
@@ -36,6 +51,12 @@ void LivesPopupView::InitializeButtons() {
     OnTap(_viewRefs.AdLiveRefillButton, [this] { OnClickAdLiveRefillButton(); });
     OnTap(_viewRefs.CoinLiveRefillButton, [this] { OnClickCoinLiveRefillButton(); });
     OnTap(_viewRefs.FreeLiveRefillButton, [this] { OnClickFreeLiveRefillButton(); });
+}
+
+void LivesPopupView::AnimateIn() {
+    // Over the home screen the map or the shop stays in sight. Over anything else, such as a failed level, it hides
+    // that all the way: its buttons would show round this card and its offers, as if they could still be pressed.
+    PlayPopupEntry(_viewRefs, IsOverHomeOnly() ? std::nullopt : std::optional(1.f));
 }
 
 void LivesPopupView::Show(const std::any& model) {

@@ -40,6 +40,7 @@ public:
 private:
     void Initialize() override;
     void InitializeButtons() override;
+    void AnimateIn() override;
     void SetButtons();
     void SetLivesState();
     bool CanRefill() const;

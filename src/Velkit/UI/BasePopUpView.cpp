@@ -6,11 +6,12 @@
 
 namespace velkit {
 
-void PlayPopupEntry(const BaseUIViewRefs& refs) {
+void PlayPopupEntry(const BaseUIViewRefs& refs, std::optional<float> overlayAlpha) {
     const PopUpViewConfigs& configs = Configs::ViewConfigs().PopUpViewConfigs;
     tween::Kill(*refs.Overlay);
     tween::Kill(*refs.ContainerRect);
-    tween::Fade(*refs.Overlay, configs.BasePopupOverlayFade, configs.BasePopupOverlayFadeDuration)
+    tween::Fade(*refs.Overlay, overlayAlpha.value_or(configs.BasePopupOverlayFade),
+                configs.BasePopupOverlayFadeDuration)
         .From(configs.BasePopupOverlayInitialFade)
         .Unscaled();
     refs.ContainerRect->SetLocalScale(configs.BasePopupInitialScale);

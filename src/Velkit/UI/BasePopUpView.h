@@ -5,6 +5,8 @@
 #include "Velkit/UI/Widgets/BaseButton.h"
 #include "Velkit/UI/Widgets/PopupView.h"
 
+#include <optional>
+
 namespace velkit {
 
 /// `widgets::PopupFrame` fills all of these, so a popup's own references must not declare them again.
@@ -15,8 +17,8 @@ struct BasePopUpViewRefs : BaseUIViewRefs {
     Ref<BaseButton> CloseButton;
 };
 
-/// Fades the backdrop in and scales the card up.
-void PlayPopupEntry(const BaseUIViewRefs& refs);
+/// Fades the backdrop in, to `overlayAlpha` or the configured dimness, and scales the card up.
+void PlayPopupEntry(const BaseUIViewRefs& refs, std::optional<float> overlayAlpha = {});
 
 /// A card over a dimmed screen. Its layout begins with `widgets::PopupFrame`.
 template <std::derived_from<BasePopUpViewRefs> T> class BasePopUpView : public BaseUIView<T> {

@@ -6,8 +6,10 @@
 namespace engine {
 namespace {
 
-/// Lowers the squared distance of every texel within `reach` of the edge.
-void Approach(const OutlineEdge& edge, FieldBox box, float reach, std::vector<float>& squared) {
+/// Lowers the squared distance of every texel within `reach` of the edge. Where the processor has them, the loop is
+/// compiled for its wider vectors too, which gives the same results sooner.
+__attribute__((target_clones("avx2", "default"))) void Approach(const OutlineEdge& edge, FieldBox box, float reach,
+                                                                std::vector<float>& squared) {
     const float fromX = edge.From.X - static_cast<float>(box.Left) - 0.5f;
     const float fromY = edge.From.Y - static_cast<float>(box.Bottom) - 0.5f;
     const float alongX = edge.To.X - edge.From.X;
@@ -37,17 +39,25 @@ void Approach(const OutlineEdge& edge, FieldBox box, float reach, std::vector<fl
     }
 }
 
-/// By how much the winding number changes on entering each texel of a row from the left.
-std::vector<int> WindingSteps(std::span<const OutlineEdge> edges, FieldBox box, int row) {
-    std::vector<int> steps(static_cast<std::size_t>(box.Width) + 1);
-    const float y = static_cast<float>(box.Bottom + row) + 0.5f;
+/// By how much the winding number changes on entering each texel from the left: rows of `box.Width + 1`, from the
+/// bottom. Each edge visits only the rows around its own ends.
+std::vector<int> WindingSteps(std::span<const OutlineEdge> edges, FieldBox box) {
+    const auto stride = static_cast<std::size_t>(box.Width) + 1;
+    std::vector<int> steps(stride * static_cast<std::size_t>(box.Height));
+    const auto rowNear = [box](float y) { return y - static_cast<float>(box.Bottom) - 0.5f; };
     for (const auto& [from, to] : edges) {
-        if ((from.Y <= y) == (to.Y <= y)) {
-            continue;
+        const int first = std::max(static_cast<int>(std::floor(rowNear(std::min(from.Y, to.Y)))) - 1, 0);
+        const int last = std::min(static_cast<int>(std::ceil(rowNear(std::max(from.Y, to.Y)))) + 1, box.Height - 1);
+        for (int row = first; row <= last; ++row) {
+            const float y = static_cast<float>(box.Bottom + row) + 0.5f;
+            if ((from.Y <= y) == (to.Y <= y)) {
+                continue;
+            }
+            const float x = std::lerp(from.X, to.X, (y - from.Y) / (to.Y - from.Y));
+            const int column = static_cast<int>(std::ceil(x - 0.5f)) - box.Left;
+            steps[static_cast<std::size_t>(row) * stride +
+                  static_cast<std::size_t>(std::clamp(column, 0, box.Width))] += to.Y > from.Y ? 1 : -1;
         }
-        const float x = std::lerp(from.X, to.X, (y - from.Y) / (to.Y - from.Y));
-        const int column = static_cast<int>(std::ceil(x - 0.5f)) - box.Left;
-        steps[static_cast<std::size_t>(std::clamp(column, 0, box.Width))] += to.Y > from.Y ? 1 : -1;
     }
     return steps;
 }
@@ -62,17 +72,20 @@ DistanceField DistanceField::Of(std::span<const OutlineEdge> edges, FieldBox box
         Approach(edge, box, reach, squared);
     }
 
-    DistanceField field{box, {}};
-    field.Texels.reserve(squared.size());
+    // Written in place: appending each texel cost a sixth of a new glyph.
+    DistanceField field{box, std::vector<std::uint8_t>(squared.size())};
+    std::uint8_t* texel = field.Texels.data();
+    const std::vector<int> windingSteps = WindingSteps(edges, box);
     for (int row = box.Height - 1; row >= 0; --row) {
-        const auto steps = WindingSteps(edges, box, row);
+        const int* steps = windingSteps.data() + static_cast<std::size_t>(row) * (width + 1);
+        const float* measured = squared.data() + static_cast<std::size_t>(row) * width;
         int winding = 0;
         for (std::size_t x = 0; x < width; ++x) {
             winding += steps[x];
-            const float distance = std::sqrt(squared[static_cast<std::size_t>(row) * width + x]);
+            const float distance = std::sqrt(measured[x]);
             const float depth = (winding != 0 ? distance : -distance) + thickening;
             const float value = std::clamp(0.5f + 0.5f * depth / Reach, 0.0f, 1.0f);
-            field.Texels.push_back(static_cast<std::uint8_t>(value * 255 + 0.5f));
+            *texel++ = static_cast<std::uint8_t>(value * 255 + 0.5f);
         }
     }
     return field;

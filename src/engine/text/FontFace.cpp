@@ -162,15 +162,22 @@ FieldBox FontFace::Box(std::uint32_t glyph) const {
     return {left, bottom, texel(ink.x_bearing + ink.width, 1) - left, texel(ink.y_bearing, 1) - bottom};
 }
 
-DistanceField FontFace::Field(std::uint32_t glyph) const {
+std::vector<OutlineEdge> FontFace::Outline(std::uint32_t glyph) const {
     if (!_backend->Outlines) {
         _backend->OpenOutlines(_path);
     }
-    std::vector<OutlineEdge> edges;
-    if (FT_Load_Glyph(_backend->Outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
-        edges = Flatten(_backend->Outlines->glyph->outline);
+    if (FT_Load_Glyph(_backend->Outlines, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+        return {};
     }
-    return DistanceField::Of(edges, Box(glyph), _thickening * DistanceField::TexelsPerEm);
+    return Flatten(_backend->Outlines->glyph->outline);
+}
+
+float FontFace::ThickeningTexels() const {
+    return _thickening * DistanceField::TexelsPerEm;
+}
+
+DistanceField FontFace::Field(std::uint32_t glyph) const {
+    return DistanceField::Of(Outline(glyph), Box(glyph), ThickeningTexels());
 }
 
 } // namespace engine

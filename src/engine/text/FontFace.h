@@ -34,6 +34,10 @@ public:
     /// The area the glyph's distance field covers; empty for a blank.
     FieldBox Box(std::uint32_t glyph) const;
     DistanceField Field(std::uint32_t glyph) const;
+    /// The glyph's contours in straight edges, in texels; none for a blank.
+    std::vector<OutlineEdge> Outline(std::uint32_t glyph) const;
+    /// How far its fields grow every stroke.
+    float ThickeningTexels() const;
 
 private:
     struct Backend;

@@ -1,4 +1,6 @@
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
+#include "Velkit/LiveOps/BattlePass/BattlePassSeasonalThemeConfigs.h"
+#include "Velkit/Theme/ThemeSystem.h"
 
 #include "support/ViewTest.h"
 
@@ -50,6 +52,21 @@ TEST_F(SeasonalThemeSystemTest, EveryMonthHasADecorationWhateverMonthWasStored) 
         EXPECT_EQ(DBInt("SeasonCurrentMonth").GetValue(), month - 1);
         const auto& popup = Seasons.GetCurrentThemeProperty().MainProperties.BasePopUpSeasonalThemeConfigs;
         EXPECT_TRUE(Sprite::Exists(popup.TopDecoration)) << month;
+    }
+}
+
+TEST_F(SeasonalThemeSystemTest, EverySeasonsPassHasItsLandscapeByDayAndByNight) {
+    const ThemeData& dark = Systems().ThemeSystem().GetThemeProperty(ThemeType::Dark);
+    for (const SeasonalThemeType season : EnumValues<SeasonalThemeType>()) {
+        if (season == SeasonalThemeType::None) {
+            continue;
+        }
+        const BattlePassSeasonalThemeConfigs day(season);
+        const BattlePassSeasonalThemeConfigs night = day.AtNight(dark);
+        EXPECT_TRUE(Sprite::Exists(day.TopScene.Name())) << NameOf(season);
+        EXPECT_TRUE(Sprite::Exists(night.TopScene.Name())) << NameOf(season);
+        EXPECT_NE(night.TopScene.Name(), day.TopScene.Name()) << NameOf(season);
+        EXPECT_EQ(night.CardBgColor, dark[Role::Card]) << "a white card would glare on the dark tracks";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StageTest.h"
 #include "engine/render/Texture.h"
+#include "engine/window/Display.h"
 #include "engine/window/Screenshot.h"
 
 using namespace engine;
@@ -123,6 +124,31 @@ TEST_F(PictureTest, ASpriteIsUprightTintedAndCanBeGrey) {
     EXPECT_TRUE(Shows(150, 50, {1, 0.5f, 0.5f, 1}));
     EXPECT_TRUE(Shows(120, 20, colors::White));
     EXPECT_TRUE(Shows(67, 142, Color::Hex(0xCBCBCB)));
+}
+
+TEST_F(PictureTest, TheStarterPaintsSolidRoundedAndTexturedSurfacesAsTheirOwnProgramsDo) {
+    // Each kind opaque and translucent, over each other and over the background, tinted, grey and blurred.
+    Place<Sketch>({}, [](DrawList& list) {
+        list.FillRect({{0, 0}, {200, 120}}, CornerColors::Vertical(Color::Hex(0x2E6BE6), Color::Hex(0x9AD1FF)));
+        list.FillRect({{20, 60}, {180, 190}}, CornerColors::Horizontal(Red.WithAlpha(0.3f), Green.WithAlpha(0.7f)));
+        list.DrawRoundedRect({{{10, 10}, {190, 110}}, 24, Color::Hex(0xF4F1EA)});
+        list.DrawRoundedRect({{{30, 30}, {170, 170}}, 40, Blue.WithAlpha(0.45f), 9, 3});
+        list.DrawSprite("app/icon", {{20, 20}, {120, 120}});
+        list.DrawSprite("particles/dot", {{90, 70}, {190, 170}}, Red.WithAlpha(0.6f));
+        list.SetGreyscale(true);
+        list.DrawSprite("app/icon", {{110, 0}, {173, 63}}, colors::White.WithAlpha(0.8f));
+    });
+    const Frame& frame = Stage::Get().Record();
+    gl::Painter& painter = Display::Any().Painter();
+    const Bitmap own = painter.PaintBitmap(frame);
+    const Bitmap started = painter.PaintBitmap(frame, gl::Programs::Starter);
+    ASSERT_EQ(own.Pixels.size(), started.Pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < own.Pixels.size(); ++i) {
+        differing += own.Pixels[i] != started.Pixels[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(std::ranges::count(own.Pixels, 255), std::ssize(own.Pixels)) << "the picture shows something";
 }
 
 TEST_F(PictureTest, CamerasThenSortingOrderThenDepthDecideWhatIsOnTop) {

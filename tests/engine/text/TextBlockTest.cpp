@@ -122,5 +122,74 @@ TEST(DistanceField, MeasuresFromTheEdgeWithTheTopRowFirst) {
     EXPECT_NEAR(depthAt(23), -DistanceField::Reach, 0.1f);
 }
 
+/// The field by its definition: each texel measured against every edge.
+std::vector<std::uint8_t> PlainField(std::span<const OutlineEdge> edges, FieldBox box, float thickening) {
+    const float reach = DistanceField::Reach + thickening;
+    std::vector<std::uint8_t> texels;
+    for (int row = box.Height - 1; row >= 0; --row) {
+        const float y = static_cast<float>(box.Bottom + row) + 0.5f;
+        for (int column = 0; column < box.Width; ++column) {
+            float nearest = reach * reach;
+            int winding = 0;
+            for (const auto& [from, to] : edges) {
+                const float fromX = from.X - static_cast<float>(box.Left) - 0.5f;
+                const float fromY = from.Y - static_cast<float>(box.Bottom) - 0.5f;
+                const float alongX = to.X - from.X;
+                const float alongY = to.Y - from.Y;
+                const float dx = static_cast<float>(column) - fromX;
+                const float dy = static_cast<float>(row) - fromY;
+                const float inverseLength = 1 / std::max(alongX * alongX + alongY * alongY, 1e-8f);
+                const float t = std::clamp((dx * alongX + dy * alongY) * inverseLength, 0.0f, 1.0f);
+                nearest =
+                    std::min(nearest, (dx - t * alongX) * (dx - t * alongX) + (dy - t * alongY) * (dy - t * alongY));
+                if ((from.Y <= y) != (to.Y <= y)) {
+                    const float crossing = std::lerp(from.X, to.X, (y - from.Y) / (to.Y - from.Y));
+                    const int entered =
+                        std::clamp(static_cast<int>(std::ceil(crossing - 0.5f)) - box.Left, 0, box.Width);
+                    winding += entered <= column ? (to.Y > from.Y ? 1 : -1) : 0;
+                }
+            }
+            const float depth = (winding != 0 ? std::sqrt(nearest) : -std::sqrt(nearest)) + thickening;
+            texels.push_back(static_cast<std::uint8_t>(
+                std::clamp(0.5f + 0.5f * depth / DistanceField::Reach, 0.0f, 1.0f) * 255 + 0.5f));
+        }
+    }
+    return texels;
+}
+
+/// The faces are the engine's.
+class DistanceFieldTest : public EngineTest {};
+
+TEST_F(DistanceFieldTest, IsTheSameAsMeasuringEachTexelAgainstEveryEdge) {
+    // Every face's Latin letters and a few others, and edges that are long, slanted, level, upright, of no length or
+    // outside the box.
+    const std::u32string letters = U"AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz0123456789%&@#?!ßéçあ漢한Яж";
+    int measured = 0;
+    for (const FontFamily family : {FontFamily::LatinAndJapanese, FontFamily::Korean, FontFamily::Cyrillic}) {
+        for (const FontWeight weight : {FontWeight::Medium, FontWeight::ExtraBold}) {
+            for (const char32_t letter : letters) {
+                const FontFace& face = Fonts::Get().FaceFor(letter, family, weight);
+                const std::uint32_t glyph = face.Shape(std::u32string(1, letter)).at(0).Id;
+                const std::vector<OutlineEdge> edges = face.Outline(glyph);
+                const FieldBox box = face.Box(glyph);
+                EXPECT_EQ(DistanceField::Of(edges, box, face.ThickeningTexels()).Texels,
+                          PlainField(edges, box, face.ThickeningTexels()))
+                    << NameOf(family) << " " << NameOf(weight) << " " << static_cast<int>(letter);
+                measured += edges.empty() ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_EQ(measured, 6 * std::ssize(letters));
+
+    const OutlineEdge odd[] = {{{2, 3}, {60, 41}},        {{60, 41}, {60, 41}},   {{60, 41}, {60, 3}},
+                               {{60, 3}, {2, 3}},         {{-40, 90}, {-30, 95}}, {{5, 20}, {5.2f, 50}},
+                               {{30, 10.5f}, {31, 10.5f}}};
+    for (const float thickening : {0.0f, 3.5f}) {
+        EXPECT_EQ(DistanceField::Of(odd, {-4, -6, 70, 60}, thickening).Texels,
+                  PlainField(odd, {-4, -6, 70, 60}, thickening))
+            << thickening;
+    }
+}
+
 } // namespace
 } // namespace engine

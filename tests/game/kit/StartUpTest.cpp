@@ -8,6 +8,8 @@
 #include "Velkit/StateSaving/StateSavingSystem.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/device/Device.h"
+#include "engine/render/Stage.h"
+#include "engine/window/Display.h"
 #include "platform/ISocialNetwork.h"
 #include "platform/local/LocalAttribution.h"
 #include "support/GameTest.h"
@@ -169,3 +171,17 @@ TEST_F(StartUpTest, AnOutdatedBuildGoesNoFurtherThanThePopup) {
 }
 
 } // namespace
+
+TEST_F(StartUpTest, TheLoadingScreenAndTheFirstBoardLookTheSameWhenTheStarterPaintsThem) {
+    const auto sameBothWays = [] {
+        const Frame& frame = Stage::Get().Record();
+        gl::Painter& painter = Display::Any().Painter();
+        return painter.PaintBitmap(frame).Pixels == painter.PaintBitmap(frame, gl::Programs::Starter).Pixels;
+    };
+    Game.Start();
+    Game.Step();
+    EXPECT_TRUE(sameBothWays()) << "the loading screen";
+    Game.Launch();
+    Game.UntilBoardReady();
+    EXPECT_TRUE(sameBothWays()) << "the first board";
+}

@@ -77,6 +77,9 @@ TEST_F(LevelCompleteScreenTest, AReplayThatCannotBePaidForLeavesThePanelOpen) {
     Lives().DeductLives(5);
     Game.Tap("ReplayForLife");
     Game.Until(Views::LivesPopup);
+    Game.Wait(1);
+    EXPECT_EQ(dynamic_cast<ui::Graphic&>(*Find("LivesPopup").Find("Overlay")).Alpha(), 1)
+        << "the replay's buttons would show round the popup";
     Game.Tap("LivesPopup/Close");
 
     Game.Tap("ReplayForCoins");

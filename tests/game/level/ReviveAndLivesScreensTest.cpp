@@ -154,6 +154,28 @@ TEST_F(LevelScreensTest, LivesRunOutAndReturnWithTheClockAlsoWhileTheGameIsClose
     EXPECT_EQ(Lives().LivesCount(), 2) << "three came back, and the level has taken one";
 }
 
+TEST_F(LevelScreensTest, TheLivesPopupHidesTheFailedLevelsCardButNotTheMap) {
+    const auto dimness = [this] {
+        Game.Wait(1);
+        return dynamic_cast<ui::Graphic&>(*Find("LivesPopup").Find("Overlay")).Alpha();
+    };
+    Start();
+    RunOutOfStars();
+    Decline();
+    Lives().DeductLives(Lives().LivesCount());
+    Game.Tap("Retry");
+    Game.Until(Views::LivesPopup);
+    EXPECT_EQ(dimness(), 1) << "the buttons of the popup beneath would show round its card";
+
+    Game.Tap("LivesPopup/Close");
+    Game.Tap("LevelFail/Home");
+    Game.Until(Views::SagaMainMenu);
+    Game.Wait(2);
+    Game.Tap("Play");
+    Game.Until(Views::LivesPopup);
+    EXPECT_LT(dimness(), 1) << "the map stays in sight";
+}
+
 TEST_F(LevelScreensTest, LivesAreRefilledFreeThenByAdAndForCoins) {
     Start(700);
     RunOutOfStars();

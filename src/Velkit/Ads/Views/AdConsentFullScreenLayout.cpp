@@ -15,7 +15,10 @@ void BuildAdConsent(ui::Node& root, AdConsentFullScreenViewRefs& refs) {
     refs.NoAdsBundleView = cards::Bundle(column);
     refs.PlayWithAdsButton = widgets::Button(column, "Continue", Key::AdConsentFullScreenView_PlayAds, UIColor::Blue);
 
-    refs.CurrencyView = widgets::CurrencyCounter(widgets::TopBar(content), {.OpensMarket = false});
+    // On the window's corner, where the other screens keep it, however wide the window.
+    auto& bar = widgets::TopBar(root);
+    ui::Spacer(bar);
+    refs.CurrencyView = widgets::CurrencyCounter(bar, {.OpensMarket = false});
     refs.RewardAnimationController = widgets::RewardAnimator(root, {.Counter = refs.CurrencyView});
 }
 

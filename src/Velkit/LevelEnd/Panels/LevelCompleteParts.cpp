@@ -76,7 +76,8 @@ VictoryStage widgets::WinStage(ui::Node& root, LevelCompletePanelRefs& refs,
     refs.HomeButton = IconButton(*refs.ClaimButtons, "Home", "icons/home", UIColor::Blue);
     refs.HomeButton->At(Anchor::Bottom, {0, -space::Wide}, Anchor::Top);
 
-    stage.TopBar = TopBar(content);
+    // Along the window's top edge, as on the other level-end screens, however wide the window.
+    stage.TopBar = TopBar(root);
     WinCounter(root, *stage.TopBar, refs);
     ui::Spacer(*stage.TopBar);
     return stage;

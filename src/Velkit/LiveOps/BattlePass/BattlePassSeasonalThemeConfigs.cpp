@@ -32,6 +32,7 @@ BattlePassSeasonalThemeConfigs::BattlePassSeasonalThemeConfigs(SeasonalThemeType
     // Each is drawn on a darker base of its own.
     CollectableIconWithShadow = CollectableIcon;
     TopScene = art("scene");
+    TopSceneAtNight = art("scene_night");
     PopupScene = art("postcard");
     PatternTexture = art("pattern");
     CardGradient = {palette.Bright, palette.Base};
@@ -56,6 +57,23 @@ BattlePassSeasonalThemeConfigs::BattlePassSeasonalThemeConfigs(SeasonalThemeType
     CardBgGlowColor = Color::Hex(0xFFCB45, 0.35f);
     BankBgColor = palette.Deep;
     BankBgGlowColor = palette.Bright;
+}
+
+BattlePassSeasonalThemeConfigs BattlePassSeasonalThemeConfigs::AtNight(const ThemeData& dark) const {
+    BattlePassSeasonalThemeConfigs night = *this;
+    night.TopScene = TopSceneAtNight;
+    // The season's hue stays, sunk into the theme's background.
+    night.BgColor = Lerp(dark[Role::Background], LineColor, 0.35f);
+    night.PatternMaterialColor = PatternMaterialColor.WithAlpha(0.05f);
+    night.LineColor = dark[Role::CardLip];
+    night.HeaderBgColor = Lerp(dark[Role::Card], BgColor, 0.3f);
+    night.HeaderDarkLineColor = dark[Role::CardLip];
+    night.TierLineColor = dark[Role::CardLip].WithAlpha(0.6f);
+    night.TierLineLightColor = dark[Role::Card].WithAlpha(0.35f);
+    night.CardBgColor = dark[Role::Card];
+    night.CardDropShadowColor = dark[Role::CardLip];
+    night.CardInnerColor = dark[Role::Inset];
+    return night;
 }
 
 TextData BattlePassSeasonalThemeConfigs::AboutCollectable(LocalizedTextKeys key) const {

@@ -2,6 +2,7 @@
 
 #include "Velkit/Localization/TextData.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeType.h"
+#include "Velkit/Theme/ThemeData.h"
 #include "Velkit/Typography/FontStroke.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,9 @@ namespace velkit {
 struct BattlePassSeasonalThemeConfigs {
     explicit BattlePassSeasonalThemeConfigs(SeasonalThemeType season);
 
+    /// The same look under the dark theme: the landscape by night, the tracks and cards in that theme's colours.
+    BattlePassSeasonalThemeConfigs AtNight(const ThemeData& dark) const;
+
     /// `key`, with the collectable's name as its argument.
     TextData AboutCollectable(LocalizedTextKeys key) const;
 
@@ -22,6 +26,7 @@ struct BattlePassSeasonalThemeConfigs {
     Sprite CollectableIconWithShadow;
     /// The landscape across the top of the pass's screen.
     Sprite TopScene;
+    Sprite TopSceneAtNight;
     /// The same as a postcard, for the popups.
     Sprite PopupScene;
     Sprite PatternTexture;

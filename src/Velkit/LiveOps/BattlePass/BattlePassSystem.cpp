@@ -9,6 +9,7 @@
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
+#include "Velkit/Theme/ThemeSystem.h"
 #include "Velkit/UI/IUISystem.h"
 
 namespace velkit {
@@ -124,6 +125,11 @@ SeasonalThemeType BattlePassSystem::GetCurrentTheme() {
 
 const BattlePassSeasonalThemeConfigs& BattlePassSystem::Look() {
     return Systems().SeasonalThemeSystem().GetThemeProperty(GetCurrentTheme()).Get<BattlePassSeasonalThemeConfigs>();
+}
+
+BattlePassSeasonalThemeConfigs BattlePassSystem::ScreenLook() {
+    const ThemeSystem& themes = Systems().ThemeSystem();
+    return themes.IsDarkMode() ? Look().AtNight(themes.GetCurrentThemeData()) : Look();
 }
 
 void BattlePassSystem::EventJoined() {

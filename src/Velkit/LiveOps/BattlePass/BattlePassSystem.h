@@ -57,6 +57,8 @@ public:
     SeasonalThemeType GetCurrentTheme();
     /// The colours, pictures and words of that theme.
     const BattlePassSeasonalThemeConfigs& Look();
+    /// That look as the pass's screen wears it: by night under the dark theme.
+    BattlePassSeasonalThemeConfigs ScreenLook();
 
     bool CanShowJoinPopup() const { return IsAvailable() && _CurrentState->CanShowPopup(); }
     void EventJoined() override;

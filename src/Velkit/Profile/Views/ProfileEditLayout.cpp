@@ -27,7 +27,10 @@ ProfileTab Tab(Node& tabs, Node& well, ProfileAssetCategory category, Key name) 
     auto& panel = AddView<ProfilePanelView>(well, NameOf(category) + "Panel", BuildPanel);
     panel.Refs().PanelItemType = category;
     panel.Refs().PanelName = name;
-    return {button, widgets::AlertBadge(button), panel};
+    // On the corner itself, clear of the name, which fills the tab in some languages.
+    Badge& badge = widgets::AlertBadge(button);
+    badge.SetAnchoredX(20);
+    return {button, badge, panel};
 }
 
 void BuildProfileEdit(ui::Node& root, ProfileEditViewRefs& refs) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace engine::gl {
 namespace {
@@ -83,6 +84,10 @@ Painter::Painter() {
 }
 
 void Painter::PaintWindow(const Frame& frame) {
+    // The window's first picture is painted with the starter, and each after it compiles one of the programs that
+    // it stood in for.
+    _ownProgramsToCompile = std::exchange(_hasPaintedWindow, true) ? 1 : 0;
+    _forced = Programs::Own;
     Prepare(frame);
     if (const auto lit = frame.LitArea()) {
         _framesWithoutMeshes = 0;
@@ -99,7 +104,9 @@ void Painter::PaintWindow(const Frame& frame) {
     Paint(frame, WholeOf(frame), false);
 }
 
-Bitmap Painter::PaintBitmap(const Frame& frame) {
+Bitmap Painter::PaintBitmap(const Frame& frame, Programs programs) {
+    _ownProgramsToCompile = ShadingCount;
+    _forced = programs;
     Prepare(frame);
     RenderTarget picture(RenderTarget::Kind::Plain);
     picture.Bind(frame.Width, frame.Height);
@@ -112,6 +119,7 @@ Bitmap Painter::PaintBitmap(const Frame& frame) {
     Bitmap bitmap{frame.Width, frame.Height, std::vector<uint8_t>(static_cast<size_t>(frame.Width * frame.Height) * 4)};
     glReadPixels(0, 0, frame.Width, frame.Height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
     picture.Release();
+    _forced = Programs::Own;
     FlipRows(bitmap);
     return bitmap;
 }
@@ -197,11 +205,15 @@ void Painter::PaintBatch(const Batch& batch, const Pass& pass, const PixelRect& 
         glUniform3f(program.Emission, emission.x, emission.y, emission.z);
         _textures.Bind(1, surface.EmissionPicture);
     }
+    const bool starts = &program == &_starter;
     if (lit || surface.Picture) {
         glUniform2f(program.UvScale, 1, _textures.Bind(0, surface.Picture));
+    } else if (starts) {
+        glUniform2f(program.UvScale, 1, 1);
     }
 
-    Switch(GL_BLEND, !surface.Opaque || batch.Mask.Enabled);
+    // The starter blends even the opaque, which changes no pixel, to be drawn in one way only.
+    Switch(GL_BLEND, !surface.Opaque || batch.Mask.Enabled || starts);
     Switch(GL_DEPTH_TEST, lit);
     Switch(GL_CULL_FACE, lit);
     glScissor(clip.Left - area.Left, clip.Bottom - area.Bottom, clip.Width(), clip.Height());
@@ -210,9 +222,21 @@ void Painter::PaintBatch(const Batch& batch, const Pass& pass, const PixelRect& 
 }
 
 const Program& Painter::UseProgram(const Batch& batch) {
-    Program& program = _programs[static_cast<int>(batch.Paint.Kind)][batch.Mask.Enabled ? 1 : 0];
+    const Shading kind = batch.Paint.Kind;
+    Program& program = _programs[static_cast<int>(kind)][batch.Mask.Enabled ? 1 : 0];
+    const bool canStandIn =
+        !batch.Mask.Enabled && (kind == Shading::Solid || kind == Shading::Rounded || kind == Shading::Textured);
+    if (canStandIn && (_forced == Programs::Starter || (program.Id == 0 && _ownProgramsToCompile == 0))) {
+        if (_starter.Id == 0) {
+            _starter = CompileStarterProgram();
+        }
+        glUseProgram(_starter.Id);
+        glUniform1i(_starter.Shading, static_cast<int>(kind));
+        return _starter;
+    }
     if (program.Id == 0) {
-        program = CompileProgram(batch.Paint.Kind, batch.Mask.Enabled);
+        program = CompileProgram(kind, batch.Mask.Enabled);
+        _ownProgramsToCompile -= canStandIn ? 1 : 0;
     }
     glUseProgram(program.Id);
     return program;

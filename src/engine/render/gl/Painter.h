@@ -8,6 +8,9 @@
 
 namespace engine::gl {
 
+/// Which programs paint a picture: each kind's own, or the starter wherever it can stand in for them.
+enum class Programs { Own, Starter };
+
 /// Turns frames into pixels with the current GL ES 3 context, which owns all that it creates.
 class Painter {
 public:
@@ -15,7 +18,7 @@ public:
 
     /// Paints into the window's back buffer.
     void PaintWindow(const Frame& frame);
-    Bitmap PaintBitmap(const Frame& frame);
+    Bitmap PaintBitmap(const Frame& frame, Programs programs = Programs::Own);
 
 private:
     /// Sends what every painting of the frame shares.
@@ -28,6 +31,11 @@ private:
     const Program& UseProgram(const Batch& batch);
 
     Program _programs[ShadingCount][2];
+    Program _starter;
+    bool _hasPaintedWindow = false;
+    /// How many more of the kinds that the starter can paint may have their own programs compiled in this picture.
+    int _ownProgramsToCompile = 0;
+    Programs _forced = Programs::Own;
     TextureStore _textures;
     /// Sized to the lit meshes' area, or to a band of it, whose multisampled pixels are resolved into _plain.
     RenderTarget _plain{RenderTarget::Kind::Plain};

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +38,13 @@ void main() {
 )";
 
 constexpr const char* FragmentSource = R"(
+#ifdef STARTER
+// One program for the three kinds that the first pictures are made of, each kind's part taken as it says.
+uniform int uShading;
+#define AS(kind) if (uShading == kind)
+#else
+#define AS(kind)
+#endif
 uniform sampler2D uPicture;
 uniform sampler2D uEmissionPicture;
 uniform vec3 uEmission;
@@ -60,12 +69,16 @@ float RoundedDistance(vec2 fromCornerCenter, float radius) {
 void main() {
     vec4 color = vTint;
 #ifdef TEXTURED
-    vec4 texel = texture(uPicture, vUv);
-    color *= vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), vExtra.x), texel.a);
+    AS(TEXTURED) {
+        vec4 texel = texture(uPicture, vUv);
+        color *= vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), vExtra.x), texel.a);
+    }
 #endif
 #ifdef ROUNDED
-    float outside = RoundedDistance(vExtra.xy, vExtra.z);
-    color *= Coverage(outside, vExtra.w) - Coverage(outside + vUv.x, vExtra.w);
+    AS(ROUNDED) {
+        float outside = RoundedDistance(vExtra.xy, vExtra.z);
+        color *= Coverage(outside, vExtra.w) - Coverage(outside + vUv.x, vExtra.w);
+    }
 #endif
 #ifdef LINE
     // Both edges count, so a line thinner than a pixel grows faint instead of breaking up.
@@ -134,13 +147,8 @@ void Link(GLuint program) {
     }
 }
 
-} // namespace
-
-Program CompileProgram(Shading kind, bool masked) {
-    std::string preamble = "#version 300 es\nprecision highp float;\n";
-    preamble += Switches[static_cast<int>(kind)];
-    preamble += masked ? "#define MASKED\n" : "";
-
+Program Build(const std::string& switches) {
+    const std::string preamble = "#version 300 es\nprecision highp float;\n" + switches;
     const GLuint id = glCreateProgram();
     Attach(id, GL_VERTEX_SHADER, preamble + VertexSource);
     Attach(id, GL_FRAGMENT_SHADER, preamble + FragmentSource);
@@ -156,7 +164,19 @@ Program CompileProgram(Shading kind, bool masked) {
         .MaskRect = glGetUniformLocation(id, "uMaskRect"),
         .MaskShape = glGetUniformLocation(id, "uMaskShape"),
         .Emission = glGetUniformLocation(id, "uEmission"),
+        .Shading = glGetUniformLocation(id, "uShading"),
     };
+}
+
+} // namespace
+
+Program CompileProgram(Shading kind, bool masked) {
+    return Build(std::string(Switches[static_cast<int>(kind)]) + (masked ? "#define MASKED\n" : ""));
+}
+
+Program CompileStarterProgram() {
+    return Build(fmt::format("#define STARTER\n#define ROUNDED {}\n#define TEXTURED {}\n",
+                             static_cast<int>(Shading::Rounded), static_cast<int>(Shading::Textured)));
 }
 
 } // namespace engine::gl

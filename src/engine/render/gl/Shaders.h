@@ -14,9 +14,15 @@ struct Program {
     int MaskRect = -1;
     int MaskShape = -1;
     int Emission = -1;
+    /// The starter's: which kind of surface it paints.
+    int Shading = -1;
 };
 
 /// Throws when the driver refuses it.
 Program CompileProgram(Shading kind, bool masked);
+/// One program for unmasked Solid, Rounded and Textured surfaces, the same to the pixel as theirs, and slower. A
+/// software driver pays for each program it compiles, and for each the first time it draws with it: the first
+/// picture, which is made of these three kinds, is painted sooner with this one alone.
+Program CompileStarterProgram();
 
 } // namespace engine::gl

@@ -19,14 +19,14 @@ ui::ListCell& BattlePassScrollController::GetCellView(ui::RecyclingList& list, i
     if (IsBank(dataIndex)) {
         auto& bank = list.TakeCell<BattlePassBankView>(BattlePassBankView::Create);
         bank.Initialize(access, _bankHandler);
-        bank.ApplySeasonalTheme(TheBattlePass().Look());
+        bank.ApplySeasonalTheme(TheBattlePass().ScreenLook());
         bank.Show(false, 0);
         return bank;
     }
 
     auto& row = list.TakeCell<BattlePassTierView>(BattlePassTierView::Create);
     row.Initialize({_tierHandler, dataIndex});
-    row.ApplySeasonalTheme(TheBattlePass().Look());
+    row.ApplySeasonalTheme(TheBattlePass().ScreenLook());
     row.Show(access.CurrentProgress(), access.PreviousProgress(), false, 0, false, false);
     row.ShowButtons(access.CurrentProgress(), false, 0);
     return row;

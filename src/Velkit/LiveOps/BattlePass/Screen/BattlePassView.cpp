@@ -62,7 +62,7 @@ void BattlePassView::Reinitialize(int) {
 }
 
 void BattlePassView::ApplySeasonalTheme() {
-    const BattlePassSeasonalThemeConfigs& look = TheBattlePass().Look();
+    const BattlePassSeasonalThemeConfigs look = TheBattlePass().ScreenLook();
     _viewRefs.Dress(look);
     _viewRefs.ItemView->ApplySeasonalTheme(look);
     _viewRefs.BankView->ApplySeasonalTheme(look);
