@@ -1,9 +1,11 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
+#include "app/Tappable.h"
 #include "drive/Commands.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "puzzle/arrows/kinds/BaseArrow.h"
 #include "support/GameTest.h"
 
 namespace drive {
@@ -64,6 +66,22 @@ TEST_F(DriveTest, TheChecksFindACutTextASmallButtonAndButtonsThatShareATouch) {
                 UnorderedElementsAre("GameplayView/Small: 100x100",
                                      "GameplayView/Left: shares its touch area with GameplayView/Right",
                                      "GameplayView/Right: shares its touch area with GameplayView/Left"));
+}
+
+TEST_F(DriveTest, ATapIsNamedByWhatItLandsOnAsTheProbeNamesIt) {
+    RunCommand(Game, "board");
+    EXPECT_EQ(Game.TargetAt(Game.SteadyPointOf("Pause")), "button:Top/Pause");
+    std::optional<std::pair<int, Vec2>> free;
+    for (const auto& [id, arrow] : app::StandingArrows(*app::FindReadyBoard())) {
+        if (arrow->CanExit()) {
+            free.emplace(id, app::ScreenPointOf(arrow->GetHeadPosition(id)));
+        }
+    }
+    ASSERT_TRUE(free);
+    EXPECT_EQ(Game.TargetAt(free->second), fmt::format("arrow:{}", free->first));
+    // A pixel beside the head is not the arrow's, and the corner of the screen is nothing's.
+    EXPECT_EQ(Game.TargetAt(free->second + Vec2(3, 0)), "");
+    EXPECT_EQ(Game.TargetAt(Vec2(1, 1)), "");
 }
 
 } // namespace

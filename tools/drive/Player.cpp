@@ -102,6 +102,24 @@ std::vector<Player::ArrowInfo> Player::Arrows() const {
     return arrows;
 }
 
+std::string Player::TargetAt(Vec2 point) const {
+    // Each is where the finger goes on it, to the pixel.
+    constexpr float Slack = 1;
+    for (ui::Button* button : ui::TappableButtons()) {
+        if (const auto at = ui::FindTapPoint(*button); at && glm::distance(*at, point) < Slack) {
+            return "button:" + app::ButtonLabel(*button);
+        }
+    }
+    if (IsBoardReady()) {
+        for (const auto& [id, arrow] : StandingArrows()) {
+            if (glm::distance(app::ScreenPointOf(arrow->GetHeadPosition(id)), point) < Slack) {
+                return fmt::format("arrow:{}", id);
+            }
+        }
+    }
+    return "";
+}
+
 bool Player::IsBoardReady() const {
     return app::FindReadyBoard() != nullptr;
 }

@@ -20,6 +20,9 @@ public:
 
     /// The arrows standing on the board, each once.
     std::vector<ArrowInfo> Arrows() const;
+    /// What a tap at this point lands on, named as the probe names it: "button:View/Name" or "arrow:ID"; empty
+    /// when it is neither.
+    std::string TargetAt(Vec2 point) const;
     /// Whether a level is running and would take a tap now.
     bool IsBoardReady() const;
     /// Whether the board is ready and stays so for half a second: nothing was on its way over it.

@@ -113,11 +113,11 @@ void Run(const std::vector<std::string>& words) {
 
     if (flags.PrintsTaps) {
         // A replay of the taps on the real game needs their places, counted from the top left as `tap` takes them,
-        // and their times.
-        game.OnTap = [&frames](Vec2 point) {
-            std::cerr << fmt::format("tap {:.0f} {:.0f} at {:.3f}\n", point.x,
+        // their times, and what they land on, to wait for it to be there.
+        game.OnTap = [&frames, &game](Vec2 point) {
+            std::cerr << fmt::format("tap {:.0f} {:.0f} at {:.3f} {}\n", point.x,
                                      static_cast<float>(Engine::Current().ScreenSize().y) - point.y,
-                                     static_cast<double>(frames) / 60);
+                                     static_cast<double>(frames) / 60, game.TargetAt(point));
         };
     }
 
