@@ -344,6 +344,8 @@ struct Read {
     bool Gift = false;
     std::map<std::string, std::int64_t> GiftPays;
     Ledger Claimed;
+    /// Items that a remote price of 0 makes free to buy.
+    std::set<std::string> FreeToBuy;
     int Lives = 5;
     int MaxLives = 5;
     /// When the next heart comes, on a clock that stands at 0.
@@ -371,6 +373,7 @@ struct Read {
         holdings.GiftRewards = GiftPays;
         holdings.AdCoins = AdCoins;
         holdings.Claimed = Claimed;
+        holdings.FreeToBuy = FreeToBuy;
         holdings.Lives = Lives;
         holdings.MaxLives = MaxLives;
         holdings.NextLifeTime = NextLife;
@@ -523,6 +526,11 @@ INSTANTIATE_TEST_SUITE_P(
         GrantCase{"ABoosterBoughtForNothing",
                   {{}, {.Hints = 3, .Earned = Ledger{{"Coin", {{"Hint", 3}}}}}},
                   "3 Hint bought with no coins spent"},
+        // The operator may set a pack's price to 0; then buying it spends nothing.
+        GrantCase{
+            "ABoosterMadeFreeByARemotePrice",
+            {{.FreeToBuy = {"Hint"}}, {.Hints = 3, .Earned = Ledger{{"Coin", {{"Hint", 3}}}}, .FreeToBuy = {"Hint"}}},
+            ""},
         GrantCase{"ALedgerThatGoesBackUnasked",
                   {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}, {}},
                   "the ledger forgot the 100 Coin that LevelComplete paid"},

@@ -114,11 +114,18 @@ std::optional<Holdings> Holdings::Read(const drive::GameDriver& game) {
             if (boosters.GetBooster(type).Settings().IsInfinite) {
                 holdings.Endless.insert(std::string(NameOf(type)));
             }
+            if (const BoosterSettings& price = boosters.GetBooster(type).Settings();
+                price.Cost == 0 || price.CostPerBooster == 0) {
+                holdings.FreeToBuy.insert(std::string(NameOf(type)));
+            }
         }
     }
     for (const PowerupTypes type : EnumValues<PowerupTypes>()) {
         if (type != PowerupTypes::None) {
             holdings.Held[std::string(NameOf(type))] = Systems().PreLevelPowerupsSystem().GetInventory(type);
+            if (Systems().PreLevelPowerupsSystem().GetPowerup(type).Settings().Cost == 0) {
+                holdings.FreeToBuy.insert(std::string(NameOf(type)));
+            }
         }
     }
     UserJourneySystem& journey = Systems().UserJourneySystem();
@@ -488,7 +495,13 @@ void GrantWatch::CheckCauses(const Holdings& last, const Holdings& now) {
         const auto coins = holdings.Spent.find("Coin");
         return coins == holdings.Spent.end() ? 0 : coins->second;
     };
-    if (paid.contains(std::string(Bought)) && spentCoins(now) <= spentCoins(last)) {
+    // A remote price of 0 is the operator's to set (a negative one is refused), and then a pack costs nothing.
+    const auto isFree = [&](const std::string& item) {
+        return last.FreeToBuy.contains(item) || now.FreeToBuy.contains(item);
+    };
+    if (const auto bought = paid.find(std::string(Bought));
+        bought != paid.end() && spentCoins(now) <= spentCoins(last) &&
+        !std::ranges::all_of(bought->second, [&](const auto& entry) { return isFree(entry.first); })) {
         throw drive::DriveError(fmt::format("{} bought with no coins spent", ListItems(paid.at(std::string(Bought)))));
     }
     // Each watched ad pays once, and a skipped or failed one not at all; the reward may come a little after the ad.

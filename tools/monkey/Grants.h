@@ -24,6 +24,8 @@ struct Holdings {
     std::map<std::string, std::int64_t> Spent;
     /// Items whose use the ledger counts but that never run out.
     std::set<std::string> Endless;
+    /// Boosters and powerups that a remote price of 0 makes free to buy for coins.
+    std::set<std::string> FreeToBuy;
     int Level = 0;
     int RewardedAdsWatched = 0;
     /// What one watched ad pays, for the items whose amount is known.
