@@ -72,12 +72,15 @@ public:
     /// Taps a node by its name, which the names of some ancestors may precede: "Close", "GameSettings/Close".
     /// It scrolls to the node if need be, and gives it a few seconds to arrive and be uncovered.
     void Tap(std::string_view name);
+    /// Taps the node like `Tap` if it comes to rest uncovered within those seconds; says whether it did.
+    bool TryTap(std::string_view name);
     void TapAt(Vec2 point);
     /// Presses a node by its name, like `Tap`, and lifts the finger after this long.
     void Hold(std::string_view name, float seconds);
     void HoldAt(Vec2 point, float seconds);
     /// Where a tap on the named node would land, once the node has come to rest.
     Vec2 SteadyPointOf(std::string_view name);
+    std::optional<Vec2> TrySteadyPointOf(std::string_view name);
     /// Without `flick` the finger rests before it lifts.
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f, bool flick = false);
     /// Moves two fingers about a point, or the middle of the screen; a factor above 1 spreads them.

@@ -160,6 +160,14 @@ void GameDriver::Tap(std::string_view name) {
     TapAt(SteadyPointOf(name));
 }
 
+bool GameDriver::TryTap(std::string_view name) {
+    const auto point = TrySteadyPointOf(name);
+    if (point) {
+        TapAt(*point);
+    }
+    return point.has_value();
+}
+
 void GameDriver::Hold(std::string_view name, float seconds) {
     HoldAt(SteadyPointOf(name), seconds);
 }
@@ -173,6 +181,14 @@ void GameDriver::HoldAt(Vec2 point, float seconds) {
 }
 
 Vec2 GameDriver::SteadyPointOf(std::string_view name) {
+    const auto point = TrySteadyPointOf(name);
+    if (!point) {
+        throw DriveError(fmt::format("cannot tap {}: {}; {}", name, WhyNotTappable(name), Describe()));
+    }
+    return *point;
+}
+
+std::optional<Vec2> GameDriver::TrySteadyPointOf(std::string_view name) {
     // A button that is still sliding in would be gone from under the finger by the time it lifts.
     std::optional<Vec2> point;
     const auto isSteady = [&] {
@@ -180,10 +196,7 @@ Vec2 GameDriver::SteadyPointOf(std::string_view name) {
         const auto previous = std::exchange(point, TapPointOf(name));
         return previous && point && glm::distance(*previous, *point) < 2;
     };
-    if (!TryUntil(isSteady, TapPatienceSeconds)) {
-        throw DriveError(fmt::format("cannot tap {}: {}; {}", name, WhyNotTappable(name), Describe()));
-    }
-    return *point;
+    return TryUntil(isSteady, TapPatienceSeconds) ? point : std::nullopt;
 }
 
 void GameDriver::TapAt(Vec2 point) {

@@ -259,9 +259,9 @@ int Player::RefillHearts(std::span<const std::string_view> ways, float secondsEa
         if (hasHeart()) {
             break;
         }
-        if (CanTap(way)) {
+        // What was tapped last may still be opening over the popup, as the shop does from the coins.
+        if (CanTap(way) && TryTap(way)) {
             ++tapped;
-            Tap(way);
             Wait(1);
             TryUntil(hasHeart, secondsEach);
         }

@@ -595,9 +595,15 @@ void GrantWatch::CheckLives(const Holdings& last, const Holdings& now) {
         return;
     }
     const int gain = now.Lives - last.Lives;
-    // Only a refill fills the hearts and starts the next one's count again, when none was due.
+    // Only a refill fills the hearts and starts the next one's count again, when none was due. A remote price of 0
+    // (a negative one is refused) makes it cost nothing.
     if (gain > 0 && now.Lives == now.MaxLives && now.NextLifeTime != last.NextLifeTime) {
-        throw drive::DriveError(refilled());
+        if (last.RefillCost != 0 && now.RefillCost != 0) {
+            throw drive::DriveError(refilled());
+        }
+        ++_checked["Refill"];
+        _heartOwed = true;
+        return;
     }
     // Only a level's start takes a heart, and a win gives back the last one taken, once.
     if (gain < 0) {

@@ -355,6 +355,8 @@ std::string Monkey::LoseStreak() {
                 _game.Blunder();
             }
             ++lost;
+            // Each loss, refill and wait is held to the grant rules on its own, as a player's separate actions are.
+            CheckGrants();
         } catch (const drive::GameFault&) {
             throw;
         } catch (const drive::DriveError&) {
@@ -523,6 +525,7 @@ void Monkey::CheckRecovery() {
             if (!std::exchange(hasTriedRefills, true)) {
                 ++_summary.OutOfHearts;
                 _game.RefillHearts(Refills, 8);
+                CheckGrants();
             }
             if (_game.Get("LivesCount").AsInt() > 0) {
                 continue;
@@ -547,6 +550,7 @@ void Monkey::CheckRecovery() {
             if (!std::exchange(hasWaited, true)) {
                 ++_summary.HeartWaits;
                 _game.Background(static_cast<double>(std::max<std::int64_t>(untilHeart, 0) + 1));
+                CheckGrants();
                 continue;
             }
         }
