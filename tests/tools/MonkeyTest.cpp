@@ -44,6 +44,16 @@ TEST_P(ChaosSeedTest, NothingTheMonkeyDoesKeepsThePlayerFromALevelOrTakesWhatIsT
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChaosSeedTest, testing::Values(3, 17, 43, 77));
 
+class ChaosReplayTest : public GameTest {};
+
+// Seed 713 once saw a wand declined while the camera drew back for it, then tapped again: both were used, and the
+// second for nothing, the stock being spent.
+TEST_F(ChaosReplayTest, AWandTappedAgainWhileTheCameraDrewBackIsUsedOnce) {
+    Game.Options.Seed = 713;
+    Monkey monkey(Game, {.Seed = 713, .Minutes = 10, .CheckEverySeconds = 90});
+    EXPECT_GE(monkey.Run().Checks, 6);
+}
+
 // Found by seed 540: a hint armed, and tapped twice more before its use landed, was used three times with two in stock.
 TEST_F(MonkeyTest, AHintArmedAgainOnItsWayIsPaidForEachUse) {
     Game.Options.Seed = 540;

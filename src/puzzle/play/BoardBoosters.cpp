@@ -1,10 +1,12 @@
 #include "puzzle/play/BoardBoosters.h"
 
+#include "Velkit/Booster/BaseBooster.h"
 #include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Sound/SoundSystem.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/render/Camera.h"
+
 #include "puzzle/GameplayHud.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
 #include "puzzle/config/ArrowConfigs.h"
@@ -12,6 +14,7 @@
 #include "puzzle/contracts/ICameraHandler.h"
 #include "puzzle/contracts/UIBlockerHandler.h"
 #include "puzzle/play/ArrowsController.h"
+#include <algorithm>
 
 namespace puzzle {
 namespace {
@@ -195,6 +198,13 @@ bool BoardBoosters::ClaimWandTargets(std::vector<WandArrowData>& targets, int co
 }
 
 void BoardBoosters::PlayWand(std::vector<WandArrowData> targets, float sizeBeforeWand) {
+    // While the camera drew back the wand may have been declined (another booster's end declines the one in use) and
+    // tapped again: of the two on their way only one is paid for, and the one that is already at work is it.
+    if (const IBoosterSystem& boosters = Systems().BoostersSystem();
+        std::ranges::count(boosters.Boosters(), BoosterType::Wand) > 0 &&
+        boosters.GetBooster(BoosterType::Wand).IsExecuting()) {
+        return;
+    }
     if (!_arrows.AnyArrowLeftOnBoard()) {
         UIBlockerHandler::RemoveTag(UIBlockerTag::WandBooster);
         Decline();
