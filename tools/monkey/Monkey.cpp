@@ -355,7 +355,9 @@ std::string Monkey::LoseStreak() {
                 _game.Blunder();
             }
             ++lost;
-            // Each loss, refill and wait is held to the grant rules on its own, as a player's separate actions are.
+            // Each loss, refill and wait is held to the grant rules on its own, as a player's separate actions are,
+            // after a restore that may have landed meanwhile has been noted.
+            NoteResets();
             CheckGrants();
         } catch (const drive::GameFault&) {
             throw;
@@ -525,6 +527,7 @@ void Monkey::CheckRecovery() {
             if (!std::exchange(hasTriedRefills, true)) {
                 ++_summary.OutOfHearts;
                 _game.RefillHearts(Refills, 8);
+                NoteResets();
                 CheckGrants();
             }
             if (_game.Get("LivesCount").AsInt() > 0) {
@@ -550,6 +553,7 @@ void Monkey::CheckRecovery() {
             if (!std::exchange(hasWaited, true)) {
                 ++_summary.HeartWaits;
                 _game.Background(static_cast<double>(std::max<std::int64_t>(untilHeart, 0) + 1));
+                NoteResets();
                 CheckGrants();
                 continue;
             }
