@@ -304,7 +304,9 @@ void WinTally::Count() {
         const auto isGolden = [&](std::int64_t coins) { return coins == 0 || _goldenPays.contains(coins); };
         if (isGolden(gain)) {
             ++_golden;
-        } else if (isGolden(gain - now.PerWin) || isGolden(gain - _before->PerWin)) {
+        } else if (isGolden(gain - now.PerWin) || isGolden(gain - _before->PerWin) ||
+                   now.Coins == std::numeric_limits<int>::max()) {
+            // The ledger counts in ints and stops at the largest: a remote reward of a billion fills it in a few wins.
             ++_wins;
         } else {
             ++_mispaid;
