@@ -162,15 +162,20 @@ const std::set<std::string>& Harness::DrivenByTopic(const std::string& topic) {
     }
     std::set<std::string> driven;
     for (const std::string& payload : payloads) {
-        // Sent before the start, with the home screens opened after the level, and again in the middle of a level.
-        try {
-            std::map<std::string, Json> started;
-            const auto ended = EndLevel(
-                false, Ending::WonAndToured, [&](Player& game) { game.Remote(topic, payload); }, {}, &started);
-            Differences(started, _plain, driven);
-            Differences(ended, toured, driven);
-        } catch (const std::exception&) {
-            // A payload that stops the game for an update, or leaves no level to win, shows nothing more here.
+        // Sent before the start, ending the level either way a case ends it (with the home screens opened after it,
+        // or killed as soon as it is won), and again in the middle of a level. A payload can change what follows a
+        // win, so that a tour is no longer possible, or the next level starts on its own and its heart is lost to the
+        // kill: each ending shows what the other cannot.
+        for (const Ending ending : {Ending::WonAndToured, Ending::Won}) {
+            try {
+                std::map<std::string, Json> started;
+                const auto ended = EndLevel(
+                    false, ending, [&](Player& game) { game.Remote(topic, payload); }, {}, &started);
+                Differences(started, _plain, driven);
+                Differences(ended, ending == Ending::Won ? won : toured, driven);
+            } catch (const std::exception&) {
+                // A payload that stops the game for an update, or leaves no level to win, shows nothing more here.
+            }
         }
         try {
             const auto ended = EndLevel(
