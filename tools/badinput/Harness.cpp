@@ -426,6 +426,15 @@ const std::set<std::string>& Harness::DependantsOf(const std::string& key) {
         learn([&](PreferenceStore& store) { store.SetFloat(key, -1.0f); });
     } else {
         learn([&](PreferenceStore& store) { store.SetString(key, "\xff"); });
+        // A record short of one member, which its reader takes as that member's default: a frame no longer marked
+        // as earned is earned again, and shown as new.
+        if (std::optional<Json> record = Json::TryParse(saved.Value.AsString())) {
+            std::vector<std::string> thinned;
+            Thin(*record, *record, 0, thinned);
+            for (const std::string& text : thinned) {
+                learn([&](PreferenceStore& store) { store.SetString(key, text); });
+            }
+        }
     }
     // Some entries are derived again only as a level ends or a screen opens, such as what the piggy bank last
     // showed.
