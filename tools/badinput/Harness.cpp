@@ -989,6 +989,13 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
             ended = &abandoned;
             if (target == Target::Level) {
                 outcome.IsDeadlocked = true;
+                // Stuck part of the way, the player keeps what the arrows that did leave paid, such as a golden
+                // arrow's coins: whatever a won level changes may have changed by some of it.
+                for (const auto& [key, value] : won) {
+                    if (value != abandoned.at(key)) {
+                        touched.insert(key);
+                    }
+                }
             } else {
                 fail("the level could not be won on an undamaged board");
             }
