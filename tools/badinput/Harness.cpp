@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 
 namespace badinput {
 namespace {
@@ -103,6 +104,53 @@ void Thin(Json& root, Json& node, int depth, std::vector<std::string>& into) {
         Thin(root, node.AsArray().front(), depth + 1, into);
     }
 }
+
+/// Whether a level file, damaged, is still read as a board of other pieces than it was made with: its size, cells,
+/// arrows or tunnels. A catalogue is no board, and neither is a text that does not read.
+bool ChangesPieces(const std::string& original, const std::string& damaged) {
+    const std::optional<Json> before = Json::TryParse(original);
+    const std::optional<Json> after = Json::TryParse(damaged);
+    if (!before || !after || !before->IsObject() || !after->IsObject() || !before->Find("Arrows")) {
+        return false;
+    }
+    return std::ranges::any_of(
+        std::initializer_list<const char*>{"XSize", "YSize", "AllIndices", "Arrows", "GridObjects"},
+        [&](const char* key) {
+            const Json* was = before->Find(key);
+            const Json* is = after->Find(key);
+            return !was || !is ? was != is : *was != *is;
+        });
+}
+
+/// What the game logs when a level it read has nothing left to play and it stands in a board of its own.
+constexpr std::string_view StandInLine = "there is no arrow to play";
+
+/// Gathers what the game logs of the pieces it leaves out of a level, for as long as it lives, beside the sink it
+/// found.
+class ScopedLevelRepairLog {
+public:
+    explicit ScopedLevelRepairLog(std::vector<std::string>& into) {
+        _previous = Log::SetSink([this, &into](LogType type, std::string_view line) {
+            if (type == LogType::Error && (line.find("is left out") != std::string_view::npos ||
+                                           line.find(StandInLine) != std::string_view::npos)) {
+                const std::scoped_lock lock(_mutex);
+                into.emplace_back(line);
+            }
+            if (_previous) {
+                _previous(type, line);
+            } else {
+                fmt::print(stderr, "{}\n", line);
+            }
+        });
+    }
+    ScopedLevelRepairLog(const ScopedLevelRepairLog&) = delete;
+    ScopedLevelRepairLog& operator=(const ScopedLevelRepairLog&) = delete;
+    ~ScopedLevelRepairLog() { Log::SetSink(std::move(_previous)); }
+
+private:
+    Log::Sink _previous;
+    std::mutex _mutex;
+};
 
 template <class T> T Pick(Mutator& mutator, std::initializer_list<T> values) {
     return *(values.begin() + static_cast<std::ptrdiff_t>(mutator.Below(values.size())));
@@ -872,6 +920,7 @@ std::string Harness::DamageLevel(Player& game, Mutator& mutator, std::set<std::s
     }
     const std::string damaged = mutator.DamageText(original);
     game.Options.AssetOverrides.emplace_back(path, damaged);
+    _isPuzzleChanged = ChangesPieces(original, damaged);
     // A catalogue's list that the game still reads may be played shifted: what that drives may change.
     const std::optional<Json> lists = Json::TryParse(damaged);
     if ((path == MainCatalogue || path == GentleCatalogue) && lists && lists->IsObject()) {
@@ -904,6 +953,10 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
     const auto fail = [&](std::string_view what) {
         outcome.Failure += fmt::format("{}{}", outcome.Failure.empty() ? "" : "; ", what);
     };
+    // What the game says it left out of a damaged level as it read it.
+    std::vector<std::string> leftOut;
+    const ScopedLevelRepairLog repairs(leftOut);
+    _isPuzzleChanged = false;
     try {
         switch (target) {
         case Target::Remote:
@@ -987,7 +1040,14 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
             }
         } else if (hasLives) {
             ended = &abandoned;
-            if (target == Target::Level) {
+            const bool isStandIn = std::ranges::any_of(
+                leftOut, [](const std::string& line) { return line.find(StandInLine) != std::string::npos; });
+            if (target == Target::Level && isStandIn) {
+                fail("the board the game stands in for an unreadable level could not be won");
+            } else if (target == Target::Level && leftOut.empty() && !_isPuzzleChanged) {
+                fail("the damaged level could not be won, though its pieces were all as made and none was left out");
+            } else if (target == Target::Level) {
+                // A level short of a piece it was made with, such as a tunnel, may no longer come apart.
                 outcome.IsDeadlocked = true;
                 // Stuck part of the way, the player keeps what the arrows that did leave paid, such as a golden
                 // arrow's coins: whatever a won level changes may have changed by some of it.
@@ -1006,8 +1066,9 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
         if (AfterRestart) {
             AfterRestart(game);
         }
-        // A damaged payload or level may change what a level earns, but not what a level leaves alone.
-        const bool mayEarnOtherwise = target == Target::Remote || target == Target::Level;
+        // A damaged level may change what a level earns, but not what a level leaves alone. What a payload changes
+        // of a level's earnings is learnt for its topic, played before the start and in the level.
+        const bool mayEarnOtherwise = target == Target::Level;
         if (const std::string changes = Compare(game, stable, touched, ended, mayEarnOtherwise); !changes.empty()) {
             fail("lost state after the level and a restart: " + changes);
         }

@@ -166,6 +166,8 @@ private:
     /// The level files' catalogue, as the game reads it.
     Json _catalogue;
     std::vector<std::string> _topics;
+    /// Whether the level file damaged last is read as a board of other pieces than it was made with.
+    bool _isPuzzleChanged = false;
     std::map<std::string, std::string> _topicDefaults;
     std::vector<std::string> _keys;
     std::map<std::string, Json> _documents;
