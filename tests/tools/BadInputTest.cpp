@@ -3,6 +3,7 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace badinput {
 namespace {
@@ -62,33 +63,43 @@ TEST(MutatorTest, DamageReachesInnerRecordsAndSaysWhere) {
 }
 
 /// A few cases of each kind of damage, as the long run makes them: the game starts, a level is won by taps, what was
-/// not damaged is kept, and the game starts again. One test for each kind, so that they can learn at once on a build
-/// that has learnt nothing yet.
-class BadInputSampleTest : public BadInputTest, public testing::WithParamInterface<Target> {};
+/// not damaged is kept, and the game starts again. One test for each kind, so that they learn at once on a build that
+/// has learnt nothing yet.
+class BadInputSampleTest : public BadInputTest {
+protected:
+    /// Says what was damaged in each case.
+    std::vector<std::string> RunSample(Target target) {
+        std::vector<std::string> damages;
+        for (std::uint64_t seed = 0; seed < 12; ++seed) {
+            const Outcome outcome = harness.Run(target, seed);
+            EXPECT_EQ(outcome.Failure, "") << NameOf(target) << " " << seed << ": " << outcome.Damage;
+            damages.push_back(outcome.Damage);
+        }
+        return damages;
+    }
+};
 
-TEST_P(BadInputSampleTest, TheGameCopesWithASampleOfDamagedData) {
-    const Target target = GetParam();
-    std::set<std::string> levelFiles;
-    for (std::uint64_t seed = 0; seed < 12; ++seed) {
-        const Outcome outcome = harness.Run(target, seed);
-        EXPECT_EQ(outcome.Failure, "") << NameOf(target) << " " << seed << ": " << outcome.Damage;
-        levelFiles.insert(outcome.Damage.substr(0, outcome.Damage.find(".json")));
-    }
-    if (target != Target::Level) {
-        return;
-    }
-    // The next level, one that the rotation picks past the campaign, and both catalogues' lists.
-    const auto hasFile = [&](std::string_view part) {
-        return std::ranges::any_of(levelFiles,
-                                   [&](const std::string& file) { return file.find(part) != std::string::npos; });
-    };
-    for (const char* part : {"levels/main/037", "/rotating", "levels/main/catalogue", "levels/gentle/catalogue"}) {
-        EXPECT_TRUE(hasFile(part)) << part;
-    }
+TEST_F(BadInputSampleTest, TheGameCopesWithASampleOfDamagedPayloads) {
+    RunSample(Target::Remote);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTarget, BadInputSampleTest, testing::ValuesIn(EnumValues<Target>()),
-                         [](const testing::TestParamInfo<Target>& info) { return NameOf(info.param); });
+TEST_F(BadInputSampleTest, TheGameCopesWithASampleOfDamagedSavedEntries) {
+    RunSample(Target::Variable);
+}
+
+TEST_F(BadInputSampleTest, TheGameCopesWithASampleOfDamagedCloudDocuments) {
+    RunSample(Target::Document);
+}
+
+TEST_F(BadInputSampleTest, TheGameCopesWithASampleOfDamagedLevelFiles) {
+    const std::vector<std::string> damages = RunSample(Target::Level);
+    // The next level, one that the rotation picks past the campaign, and both catalogues' lists.
+    for (const char* part : {"levels/main/037", "/rotating", "levels/main/catalogue", "levels/gentle/catalogue"}) {
+        EXPECT_TRUE(std::ranges::any_of(damages, [&](const std::string& damage) {
+            return damage.substr(0, damage.find(".json")).find(part) != std::string::npos;
+        })) << part;
+    }
+}
 
 /// What a level earns or resets may change when a level is damaged; what it does not must still be kept, and a loss of
 /// it is caught whatever the damage was.
@@ -253,6 +264,32 @@ TEST_F(BadInputTest, AnUpdateThatAPayloadAsksForIsNoFailure) {
         EXPECT_NE(outcome.Damage.find("Build_Version"), std::string::npos) << seed;
         EXPECT_NE(outcome.Damage.find(version), std::string::npos) << outcome.Damage;
         EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    }
+}
+
+/// Two runs learning side by side keep each other's things; a file for another build or another undamaged player holds
+/// nothing for this one; and a value that would not read back as it is, is not kept.
+TEST(LearntCacheTest, RunsSideBySideKeepEachOthersThingsForTheirBuildOnly) {
+    const LogCapture log;
+    const TempFolder folder;
+    const std::filesystem::path file = std::filesystem::path(folder.Path()) / "learnt.json";
+    LearntCache first(file, "build", "player");
+    LearntCache second(file, "build", "player");
+    EXPECT_EQ(first.Read(), Json(Json::Members{}));
+    first.Write(Json::Parse(R"({"Topics": {"Lives": ["LivesCount"]}})"));
+    Json odd = Json::Parse(R"({"Topics": {"Offer": []}, "Baselines": {"Plain Won 0": {"Coins": 1}}})");
+    odd["Baselines"]["Plain Won 1"]["Coins"] = std::numeric_limits<double>::quiet_NaN();
+    second.Write(odd);
+    const Json both = Json::Parse(
+        R"({"Topics": {"Lives": ["LivesCount"], "Offer": []}, "Baselines": {"Plain Won 0": {"Coins": 1}}})");
+    EXPECT_EQ(first.Read(), both);
+    EXPECT_EQ(LearntCache(file, "build", "player").Read(), both);
+    EXPECT_TRUE(log.Has("Plain Won 1 does not read back"));
+    for (const auto& [key, player, why] : {std::tuple{"another", "player", "is for another build (build)"},
+                                           {"build", "another", "was learnt from another undamaged player"}}) {
+        LearntCache other(file, key, player);
+        EXPECT_EQ(other.Read(), Json(Json::Members{})) << why;
+        EXPECT_NE(other.Note().find(why), std::string::npos) << other.Note();
     }
 }
 
