@@ -175,6 +175,10 @@ public:
             if (_harness.OnLearning) {
                 _harness.OnLearning(false);
             }
+            // Learning that failed half-way has stored nothing new.
+            if (std::uncaught_exceptions() == 0) {
+                _harness.Keep();
+            }
         }
     }
 
@@ -183,8 +187,33 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };
 
-Harness::Harness() {
+Harness::Harness() : Harness(LearntCache::BuildPath()) {}
+
+Harness::Harness(std::optional<std::filesystem::path> cache) {
     MakeTemplate();
+    if (!cache) {
+        return;
+    }
+    // What is learnt holds only for the undamaged player it was learnt from, which the build alone should decide.
+    Json player = Json::Members{};
+    for (const auto& [key, saved] : _saved) {
+        player["Saved"][key] = saved.Value;
+    }
+    for (const auto& [key, value] : _plain) {
+        player["Started"][key] = value;
+    }
+    for (const auto& [key, value] : _plainRestored) {
+        player["Restored"][key] = value;
+    }
+    for (const auto& [collection, fields] : _documents) {
+        player["Documents"][collection] = fields;
+    }
+    for (const auto& [topic, text] : _topicDefaults) {
+        player["Topics"][topic] = text;
+    }
+    player["DrivenByLevel"] = Json::Array(_drivenByLevel.begin(), _drivenByLevel.end());
+    _cache.emplace(std::move(*cache), LearntCache::BuildKey(), LearntCache::Hash(player.Dump()));
+    Recall();
 }
 
 void Harness::Differences(const std::map<std::string, Json>& values, const std::map<std::string, Json>& from,
@@ -197,8 +226,8 @@ void Harness::Differences(const std::map<std::string, Json>& values, const std::
 }
 
 const std::set<std::string>& Harness::DrivenByTopic(const std::string& topic) {
-    if (const auto found = _drivenByTopic.find(topic); found != _drivenByTopic.end()) {
-        return found->second;
+    if (const auto found = Find(_drivenByTopic, topic)) {
+        return *found;
     }
     const Learning learning(*this);
     const auto& toured = Baseline(false, Ending::WonAndToured, 0);
@@ -243,8 +272,8 @@ const std::set<std::string>& Harness::DrivenByTopic(const std::string& topic) {
 
 const std::set<std::string>& Harness::DerivedFromDocument(const std::string& collection, const std::string& entry) {
     const std::pair<std::string, std::string> name{collection, entry};
-    if (const auto found = _derivedFromDocument.find(name); found != _derivedFromDocument.end()) {
-        return found->second;
+    if (const auto found = Find(_derivedFromDocument, name)) {
+        return *found;
     }
     const Learning learning(*this);
     std::set<std::string> derived;
@@ -297,8 +326,8 @@ const std::set<std::string>& Harness::DerivedFromDocument(const std::string& col
 
 const std::set<std::string>& Harness::DrivenByList(const std::string& catalogue, const std::string& list) {
     const std::pair<std::string, std::string> name{catalogue, list};
-    if (const auto found = _drivenByList.find(name); found != _drivenByList.end()) {
-        return found->second;
+    if (const auto found = Find(_drivenByList, name)) {
+        return *found;
     }
     const Learning learning(*this);
     std::set<std::string> driven;
@@ -354,7 +383,7 @@ const std::set<std::string>& Harness::DrivenByList(const std::string& catalogue,
 }
 
 const std::set<std::string>& Harness::DrivenByWaiting() {
-    if (_drivenByWaiting) {
+    if (_drivenByWaiting || (Recall() && _drivenByWaiting)) {
         return *_drivenByWaiting;
     }
     const Learning learning(*this);
@@ -378,7 +407,11 @@ const std::set<std::string>& Harness::DrivenByWaiting() {
 
 void Harness::Prepare(Player& game, const std::string& folder) const {
     game.Options.DataFolder = folder;
-    game.Options.SimulatedUtcStart = _clock;
+    // The undamaged player is made on the driver's simulated clock, not the real one, so that what is learnt from it
+    // is the same on every run of a build; each case goes on from where that player's clock stopped.
+    if (_clock) {
+        game.Options.SimulatedUtcStart = _clock;
+    }
     game.Configure("StateSaving", R"({"Settings": {"StartSavingAfterLevel": 1, "FullSaveAfterLevels": 1}})");
 }
 
@@ -441,9 +474,10 @@ void Harness::LearnAllDependants() {
 }
 
 const std::set<std::string>& Harness::DependantsOf(const std::string& key) {
-    if (const auto found = _dependants.find(key); found != _dependants.end()) {
-        return found->second;
+    if (const auto found = Find(_dependants, key)) {
+        return *found;
     }
+    const Learning learning(*this);
     const Saved& saved = _saved.at(key);
     std::set<std::string> dependants;
     const auto learn = [&](const std::function<void(PreferenceStore&)>& damage) {
@@ -521,15 +555,20 @@ void Harness::MoveTo(Player& game, int position) {
 }
 
 const std::map<std::string, Json>& Harness::Baseline(bool isRestored, Ending ending, int position) {
-    auto& values = _baselines[{isRestored, ending, position}];
-    if (values.empty()) {
-        values = EndLevel(isRestored, ending, [&](Player& game) {
-            if (position != 0) {
-                MoveTo(game, position);
-            }
-        });
+    const std::tuple name{isRestored, ending, position};
+    if (const auto found = Find(_baselines, name)) {
+        return *found;
     }
-    return values;
+    auto values = EndLevel(isRestored, ending, [&](Player& game) {
+        if (position != 0) {
+            MoveTo(game, position);
+        }
+    });
+    const auto& kept = _baselines[name] = std::move(values);
+    if (_learningDepth == 0) {
+        Keep();
+    }
+    return kept;
 }
 
 std::map<std::string, Json> Harness::EndLevel(bool isRestored, Ending ending,
@@ -1079,6 +1118,151 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
         fail(error.what());
     }
     return outcome;
+}
+
+} // namespace badinput
+
+namespace badinput {
+namespace {
+
+/// The cache names a document's entry and a catalogue's list after the file or collection, then a slash: neither an
+/// entry nor a list has one in its name.
+std::string Join(const std::pair<std::string, std::string>& name) {
+    return name.first + "/" + name.second;
+}
+
+std::pair<std::string, std::string> SplitName(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos) {
+        throw JsonError("no slash in " + name);
+    }
+    return {name.substr(0, slash), name.substr(slash + 1)};
+}
+
+Json KeysJson(const std::set<std::string>& keys) {
+    return Json::Array(keys.begin(), keys.end());
+}
+
+std::set<std::string> KeysOf(const Json& list) {
+    std::set<std::string> keys;
+    for (const Json& key : list.AsArray()) {
+        keys.insert(key.AsString());
+    }
+    return keys;
+}
+
+constexpr const char* EndingNames[] = {"Abandoned", "Won", "WonAndToured"};
+
+} // namespace
+
+Json Harness::LearntAsJson() const {
+    Json learnt = Json::Members{};
+    const auto section = [&](const char* name) -> Json& {
+        Json& into = learnt[name];
+        into = Json::Members{};
+        return into;
+    };
+    Json& dependants = section("Dependants");
+    for (const auto& [key, keys] : _dependants) {
+        dependants[key] = KeysJson(keys);
+    }
+    Json& topics = section("Topics");
+    for (const auto& [topic, keys] : _drivenByTopic) {
+        topics[topic] = KeysJson(keys);
+    }
+    Json& documents = section("Documents");
+    for (const auto& [name, keys] : _derivedFromDocument) {
+        documents[Join(name)] = KeysJson(keys);
+    }
+    Json& lists = section("Lists");
+    for (const auto& [name, keys] : _drivenByList) {
+        lists[Join(name)] = KeysJson(keys);
+    }
+    Json& waiting = section("Waiting");
+    if (_drivenByWaiting) {
+        waiting["OutOfHearts"] = KeysJson(*_drivenByWaiting);
+    }
+    Json& baselines = section("Baselines");
+    for (const auto& [name, values] : _baselines) {
+        const auto& [isRestored, ending, position] = name;
+        Json& into = baselines[fmt::format("{} {} {}", isRestored ? "Restored" : "Plain",
+                                           EndingNames[static_cast<int>(ending)], position)];
+        into = Json::Members{};
+        for (const auto& [key, value] : values) {
+            into[key] = value;
+        }
+    }
+    return learnt;
+}
+
+bool Harness::Recall() {
+    if (!_cache) {
+        return false;
+    }
+    const Json& held = _cache->Read();
+    int taken = 0;
+    // Each thing is taken whole or not at all: one the file holds wrongly is learnt again.
+    const auto take = [&](const char* section, const std::function<bool(const std::string&, const Json&)>& adopt) {
+        const Json* things = held.Find(section);
+        if (!things || !things->IsObject()) {
+            return;
+        }
+        for (const auto& [name, value] : things->AsObject()) {
+            try {
+                taken += adopt(name, value) ? 1 : 0;
+            } catch (const JsonError& error) {
+                Log::Warning("What was learnt of {} {} cannot be read ({}), and is learnt again", section, name,
+                             error.what());
+            }
+        }
+    };
+    take("Dependants", [&](const std::string& key, const Json& keys) {
+        return !_dependants.contains(key) && _dependants.emplace(key, KeysOf(keys)).second;
+    });
+    take("Topics", [&](const std::string& topic, const Json& keys) {
+        return !_drivenByTopic.contains(topic) && _drivenByTopic.emplace(topic, KeysOf(keys)).second;
+    });
+    take("Documents", [&](const std::string& name, const Json& keys) {
+        const auto entry = SplitName(name);
+        return !_derivedFromDocument.contains(entry) && _derivedFromDocument.emplace(entry, KeysOf(keys)).second;
+    });
+    take("Lists", [&](const std::string& name, const Json& keys) {
+        const auto list = SplitName(name);
+        return !_drivenByList.contains(list) && _drivenByList.emplace(list, KeysOf(keys)).second;
+    });
+    take("Waiting", [&](const std::string& name, const Json& keys) {
+        if (name != "OutOfHearts" || _drivenByWaiting) {
+            return false;
+        }
+        _drivenByWaiting = KeysOf(keys);
+        return true;
+    });
+    take("Baselines", [&](const std::string& name, const Json& values) {
+        const std::vector<std::string_view> parts = engine::Split(name, ' ');
+        const auto* ending = parts.size() == 3 ? std::ranges::find(EndingNames, parts[1]) : std::end(EndingNames);
+        const std::optional<int> position = parts.size() == 3 ? ParseNumber<int>(parts[2]) : std::nullopt;
+        if (ending == std::end(EndingNames) || !position || (parts[0] != "Plain" && parts[0] != "Restored")) {
+            throw JsonError("not a baseline's name");
+        }
+        const std::tuple key{parts[0] == "Restored", static_cast<Ending>(ending - std::begin(EndingNames)), *position};
+        std::map<std::string, Json> kept;
+        for (const auto& [entry, value] : values.AsObject()) {
+            kept[entry] = value;
+        }
+        // A baseline short of a saved entry would fail the cases that look it up.
+        if (std::ranges::any_of(_keys, [&](const std::string& entry) { return !kept.contains(entry); })) {
+            throw JsonError("a saved entry is missing");
+        }
+        return !_baselines.contains(key) && _baselines.emplace(key, std::move(kept)).second;
+    });
+    _recalled += taken;
+    return taken > 0;
+}
+
+void Harness::Keep() {
+    if (_cache) {
+        _cache->Write(LearntAsJson());
+    }
 }
 
 } // namespace badinput
