@@ -30,6 +30,31 @@ constexpr float SettleSeconds = 1;
 const char* const Collections[] = {"UserState", "IAPRecords", "Others"};
 /// The entries that say how far the player is; the rest of the level's area follows them.
 const char* const LevelKeys[] = {"CurrentLevel", "PreDefinedLevel", "UserStateLastSavingLevel"};
+/// What the player holds: coins, cash, stock, stars and progress. Learning sees what the game does, faults and all:
+/// a game that threw the coins away whenever a saved entry was out of range would teach that the entry drives the
+/// coins, and the loss would be excused. So a holding is excused for a damaged entry or topic only where the game's
+/// rules say that it moves with it, as listed here.
+bool IsHolding(std::string_view key) {
+    return key == "Coins" || key == "Cash" || key == "TotalStars" || key == "StarsInLevelProgress" ||
+           key.ends_with("Inventory") || std::ranges::find(LevelKeys, key) != std::end(LevelKeys);
+}
+/// The holdings that an entry or a topic moves by the game's rules: the stars kept for each level are those of the
+/// levels up to the one the player is on, and the level last saved is the level the player is on.
+const std::map<std::string_view, std::set<std::string_view>> HoldingsMovedBy = {
+    {"CurrentLevel", {"StarsInLevelProgress", "UserStateLastSavingLevel"}},
+    {"PreDefinedLevel", {"StarsInLevelProgress"}},
+};
+
+/// Adds to `touched` what was learnt of `source`, but for the holdings that it does not move by the rules.
+void Excuse(std::string_view source, const std::set<std::string>& learnt, std::set<std::string>& touched) {
+    const auto moved = HoldingsMovedBy.find(source);
+    for (const std::string& key : learnt) {
+        if (!IsHolding(key) || (moved != HoldingsMovedBy.end() && moved->second.contains(key))) {
+            touched.insert(key);
+        }
+    }
+}
+
 /// Past everything that a level unlocks.
 constexpr int FarLevel = 10'000;
 constexpr const char* MainCatalogue = "levels/main/catalogue.json";
@@ -673,8 +698,7 @@ void Harness::WriteDocuments(const std::string& folder, const std::map<std::stri
 void Harness::Touch(const std::string& key, std::set<std::string>& touched) {
     touched.insert(key);
     if (_saved.contains(key)) {
-        const auto& dependants = DependantsOf(key);
-        touched.insert(dependants.begin(), dependants.end());
+        Excuse(key, DependantsOf(key), touched);
     }
     if (std::ranges::find(LevelKeys, key) != std::end(LevelKeys)) {
         touched.insert(_drivenByLevel.begin(), _drivenByLevel.end());
@@ -799,8 +823,7 @@ std::string Harness::DamageRemote(Player& game, Mutator& mutator, std::set<std::
     const std::string& topic = _topics.at(mutator.Below(_topics.size()));
     touched.insert("RemoteConfig");
     const std::string payload = mutator.DamageText(_topicDefaults.at(topic));
-    const auto& driven = DrivenByTopic(topic);
-    touched.insert(driven.begin(), driven.end());
+    Excuse(topic, DrivenByTopic(topic), touched);
     const std::string how = fmt::format("{} ({}{}): {}", topic, mutator.What,
                                         mutator.Where.empty() ? "" : " under " + mutator.Where, Shorten(payload));
     sent = {topic, payload};
