@@ -95,11 +95,13 @@ std::map<int, int> ReadStars(const drive::GameDriver& game) {
 
 std::string Monkey::Summary::Describe() const {
     const std::string growth =
-        GrowthLevels > 0
-            ? fmt::format("at a fresh board, {} levels after {} more{}, the game had grown by {}", GrowthLevels,
-                          2 * GrowthLevels + 1,
-                          GrowthRestarts > 0 ? fmt::format(" (begun again after {} restores)", GrowthRestarts) : "",
-                          Growth.Describe())
+        GrowthLevels > 0      ? fmt::format("at a fresh board, {} levels after {} more{}, the game had grown by {}",
+                                            GrowthLevels, 2 * GrowthLevels + 1,
+                                       GrowthRestarts + GrowthAfterWaits > 0
+                                                ? fmt::format(" (begun after {} restores and {} waits for a heart)",
+                                                              GrowthRestarts, GrowthAfterWaits)
+                                                : "",
+                                            Growth.Describe())
         : GrowthChecksCut > 0 ? "growth not checked: restores cut it short"
                               : "growth not checked: no level could be played at the end";
     return fmt::format(
