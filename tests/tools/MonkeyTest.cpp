@@ -547,8 +547,9 @@ struct Read {
     std::set<std::string> FreeToBuy;
     int Lives = 5;
     int MaxLives = 5;
-    /// When the next heart comes, on a clock that stands at 0.
+    /// When the next heart comes, on a clock that stands at 0, and the latest it stood at since the last read.
     int NextLife = 1800;
+    int LatestClock = 0;
     bool RefillFree = false;
     int CoinsOnLives = 0;
     int RevivesForAds = 0;
@@ -577,6 +578,7 @@ struct Read {
         holdings.Lives = Lives;
         holdings.MaxLives = MaxLives;
         holdings.NextLifeTime = NextLife;
+        holdings.LatestClock = LatestClock;
         holdings.IsRefillFree = RefillFree;
         holdings.RefillCost = 900;
         if (CoinsOnLives > 0) {
@@ -770,6 +772,14 @@ INSTANTIATE_TEST_SUITE_P(
                     .CoinsOnLives = 900}},
                   ""},
         GrantCase{"HeartsThatTheClockBrought", {{.Lives = 0, .NextLife = 0}, {.Lives = 2, .NextLife = 1800}}, ""},
+        // Found by seed 108: while the offer to restore stood over the game, unread, the clock passed the next heart
+        // and was set back; that heart came by the clock.
+        GrantCase{"AHeartDueWhileUnreadThoughTheClockWentBack",
+                  {{.Lives = 4}, {.Lives = 5, .NextLife = 3000, .LatestClock = 1900}},
+                  ""},
+        GrantCase{"AHeartThatWasNeverDueWhileUnread",
+                  {{.Lives = 4}, {.Lives = 5, .NextLife = 3000, .LatestClock = 1700}},
+                  "the hearts were refilled from 4 to 5"},
         // A level's start takes a heart, and a win gives it back, also for a level won before.
         GrantCase{"AHeartGivenBackByAWin", {{.Lives = 4}, {.Lives = 3}, {.Lives = 4}}, ""},
         GrantCase{"AHeartGivenBackTwice",

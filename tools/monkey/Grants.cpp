@@ -734,7 +734,7 @@ void GrantWatch::PayForAds(int ads, std::string_view what, std::string_view item
 
 void GrantWatch::CheckLives(const Holdings& last, const Holdings& now) {
     // Hearts that were due by the clock may have come, however many, and a level's start may hide among them.
-    if (now.Clock >= last.NextLifeTime) {
+    if (std::max(now.Clock, now.LatestClock) >= last.NextLifeTime) {
         _heartOwed = true;
         return;
     }

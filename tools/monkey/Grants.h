@@ -50,6 +50,9 @@ struct Holdings {
     int MaxLives = 0;
     std::int64_t NextLifeTime = 0;
     std::int64_t Clock = 0;
+    /// The latest that the clock stood at in a frame since the last read: a heart that came due meanwhile may have
+    /// come, though the clock was set back after.
+    std::int64_t LatestClock = 0;
     /// Whether the next refill is the free first one, and what one costs otherwise.
     bool IsRefillFree = false;
     int RefillCost = 0;

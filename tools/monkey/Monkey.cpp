@@ -128,6 +128,7 @@ Monkey::Summary Monkey::Run() {
     _game.AfterFrame = [this, before] {
         // The frame that the driver stepped, which stands still in the background.
         _summary.PlayedSeconds += Time::UnscaledDelta();
+        _latestClock = std::max(_latestClock, _game.Clock().EpochSeconds());
         Invoke(before);
         _wins.Count();
         _adCoins.Count();
@@ -586,7 +587,9 @@ void Monkey::CheckGrants() {
         _revives.Fill(*holdings);
         _wins.Fill(*holdings);
         _adCoins.Fill(*holdings);
+        holdings->LatestClock = _latestClock;
         _grants.Observe(*holdings);
+        _latestClock = holdings->Clock;
     }
     _revives.Note();
 }

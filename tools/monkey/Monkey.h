@@ -136,6 +136,8 @@ private:
     /// How often sensible play throws a level away, for this seed: on some seeds the player keeps losing.
     double _blunderChance = 0;
     GrantWatch _grants;
+    /// The latest that the clock stood at in a frame since the grants were last read.
+    std::int64_t _latestClock = 0;
     ReviveTally _revives;
     WinTally _wins;
     AdCoinTally _adCoins;
