@@ -191,15 +191,20 @@ const std::set<std::string>& Harness::DrivenByTopic(const std::string& topic) {
     }
     std::set<std::string> driven;
     for (const std::string& payload : payloads) {
-        // Sent before the start, with the home screens opened after the level, and again in the middle of a level.
-        try {
-            std::map<std::string, Json> started;
-            const auto ended = EndLevel(
-                false, Ending::WonAndToured, [&](Player& game) { game.Remote(topic, payload); }, {}, &started);
-            Differences(started, _plain, driven);
-            Differences(ended, toured, driven);
-        } catch (const std::exception&) {
-            // A payload that stops the game for an update, or leaves no level to win, shows nothing more here.
+        // Sent before the start, ending the level either way a case ends it (with the home screens opened after it,
+        // or killed as soon as it is won), and again in the middle of a level. A payload can change what follows a
+        // win, so that a tour is no longer possible, or the next level starts on its own and its heart is lost to the
+        // kill: each ending shows what the other cannot.
+        for (const Ending ending : {Ending::WonAndToured, Ending::Won}) {
+            try {
+                std::map<std::string, Json> started;
+                const auto ended = EndLevel(
+                    false, ending, [&](Player& game) { game.Remote(topic, payload); }, {}, &started);
+                Differences(started, _plain, driven);
+                Differences(ended, ending == Ending::Won ? won : toured, driven);
+            } catch (const std::exception&) {
+                // A payload that stops the game for an update, or leaves no level to win, shows nothing more here.
+            }
         }
         try {
             const auto ended = EndLevel(
@@ -455,6 +460,15 @@ const std::set<std::string>& Harness::DependantsOf(const std::string& key) {
         learn([&](PreferenceStore& store) { store.SetFloat(key, -1.0f); });
     } else {
         learn([&](PreferenceStore& store) { store.SetString(key, "\xff"); });
+        // A record short of one member, which its reader takes as that member's default: a frame no longer marked
+        // as earned is earned again, and shown as new.
+        if (std::optional<Json> record = Json::TryParse(saved.Value.AsString())) {
+            std::vector<std::string> thinned;
+            Thin(*record, *record, 0, thinned);
+            for (const std::string& text : thinned) {
+                learn([&](PreferenceStore& store) { store.SetString(key, text); });
+            }
+        }
     }
     // Some entries are derived again only as a level ends or a screen opens, such as what the piggy bank last
     // showed.
@@ -1014,6 +1028,13 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
             ended = &abandoned;
             if (target == Target::Level) {
                 outcome.IsDeadlocked = true;
+                // Stuck part of the way, the player keeps what the arrows that did leave paid, such as a golden
+                // arrow's coins: whatever a won level changes may have changed by some of it.
+                for (const auto& [key, value] : won) {
+                    if (value != abandoned.at(key)) {
+                        touched.insert(key);
+                    }
+                }
             } else {
                 fail("the level could not be won on an undamaged board");
             }
