@@ -63,14 +63,14 @@ TEST(MutatorTest, DamageReachesInnerRecordsAndSaysWhere) {
 }
 
 /// A few cases of each kind of damage, as the long run makes them: the game starts, a level is won by taps, what was
-/// not damaged is kept, and the game starts again. One test for each kind, so that they learn at once on a build that
-/// has learnt nothing yet.
+/// not damaged is kept, and the game starts again. One test for each kind, and two for the payloads, whose topics take
+/// longest to learn, so that they learn at once on a build that has learnt nothing yet.
 class BadInputSampleTest : public BadInputTest {
 protected:
     /// Says what was damaged in each case.
-    std::vector<std::string> RunSample(Target target) {
+    std::vector<std::string> RunSample(Target target, std::uint64_t first = 0, std::uint64_t count = 12) {
         std::vector<std::string> damages;
-        for (std::uint64_t seed = 0; seed < 12; ++seed) {
+        for (std::uint64_t seed = first; seed < first + count; ++seed) {
             const Outcome outcome = harness.Run(target, seed);
             EXPECT_EQ(outcome.Failure, "") << NameOf(target) << " " << seed << ": " << outcome.Damage;
             damages.push_back(outcome.Damage);
@@ -80,7 +80,11 @@ protected:
 };
 
 TEST_F(BadInputSampleTest, TheGameCopesWithASampleOfDamagedPayloads) {
-    RunSample(Target::Remote);
+    RunSample(Target::Remote, 0, 6);
+}
+
+TEST_F(BadInputSampleTest, TheGameCopesWithASecondSampleOfDamagedPayloads) {
+    RunSample(Target::Remote, 6, 6);
 }
 
 TEST_F(BadInputSampleTest, TheGameCopesWithASampleOfDamagedSavedEntries) {
