@@ -745,6 +745,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Each begins with a win that gives back the heart its level took.
         GrantCase{
             "AHeartForAWatchedAd", {{.Lives = 3}, {.Lives = 4}, {.Ads = 1, .Lives = 4}, {.Ads = 1, .Lives = 5}}, ""},
+        // Found by seed 700: the heart of an ad that fills the last place stops the next one's count, as a refill
+        // does.
+        GrantCase{
+            "AHeartForAWatchedAdThatFillsTheHearts", {{.Lives = 4}, {.Ads = 1, .Lives = 5, .NextLife = 3600}}, ""},
+        GrantCase{"TheHeartsFilledWithNoAdWatched",
+                  {{.Lives = 4}, {.Lives = 5, .NextLife = 3600}},
+                  "the hearts were refilled from 4 to 5 for 0 coins of the 900 it costs"},
         GrantCase{"AHeartForAFailedAd",
                   {{.Lives = 3}, {.Lives = 4}, {.Lives = 5}},
                   "hearts for 1 rewarded ads, of which 0 were watched"},

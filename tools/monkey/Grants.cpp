@@ -753,9 +753,11 @@ void GrantWatch::CheckLives(const Holdings& last, const Holdings& now) {
         return;
     }
     const int gain = now.Lives - last.Lives;
-    // Only a refill fills the hearts and starts the next one's count again, when none was due. A remote price of 0
-    // (a negative one is refused) makes it cost nothing.
-    if (gain > 0 && now.Lives == now.MaxLives && now.NextLifeTime != last.NextLifeTime) {
+    // Only a refill fills the hearts and starts the next one's count again, when none was due, but for the heart of
+    // a watched ad that fills the last place. A remote price of 0 (a negative one is refused) makes a refill cost
+    // nothing.
+    const bool isForAds = _adCredits > 0 && gain <= _adCredits * std::max(1, last.LivesOnAd);
+    if (gain > 0 && now.Lives == now.MaxLives && now.NextLifeTime != last.NextLifeTime && !isForAds) {
         if (last.RefillCost != 0 && now.RefillCost != 0) {
             throw drive::DriveError(refilled());
         }
