@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
+#include "puzzle/arrows/kinds/BombArrow.h"
 #include "puzzle/play/ArrowsController.h"
 
 namespace app {
@@ -22,7 +23,8 @@ std::string PointText(Vec2 point) {
     return fmt::format("{},{}", RoundToInt(point.x), Engine::Current().ScreenSize().y - RoundToInt(point.y));
 }
 
-/// The free arrows whose heads can be tapped, as "arrow:ID@X,Y".
+/// The free arrows whose heads can be tapped, as "arrow:ID@X,Y", or "bomb:ID@X,Y,MOVES" for a bomb with the moves left
+/// on its counter: a player defuses those first.
 std::vector<std::string> FreeArrows(const puzzle::ArrowsController& board) {
     std::vector<std::string> arrows;
     for (const auto& [id, arrow] : StandingArrows(board)) {
@@ -30,7 +32,13 @@ std::vector<std::string> FreeArrows(const puzzle::ArrowsController& board) {
             continue;
         }
         const Vec2 head = ScreenPointOf(arrow->GetHeadPosition(id));
-        if (IsInReach(head)) {
+        if (!IsInReach(head)) {
+            continue;
+        }
+        if (arrow->MechanicType() == puzzle::ArrowMechanicType::Bomb) {
+            const auto& bomb = static_cast<const puzzle::BombArrow&>(*arrow);
+            arrows.push_back(fmt::format("bomb:{}@{},{}", id, PointText(head), bomb.MovesLeft()));
+        } else {
             arrows.push_back(fmt::format("arrow:{}@{}", id, PointText(head)));
         }
     }
