@@ -24,7 +24,8 @@ std::string PointText(Vec2 point) {
 }
 
 /// The free arrows whose heads can be tapped, as "arrow:ID@X,Y", or "bomb:ID@X,Y,MOVES" for a bomb with the moves left
-/// on its counter: a player defuses those first.
+/// on its counter: a player defuses those first. A free arrow out of reach, past the window's edge on a board that is
+/// played zoomed in or under a button, is "far:ID@X,Y", for the board to be pulled towards it.
 std::vector<std::string> FreeArrows(const puzzle::ArrowsController& board) {
     std::vector<std::string> arrows;
     for (const auto& [id, arrow] : StandingArrows(board)) {
@@ -33,6 +34,7 @@ std::vector<std::string> FreeArrows(const puzzle::ArrowsController& board) {
         }
         const Vec2 head = ScreenPointOf(arrow->GetHeadPosition(id));
         if (!IsInReach(head)) {
+            arrows.push_back(fmt::format("far:{}@{}", id, PointText(head)));
             continue;
         }
         if (arrow->MechanicType() == puzzle::ArrowMechanicType::Bomb) {

@@ -132,9 +132,9 @@ class Game:
 
 
 def parse_taps(what):
-    """A "taps" mark as {"buttons": {label: (x, y)}, "arrows": {id: (x, y)}, "bombs": {id: moves left}, "ready": bool}.
-    A free bomb is among the arrows too."""
-    report = {"buttons": {}, "arrows": {}, "bombs": {}, "ready": False}
+    """A "taps" mark as {"buttons": {label: (x, y)}, "arrows": {id: (x, y)}, "bombs": {id: moves left},
+    "far": {id: (x, y)}, "ready": bool}. A free bomb is among the arrows too; a far one is free but out of reach."""
+    report = {"buttons": {}, "arrows": {}, "bombs": {}, "far": {}, "ready": False}
     for word in what.split()[1:]:
         kind, _, rest = word.partition(":")
         if kind == "board":
@@ -144,5 +144,5 @@ def parse_taps(what):
         x, y, *moves = (int(n) for n in point.split(","))
         if kind == "bomb":
             report["bombs"][name] = moves[0]
-        report["buttons" if kind == "button" else "arrows"][name] = (x, y)
+        report[{"button": "buttons", "far": "far"}.get(kind, "arrows")][name] = (x, y)
     return report
