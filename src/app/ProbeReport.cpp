@@ -47,20 +47,6 @@ std::vector<std::string> FreeArrows(const puzzle::ArrowsController& board) {
     return arrows;
 }
 
-std::string DescribeTaps() {
-    std::vector<std::string> parts;
-    for (ui::Button* button : ui::TappableButtons()) {
-        if (const auto point = ui::FindTapPoint(*button)) {
-            parts.push_back(fmt::format("button:{}@{}", ButtonLabel(*button), PointText(*point)));
-        }
-    }
-    if (const auto* board = FindReadyBoard()) {
-        parts.emplace_back("board:ready");
-        std::ranges::move(FreeArrows(*board), std::back_inserter(parts));
-    }
-    return fmt::format("{}", fmt::join(parts, " "));
-}
-
 /// Sought from the top of the picture, where one is soonest found. Asking of every button took 9 ms at home's first
 /// frame, which made it late: the window then left its picture to the next frame and measured less than a player
 /// pays.
@@ -105,6 +91,20 @@ private:
 };
 
 } // namespace
+
+std::string DescribeTaps() {
+    std::vector<std::string> parts;
+    for (ui::Button* button : ui::TappableButtons()) {
+        if (const auto point = ui::FindTapPoint(*button)) {
+            parts.push_back(fmt::format("button:{}@{}", ButtonLabel(*button), PointText(*point)));
+        }
+    }
+    if (const auto* board = FindReadyBoard()) {
+        parts.emplace_back("board:ready");
+        std::ranges::move(FreeArrows(*board), std::back_inserter(parts));
+    }
+    return fmt::format("{}", fmt::join(parts, " "));
+}
 
 void StartProbeReport() {
     if (!Probe::IsOn()) {
