@@ -1,7 +1,9 @@
 #include "badinput/Harness.h"
+#include "engine/core/Files.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace badinput {
 namespace {
@@ -61,25 +63,45 @@ TEST(MutatorTest, DamageReachesInnerRecordsAndSaysWhere) {
 }
 
 /// A few cases of each kind of damage, as the long run makes them: the game starts, a level is won by taps, what was
-/// not damaged is kept, and the game starts again.
-TEST_F(BadInputTest, TheGameCopesWithASampleOfDamagedData) {
-    std::set<std::string> levelFiles;
-    for (const Target target : EnumValues<Target>()) {
-        for (std::uint64_t seed = 0; seed < 12; ++seed) {
+/// not damaged is kept, and the game starts again. One test for each kind, and two for the payloads, whose topics take
+/// longest to learn, so that they learn at once on a build that has learnt nothing yet.
+class BadInputSampleTest : public BadInputTest {
+protected:
+    /// Says what was damaged in each case.
+    std::vector<std::string> RunSample(Target target, std::uint64_t first = 0, std::uint64_t count = 12) {
+        std::vector<std::string> damages;
+        for (std::uint64_t seed = first; seed < first + count; ++seed) {
             const Outcome outcome = harness.Run(target, seed);
             EXPECT_EQ(outcome.Failure, "") << NameOf(target) << " " << seed << ": " << outcome.Damage;
-            if (target == Target::Level) {
-                levelFiles.insert(outcome.Damage.substr(0, outcome.Damage.find(".json")));
-            }
+            damages.push_back(outcome.Damage);
         }
+        return damages;
     }
+};
+
+TEST_F(BadInputSampleTest, TheGameCopesWithASampleOfDamagedPayloads) {
+    RunSample(Target::Remote, 0, 6);
+}
+
+TEST_F(BadInputSampleTest, TheGameCopesWithASecondSampleOfDamagedPayloads) {
+    RunSample(Target::Remote, 6, 6);
+}
+
+TEST_F(BadInputSampleTest, TheGameCopesWithASampleOfDamagedSavedEntries) {
+    RunSample(Target::Variable);
+}
+
+TEST_F(BadInputSampleTest, TheGameCopesWithASampleOfDamagedCloudDocuments) {
+    RunSample(Target::Document);
+}
+
+TEST_F(BadInputSampleTest, TheGameCopesWithASampleOfDamagedLevelFiles) {
+    const std::vector<std::string> damages = RunSample(Target::Level);
     // The next level, one that the rotation picks past the campaign, and both catalogues' lists.
-    const auto hasFile = [&](std::string_view part) {
-        return std::ranges::any_of(levelFiles,
-                                   [&](const std::string& file) { return file.find(part) != std::string::npos; });
-    };
     for (const char* part : {"levels/main/037", "/rotating", "levels/main/catalogue", "levels/gentle/catalogue"}) {
-        EXPECT_TRUE(hasFile(part)) << part;
+        EXPECT_TRUE(std::ranges::any_of(damages, [&](const std::string& damage) {
+            return damage.substr(0, damage.find(".json")).find(part) != std::string::npos;
+        })) << part;
     }
 }
 
@@ -144,7 +166,7 @@ TEST_F(BadInputTest, CasesThatTheLongRunMiscountedPass) {
 }
 
 /// What a valid payload, a restore or a catalogue's list drives is learnt by rule, and excuses a case that changes it;
-/// each of these cases of the long run changes only such a key, and passes.
+/// each of these cases changes only such a key, and passes: those of the long run, and a restore of a frame's record.
 struct Learnt {
     Target Kind;
     std::uint64_t Seed;
@@ -161,7 +183,7 @@ constexpr Learnt LearntCases[] = {
     {Target::Remote, 18012, R"("AutoFullScreenOfferUnlockingLevel":-1)", "StarterFullScreenUnlocked"},
     {Target::Remote, 77200, R"("CanByPassLives":true)", "LivesCount"},
     {Target::Level, 24679, "inserted an item under BackUpLevels,PreDefinedLevels", "LastMechanicUnlockLevel"},
-    {Target::Document, 49014, "UserState (spliced in some text)", "FrameIsNew"},
+    {Target::Document, 63, "UserState (changed a type under FrameSelectionData)", "FrameIsNew"},
 };
 
 TEST_F(BadInputTest, WhatAPayloadARestoreOrAListDrivesIsLearntAndExcused) {
@@ -246,6 +268,101 @@ TEST_F(BadInputTest, AnUpdateThatAPayloadAsksForIsNoFailure) {
         EXPECT_NE(outcome.Damage.find("Build_Version"), std::string::npos) << seed;
         EXPECT_NE(outcome.Damage.find(version), std::string::npos) << outcome.Damage;
         EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+    }
+}
+
+/// Two runs learning side by side keep each other's things; a file for another build or another undamaged player holds
+/// nothing for this one; and a value that would not read back as it is, is not kept.
+TEST(LearntCacheTest, RunsSideBySideKeepEachOthersThingsForTheirBuildOnly) {
+    const LogCapture log;
+    const TempFolder folder;
+    const std::filesystem::path file = std::filesystem::path(folder.Path()) / "learnt.json";
+    LearntCache first(file, "build", "player");
+    LearntCache second(file, "build", "player");
+    EXPECT_EQ(first.Read(), Json(Json::Members{}));
+    first.Write(Json::Parse(R"({"Topics": {"Lives": ["LivesCount"]}})"));
+    Json odd = Json::Parse(R"({"Topics": {"Offer": []}, "Baselines": {"Plain Won 0": {"Coins": 1}}})");
+    odd["Baselines"]["Plain Won 1"]["Coins"] = std::numeric_limits<double>::quiet_NaN();
+    second.Write(odd);
+    const Json both = Json::Parse(
+        R"({"Topics": {"Lives": ["LivesCount"], "Offer": []}, "Baselines": {"Plain Won 0": {"Coins": 1}}})");
+    EXPECT_EQ(first.Read(), both);
+    EXPECT_EQ(LearntCache(file, "build", "player").Read(), both);
+    EXPECT_TRUE(log.Has("Plain Won 1 does not read back"));
+    for (const auto& [key, player, why] : {std::tuple{"another", "player", "is for another build (build)"},
+                                           {"build", "another", "was learnt from another undamaged player"}}) {
+        LearntCache other(file, key, player);
+        EXPECT_EQ(other.Read(), Json(Json::Members{})) << why;
+        EXPECT_NE(other.Note().find(why), std::string::npos) << other.Note();
+    }
+}
+
+/// What the build learnt before, read back from its file, judges a case just as learning it afresh does: a payload
+/// whose valid edges change what a level leaves, a list, a restore and a damaged entry pass alike, and a loss planted
+/// beside a damaged entry fails alike. A file from another build, or one cut short, is set aside and learnt again.
+TEST(BadInputCacheTest, WhatWasLearntJudgesACaseAlikeWhenReadBack) {
+    const LogCapture log;
+    const TempFolder folder;
+    const std::filesystem::path file = std::filesystem::path(folder.Path()) / "learnt.json";
+    struct Case {
+        Target Kind;
+        std::uint64_t Seed;
+        bool IsLossPlanted;
+    };
+    constexpr Case Cases[] = {
+        {Target::Remote, 77200, false}, {Target::Level, 24679, false}, {Target::Document, 63, false},
+        {Target::Variable, 2, false},   {Target::Variable, 1, true},
+    };
+    const auto judge = [&](Harness& harness) {
+        std::vector<Outcome> outcomes;
+        for (const Case& each : Cases) {
+            harness.AfterRestart = [&](drive::Player& game) {
+                if (each.IsLossPlanted) {
+                    game.Set("HintInventory", Json(0));
+                }
+            };
+            outcomes.push_back(harness.Run(each.Kind, each.Seed));
+        }
+        return outcomes;
+    };
+    Harness learning(file);
+    EXPECT_EQ(learning.Recalled(), 0);
+    const std::vector<Outcome> learnt = judge(learning);
+    EXPECT_GT(learning.Learnt(), 4);
+
+    Harness readBack(file);
+    const std::vector<Outcome> recalled = judge(readBack);
+    EXPECT_EQ(readBack.Learnt(), 0);
+    EXPECT_GE(readBack.Recalled(), learning.Learnt());
+    for (std::size_t i = 0; i < std::size(Cases); ++i) {
+        EXPECT_EQ(recalled[i].Damage, learnt[i].Damage) << Cases[i].Seed;
+        EXPECT_EQ(recalled[i].Failure, learnt[i].Failure) << Cases[i].Seed << ": " << learnt[i].Damage;
+        EXPECT_EQ(recalled[i].Touched, learnt[i].Touched) << Cases[i].Seed;
+        EXPECT_EQ(recalled[i].HeartWait, learnt[i].HeartWait) << Cases[i].Seed;
+        EXPECT_EQ(Cases[i].IsLossPlanted, !learnt[i].Failure.empty()) << Cases[i].Seed << ": " << learnt[i].Failure;
+    }
+    EXPECT_NE(learnt[4].Failure.find("lost state after the level and a restart: HintInventory went from"),
+              std::string::npos)
+        << learnt[4].Failure;
+    // The payload that lets a player play without hearts is valid at its edges, and changes how many a level leaves.
+    EXPECT_TRUE(recalled[0].Touched.contains("LivesCount")) << recalled[0].Damage;
+
+    const std::string text = Files::Read(file.string()).value();
+    Json otherBuild = Json::Parse(text);
+    otherBuild["Key"] = "another build";
+    for (const auto& [content, why] : {std::pair{otherBuild.Dump(), "is for another build (another build)"},
+                                       {text.substr(0, text.size() / 2), "cannot be read"}}) {
+        ASSERT_TRUE(Files::Write(file.string(), content));
+        Harness setAside(file);
+        EXPECT_NE(setAside.CacheNote().find(why), std::string::npos) << setAside.CacheNote();
+        EXPECT_TRUE(log.Has(why)) << why;
+        EXPECT_EQ(setAside.Recalled(), 0);
+        EXPECT_FALSE(setAside.DependantsOf("EraserInventory").contains("HintInventory"));
+        EXPECT_EQ(setAside.Learnt(), 1);
+        // What was learnt again replaces the file that was set aside.
+        Harness again(file);
+        again.DependantsOf("EraserInventory");
+        EXPECT_EQ(again.Learnt(), 0);
     }
 }
 

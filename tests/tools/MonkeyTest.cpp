@@ -224,6 +224,195 @@ INSTANTIATE_TEST_SUITE_P(
                     PaidTwiceCase{"AWin", PaidTwice::Win, "a win paid 80 coins, where a win pays 40"}),
     [](const auto& info) { return info.param.Name; });
 
+/// What a game that pays the daily gift or a rewarded ad's coins wrongly would do, into the ledger too.
+enum class MisPaid { Nothing, GiftTwice, GiftMore, AdTwice, AdAsGifts };
+
+struct MisPaidCase {
+    std::string Name;
+    MisPaid Fault;
+    std::string Caught;
+};
+
+/// Names the case in test listings, rather than its bytes.
+[[maybe_unused]] void PrintTo(const MisPaidCase& each, std::ostream* out) {
+    *out << each.Name;
+}
+
+class MisPaidTest : public GameTest, public testing::WithParamInterface<MisPaidCase> {};
+
+std::int64_t EarnedFrom(std::string_view cause) {
+    const auto sources = Systems().UserJourneySystem().GetLifeTimeJourneyData().economy_data.Source;
+    const auto* paid = sources.Find(std::string(cause));
+    const int* coins = paid ? paid->Find("Coin") : nullptr;
+    return coins ? *coins : 0;
+}
+
+// Some actions in, the shop's daily gift is claimed and a win's bonus watched for; both are held to what they offered.
+TEST_P(MisPaidTest, TheDailyGiftAndTheCoinsOfAnAdArePaidAsOfferedAndOnce) {
+    const MisPaid fault = GetParam().Fault;
+    std::optional<std::int64_t> gift;
+    std::optional<std::int64_t> ads;
+    Game.AfterFrame = [&] {
+        if (!IsLoaded(Game)) {
+            gift.reset();
+            ads.reset();
+            return;
+        }
+        if (gift && EarnedFrom("DailyGift") > *gift && fault == MisPaid::GiftMore) {
+            Systems().CurrencySystem().AddCurrency(CurrencyType::Coin, EarnedFrom("DailyGift") - *gift,
+                                                   GameItemSource::DailyGift);
+        }
+        if (const std::int64_t gain = ads ? EarnedFrom("RV") - *ads : 0; gain > 0) {
+            // Twice, or a bonus that pays three times the shop's video gift rather than its own.
+            const std::int64_t more = fault == MisPaid::AdTwice ? gain : fault == MisPaid::AdAsGifts ? 90 - gain : 0;
+            if (more > 0) {
+                Systems().CurrencySystem().AddCurrency(CurrencyType::Coin, static_cast<int>(more), GameItemSource::RV);
+            }
+        }
+        gift = EarnedFrom("DailyGift");
+        ads = EarnedFrom("RV");
+    };
+    // Past the level from which a win offers a bonus for an ad.
+    Preset("CurrentLevel", 12);
+    Preset("PreDefinedLevel", 12);
+    Monkey monkey(Game, {.Seed = 17, .Minutes = 1.5, .CheckEverySeconds = 50});
+    int actions = 0;
+    bool isClaimed = false;
+    bool isWatched = false;
+    bool isPaidAgain = false;
+    monkey.Tell = [&](const std::string&) {
+        if (++actions < 5 || !IsLoaded(Game) || Game.IsOpen(Views::SyncStatePopupView)) {
+            return;
+        }
+        if (isClaimed && fault == MisPaid::GiftTwice && !std::exchange(isPaidAgain, true)) {
+            // The gift pays again after the monkey saw it paid once.
+            Systems().CurrencySystem().AddCurrency(CurrencyType::Coin, 50, GameItemSource::DailyGift);
+            return;
+        }
+        if (isWatched || !Game.IsBoardReady()) {
+            return;
+        }
+        // A level is won; from its end the player goes home for the gift, and after the next watches for its bonus.
+        Game.Service("all", "online");
+        Game.Solve();
+        if (!Game.TryUntil([&] { return Game.CanTap("LevelComplete/Bonus"); })) {
+            return;
+        }
+        if (!isClaimed) {
+            Game.Tap("LevelComplete/Home");
+            Game.Until(Views::GameMenu);
+            Game.Wait(1);
+            Game.Tap("GameMenu/Market");
+            Game.Wait(2);
+            Game.Tap("daily_gift/Buy");
+            Game.Wait(1);
+            isClaimed = true;
+            return;
+        }
+        Game.Tap("LevelComplete/Bonus");
+        Game.Until([&] { return Game.CanTap("HouseAd/Close"); }, "the end of the ad");
+        Game.Tap("HouseAd/Close");
+        Game.Wait(1);
+        isWatched = true;
+    };
+    if (GetParam().Caught.empty()) {
+        const Monkey::Summary summary = monkey.Run();
+        EXPECT_THAT(summary.Grants, AllOf(HasSubstr("1 DailyGift"), HasSubstr("RVCoin")));
+    } else {
+        EXPECT_THAT([&] { monkey.Run(); }, ThrowsMessage<drive::DriveError>(
+                                               AllOf(HasSubstr("chaos seed 17 failed"), HasSubstr(GetParam().Caught))));
+    }
+    EXPECT_EQ(isWatched, fault != MisPaid::GiftMore && fault != MisPaid::GiftTwice);
+    EXPECT_TRUE(isClaimed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grants, MisPaidTest,
+    testing::Values(MisPaidCase{"Nothing", MisPaid::Nothing, ""},
+                    MisPaidCase{"TheGiftPaidAgain", MisPaid::GiftTwice,
+                                "the daily gift paid 50 Coin while it was not offered"},
+                    MisPaidCase{"TheGiftPayingMoreThanItOffered", MisPaid::GiftMore,
+                                "the daily gift paid 100 Coin of the 50 Coin it offered"},
+                    MisPaidCase{"TheBonusPaidTwice", MisPaid::AdTwice,
+                                "rewarded ads paid 160 coins, where the ads watched for coins offered 80"},
+                    // What three of the shop's video gifts would pay: only the ad that was watched tells that the
+                    // bonus paid it.
+                    MisPaidCase{"TheBonusPayingThreeVideoGifts", MisPaid::AdAsGifts,
+                                "rewarded ads paid 90 coins, where the ads watched for coins offered 80"}),
+    [](const auto& info) { return info.param.Name; });
+
+struct SettleCase {
+    std::string Name;
+    std::vector<std::set<std::int64_t>> Owed;
+    std::int64_t Paid = 0;
+    bool IsSettled = false;
+    /// What is still owed after.
+    std::size_t Left = 0;
+};
+
+/// Names the case in test listings, rather than its bytes.
+[[maybe_unused]] void PrintTo(const SettleCase& each, std::ostream* out) {
+    *out << each.Name;
+}
+
+class AdCoinSettleTest : public testing::TestWithParam<SettleCase> {};
+
+TEST_P(AdCoinSettleTest, CoinsPaidAreTakenFromWhatTheAdsWatchedOffered) {
+    auto owed = GetParam().Owed;
+    EXPECT_EQ(AdCoinTally::Settle(owed, GetParam().Paid), GetParam().IsSettled);
+    EXPECT_EQ(owed.size(), GetParam().Left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AdCoins, AdCoinSettleTest,
+    testing::Values(SettleCase{"TheOneWatched", {{30}}, 30, true, 0}, SettleCase{"NoneWatched", {}, 30, false, 0},
+                    SettleCase{"TwiceForOne", {{30}}, 60, false, 1},
+                    // A remote setting changed the bonus while the ad ran: either amount is what it offered.
+                    SettleCase{"TheBonusBeforeOrAfterARemoteChange", {{80, 120}}, 120, true, 0},
+                    // One ad whose coins a kill took away, and two paid in one frame.
+                    SettleCase{"TwoOfThreeInOneFrame", {{30}, {80}, {30}}, 110, true, 1},
+                    SettleCase{"AnAmountNoneOffered", {{30}, {80}}, 50, false, 2}),
+    [](const auto& info) { return info.param.Name; });
+
+struct StarsTotalCase {
+    std::string Name;
+    /// What is added to the total, as no win or gate could.
+    int Change = 0;
+    std::string Caught;
+};
+
+/// Names the case in test listings, rather than its bytes.
+[[maybe_unused]] void PrintTo(const StarsTotalCase& each, std::ostream* out) {
+    *out << each.Name;
+}
+
+class StarsTotalTest : public GameTest, public testing::WithParamInterface<StarsTotalCase> {};
+
+TEST_P(StarsTotalTest, TheStarsTotalChangesOutsideAResetOrAGateOnlyByWhatWinsEarned) {
+    Monkey monkey(Game, {.Seed = 17, .Minutes = 1.5, .CheckEverySeconds = 50});
+    int actions = 0;
+    bool isPlanted = false;
+    monkey.Tell = [&](const std::string&) {
+        if (++actions >= 20 && !isPlanted && IsLoaded(Game) && Game.Get("TotalStars").AsInt() >= 1) {
+            Game.Set("TotalStars", Game.Get("TotalStars").AsInt() + GetParam().Change);
+            isPlanted = true;
+        }
+    };
+    if (GetParam().Caught.empty()) {
+        EXPECT_GT(monkey.Run().StarTotalsHeld, 2);
+    } else {
+        EXPECT_THAT([&] { monkey.Run(); }, ThrowsMessage<drive::DriveError>(
+                                               AllOf(HasSubstr("chaos seed 17 failed"), HasSubstr(GetParam().Caught))));
+    }
+    EXPECT_TRUE(isPlanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, StarsTotalTest,
+                         testing::Values(StarsTotalCase{"Nothing", 0, ""},
+                                         StarsTotalCase{"SetBack", -1, "the stars total went back from"},
+                                         StarsTotalCase{"RaisedWithoutAWin", 2, "where the wins earned 0"}),
+                         [](const auto& info) { return info.param.Name; });
+
 // A fetch that brought only some documents leaves the level as it was, and excuses no level set back.
 TEST_F(MonkeyTest, ALevelSetBackJustAfterAPartialFetchIsReported) {
     Monkey monkey(Game, {.Seed = 17, .Minutes = 1.5, .CheckEverySeconds = 50});
@@ -358,15 +547,17 @@ struct Read {
     std::set<std::string> FreeToBuy;
     int Lives = 5;
     int MaxLives = 5;
-    /// When the next heart comes, on a clock that stands at 0.
+    /// When the next heart comes, on a clock that stands at 0, and the latest it stood at since the last read.
     int NextLife = 1800;
+    int LatestClock = 0;
     bool RefillFree = false;
     int CoinsOnLives = 0;
     int RevivesForAds = 0;
     int RevivesForCoins = 0;
     std::string Underpaid;
-    /// Set before this read: a restore may come.
+    /// Set before this read: a restore may come, or was seen to land.
     bool MayRestore = false;
+    bool Landed = false;
 
     Holdings Take() const {
         Holdings holdings{.Held = {{"Coin", Coins}, {"Hint", Hints}},
@@ -387,6 +578,7 @@ struct Read {
         holdings.Lives = Lives;
         holdings.MaxLives = MaxLives;
         holdings.NextLifeTime = NextLife;
+        holdings.LatestClock = LatestClock;
         holdings.IsRefillFree = RefillFree;
         holdings.RefillCost = 900;
         if (CoinsOnLives > 0) {
@@ -425,10 +617,16 @@ TEST_P(GrantWatchTest, EachGrantLandsOnceAndOnlyWhatItsCauseOffered) {
         if (reads[i].MayRestore) {
             watch.AllowRestore();
         }
+        if (reads[i].Landed) {
+            watch.RestoreLanded();
+        }
         watch.Observe(reads[i].Take());
     }
     if (reads.back().MayRestore) {
         watch.AllowRestore();
+    }
+    if (reads.back().Landed) {
+        watch.RestoreLanded();
     }
     if (GetParam().Fault.empty()) {
         EXPECT_NO_THROW(watch.Observe(reads.back().Take()));
@@ -574,6 +772,14 @@ INSTANTIATE_TEST_SUITE_P(
                     .CoinsOnLives = 900}},
                   ""},
         GrantCase{"HeartsThatTheClockBrought", {{.Lives = 0, .NextLife = 0}, {.Lives = 2, .NextLife = 1800}}, ""},
+        // Found by seed 108: while the offer to restore stood over the game, unread, the clock passed the next heart
+        // and was set back; that heart came by the clock.
+        GrantCase{"AHeartDueWhileUnreadThoughTheClockWentBack",
+                  {{.Lives = 4}, {.Lives = 5, .NextLife = 3000, .LatestClock = 1900}},
+                  ""},
+        GrantCase{"AHeartThatWasNeverDueWhileUnread",
+                  {{.Lives = 4}, {.Lives = 5, .NextLife = 3000, .LatestClock = 1700}},
+                  "the hearts were refilled from 4 to 5"},
         // A level's start takes a heart, and a win gives it back, also for a level won before.
         GrantCase{"AHeartGivenBackByAWin", {{.Lives = 4}, {.Lives = 3}, {.Lives = 4}}, ""},
         GrantCase{"AHeartGivenBackTwice",
@@ -603,6 +809,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
                    {.Coins = 30, .Earned = Ledger{{"LevelComplete", {{"Coin", 30}}}}, .MayRestore = true},
                    {.Coins = 70, .Earned = Ledger{{"LevelComplete", {{"Coin", 70}}}}}},
+                  ""},
+        // A restore that may land excuses no grant paid wrongly into an account that goes on.
+        GrantCase{"AGiftPaidTwiceWhileARestoreMayLand",
+                  {{.Gift = true, .GiftPays = Gift50},
+                   {.Coins = 100, .Earned = Ledger{{"DailyGift", {{"Coin", 100}}}}, .MayRestore = true}},
+                  "the daily gift paid 100 Coin of the 50 Coin it offered"},
+        // One seen to land may bring a ledger that has grown beyond this device's.
+        GrantCase{"ALargerLedgerThatALandedRestoreBrought",
+                  {{.Gift = true, .GiftPays = Gift50},
+                   {.Coins = 100, .Earned = Ledger{{"DailyGift", {{"Coin", 100}}}}, .Landed = true},
+                   {.Coins = 150, .Earned = Ledger{{"DailyGift", {{"Coin", 100}}}, {"LevelComplete", {{"Coin", 50}}}}}},
                   ""},
         // ... which is held to the ledger as the first was.
         GrantCase{"CoinsOutsideTheLedgerAfterARestore",

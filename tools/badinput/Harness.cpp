@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 
 namespace badinput {
 namespace {
@@ -29,6 +30,31 @@ constexpr float SettleSeconds = 1;
 const char* const Collections[] = {"UserState", "IAPRecords", "Others"};
 /// The entries that say how far the player is; the rest of the level's area follows them.
 const char* const LevelKeys[] = {"CurrentLevel", "PreDefinedLevel", "UserStateLastSavingLevel"};
+/// What the player holds: coins, cash, stock, stars and progress. Learning sees what the game does, faults and all:
+/// a game that threw the coins away whenever a saved entry was out of range would teach that the entry drives the
+/// coins, and the loss would be excused. So a holding is excused for a damaged entry or topic only where the game's
+/// rules say that it moves with it, as listed here.
+bool IsHolding(std::string_view key) {
+    return key == "Coins" || key == "Cash" || key == "TotalStars" || key == "StarsInLevelProgress" ||
+           key.ends_with("Inventory") || std::ranges::find(LevelKeys, key) != std::end(LevelKeys);
+}
+/// The holdings that an entry or a topic moves by the game's rules: the stars kept for each level are those of the
+/// levels up to the one the player is on, and the level last saved is the level the player is on.
+const std::map<std::string_view, std::set<std::string_view>> HoldingsMovedBy = {
+    {"CurrentLevel", {"StarsInLevelProgress", "UserStateLastSavingLevel"}},
+    {"PreDefinedLevel", {"StarsInLevelProgress"}},
+};
+
+/// Adds to `touched` what was learnt of `source`, but for the holdings that it does not move by the rules.
+void Excuse(std::string_view source, const std::set<std::string>& learnt, std::set<std::string>& touched) {
+    const auto moved = HoldingsMovedBy.find(source);
+    for (const std::string& key : learnt) {
+        if (!IsHolding(key) || (moved != HoldingsMovedBy.end() && moved->second.contains(key))) {
+            touched.insert(key);
+        }
+    }
+}
+
 /// Past everything that a level unlocks.
 constexpr int FarLevel = 10'000;
 constexpr const char* MainCatalogue = "levels/main/catalogue.json";
@@ -104,6 +130,53 @@ void Thin(Json& root, Json& node, int depth, std::vector<std::string>& into) {
     }
 }
 
+/// Whether a level file, damaged, is still read as a board of other pieces than it was made with: its size, cells,
+/// arrows or tunnels. A catalogue is no board, and neither is a text that does not read.
+bool ChangesPieces(const std::string& original, const std::string& damaged) {
+    const std::optional<Json> before = Json::TryParse(original);
+    const std::optional<Json> after = Json::TryParse(damaged);
+    if (!before || !after || !before->IsObject() || !after->IsObject() || !before->Find("Arrows")) {
+        return false;
+    }
+    return std::ranges::any_of(
+        std::initializer_list<const char*>{"XSize", "YSize", "AllIndices", "Arrows", "GridObjects"},
+        [&](const char* key) {
+            const Json* was = before->Find(key);
+            const Json* is = after->Find(key);
+            return !was || !is ? was != is : *was != *is;
+        });
+}
+
+/// What the game logs when a level it read has nothing left to play and it stands in a board of its own.
+constexpr std::string_view StandInLine = "there is no arrow to play";
+
+/// Gathers what the game logs of the pieces it leaves out of a level, for as long as it lives, beside the sink it
+/// found.
+class ScopedLevelRepairLog {
+public:
+    explicit ScopedLevelRepairLog(std::vector<std::string>& into) {
+        _previous = Log::SetSink([this, &into](LogType type, std::string_view line) {
+            if (type == LogType::Error && (line.find("is left out") != std::string_view::npos ||
+                                           line.find(StandInLine) != std::string_view::npos)) {
+                const std::scoped_lock lock(_mutex);
+                into.emplace_back(line);
+            }
+            if (_previous) {
+                _previous(type, line);
+            } else {
+                fmt::print(stderr, "{}\n", line);
+            }
+        });
+    }
+    ScopedLevelRepairLog(const ScopedLevelRepairLog&) = delete;
+    ScopedLevelRepairLog& operator=(const ScopedLevelRepairLog&) = delete;
+    ~ScopedLevelRepairLog() { Log::SetSink(std::move(_previous)); }
+
+private:
+    Log::Sink _previous;
+    std::mutex _mutex;
+};
+
 template <class T> T Pick(Mutator& mutator, std::initializer_list<T> values) {
     return *(values.begin() + static_cast<std::ptrdiff_t>(mutator.Below(values.size())));
 }
@@ -127,6 +200,10 @@ public:
             if (_harness.OnLearning) {
                 _harness.OnLearning(false);
             }
+            // Learning that failed half-way has stored nothing new.
+            if (std::uncaught_exceptions() == 0) {
+                _harness.Keep();
+            }
         }
     }
 
@@ -135,8 +212,33 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };
 
-Harness::Harness() {
+Harness::Harness() : Harness(LearntCache::BuildPath()) {}
+
+Harness::Harness(std::optional<std::filesystem::path> cache) {
     MakeTemplate();
+    if (!cache) {
+        return;
+    }
+    // What is learnt holds only for the undamaged player it was learnt from, which the build alone should decide.
+    Json player = Json::Members{};
+    for (const auto& [key, saved] : _saved) {
+        player["Saved"][key] = saved.Value;
+    }
+    for (const auto& [key, value] : _plain) {
+        player["Started"][key] = value;
+    }
+    for (const auto& [key, value] : _plainRestored) {
+        player["Restored"][key] = value;
+    }
+    for (const auto& [collection, fields] : _documents) {
+        player["Documents"][collection] = fields;
+    }
+    for (const auto& [topic, text] : _topicDefaults) {
+        player["Topics"][topic] = text;
+    }
+    player["DrivenByLevel"] = Json::Array(_drivenByLevel.begin(), _drivenByLevel.end());
+    _cache.emplace(std::move(*cache), LearntCache::BuildKey(), LearntCache::Hash(player.Dump()));
+    Recall();
 }
 
 void Harness::Differences(const std::map<std::string, Json>& values, const std::map<std::string, Json>& from,
@@ -149,8 +251,8 @@ void Harness::Differences(const std::map<std::string, Json>& values, const std::
 }
 
 const std::set<std::string>& Harness::DrivenByTopic(const std::string& topic) {
-    if (const auto found = _drivenByTopic.find(topic); found != _drivenByTopic.end()) {
-        return found->second;
+    if (const auto found = Find(_drivenByTopic, topic)) {
+        return *found;
     }
     const Learning learning(*this);
     const auto& toured = Baseline(false, Ending::WonAndToured, 0);
@@ -162,15 +264,20 @@ const std::set<std::string>& Harness::DrivenByTopic(const std::string& topic) {
     }
     std::set<std::string> driven;
     for (const std::string& payload : payloads) {
-        // Sent before the start, with the home screens opened after the level, and again in the middle of a level.
-        try {
-            std::map<std::string, Json> started;
-            const auto ended = EndLevel(
-                false, Ending::WonAndToured, [&](Player& game) { game.Remote(topic, payload); }, {}, &started);
-            Differences(started, _plain, driven);
-            Differences(ended, toured, driven);
-        } catch (const std::exception&) {
-            // A payload that stops the game for an update, or leaves no level to win, shows nothing more here.
+        // Sent before the start, ending the level either way a case ends it (with the home screens opened after it,
+        // or killed as soon as it is won), and again in the middle of a level. A payload can change what follows a
+        // win, so that a tour is no longer possible, or the next level starts on its own and its heart is lost to the
+        // kill: each ending shows what the other cannot.
+        for (const Ending ending : {Ending::WonAndToured, Ending::Won}) {
+            try {
+                std::map<std::string, Json> started;
+                const auto ended = EndLevel(
+                    false, ending, [&](Player& game) { game.Remote(topic, payload); }, {}, &started);
+                Differences(started, _plain, driven);
+                Differences(ended, ending == Ending::Won ? won : toured, driven);
+            } catch (const std::exception&) {
+                // A payload that stops the game for an update, or leaves no level to win, shows nothing more here.
+            }
         }
         try {
             const auto ended = EndLevel(
@@ -190,8 +297,8 @@ const std::set<std::string>& Harness::DrivenByTopic(const std::string& topic) {
 
 const std::set<std::string>& Harness::DerivedFromDocument(const std::string& collection, const std::string& entry) {
     const std::pair<std::string, std::string> name{collection, entry};
-    if (const auto found = _derivedFromDocument.find(name); found != _derivedFromDocument.end()) {
-        return found->second;
+    if (const auto found = Find(_derivedFromDocument, name)) {
+        return *found;
     }
     const Learning learning(*this);
     std::set<std::string> derived;
@@ -244,8 +351,8 @@ const std::set<std::string>& Harness::DerivedFromDocument(const std::string& col
 
 const std::set<std::string>& Harness::DrivenByList(const std::string& catalogue, const std::string& list) {
     const std::pair<std::string, std::string> name{catalogue, list};
-    if (const auto found = _drivenByList.find(name); found != _drivenByList.end()) {
-        return found->second;
+    if (const auto found = Find(_drivenByList, name)) {
+        return *found;
     }
     const Learning learning(*this);
     std::set<std::string> driven;
@@ -301,7 +408,7 @@ const std::set<std::string>& Harness::DrivenByList(const std::string& catalogue,
 }
 
 const std::set<std::string>& Harness::DrivenByWaiting() {
-    if (_drivenByWaiting) {
+    if (_drivenByWaiting || (Recall() && _drivenByWaiting)) {
         return *_drivenByWaiting;
     }
     const Learning learning(*this);
@@ -325,7 +432,11 @@ const std::set<std::string>& Harness::DrivenByWaiting() {
 
 void Harness::Prepare(Player& game, const std::string& folder) const {
     game.Options.DataFolder = folder;
-    game.Options.SimulatedUtcStart = _clock;
+    // The undamaged player is made on the driver's simulated clock, not the real one, so that what is learnt from it
+    // is the same on every run of a build; each case goes on from where that player's clock stopped.
+    if (_clock) {
+        game.Options.SimulatedUtcStart = _clock;
+    }
     game.Configure("StateSaving", R"({"Settings": {"StartSavingAfterLevel": 1, "FullSaveAfterLevels": 1}})");
 }
 
@@ -388,9 +499,10 @@ void Harness::LearnAllDependants() {
 }
 
 const std::set<std::string>& Harness::DependantsOf(const std::string& key) {
-    if (const auto found = _dependants.find(key); found != _dependants.end()) {
-        return found->second;
+    if (const auto found = Find(_dependants, key)) {
+        return *found;
     }
+    const Learning learning(*this);
     const Saved& saved = _saved.at(key);
     std::set<std::string> dependants;
     const auto learn = [&](const std::function<void(PreferenceStore&)>& damage) {
@@ -421,6 +533,15 @@ const std::set<std::string>& Harness::DependantsOf(const std::string& key) {
         learn([&](PreferenceStore& store) { store.SetFloat(key, -1.0f); });
     } else {
         learn([&](PreferenceStore& store) { store.SetString(key, "\xff"); });
+        // A record short of one member, which its reader takes as that member's default: a frame no longer marked
+        // as earned is earned again, and shown as new.
+        if (std::optional<Json> record = Json::TryParse(saved.Value.AsString())) {
+            std::vector<std::string> thinned;
+            Thin(*record, *record, 0, thinned);
+            for (const std::string& text : thinned) {
+                learn([&](PreferenceStore& store) { store.SetString(key, text); });
+            }
+        }
     }
     // Some entries are derived again only as a level ends or a screen opens, such as what the piggy bank last
     // showed.
@@ -459,15 +580,20 @@ void Harness::MoveTo(Player& game, int position) {
 }
 
 const std::map<std::string, Json>& Harness::Baseline(bool isRestored, Ending ending, int position) {
-    auto& values = _baselines[{isRestored, ending, position}];
-    if (values.empty()) {
-        values = EndLevel(isRestored, ending, [&](Player& game) {
-            if (position != 0) {
-                MoveTo(game, position);
-            }
-        });
+    const std::tuple name{isRestored, ending, position};
+    if (const auto found = Find(_baselines, name)) {
+        return *found;
     }
-    return values;
+    auto values = EndLevel(isRestored, ending, [&](Player& game) {
+        if (position != 0) {
+            MoveTo(game, position);
+        }
+    });
+    const auto& kept = _baselines[name] = std::move(values);
+    if (_learningDepth == 0) {
+        Keep();
+    }
+    return kept;
 }
 
 std::map<std::string, Json> Harness::EndLevel(bool isRestored, Ending ending,
@@ -572,8 +698,7 @@ void Harness::WriteDocuments(const std::string& folder, const std::map<std::stri
 void Harness::Touch(const std::string& key, std::set<std::string>& touched) {
     touched.insert(key);
     if (_saved.contains(key)) {
-        const auto& dependants = DependantsOf(key);
-        touched.insert(dependants.begin(), dependants.end());
+        Excuse(key, DependantsOf(key), touched);
     }
     if (std::ranges::find(LevelKeys, key) != std::end(LevelKeys)) {
         touched.insert(_drivenByLevel.begin(), _drivenByLevel.end());
@@ -698,8 +823,7 @@ std::string Harness::DamageRemote(Player& game, Mutator& mutator, std::set<std::
     const std::string& topic = _topics.at(mutator.Below(_topics.size()));
     touched.insert("RemoteConfig");
     const std::string payload = mutator.DamageText(_topicDefaults.at(topic));
-    const auto& driven = DrivenByTopic(topic);
-    touched.insert(driven.begin(), driven.end());
+    Excuse(topic, DrivenByTopic(topic), touched);
     const std::string how = fmt::format("{} ({}{}): {}", topic, mutator.What,
                                         mutator.Where.empty() ? "" : " under " + mutator.Where, Shorten(payload));
     sent = {topic, payload};
@@ -858,6 +982,7 @@ std::string Harness::DamageLevel(Player& game, Mutator& mutator, std::set<std::s
     }
     const std::string damaged = mutator.DamageText(original);
     game.Options.AssetOverrides.emplace_back(path, damaged);
+    _isPuzzleChanged = ChangesPieces(original, damaged);
     // A catalogue's list that the game still reads may be played shifted: what that drives may change.
     const std::optional<Json> lists = Json::TryParse(damaged);
     if ((path == MainCatalogue || path == GentleCatalogue) && lists && lists->IsObject()) {
@@ -890,6 +1015,10 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
     const auto fail = [&](std::string_view what) {
         outcome.Failure += fmt::format("{}{}", outcome.Failure.empty() ? "" : "; ", what);
     };
+    // What the game says it left out of a damaged level as it read it.
+    std::vector<std::string> leftOut;
+    const ScopedLevelRepairLog repairs(leftOut);
+    _isPuzzleChanged = false;
     try {
         switch (target) {
         case Target::Remote:
@@ -973,8 +1102,22 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
             }
         } else if (hasLives) {
             ended = &abandoned;
-            if (target == Target::Level) {
+            const bool isStandIn = std::ranges::any_of(
+                leftOut, [](const std::string& line) { return line.find(StandInLine) != std::string::npos; });
+            if (target == Target::Level && isStandIn) {
+                fail("the board the game stands in for an unreadable level could not be won");
+            } else if (target == Target::Level && leftOut.empty() && !_isPuzzleChanged) {
+                fail("the damaged level could not be won, though its pieces were all as made and none was left out");
+            } else if (target == Target::Level) {
+                // A level short of a piece it was made with, such as a tunnel, may no longer come apart.
                 outcome.IsDeadlocked = true;
+                // Stuck part of the way, the player keeps what the arrows that did leave paid, such as a golden
+                // arrow's coins: whatever a won level changes may have changed by some of it.
+                for (const auto& [key, value] : won) {
+                    if (value != abandoned.at(key)) {
+                        touched.insert(key);
+                    }
+                }
             } else {
                 fail("the level could not be won on an undamaged board");
             }
@@ -985,8 +1128,9 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
         if (AfterRestart) {
             AfterRestart(game);
         }
-        // A damaged payload or level may change what a level earns, but not what a level leaves alone.
-        const bool mayEarnOtherwise = target == Target::Remote || target == Target::Level;
+        // A damaged level may change what a level earns, but not what a level leaves alone. What a payload changes
+        // of a level's earnings is learnt for its topic, played before the start and in the level.
+        const bool mayEarnOtherwise = target == Target::Level;
         if (const std::string changes = Compare(game, stable, touched, ended, mayEarnOtherwise); !changes.empty()) {
             fail("lost state after the level and a restart: " + changes);
         }
@@ -997,6 +1141,151 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
         fail(error.what());
     }
     return outcome;
+}
+
+} // namespace badinput
+
+namespace badinput {
+namespace {
+
+/// The cache names a document's entry and a catalogue's list after the file or collection, then a slash: neither an
+/// entry nor a list has one in its name.
+std::string Join(const std::pair<std::string, std::string>& name) {
+    return name.first + "/" + name.second;
+}
+
+std::pair<std::string, std::string> SplitName(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos) {
+        throw JsonError("no slash in " + name);
+    }
+    return {name.substr(0, slash), name.substr(slash + 1)};
+}
+
+Json KeysJson(const std::set<std::string>& keys) {
+    return Json::Array(keys.begin(), keys.end());
+}
+
+std::set<std::string> KeysOf(const Json& list) {
+    std::set<std::string> keys;
+    for (const Json& key : list.AsArray()) {
+        keys.insert(key.AsString());
+    }
+    return keys;
+}
+
+constexpr const char* EndingNames[] = {"Abandoned", "Won", "WonAndToured"};
+
+} // namespace
+
+Json Harness::LearntAsJson() const {
+    Json learnt = Json::Members{};
+    const auto section = [&](const char* name) -> Json& {
+        Json& into = learnt[name];
+        into = Json::Members{};
+        return into;
+    };
+    Json& dependants = section("Dependants");
+    for (const auto& [key, keys] : _dependants) {
+        dependants[key] = KeysJson(keys);
+    }
+    Json& topics = section("Topics");
+    for (const auto& [topic, keys] : _drivenByTopic) {
+        topics[topic] = KeysJson(keys);
+    }
+    Json& documents = section("Documents");
+    for (const auto& [name, keys] : _derivedFromDocument) {
+        documents[Join(name)] = KeysJson(keys);
+    }
+    Json& lists = section("Lists");
+    for (const auto& [name, keys] : _drivenByList) {
+        lists[Join(name)] = KeysJson(keys);
+    }
+    Json& waiting = section("Waiting");
+    if (_drivenByWaiting) {
+        waiting["OutOfHearts"] = KeysJson(*_drivenByWaiting);
+    }
+    Json& baselines = section("Baselines");
+    for (const auto& [name, values] : _baselines) {
+        const auto& [isRestored, ending, position] = name;
+        Json& into = baselines[fmt::format("{} {} {}", isRestored ? "Restored" : "Plain",
+                                           EndingNames[static_cast<int>(ending)], position)];
+        into = Json::Members{};
+        for (const auto& [key, value] : values) {
+            into[key] = value;
+        }
+    }
+    return learnt;
+}
+
+bool Harness::Recall() {
+    if (!_cache) {
+        return false;
+    }
+    const Json& held = _cache->Read();
+    int taken = 0;
+    // Each thing is taken whole or not at all: one the file holds wrongly is learnt again.
+    const auto take = [&](const char* section, const std::function<bool(const std::string&, const Json&)>& adopt) {
+        const Json* things = held.Find(section);
+        if (!things || !things->IsObject()) {
+            return;
+        }
+        for (const auto& [name, value] : things->AsObject()) {
+            try {
+                taken += adopt(name, value) ? 1 : 0;
+            } catch (const JsonError& error) {
+                Log::Warning("What was learnt of {} {} cannot be read ({}), and is learnt again", section, name,
+                             error.what());
+            }
+        }
+    };
+    take("Dependants", [&](const std::string& key, const Json& keys) {
+        return !_dependants.contains(key) && _dependants.emplace(key, KeysOf(keys)).second;
+    });
+    take("Topics", [&](const std::string& topic, const Json& keys) {
+        return !_drivenByTopic.contains(topic) && _drivenByTopic.emplace(topic, KeysOf(keys)).second;
+    });
+    take("Documents", [&](const std::string& name, const Json& keys) {
+        const auto entry = SplitName(name);
+        return !_derivedFromDocument.contains(entry) && _derivedFromDocument.emplace(entry, KeysOf(keys)).second;
+    });
+    take("Lists", [&](const std::string& name, const Json& keys) {
+        const auto list = SplitName(name);
+        return !_drivenByList.contains(list) && _drivenByList.emplace(list, KeysOf(keys)).second;
+    });
+    take("Waiting", [&](const std::string& name, const Json& keys) {
+        if (name != "OutOfHearts" || _drivenByWaiting) {
+            return false;
+        }
+        _drivenByWaiting = KeysOf(keys);
+        return true;
+    });
+    take("Baselines", [&](const std::string& name, const Json& values) {
+        const std::vector<std::string_view> parts = engine::Split(name, ' ');
+        const auto* ending = parts.size() == 3 ? std::ranges::find(EndingNames, parts[1]) : std::end(EndingNames);
+        const std::optional<int> position = parts.size() == 3 ? ParseNumber<int>(parts[2]) : std::nullopt;
+        if (ending == std::end(EndingNames) || !position || (parts[0] != "Plain" && parts[0] != "Restored")) {
+            throw JsonError("not a baseline's name");
+        }
+        const std::tuple key{parts[0] == "Restored", static_cast<Ending>(ending - std::begin(EndingNames)), *position};
+        std::map<std::string, Json> kept;
+        for (const auto& [entry, value] : values.AsObject()) {
+            kept[entry] = value;
+        }
+        // A baseline short of a saved entry would fail the cases that look it up.
+        if (std::ranges::any_of(_keys, [&](const std::string& entry) { return !kept.contains(entry); })) {
+            throw JsonError("a saved entry is missing");
+        }
+        return !_baselines.contains(key) && _baselines.emplace(key, std::move(kept)).second;
+    });
+    _recalled += taken;
+    return taken > 0;
+}
+
+void Harness::Keep() {
+    if (_cache) {
+        _cache->Write(LearntAsJson());
+    }
 }
 
 } // namespace badinput

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "badinput/LearntCache.h"
 #include "badinput/Mutator.h"
 #include "drive/Player.h"
 #include "drive/TempFolder.h"
@@ -36,7 +37,10 @@ struct Outcome {
 /// and the game starts again afterwards.
 class Harness {
 public:
+    /// Keeps what it learns in the build's own file (`LearntCache::BuildPath`).
     Harness();
+    /// Keeps it in `cache`, or, without one, learns everything afresh and keeps nothing.
+    explicit Harness(std::optional<std::filesystem::path> cache);
 
     Outcome Run(Target target, std::uint64_t seed);
 
@@ -69,6 +73,10 @@ public:
     /// Seconds of learning so far, and how many things were learnt.
     double LearningSeconds() const { return _learningSeconds; }
     int Learnt() const { return _learnt; }
+    /// How many things were read back from the cache instead of learnt.
+    int Recalled() const { return _recalled; }
+    /// Which cache file, what it held, and why it was set aside if it was; empty without a cache.
+    std::string CacheNote() const { return _cache ? _cache->Note() : std::string(); }
     /// Called with true as learning starts and false as it ends, so that a caller can leave it out of a case's time.
     std::function<void(bool)> OnLearning;
     /// A variable case writes this number to this entry instead of a seeded damage, so that a test can replay a case
@@ -84,6 +92,20 @@ private:
     };
 
     void MakeTemplate();
+    /// What has been learnt, as the cache keeps it, and back.
+    Json LearntAsJson() const;
+    /// Takes what the cache holds that is not yet known here; says whether it took anything.
+    bool Recall();
+    /// Adds what has been learnt to the cache.
+    void Keep();
+    /// What `map` holds for `name`, looked for again in the cache when it holds nothing yet.
+    template <class Map> const typename Map::mapped_type* Find(Map& map, const typename Map::key_type& name) {
+        auto found = map.find(name);
+        if (found == map.end() && Recall()) {
+            found = map.find(name);
+        }
+        return found == map.end() ? nullptr : &found->second;
+    }
     void Prepare(drive::Player& game, const std::string& folder) const;
 
     /// Each damages the copy in `game`'s data folder or options, and says how; `touched` gathers the keys whose
@@ -161,11 +183,15 @@ private:
     std::optional<std::set<std::string>> _drivenByWaiting;
     double _learningSeconds = 0;
     int _learnt = 0;
+    int _recalled = 0;
+    std::optional<LearntCache> _cache;
     int _learningDepth = 0;
     std::map<std::tuple<bool, Ending, int>, std::map<std::string, Json>> _baselines;
     /// The level files' catalogue, as the game reads it.
     Json _catalogue;
     std::vector<std::string> _topics;
+    /// Whether the level file damaged last is read as a board of other pieces than it was made with.
+    bool _isPuzzleChanged = false;
     std::map<std::string, std::string> _topicDefaults;
     std::vector<std::string> _keys;
     std::map<std::string, Json> _documents;

@@ -48,6 +48,8 @@ Target TargetOf(std::string_view name, std::uint64_t index) {
     Log::SetSink([](LogType, std::string_view) {});
     progress.Current = end;
     Harness harness;
+    // What this build has learnt before is read back, and what is learnt here is kept for the next run.
+    log << fmt::format("learnt before: {}\n", harness.CacheNote()) << std::flush;
     // Learning what a topic, a document's entry or a list drives is no part of a case's time.
     harness.OnLearning = [](bool isLearning) { LimitCase(isLearning ? 0 : CaseSeconds); };
     // A long run learns what each entry derives up front, so that no case pays for it against its limit; a few
@@ -72,7 +74,9 @@ Target TargetOf(std::string_view name, std::uint64_t index) {
             << (outcome.HeartWait.empty() ? "" : fmt::format("hearts {} {}\n", index, outcome.HeartWait)) << std::flush;
         progress.Next = index + 1;
     }
-    log << fmt::format("learnt {} things in {:.0f} s\n", harness.Learnt(), harness.LearningSeconds()) << std::flush;
+    log << fmt::format("learnt {} things in {:.0f} s, and read {} back\n", harness.Learnt(), harness.LearningSeconds(),
+                       harness.Recalled())
+        << std::flush;
     std::_Exit(0);
 }
 

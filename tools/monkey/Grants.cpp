@@ -1,5 +1,6 @@
 #include "monkey/Grants.h"
 
+#include "Velkit/Ads/IAdSystem.h"
 #include "Velkit/Booster/BaseBooster.h"
 #include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Configurations/Systems.h"
@@ -20,6 +21,7 @@
 #include "drive/Player.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "platform/IAdMediation.h"
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
@@ -323,6 +325,109 @@ void WinTally::Fill(Holdings& holdings) const {
     holdings.MispaidWin = _lastMispaid;
 }
 
+std::set<std::int64_t> AdCoinTally::Offered(const std::string& placement) {
+    std::set<std::int64_t> amounts;
+    // The reward that the ad was shown for, as the game told the ads, and what the one who asked pays now: a remote
+    // setting may have changed the amount while the ad ran.
+    if (const GameReward reward = Systems().AdSystem().GetRvReward(); reward.RewardType == RewardType::Coin) {
+        amounts.insert(TruncateToInt(reward.Amount));
+    }
+    if (placement == "coins_multiplier") {
+        amounts.insert(Systems().LevelSystem().CoinsOnRVLevelComplete());
+    } else if (const auto entry = std::ranges::find(IAPCatalogue::Get().IAPsData, placement, &IAPData::Name);
+               entry != IAPCatalogue::Get().IAPsData.end() && entry->BuyingType == BuyingType::RV) {
+        std::int64_t coins = 0;
+        for (const GameReward& reward : entry->Rewards) {
+            coins += reward.RewardType == RewardType::Coin && reward.GameItemSource == GameItemSource::RV
+                         ? TruncateToInt(reward.Amount)
+                         : 0;
+        }
+        amounts.insert(coins);
+    } else {
+        // A revive, a heart, a booster or a replay: no coins.
+        return {};
+    }
+    amounts.erase(0);
+    return amounts;
+}
+
+bool AdCoinTally::Settle(std::vector<std::set<std::int64_t>>& owed, std::int64_t coins) {
+    // Mostly one ad pays at a time; a few watched in one frame are matched in any order, the oldest first.
+    std::vector<std::size_t> taken;
+    const auto search = [&](auto& self, std::size_t from, std::int64_t left) -> bool {
+        if (left == 0) {
+            return true;
+        }
+        for (std::size_t each = from; each < owed.size(); ++each) {
+            for (const std::int64_t amount : owed[each]) {
+                if (amount <= left) {
+                    taken.push_back(each);
+                    if (self(self, each + 1, left - amount)) {
+                        return true;
+                    }
+                    taken.pop_back();
+                }
+            }
+        }
+        return false;
+    };
+    if (coins <= 0 || !search(search, 0, coins)) {
+        return false;
+    }
+    for (auto each = taken.rbegin(); each != taken.rend(); ++each) {
+        owed.erase(owed.begin() + static_cast<std::ptrdiff_t>(*each));
+    }
+    return true;
+}
+
+void AdCoinTally::Count() {
+    if (!IsGameLoaded()) {
+        _before.reset();
+        return;
+    }
+    if (!std::exchange(_isListening, true)) {
+        _owner.Reset();
+        platform::Service<platform::IAdMediation>()
+            .Events(platform::AdFormat::Rewarded)
+            .RewardReceived.Subscribe(_owner, [this](const platform::AdInfo& ad) {
+                if (std::set<std::int64_t> amounts = Offered(ad.Placement); !amounts.empty()) {
+                    _owed.push_back(std::move(amounts));
+                }
+            });
+    }
+    // Ads whose coins never came, as a kill took them, are let go of after a while.
+    constexpr std::size_t MostOwed = 8;
+    if (_owed.size() > MostOwed) {
+        _owed.erase(_owed.begin(), _owed.end() - MostOwed);
+    }
+    const auto sources = Systems().UserJourneySystem().GetLifeTimeJourneyData().economy_data.Source;
+    const auto* fromAds = sources.Find(std::string(Ad));
+    const int* coins = fromAds ? fromAds->Find("Coin") : nullptr;
+    const std::int64_t now = coins ? *coins : 0;
+    // A ledger that went back was restored, which the account's own check deals with; and it stops at the largest.
+    if (_before && now > *_before) {
+        const std::int64_t gain = now - *_before;
+        std::string offered;
+        for (const auto& amounts : _owed) {
+            offered += fmt::format("{}{}", offered.empty() ? "" : ", ", fmt::join(amounts, " or "));
+        }
+        if (Settle(_owed, gain) || now == std::numeric_limits<int>::max()) {
+            ++_paid;
+        } else {
+            ++_mispaid;
+            _lastMispaid = fmt::format("rewarded ads paid {} coins, where the ads watched for coins offered {}", gain,
+                                       offered.empty() ? "none" : offered);
+        }
+    }
+    _before = now;
+}
+
+void AdCoinTally::Fill(Holdings& holdings) const {
+    holdings.AdCoinPayments = _paid;
+    holdings.MispaidAdCoins = _mispaid;
+    holdings.MispaidAdCoin = _lastMispaid;
+}
+
 std::int64_t Holdings::EarnedFrom(const std::string& cause, const std::string& item) const {
     const auto items = Earned.find(cause);
     if (items == Earned.end()) {
@@ -336,7 +441,13 @@ void GrantWatch::Observe(const Holdings& now) {
     try {
         Check(now);
     } catch (const drive::DriveError&) {
-        if (std::exchange(_readsToRestore, 0) == 0) {
+        // Only a state put in place of the account's starts a new one: just after a restore landed, or, while one
+        // may land, where the ledger or what the player holds breaks with the account. A grant paid wrongly into an
+        // account that goes on is no restore.
+        const bool isExcused = _readsToRestore > 0 && (_readsLanded > 0 || IsBroken(now));
+        _readsToRestore = 0;
+        _readsLanded = 0;
+        if (!isExcused) {
             throw;
         }
         // The restored state keeps its own account, which must hold from here on.
@@ -346,7 +457,44 @@ void GrantWatch::Observe(const Holdings& now) {
         Check(now);
     }
     _readsToRestore = std::max(0, _readsToRestore - 1);
+    _readsLanded = std::max(0, _readsLanded - 1);
     _last = now;
+}
+
+bool GrantWatch::IsBroken(const Holdings& now) const {
+    if (!_last) {
+        return true;
+    }
+    if (now.Level < _last->Level) {
+        return true;
+    }
+    for (const auto& [cause, items] : _last->Earned) {
+        for (const auto& [item, amount] : items) {
+            if (now.EarnedFrom(cause, item) < amount) {
+                return true;
+            }
+        }
+    }
+    for (const auto& [item, amount] : _last->Spent) {
+        const auto spent = now.Spent.find(item);
+        if (spent == now.Spent.end() || spent->second < amount) {
+            return true;
+        }
+    }
+    // What the player holds beyond the ledger, as against the stock the account began with.
+    for (const auto& [item, held] : now.Held) {
+        std::int64_t earned = 0;
+        for (const auto& [cause, items] : now.Earned) {
+            earned += now.EarnedFrom(cause, item);
+        }
+        const auto spent = now.Spent.find(item);
+        const std::int64_t beyond = held - earned + (spent == now.Spent.end() ? 0 : spent->second);
+        const auto opening = _opening.find(item);
+        if (!now.Endless.contains(item) && opening != _opening.end() && opening->second != beyond) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void GrantWatch::Check(const Holdings& now) {
@@ -359,9 +507,17 @@ void GrantWatch::Check(const Holdings& now) {
     }
     CheckHeld(now);
     // Wins are told apart as they happen, so they are held to their amounts also across what was not read.
-    _checked["LevelComplete"] += std::max(0, now.Wins - std::exchange(_winsSeen, now.Wins));
+    if (const int wins = now.Wins - std::exchange(_winsSeen, now.Wins); wins > 0) {
+        _checked["LevelComplete"] += wins;
+    }
     if (now.MispaidWins > std::exchange(_mispaidWinsSeen, now.MispaidWins)) {
         throw drive::DriveError(now.MispaidWin);
+    }
+    if (const int paid = now.AdCoinPayments - std::exchange(_adCoinsSeen, now.AdCoinPayments); paid > 0) {
+        _checked["RVCoin"] += paid;
+    }
+    if (now.MispaidAdCoins > std::exchange(_mispaidAdCoinsSeen, now.MispaidAdCoins)) {
+        throw drive::DriveError(now.MispaidAdCoin);
     }
     if (_last) {
         CheckCauses(*_last, now);
@@ -578,7 +734,7 @@ void GrantWatch::PayForAds(int ads, std::string_view what, std::string_view item
 
 void GrantWatch::CheckLives(const Holdings& last, const Holdings& now) {
     // Hearts that were due by the clock may have come, however many, and a level's start may hide among them.
-    if (now.Clock >= last.NextLifeTime) {
+    if (std::max(now.Clock, now.LatestClock) >= last.NextLifeTime) {
         _heartOwed = true;
         return;
     }

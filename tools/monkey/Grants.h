@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace monkey {
 
@@ -49,6 +50,9 @@ struct Holdings {
     int MaxLives = 0;
     std::int64_t NextLifeTime = 0;
     std::int64_t Clock = 0;
+    /// The latest that the clock stood at in a frame since the last read: a heart that came due meanwhile may have
+    /// come, though the clock was set back after.
+    std::int64_t LatestClock = 0;
     /// Whether the next refill is the free first one, and what one costs otherwise.
     bool IsRefillFree = false;
     int RefillCost = 0;
@@ -68,6 +72,12 @@ struct Holdings {
     int Wins = 0;
     int MispaidWins = 0;
     std::string MispaidWin;
+
+    /// The coins that rewarded ads paid since the watch began, told apart payment by payment, and those that no ad
+    /// watched for coins offered (`AdCoinTally`).
+    int AdCoinPayments = 0;
+    int MispaidAdCoins = 0;
+    std::string MispaidAdCoin;
 
     /// Reads the running game's; nothing when it has not loaded.
     static std::optional<Holdings> Read(const drive::GameDriver& game);
@@ -146,6 +156,38 @@ private:
     std::string _lastMispaid;
 };
 
+/// Holds the coins that rewarded ads pay to what the ads watched for coins offered, as it happens: the shop's video
+/// gift and the bonus of a level's end pay into the same account, and an amount that one of them pays may be what the
+/// other offers.
+class AdCoinTally {
+public:
+    /// Starts again at each launch: the first frame of one is compared with nothing. Ads watched and not yet paid for
+    /// are kept, which only lets a later payment match them.
+    void Listen() {
+        _before.reset();
+        _isListening = false;
+    }
+    /// After each frame.
+    void Count();
+    void Fill(Holdings& holdings) const;
+
+    /// Takes from `owed`, each the amounts that one ad may pay, some whose sum is `coins`; whether that could be done.
+    static bool Settle(std::vector<std::set<std::int64_t>>& owed, std::int64_t coins);
+
+private:
+    /// What an ad just watched at this placement may pay in coins: nothing for an ad watched for something else.
+    static std::set<std::int64_t> Offered(const std::string& placement);
+
+    engine::Scope _owner;
+    bool _isListening = false;
+    std::optional<std::int64_t> _before;
+    /// The ads watched for coins whose coins have not landed yet, oldest first.
+    std::vector<std::set<std::int64_t>> _owed;
+    int _paid = 0;
+    int _mispaid = 0;
+    std::string _lastMispaid;
+};
+
 /// Checks that every grant lands once: that what the player holds of each item is what the ledger accounts for, and
 /// that each cause pays only what it offered, and once: a filled piggy bank, a race's prize, the pass's reached tiers,
 /// the daily gift, a purchase, a watched rewarded ad, a heart or a revive for an ad, a refill or a revive for coins.
@@ -154,12 +196,17 @@ class GrantWatch {
 public:
     /// Throws `drive::DriveError` naming the grant that went wrong.
     void Observe(const Holdings& now);
-    /// A restore or an erase has been offered: the first of the next few reads that does not agree with the account
-    /// starts a new one.
+    /// A restore or an erase may land: the first of the next few reads whose ledger, or what the player holds, breaks
+    /// with the account starts a new one.
     void AllowRestore() { _readsToRestore = ReadsToRestore; }
-    /// Another device saved more progress, which the game may restore as it starts again: the first of the next few
-    /// reads that does not agree with the account starts a new one, as after an offer.
+    /// Another device saved more progress, which the game may restore as it starts again, as after an offer.
     void ExpectRestore() { AllowRestore(); }
+    /// A restore or an erase was seen to land: the first of the next few reads that does not agree with the account
+    /// starts a new one, whatever it disagrees in.
+    void RestoreLanded() {
+        AllowRestore();
+        _readsLanded = ReadsLanded;
+    }
     int Restores() const { return _restores; }
     /// After a stretch of play that was not read action by action, the causes are not held to what they offered before
     /// it; the ledger still is.
@@ -181,15 +228,24 @@ private:
     void PayForAds(int ads, std::string_view what, std::string_view items);
 
     void Check(const Holdings& now);
+    /// Whether this read cannot go on from the last in the same account: the ledger went back, or what the player
+    /// holds no longer agrees with it, or the level went back.
+    bool IsBroken(const Holdings& now) const;
 
     std::optional<Holdings> _last;
     /// A restore lands within a few actions of its offer, or of the launch that finds it.
     static constexpr int ReadsToRestore = 20;
     int _readsToRestore = 0;
+    /// And what it brings is in place within a few reads of its landing.
+    static constexpr int ReadsLanded = 3;
+    int _readsLanded = 0;
     int _restores = 0;
     /// The wins, and those that paid another amount, as the last read counted them.
     int _winsSeen = 0;
     int _mispaidWinsSeen = 0;
+    /// The same for the coins that rewarded ads paid.
+    int _adCoinsSeen = 0;
+    int _mispaidAdCoinsSeen = 0;
     /// What each item held beyond the ledger when the account started: the stock that a fresh install is given.
     std::map<std::string, std::int64_t> _opening;
     /// Causes that have paid and whose offer has not yet been seen withdrawn.

@@ -43,6 +43,9 @@ constexpr Census::Allowance StretchAllowance{.Nodes = 2,
 /// Of a losing streak, on one board: more than a level has arrows to bump.
 constexpr int MostBlundersALevel = 100;
 
+/// Times that the stretches begin again after the cloud's state was restored on their way.
+constexpr int MostGrowthRestarts = 3;
+
 /// What a node that a view grew by may bring along: itself and its components.
 constexpr int ObjectsPerNodeGrown = 3;
 
@@ -91,17 +94,23 @@ std::map<int, int> ReadStars(const drive::GameDriver& game) {
 } // namespace
 
 std::string Monkey::Summary::Describe() const {
-    const std::string growth = GrowthLevels > 0
-                                   ? fmt::format("at a fresh board, {} levels after {} more, the game had grown by {}",
-                                                 GrowthLevels, 2 * GrowthLevels + 1, Growth.Describe())
-                               : GrowthChecksCut > 0 ? "growth not checked: a restore cut it short"
-                                                     : "growth not checked: no level could be played at the end";
+    const std::string growth =
+        GrowthLevels > 0      ? fmt::format("at a fresh board, {} levels after {} more{}, the game had grown by {}",
+                                            GrowthLevels, 2 * GrowthLevels + 1,
+                                       GrowthRestarts + GrowthAfterWaits > 0
+                                                ? fmt::format(" (begun after {} restores and {} waits for a heart)",
+                                                              GrowthRestarts, GrowthAfterWaits)
+                                                : "",
+                                            Growth.Describe())
+        : GrowthChecksCut > 0 ? "growth not checked: restores cut it short"
+                              : "growth not checked: no level could be played at the end";
     return fmt::format(
         "{} actions, {} checks ({} with a service down, {} out of hearts, {} waited for a heart, {} with "
         "the next heart held back), {} levels lost, {} launches, {} payloads, {} purchases, level {}, "
-        "{:.0f} s played; grants: {}, {} restores landed, {} new accounts after a restore; {}",
+        "{:.0f} s played; grants: {}, {} restores landed, {} new accounts after a restore; the stars total held to {} "
+        "rises; {}",
         Actions, Checks, ChecksWithServicesDown, OutOfHearts, HeartWaits, HeartsHeldBack, LevelsLost, Launches,
-        Payloads, Purchases, HighestLevel, PlayedSeconds, Grants, RestoresLanded, Restores, growth);
+        Payloads, Purchases, HighestLevel, PlayedSeconds, Grants, RestoresLanded, Restores, StarTotalsHeld, growth);
 }
 
 Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {
@@ -119,14 +128,17 @@ Monkey::Summary Monkey::Run() {
     _game.AfterFrame = [this, before] {
         // The frame that the driver stepped, which stands still in the background.
         _summary.PlayedSeconds += Time::UnscaledDelta();
+        _latestClock = std::max(_latestClock, _game.Clock().EpochSeconds());
         Invoke(before);
         _wins.Count();
+        _adCoins.Count();
     };
     const Action beforeLaunch = _game.BeforeLaunch;
     _game.BeforeLaunch = [this, beforeLaunch] {
         Invoke(beforeLaunch);
         _revives.Listen(_game);
         _wins.Listen();
+        _adCoins.Listen();
     };
     std::string action = "the launch";
     try {
@@ -492,6 +504,9 @@ std::string Monkey::PlayElsewhere() {
     platform::DocumentFile::Get().Merge({{path, *state}});
     // What the cloud brings may not be in this device's ledger; the restored state must then agree with its own.
     _grants.ExpectRestore();
+    // The levels took the player a while, which the game's record of its last fetch, in whole seconds, needs to tell
+    // this restore from the last.
+    _game.AdvanceClock(Uniform(2 * Minute, 20 * Minute));
     _game.Relaunch();
     ++_summary.Launches;
     return fmt::format("{} levels on another device, and a relaunch", levels);
@@ -571,7 +586,10 @@ void Monkey::CheckGrants() {
     if (auto holdings = _isResetShown ? std::nullopt : Holdings::Read(_game)) {
         _revives.Fill(*holdings);
         _wins.Fill(*holdings);
+        _adCoins.Fill(*holdings);
+        holdings->LatestClock = _latestClock;
         _grants.Observe(*holdings);
+        _latestClock = holdings->Clock;
     }
     _revives.Note();
 }
@@ -582,40 +600,63 @@ void Monkey::CheckGrowth() {
     constexpr int Levels = 4;
     constexpr int Stretches = 3;
     if (!_game.IsBoardReady()) {
-        return;
+        // Out of hearts, with the next held back by a clock set back: the player puts the phone down until it comes,
+        // as the lives popup says.
+        const std::int64_t untilHeart =
+            IsGameLoaded() ? _game.Get("LiveResetTime").AsInt64() - _game.Clock().EpochSeconds() : 0;
+        if (!IsGameLoaded() || _game.Get("LivesCount").AsInt() > 0 || untilHeart <= 0) {
+            return;
+        }
+        _game.Background(static_cast<double>(untilHeart + 1));
+        if (!_game.TryUntil([this] { return _game.Get("LivesCount").AsInt() > 0; }, 2)) {
+            return;
+        }
+        ++_summary.GrowthAfterWaits;
     }
     // The counts' own maps are on the heap they measure: each count is taken while just one other is kept, or they
     // would grow it in every stretch.
     std::vector<Census::Growth> growths;
     std::string first;
-    try {
-        Census last;
-        for (int stretch = 0; stretch <= Stretches; ++stretch) {
-            _game.Play(stretch == 0 ? 1 : Levels);
-            // At a fresh board, once what the win set flying has landed.
-            _game.ReachBoard();
-            _game.Wait(2);
-            _game.UntilBoardReady();
-            if (stretch == 0) {
-                last = Census::Take();
+    for (int attempt = 0;; ++attempt) {
+        try {
+            growths.clear();
+            Census last;
+            for (int stretch = 0; stretch <= Stretches; ++stretch) {
+                _game.Play(stretch == 0 ? 1 : Levels);
+                // At a fresh board, once what the win set flying has landed.
+                _game.ReachBoard();
+                _game.Wait(2);
+                _game.UntilBoardReady();
+                if (stretch == 0) {
+                    last = Census::Take();
+                }
+                Census taken = Census::Take();
+                if (stretch == 0) {
+                    first = taken.Describe();
+                } else {
+                    growths.push_back(taken.Since(last));
+                }
+                last = std::move(taken);
             }
-            Census taken = Census::Take();
-            if (stretch == 0) {
-                first = taken.Describe();
-            } else {
-                growths.push_back(taken.Since(last));
-            }
-            last = std::move(taken);
-        }
-    } catch (const drive::GameFault&) {
-        throw;
-    } catch (const drive::DriveError&) {
-        // The cloud's newer state may ask to be restored on the way, which ends this comparison.
-        if (!_game.IsOpen(Views::SyncStatePopupView)) {
+            break;
+        } catch (const drive::GameFault&) {
             throw;
+        } catch (const drive::DriveError&) {
+            // The cloud's newer state may ask to be restored on the way, which ends this comparison: the player takes
+            // it, and the stretches begin again from the state it brings, a few times at most.
+            if (!_game.IsOpen(Views::SyncStatePopupView)) {
+                throw;
+            }
+            if (attempt == MostGrowthRestarts || !_game.TryUntil([this] { return _game.CanTap("Sync"); })) {
+                ++_summary.GrowthChecksCut;
+                return;
+            }
+            _game.Tap("Sync");
+            _game.Until([this] { return IsGameLoaded() && !_game.IsOpen(Views::SyncStatePopupView); },
+                        "the restore to land", 2 * drive::GameDriver::PatienceSeconds);
+            ++_summary.GrowthRestarts;
+            NoteResets();
         }
-        ++_summary.GrowthChecksCut;
-        return;
     }
     _summary.Growth = growths.back();
     _summary.GrowthLevels = Levels;
@@ -701,7 +742,7 @@ void Monkey::NoteResets() {
     }
     if (isErased || isRestored) {
         _mayReset = true;
-        _grants.AllowRestore();
+        _grants.RestoreLanded();
     }
 }
 
@@ -746,6 +787,13 @@ void Monkey::CheckProgress() {
 
 void Monkey::CheckStars() {
     std::map<int, int> stars = ReadStars(_game);
+    // What the wins since the last action earned: each level's best stars gained, counting those of a level that
+    // is new here whole, and nothing for those of a zone let go of.
+    int earned = 0;
+    for (const auto& [level, best] : stars) {
+        const auto before = _bestStars.find(level);
+        earned += best - (before == _bestStars.end() ? 0 : before->second);
+    }
     if (!_mayReset) {
         for (const auto& [level, best] : _bestStars) {
             const auto now = stars.find(level);
@@ -758,6 +806,30 @@ void Monkey::CheckStars() {
         }
     }
     _bestStars = std::move(stars);
+    CheckTotalStars(earned);
+}
+
+void Monkey::CheckTotalStars(int earned) {
+    const auto read = [&](std::string_view key) {
+        const Json value = _game.Get(key);
+        return value.IsInteger() ? value.AsInt() : 0;
+    };
+    const int total = read("TotalStars");
+    const int gates = read("CurrentGateId");
+    // A gate that opens spends the total, and only an erase or a restore that landed sets it otherwise; outside
+    // those, it rises by just what the wins earned, as each win adds what it bettered a level's best by.
+    if (_totalStars && !_mayReset && gates == _gatesOpened && total != *_totalStars + earned &&
+        total != std::numeric_limits<int>::max()) {
+        throw drive::DriveError(total < *_totalStars
+                                    ? fmt::format("the stars total went back from {} to {}", *_totalStars, total)
+                                    : fmt::format("the stars total rose from {} to {}, where the wins earned {}",
+                                                  *_totalStars, total, earned));
+    }
+    if (_totalStars && !_mayReset && gates == _gatesOpened && earned > 0) {
+        ++_summary.StarTotalsHeld;
+    }
+    _totalStars = total;
+    _gatesOpened = gates;
 }
 
 void Monkey::CheckPurchases(bool isSettled) {

@@ -51,6 +51,12 @@ public:
         int GrowthLevels = 0;
         Census::Growth Growth;
         int GrowthChecksCut = 0;
+        /// Times that a restore on their way began the stretches again, and that they began after a wait for a heart
+        /// that a clock set back held back.
+        int GrowthRestarts = 0;
+        int GrowthAfterWaits = 0;
+        /// Times that the star total rose, each by just what the wins earned.
+        int StarTotalsHeld = 0;
         std::string Describe() const;
     };
 
@@ -96,6 +102,8 @@ private:
     /// What the cloud holds of this player's state: its level, or nothing without a document.
     std::optional<int> ReadCloudLevel();
     void CheckStars();
+    /// Holds the star total to the stars that the wins since the last action earned.
+    void CheckTotalStars(int earned);
 
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
@@ -117,6 +125,10 @@ private:
     bool _hadCloudState = false;
     /// The best stars of each level that the game keeps, by level.
     std::map<int, int> _bestStars;
+    /// The star total that the star mode keeps, which a zone's gate reads, and the gates opened, as the last action
+    /// left them.
+    std::optional<int> _totalStars;
+    int _gatesOpened = 0;
     /// Whether the clock was ever set back, which holds the next heart back as long; and the longest interval between
     /// two hearts that the game was seen to have, which a remote setting may shorten after a heart was promised.
     bool _isClockSetBack = false;
@@ -124,8 +136,11 @@ private:
     /// How often sensible play throws a level away, for this seed: on some seeds the player keeps losing.
     double _blunderChance = 0;
     GrantWatch _grants;
+    /// The latest that the clock stood at in a frame since the grants were last read.
+    std::int64_t _latestClock = 0;
     ReviveTally _revives;
     WinTally _wins;
+    AdCoinTally _adCoins;
 };
 
 } // namespace monkey

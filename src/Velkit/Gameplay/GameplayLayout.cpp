@@ -25,7 +25,6 @@ void AddGlows(ui::Node& root, GameplayViewRefs& refs) {
 void BuildGameplay(ui::Node& root, GameplayViewRefs& refs) {
     refs.BotHudBG = HudVeil::Create(root, ui::Edge::Bottom, 340, 130);
     auto& content = widgets::FullScreenFrame(root, refs, widgets::Behind::Clear);
-    refs.TopHudView = AddView<GameplayTopHudView>(content, "Top", BuildGameplayTopHud);
     refs.BoostersView = widgets::BoosterBar(content);
 
     refs.TutorialData = LoadConfig<GameplayViewConfigs>("GameplayViewConfigs").TutorialData;
@@ -33,6 +32,8 @@ void BuildGameplay(ui::Node& root, GameplayViewRefs& refs) {
         refs.TutorialObjs.emplace_back(widgets::GestureHint(content, hint));
     }
     refs.BoosterTutorialOverlay = TappingHand::Create(content, 0.5f, 0.5f);
+    // Across the window, so that pause and the theme button keep to its corners however wide it is.
+    refs.TopHudView = AddView<GameplayTopHudView>(root, "Top", BuildGameplayTopHud);
 
     refs.CurrencyView = widgets::CurrencyCounter(root, {.OpensMarket = false, .Width = 380});
     refs.CurrencyView->Root().At(Anchor::TopLeft, {space::Margin, -372});

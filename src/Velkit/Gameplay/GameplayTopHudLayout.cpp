@@ -7,8 +7,8 @@ namespace velkit {
 
 void BuildGameplayTopHud(ui::Node& root, GameplayTopHudViewRefs& refs) {
     constexpr float CornerY = -84;
-    auto& hud = ui::Box(root.Stretch(), "TopHud").Size(ui::Canvas::ReferenceSize.x, 496);
-    refs.TopHud = hud.At(Anchor::Top, {0, GameplayTopHudView::RestingY});
+    auto& hud = ui::Box(root.Stretch(), "TopHud").Dock(ui::Edge::Top, 496, {0, -GameplayTopHudView::RestingY, 0, 0});
+    refs.TopHud = hud;
     refs.TopHudBgImg = HudVeil::Create(hud, ui::Edge::Top, 370, 120);
 
     refs.PauseButton = widgets::IconButton(hud, "Pause", "icons/pause").At(Anchor::TopLeft, {space::Margin, CornerY});

@@ -14,7 +14,8 @@ void BuildCelebration(ui::Node& root, LevelCompleteCelebrationViewRefs& refs) {
     auto& sky = widgets::VictorySky(root);
     auto& content = widgets::FullScreenFrame(root, refs, widgets::Behind::Clear);
 
-    auto& cheer = ui::Box(content, "Cheer").Size(1312, 520).At(0, 160);
+    // Narrower than the margins allow, so that its outline, tilted and swelling, still clears the window's edges.
+    auto& cheer = ui::Box(content, "Cheer").Size(1200, 520).At(0, 160);
     widgets::Rays(cheer, 2000, widgets::GoldenLight.WithAlpha(0.35f));
     widgets::Glow(cheer, 1500, widgets::GoldenLight.WithAlpha(0.5f));
     auto& words = widgets::Headline(cheer, Key::Common_LevelComplete, UIColor::LightOrange, 220).Stretch();

@@ -12,13 +12,15 @@ void widgets::HomePageFrame(ui::Node& root, BaseMainMenuViewRefs& refs) {
     refs.MetaView = MetaPanel(root);
     refs.MainMenuButtonsController = MainMenuButtonsController::Create(root);
 
-    // Its position is that of its lower edge, so that it clears the tallest window when it is out.
-    refs.Header =
-        ui::Box(root, "Header").Size(ui::Canvas::ReferenceSize.x, 480).At(Anchor::Top).PivotAt(Anchor::Bottom);
+    // Its position is that of its lower edge, so that it clears the tallest window when it is out. It spans the
+    // window, and the profile and the settings keep to its corners however wide it is.
+    refs.Header = ui::Box(root, "Header").Dock(ui::Edge::Top, 480).PivotAt(Anchor::Bottom);
     auto& bar = TopBar(*refs.Header).AsRow({.Gap = 40});
     refs.ProfileButton = ProfileButton::Create(bar);
+    ui::Spacer(bar);
     refs.LivesPanel = LivesCounter(bar, IAPOfferTriggerContext::MainMenu, 400);
     refs.CurrencyView = CurrencyCounter(bar);
+    ui::Spacer(bar);
     refs.SettingsButton = IconButton(bar, "Settings", "icons/gear");
 
     auto& footer = ui::Box(root, "Footer").Size(0).At(Anchor::Bottom);

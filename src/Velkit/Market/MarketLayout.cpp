@@ -35,8 +35,8 @@ void BuildMarket(ui::Node& root, MarketViewRefs& refs) {
     refs.ScrollPositionForGameplay = 0;
 
     refs.HeaderImg = ui::AddImage(panel, {}, {.Tiled = true}).Dock(ui::Edge::Top, AwningHeight);
-    auto& bar =
-        widgets::TopBar(ui::Box(panel, "Header").Size(ui::Canvas::ReferenceSize.x, AwningHeight).At(ui::Anchor::Top));
+    // The counters and the close button keep to the window's corners, however wide the window.
+    auto& bar = widgets::TopBar(ui::Box(panel, "Header").Dock(ui::Edge::Top, AwningHeight));
     refs.LivesView = widgets::LivesCounter(bar, IAPOfferTriggerContext::Market);
     refs.CurrencyView = widgets::CurrencyCounter(bar, {.OpensMarket = false});
     refs.CloseBtn = widgets::CloseButton(*bar.Parent()).At(ui::Anchor::TopRight, {-48, -120});

@@ -3,6 +3,7 @@
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Game/GameStateSystem.h"
+#include "platform/Appearance.h"
 #include "puzzle/contracts/IQuivanController.h"
 
 namespace velkit {
@@ -45,6 +46,7 @@ void ThemeSystem::Initialize() {
         theme.Initialize();
     }
     Systems().AnalyticsSystem().Providers().Subscribe(*this);
+    ShareAppearance();
 }
 
 ThemeType ThemeSystem::CurrentTheme() const {
@@ -56,6 +58,7 @@ void ThemeSystem::ApplyTheme(ThemeType themeType) {
         return;
     }
     _currentTheme.SetValue(static_cast<int>(themeType));
+    ShareAppearance();
     _stateSubscription.Notify(&IThemeState::ApplyTheme, themeType);
 }
 
@@ -107,6 +110,10 @@ void ThemeSystem::Populate(AnalyticsEventId eventId, Json& data) {
 ThemeType ThemeSystem::StoredTheme() const {
     const auto stored = static_cast<ThemeType>(_currentTheme.GetValue());
     return _themesDict.Contains(stored) ? stored : _defaultTheme;
+}
+
+void ThemeSystem::ShareAppearance() const {
+    platform::SetAppearance(IsDarkMode() ? platform::Appearance::Dark : platform::Appearance::Light);
 }
 
 void ThemeSystem::OnConfigUpdate(const ThemeRemoteData& data) {

@@ -62,6 +62,8 @@ public:
 
 private:
     ThemeType StoredTheme() const;
+    /// The system's sheets are then dark or light with the game.
+    void ShareAppearance() const;
     void OnConfigUpdate(const ThemeRemoteData& data);
 
     bool _isThemeSystemEnabled = true;

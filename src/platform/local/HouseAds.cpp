@@ -28,6 +28,8 @@ const std::array<Creative, 3> Creatives{{
 }};
 
 constexpr Color Glass = colors::White.WithAlpha(0.18f);
+/// On the gold label and the white button, which stay as they are in both looks.
+constexpr Color DarkInk = sheet::LightLook.Ink;
 
 const Creative& CreativeFor(int turn) {
     return Creatives.at(static_cast<std::size_t>(turn) % Creatives.size());
@@ -36,7 +38,7 @@ const Creative& CreativeFor(int turn) {
 ui::Panel& AddAdLabel(Node& parent, std::string text, float size) {
     auto& label = ui::AddPanel(parent, {.Tint = Color::Hex(0xFFCB45), .Radius = size * 0.4f});
     label.AsRow({.Padding = {size * 0.5f, size * 0.2f}});
-    ui::AddText(label, sheet::Say(text), {.Size = size, .Wrap = false}, sheet::Ink);
+    ui::AddText(label, sheet::Say(text), {.Size = size, .Wrap = false}, DarkInk);
     return label;
 }
 
@@ -59,8 +61,8 @@ HouseCard BuildHouseCard(ui::Node& cover, int turn) {
     auto& track = ui::AddPanel(foot, {.Tint = Glass, .Radius = ui::FullyRound}).FillWidth().Tall(28);
     card.Progress = ui::AddPanel(track, {.Radius = ui::FullyRound, .FillAmount = 0}).Stretch();
     auto& slot = ui::Column(foot).FillWidth().Tall(176);
-    card.Close = sheet::Button(slot, "Close", "Close", colors::White, sheet::Ink).Hidden();
-    card.Abandon = sheet::Button(slot, "Abandon", "Leave without the reward", Glass).Hidden();
+    card.Close = sheet::Button(slot, "Close", "Close", colors::White, DarkInk).Hidden();
+    card.Abandon = sheet::Button(slot, "Abandon", "Leave without the reward", Glass, colors::White).Hidden();
     return card;
 }
 

@@ -64,7 +64,8 @@ private:
         auto& column = sheet::Rise(*_sheet, "Help");
         for (const auto& [question, text] : LoadConfig<OrderedMap<std::string, std::string>>("Faq")) {
             auto& entry = ui::Column(column, {.Gap = 8}).FillWidth();
-            ui::AddText(entry, sheet::Say(question), {.Size = 58, .Align = TextAlign::Left}, sheet::Ink).FillWidth();
+            ui::AddText(entry, sheet::Say(question), {.Size = 58, .Align = TextAlign::Left}, sheet::CurrentLook().Ink)
+                .FillWidth();
             sheet::Paragraph(entry, text);
         }
         sheet::Button(column, "Close", "Close").OnClick.Subscribe(*this, [this] { _sheet->Destroy(); });

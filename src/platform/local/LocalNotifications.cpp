@@ -100,7 +100,7 @@ private:
             };
         };
         sheet::Button(column, "Allow", "Allow").OnClick.Subscribe(*this, answerWith(NotificationPermission::Allowed));
-        sheet::Button(column, "Close", "Don't allow", sheet::Faint, sheet::Ink)
+        sheet::QuietButton(column, "Close", "Don't allow")
             .OnClick.Subscribe(*this, answerWith(NotificationPermission::Denied));
         Engine::Current().SetFocused(false);
     }

@@ -173,7 +173,7 @@ private:
             _sheet->Destroy();
             Later([this, id] { Pay(id); });
         });
-        auto& cancel = sheet::Button(column, "Cancel", "Cancel", sheet::Faint, sheet::Ink);
+        auto& cancel = sheet::QuietButton(column, "Cancel", "Cancel");
         cancel.OnClick.Subscribe(*this, [this, id = product.Definition.Id] {
             _sheet->Destroy();
             Later([this, id] { Fail(id, PurchaseFailureReason::UserCancelled); });

@@ -51,7 +51,7 @@ private:
             ui::AddImage(star, "common/star").Stretch();
             star.OnClick.Subscribe(*this, closeWith(stars));
         }
-        sheet::Button(column, "Close", "Not now", sheet::Faint, sheet::Ink).OnClick.Subscribe(*this, closeWith(0));
+        sheet::QuietButton(column, "Close", "Not now").OnClick.Subscribe(*this, closeWith(0));
     }
 
     Ref<ui::Node> _sheet;

@@ -28,6 +28,10 @@ std::string Say(const std::string& english) {
     return text ? *text : english;
 }
 
+const Look& CurrentLook() {
+    return CurrentAppearance() == Appearance::Dark ? DarkLook : LightLook;
+}
+
 ui::Canvas& Canvas() {
     Ref<ui::Canvas>& canvas = AppLocal<SystemCanvas>().Canvas;
     if (!canvas) {
@@ -46,11 +50,15 @@ ui::Node& Cover(std::string_view name) {
 }
 
 ui::Node& Rise(ui::Node& cover, const std::string& heading) {
-    auto& column = ui::AddPanel(cover, {.Radius = {0, 80, 80, 0}}).Named("Sheet").Wide(1440).At(ui::Anchor::Bottom);
+    const Look& look = CurrentLook();
+    auto& column = ui::AddPanel(cover, {.Tint = look.Surface, .Radius = {0, 80, 80, 0}})
+                       .Named("Sheet")
+                       .Wide(1440)
+                       .At(ui::Anchor::Bottom);
     column.AsColumn({.Gap = 48, .Padding = {96, 40, 96, 128}});
-    ui::AddPanel(column, {.Tint = Color::Hex(0xCDD2DD), .Radius = ui::FullyRound}).Size(160, 16);
-    ui::AddText(column, Say(heading), {.Size = 60, .Align = TextAlign::Left}, QuietInk).FillWidth();
-    ui::AddPanel(column, {.Tint = Faint}).FillWidth().Tall(6);
+    ui::AddPanel(column, {.Tint = look.Grip, .Radius = ui::FullyRound}).Size(160, 16);
+    ui::AddText(column, Say(heading), {.Size = 60, .Align = TextAlign::Left}, look.QuietInk).FillWidth();
+    ui::AddPanel(column, {.Tint = look.Faint}).FillWidth().Tall(6);
 
     column.SetAnchoredY(-1400);
     tween::AnchoredMoveY(column, 0, 0.25f).Ease(Ease::OutCubic).Unscaled();
@@ -59,13 +67,14 @@ ui::Node& Rise(ui::Node& cover, const std::string& heading) {
 
 ui::Text& Paragraph(Node& parent, std::string text) {
     const TextStyle style{.Size = 56, .Weight = FontWeight::Medium, .Align = TextAlign::Left};
-    return ui::AddText(parent, Say(text), style, QuietInk).FillWidth();
+    return ui::AddText(parent, Say(text), style, CurrentLook().QuietInk).FillWidth();
 }
 
 void Entry(Node& parent, std::string name, std::string value) {
     auto& row = ui::Row(parent, {.Gap = 48}).FillWidth();
-    ui::AddText(row, Say(name), {.Size = 72, .Align = TextAlign::Left}, Ink).FillWidth();
-    ui::AddText(row, Say(value), {.Size = 72, .Wrap = false}, Ink);
+    const Color ink = CurrentLook().Ink;
+    ui::AddText(row, Say(name), {.Size = 72, .Align = TextAlign::Left}, ink).FillWidth();
+    ui::AddText(row, Say(value), {.Size = 72, .Wrap = false}, ink);
 }
 
 ui::Button& Button(Node& parent, std::string_view name, std::string text, Color face, Color ink) {
@@ -73,6 +82,15 @@ ui::Button& Button(Node& parent, std::string_view name, std::string text, Color 
     ui::AddPanel(button, {.Tint = face, .Radius = ui::FullyRound}).Stretch();
     ui::AddText(button, Say(text), {.Size = 68, .Wrap = false}, ink).Stretch({48, 0});
     return button;
+}
+
+ui::Button& Button(Node& parent, std::string_view name, std::string text) {
+    return Button(parent, name, std::move(text), CurrentLook().Accent, colors::White);
+}
+
+ui::Button& QuietButton(Node& parent, std::string_view name, std::string text) {
+    const Look& look = CurrentLook();
+    return Button(parent, name, std::move(text), look.Faint, look.Ink);
 }
 
 } // namespace sheet

@@ -46,7 +46,7 @@ PrivacyPolicyUpdateUI& PrivacyPolicyUpdateUI::Create(const PrivacyPolicyUpdateCo
     auto& notice = cover.Add<PrivacyPolicyUpdateUI>();
     auto& column = sheet::Rise(cover, text(config.Header, "Privacy Policy Update"));
     sheet::Paragraph(column, ReplaceAll(text(config.Details, DefaultDescription), "{APP_NAME}", ProductName));
-    sheet::Button(column, "ViewPolicy", text(config.ViewPolicyButton, "View Policy"), sheet::Faint, sheet::Ink)
+    sheet::QuietButton(column, "ViewPolicy", text(config.ViewPolicyButton, "View Policy"))
         .OnClick.Subscribe(notice, [url = PolicyPage(config.Url)] { Device::Get().OpenLink(url); });
     sheet::Button(column, "Ok", "OK").OnClick.Subscribe(notice, [&notice] { notice.OnOkayButtonPressed.Fire(); });
     return notice;

@@ -63,6 +63,16 @@ TEST_F(LivesTest, ReturnWithTheClockButNotWhenItIsSetBack) {
     EXPECT_TRUE(Lives().CanDeductLife());
 }
 
+// Found by chaos seed 281: a refill priced at -1 from afar paid the player a coin.
+TEST_F(LivesTest, ARefillPricedBelowNothingFromAfarIsIgnored) {
+    LaunchAt(6);
+    const int price = Lives().RefillCost();
+    Remote("Lives_Configs", R"({"LivesRefillCost": -1})");
+    EXPECT_EQ(Lives().RefillCost(), price);
+    Remote("Lives_Configs", R"({"LivesRefillCost": 0})");
+    EXPECT_EQ(Lives().RefillCost(), 0);
+}
+
 TEST_F(LivesTest, AWinGivesTheLifeBackUnlessItPaidForAReplay) {
     LaunchAt(6);
     Win(2);

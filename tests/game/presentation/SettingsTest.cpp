@@ -3,6 +3,7 @@
 #include "Velkit/Sound/SoundSystem.h"
 #include "Velkit/Theme/ThemeSystem.h"
 #include "engine/device/Device.h"
+#include "platform/local/SystemSheet.h"
 #include "support/GameTest.h"
 
 namespace velkit {
@@ -55,6 +56,27 @@ TEST_F(SettingsTest, ClosingTheThemeChooserOverThePausePopupReturnsToTheLevel) {
     EXPECT_TRUE(Systems().ThemeSystem().IsColorMode());
     EXPECT_FALSE(Systems().ThemeSystem().IsDarkMode());
     Game.Solve();
+}
+
+TEST_F(SettingsTest, TheSystemsSheetsAreDarkOrLightWithTheGame) {
+    const auto sheetSurface = [this] {
+        Game.Tap("Support");
+        Game.SteadyPointOf("HelpCentre/Close");
+        const auto* sheet = dynamic_cast<ui::Panel*>(platform::sheet::Canvas().Find("HelpCentre/Sheet"));
+        const Color surface = sheet ? sheet->Tint() : colors::Black;
+        Game.Tap("HelpCentre/Close");
+        return surface;
+    };
+    OpenAtHome();
+    EXPECT_EQ(sheetSurface(), platform::sheet::LightLook.Surface);
+    Game.Tap("DarkMode");
+    EXPECT_EQ(sheetSurface(), platform::sheet::DarkLook.Surface);
+
+    Game.Relaunch();
+    Game.Tap("Settings");
+    EXPECT_EQ(sheetSurface(), platform::sheet::DarkLook.Surface) << "a stored dark theme darkens them from the start";
+    Game.Tap("DarkMode");
+    EXPECT_EQ(sheetSurface(), platform::sheet::LightLook.Surface);
 }
 
 TEST_F(SettingsTest, PrivacyShowsTheConsentFormOrElseThePolicyPage) {

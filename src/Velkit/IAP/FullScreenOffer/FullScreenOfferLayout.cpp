@@ -36,7 +36,8 @@ ui::Node& BuildFrame(ui::Node& root, FullScreenOfferViewRefs& refs) {
     BuildStage(column, refs);
     refs.Name = Headline(column, "", UIColor::LightOrange, 152).Size(TrayWidth, 190);
     refs.SubName = Paragraph(column, "", ink::White);
-    refs.CloseButton = CloseButton(content).At(Anchor::TopRight, {-space::Margin, -120});
+    // On the window's corner, however wide the window.
+    refs.CloseButton = CloseButton(root).At(Anchor::TopRight, {-space::Margin, -120});
     return column;
 }
 

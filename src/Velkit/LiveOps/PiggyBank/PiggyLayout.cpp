@@ -106,8 +106,9 @@ void BuildPiggy(ui::Node& root, PiggyFullViewRefs& refs) {
     auto& screen = widgets::FullScreenFrame(main, refs);
     AddPiggy(screen, refs);
     refs.Heading = widgets::Headline(screen, Key::PiggyBank_Name, UIColor::Pink).Size(900, 220).At(0, 1220);
-    refs.InfoButton = widgets::InfoButton(screen).At(-580, 1220);
-    refs.CloseButton = widgets::CloseButton(screen).At(580, 1220);
+    // Level with the heading, on the window's edges however wide the window.
+    refs.InfoButton = widgets::InfoButton(main).At(Anchor::Left, {140, 1220}, Anchor::Center);
+    refs.CloseButton = widgets::CloseButton(main).At(Anchor::Right, {-140, 1220}, Anchor::Center);
     refs.TagLine =
         widgets::FaceLabel(screen, Key::Common_ClaimRewards, UIColor::LightOrange, 80).Size(1240, 120).At(0, 1000);
     AddBar(screen, refs);

@@ -41,7 +41,8 @@ void BuildMetaScroll(ui::Node& root, MetaScrollViewRefs& refs) {
     widgets::Banner(title, Key::WorldMeta_Worlds, UIColor::Blue, {860, 210});
     refs.UserProfileIconTransform = ui::Box(*refs.Container, "ProfileIcon").Size(0).Hidden();
 
-    refs.CloseMetaButtonContainer = ui::Box(box, "CloseBox").Stretch();
+    // Across the whole window, so that the button keeps to its corner however wide the window.
+    refs.CloseMetaButtonContainer = ui::Box(root, "CloseBox").Stretch();
     refs.CloseButton =
         widgets::CloseButton(*refs.CloseMetaButtonContainer).At(Anchor::TopRight, {-130, -260}, Anchor::Center);
 

@@ -74,7 +74,8 @@ void BuildMetaUpgrade(ui::Node& root, MetaUpgradeViewRefs& refs) {
     AddHeader(box, refs);
     AddFooter(box, refs);
     refs.WorldCompleteAnimator = AddWorldBuiltBanner(box);
-    refs.CloseButton = widgets::CloseButton(box).At(Anchor::TopRight, {-120, -200}, Anchor::Center);
+    // On the window's corner, however wide the window.
+    refs.CloseButton = widgets::CloseButton(root).At(Anchor::TopRight, {-120, -200}, Anchor::Center);
 
     Node& effects = box.AddChild("Effects");
     refs.ConfettiParticles = AddBurst(effects, "Confetti", ConfettiBurst());

@@ -73,8 +73,6 @@ Dresser BuildHeader(ui::Node& screen, BattlePassViewRefs& refs) {
     refs.TimerText = widgets::TimerChip(header);
     auto& chip = *ui::NearestNode<ui::Node>(*refs.TimerText->Parent());
     chip.At(Anchor::Bottom, {0, StripHeight + 24}, Anchor::Center);
-    refs.InfoButton = widgets::InfoButton(header).At(Anchor::TopLeft, {space::Margin, -96});
-    refs.CloseButton = widgets::CloseButton(header).At(Anchor::TopRight, {-space::Margin, -96});
 
     return [&scene, &title, &edge, &strip](const Look& look) {
         scene.SetSprite(look.TopScene);
@@ -92,6 +90,9 @@ void BuildBattlePass(ui::Node& root, BattlePassViewRefs& refs) {
         header(look);
     };
 
+    // On the window's corners, with the counter, however wide the window.
+    refs.InfoButton = widgets::InfoButton(root).At(Anchor::TopLeft, {space::Margin, -96});
+    refs.CloseButton = widgets::CloseButton(root).At(Anchor::TopRight, {-space::Margin, -96});
     refs.CurrencyView = widgets::CurrencyCounter(root, {.OpensMarket = false});
     refs.CurrencyView->Root().At(Anchor::TopLeft, {space::Margin, -300});
     refs.Confetti = battlepass::Confetti(root);
