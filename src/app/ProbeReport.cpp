@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
+#include "puzzle/arrows/kinds/BombArrow.h"
 #include "puzzle/play/ArrowsController.h"
 
 namespace app {
@@ -22,7 +23,9 @@ std::string PointText(Vec2 point) {
     return fmt::format("{},{}", RoundToInt(point.x), Engine::Current().ScreenSize().y - RoundToInt(point.y));
 }
 
-/// The free arrows whose heads can be tapped, as "arrow:ID@X,Y".
+/// The free arrows whose heads can be tapped, as "arrow:ID@X,Y", or "bomb:ID@X,Y,MOVES" for a bomb with the moves left
+/// on its counter: a player defuses those first. A free arrow out of reach, past the window's edge on a board that is
+/// played zoomed in or under a button, is "far:ID@X,Y", for the board to be pulled towards it.
 std::vector<std::string> FreeArrows(const puzzle::ArrowsController& board) {
     std::vector<std::string> arrows;
     for (const auto& [id, arrow] : StandingArrows(board)) {
@@ -30,25 +33,18 @@ std::vector<std::string> FreeArrows(const puzzle::ArrowsController& board) {
             continue;
         }
         const Vec2 head = ScreenPointOf(arrow->GetHeadPosition(id));
-        if (IsInReach(head)) {
+        if (!IsInReach(head)) {
+            arrows.push_back(fmt::format("far:{}@{}", id, PointText(head)));
+            continue;
+        }
+        if (arrow->MechanicType() == puzzle::ArrowMechanicType::Bomb) {
+            const auto& bomb = static_cast<const puzzle::BombArrow&>(*arrow);
+            arrows.push_back(fmt::format("bomb:{}@{},{}", id, PointText(head), bomb.MovesLeft()));
+        } else {
             arrows.push_back(fmt::format("arrow:{}@{}", id, PointText(head)));
         }
     }
     return arrows;
-}
-
-std::string DescribeTaps() {
-    std::vector<std::string> parts;
-    for (ui::Button* button : ui::TappableButtons()) {
-        if (const auto point = ui::FindTapPoint(*button)) {
-            parts.push_back(fmt::format("button:{}@{}", ButtonLabel(*button), PointText(*point)));
-        }
-    }
-    if (const auto* board = FindReadyBoard()) {
-        parts.emplace_back("board:ready");
-        std::ranges::move(FreeArrows(*board), std::back_inserter(parts));
-    }
-    return fmt::format("{}", fmt::join(parts, " "));
 }
 
 /// Sought from the top of the picture, where one is soonest found. Asking of every button took 9 ms at home's first
@@ -95,6 +91,20 @@ private:
 };
 
 } // namespace
+
+std::string DescribeTaps() {
+    std::vector<std::string> parts;
+    for (ui::Button* button : ui::TappableButtons()) {
+        if (const auto point = ui::FindTapPoint(*button)) {
+            parts.push_back(fmt::format("button:{}@{}", ButtonLabel(*button), PointText(*point)));
+        }
+    }
+    if (const auto* board = FindReadyBoard()) {
+        parts.emplace_back("board:ready");
+        std::ranges::move(FreeArrows(*board), std::back_inserter(parts));
+    }
+    return fmt::format("{}", fmt::join(parts, " "));
+}
 
 void StartProbeReport() {
     if (!Probe::IsOn()) {

@@ -1,18 +1,22 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
+#include "app/ProbeReport.h"
 #include "app/Tappable.h"
 #include "drive/Commands.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
 #include "support/GameTest.h"
+#include "support/LevelBuilder.h"
 
 namespace drive {
 namespace {
 
 using DriveTest = GameTest;
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
@@ -82,6 +86,37 @@ TEST_F(DriveTest, ATapIsNamedByWhatItLandsOnAsTheProbeNamesIt) {
     // A pixel beside the head is not the arrow's, and the corner of the screen is nothing's.
     EXPECT_EQ(Game.TargetAt(free->second + Vec2(3, 0)), "");
     EXPECT_EQ(Game.TargetAt(Vec2(1, 1)), "");
+}
+
+TEST_F(DriveTest, TheProbeNamesAFreeBombWithItsMovesLeftAndAFreeArrowPastTheWindowsEdge) {
+    // A board too wide to play on whole: the camera zooms in on its middle, and the arrows at its right end lie past
+    // the window's edge. The bomb, 0, and arrows 1 to 8 point right, free; arrow 9 is blocked by 8.
+    constexpr int Columns = 40;
+    LevelBuilder level(Columns, 9);
+    level.Bomb({{Columns - 1, 0}, {Columns - 2, 0}, {Columns - 3, 0}}, 3);
+    for (int row = 1; row <= 8; ++row) {
+        level.Arrow({{Columns - 1, row}, {Columns - 2, row}, {Columns - 3, row}});
+    }
+    // The first level is not panned: it teaches tapping alone.
+    UseBoard(1, LevelBuilder(4, 4).Arrow({{2, 1}, {1, 1}}));
+    UseBoard(2, level.Arrow({{1, 8}, {0, 8}}));
+    Game.Launch();
+    RunCommand(Game, "board");
+    RunCommand(Game, "solve");
+    RunCommand(Game, "board");
+    const std::string zoomedIn = app::DescribeTaps();
+    EXPECT_THAT(zoomedIn, ContainsRegex("board:ready.* far:0@[0-9]+,[0-9]+ "));
+    EXPECT_THAT(zoomedIn, ContainsRegex(" far:1@[0-9]+,[0-9]+ "));
+    EXPECT_THAT(zoomedIn, Not(ContainsRegex("(arrow|bomb):")));
+    EXPECT_THAT(zoomedIn, Not(HasSubstr(":9@")));
+
+    // The driver pulls the board to bring arrow 1 into reach, which brings the bomb too.
+    Game.TapArrow(1);
+    Game.Wait(1);
+    const std::string pulled = app::DescribeTaps();
+    EXPECT_THAT(pulled, ContainsRegex("board:ready.* bomb:0@[0-9]+,[0-9]+,2 "));
+    EXPECT_THAT(pulled, ContainsRegex(" arrow:2@[0-9]+,[0-9]+ "));
+    EXPECT_THAT(pulled, Not(HasSubstr(":9@")));
 }
 
 } // namespace

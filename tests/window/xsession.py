@@ -132,14 +132,17 @@ class Game:
 
 
 def parse_taps(what):
-    """A "taps" mark as {"buttons": {label: (x, y)}, "arrows": {id: (x, y)}, "ready": bool}."""
-    report = {"buttons": {}, "arrows": {}, "ready": False}
+    """A "taps" mark as {"buttons": {label: (x, y)}, "arrows": {id: (x, y)}, "bombs": {id: moves left},
+    "far": {id: (x, y)}, "ready": bool}. A free bomb is among the arrows too; a far one is free but out of reach."""
+    report = {"buttons": {}, "arrows": {}, "bombs": {}, "far": {}, "ready": False}
     for word in what.split()[1:]:
         kind, _, rest = word.partition(":")
         if kind == "board":
             report["ready"] = rest == "ready"
             continue
         name, _, point = rest.rpartition("@")
-        x, y = (int(n) for n in point.split(","))
-        report["buttons" if kind == "button" else "arrows"][name] = (x, y)
+        x, y, *moves = (int(n) for n in point.split(","))
+        if kind == "bomb":
+            report["bombs"][name] = moves[0]
+        report[{"button": "buttons", "far": "far"}.get(kind, "arrows")][name] = (x, y)
     return report
