@@ -16,6 +16,10 @@ constexpr float LargestRepeatingSide = 256;
 /// A picture of its own goes once this many frames have been drawn without it: a closed popup's backdrop, say,
 /// which would otherwise stay until the pages next empty.
 constexpr int UndrawnFramesKept = 8;
+/// A picture that grows past the level it has, as a popup does when it overshoots while landing, is drawn from that
+/// level for up to this many frames while it still has a texel for each pixel, rather than the next level being
+/// decoded, sent and held beside it for a moment's use. A picture that stays that large has its own level by then.
+constexpr int GrowingFramesMadeDo = 15;
 
 bool IsSingle(const Bitmap& picture) {
     return std::max(picture.Width, picture.Height) > LargestPackedSide;
@@ -40,6 +44,10 @@ std::vector<uint8_t> WithMargin(const Bitmap& picture) {
 const SpriteRegion& SpriteAtlas::Region(const SpriteArt& art, float pixelsPerUnit) {
     const int level = art.LevelFor(pixelsPerUnit);
     Entry& entry = EntryOf(art);
+    if (const int had = MakeDoWith(art, entry, level, pixelsPerUnit); had != level) {
+        entry.DrawnAt[had] = _trims;
+        return entry.Levels[had];
+    }
     SpriteRegion& region = entry.Levels[level];
     entry.DrawnAt[level] = _trims;
     if (!region.Page) {
@@ -57,6 +65,25 @@ Texture& SpriteAtlas::Repeating(const SpriteArt& art) {
         texture = &AddTexture(art.ReadLevel(level), Texture::Sampling::RepeatedWithMipmaps);
     }
     return *texture;
+}
+
+int SpriteAtlas::MakeDoWith(const SpriteArt& art, Entry& entry, int level, float pixelsPerUnit) {
+    if (entry.Levels[level].Page) {
+        return level;
+    }
+    Entry::Wanting& wanted = entry.Wanted[level];
+    if (wanted.Last + 1 < _trims) {
+        wanted.Since = _trims;
+    }
+    wanted.Last = _trims;
+    const int smaller = level + 1;
+    if (smaller >= art.Info.LevelCount || !entry.Levels[smaller].Page || _trims - wanted.Since >= GrowingFramesMadeDo) {
+        return level;
+    }
+    const bool wide = art.Info.Width >= art.Info.Height;
+    const float shown = (wide ? art.Info.Width : art.Info.Height) * pixelsPerUnit;
+    const artfile::Level& held = art.Info.Levels[smaller];
+    return static_cast<float>(wide ? held.Width : held.Height) >= shown ? smaller : level;
 }
 
 bool SpriteAtlas::Trim() {

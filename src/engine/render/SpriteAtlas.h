@@ -42,6 +42,12 @@ private:
         /// The count of trims when each level was last drawn.
         int DrawnAt[artfile::MaxLevels] = {};
         Texture* Repeating = nullptr;
+        /// For a level not held, in counts of trims: since when it has been wanted unbroken, and when it last was.
+        struct Wanting {
+            int Since = 0;
+            int Last = -2;
+        };
+        Wanting Wanted[artfile::MaxLevels];
     };
     /// A level of a sprite that is in the atlas.
     struct Placed {
@@ -53,6 +59,8 @@ private:
     };
 
     Entry& EntryOf(const SpriteArt& art);
+    /// The level to draw a sprite with that wants `level`: the next smaller one while it can stand in for it.
+    int MakeDoWith(const SpriteArt& art, Entry& entry, int level, float pixelsPerUnit);
     SpriteRegion Pack(const Bitmap& picture);
     Shelf& ShelfFor(int width, int height);
     Texture& AddTexture(int width, int height, Texture::Sampling sampling = Texture::Sampling::Clamped);

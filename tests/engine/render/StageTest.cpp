@@ -146,6 +146,39 @@ TEST_F(StageTest, TheAtlasHoldsSpritesAtTheSizeShownAndLetsGoWhenItIsFull) {
     EXPECT_EQ(atlas.Bytes(), 0u);
 }
 
+TEST_F(StageTest, APictureGrowingPastItsLevelIsDrawnFromItForAFewFramesWhileItHasATexelForEachPixel) {
+    // 256 units wide, in levels of 128, 91, 64... pixels.
+    const SpriteArt& icon = *Sprite("app/icon").Art();
+    const auto widthOf = [](const SpriteRegion& region) {
+        return RoundToInt((region.TopRight.x - region.BottomLeft.x) * static_cast<float>(region.Page->Width()));
+    };
+    const auto shown = [](float pixels) { return pixels / 256; };
+    const auto drawnFor = [&](SpriteAtlas& atlas, float pixels, int frames) {
+        std::vector<int> widths;
+        for (int frame = 0; frame < frames; ++frame) {
+            atlas.Trim();
+            widths.push_back(widthOf(atlas.Region(icon, shown(pixels))));
+        }
+        return widths;
+    };
+
+    // Shown 83 pixels wide, it wants the level of 128, as a popup's picture does at the top of its overshoot.
+    SpriteAtlas atlas;
+    ASSERT_EQ(widthOf(atlas.Region(icon, shown(64))), 91);
+    EXPECT_EQ(drawnFor(atlas, 83, 15), std::vector<int>(15, 91));
+    EXPECT_EQ(drawnFor(atlas, 64, 1), std::vector<int>{91}) << "back at its size";
+    EXPECT_EQ(drawnFor(atlas, 83, 15), std::vector<int>(15, 91)) << "a second overshoot counts afresh";
+    EXPECT_EQ(drawnFor(atlas, 83, 1), std::vector<int>{128}) << "one that stays that large is made sharp";
+
+    // Past a texel for each pixel, the larger level is made at once.
+    SpriteAtlas blurry;
+    blurry.Region(icon, shown(64));
+    EXPECT_EQ(drawnFor(blurry, 100, 1), std::vector<int>{128});
+    // And a picture with nothing smaller held has its level at once.
+    SpriteAtlas fresh;
+    EXPECT_EQ(drawnFor(fresh, 83, 1), std::vector<int>{128});
+}
+
 TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
     const SpriteArt& icon = *Sprite("app/icon").Art();
     auto another = [&icon, index = icon.Index]() mutable {
