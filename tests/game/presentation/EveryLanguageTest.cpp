@@ -1,4 +1,5 @@
 #include "Velkit/Localization/Language.h"
+#include "Velkit/UI/Widgets/BaseButton.h"
 #include "engine/device/Device.h"
 #include "support/GameTest.h"
 
@@ -21,6 +22,18 @@ protected:
         }
         for (const std::string& fault : Game.SmallTouchAreas()) {
             ADD_FAILURE() << screen << " at " << size.x << "x" << size.y << ": " << fault;
+        }
+    }
+
+    /// The two ways out of a paused level stand side by side; a word broken over two lines there reads as two.
+    void ExpectWaysOutOnOneLine() {
+        const Vec2Int size = Game.Options.ScreenSize;
+        for (const char* way : {"Home", "Replay"}) {
+            const Node* pause = Node::Root().FindDescendant("GamePause");
+            auto* button = dynamic_cast<BaseButton*>(pause ? pause->FindDescendant(way) : nullptr);
+            ASSERT_TRUE(button && button->Label) << way;
+            EXPECT_EQ(button->Label->LineCount(), 1)
+                << way << " at " << size.x << "x" << size.y << ": \"" << button->Label->PlainText() << "\"";
         }
     }
 
@@ -61,7 +74,11 @@ protected:
         Game.Tap("SagaMainMenu/Play");
         Game.ReachBoard();
         ExpectFits("the board");
-        Visit("Pause", "GamePause/Resume");
+        Game.Tap("Pause");
+        ExpectFits("Pause");
+        ExpectWaysOutOnOneLine();
+        Game.Tap("GamePause/Resume");
+        Game.Wait(1);
         for (int blunder = 0; blunder < 3; ++blunder) {
             Game.Blunder();
         }
