@@ -25,16 +25,20 @@ protected:
         }
     }
 
-    /// The two ways out of a paused level stand side by side; a word broken over two lines there reads as two.
-    void ExpectWaysOutOnOneLine() {
+    /// The two ways out of a paused level stand side by side: each keeps its word on one line, and both read at one
+    /// size.
+    void ExpectWaysOutOnOneLineAtOneSize() {
         const Vec2Int size = Game.Options.ScreenSize;
+        const Node* pause = Node::Root().FindDescendant("GamePause");
+        std::vector<float> sizes;
         for (const char* way : {"Home", "Replay"}) {
-            const Node* pause = Node::Root().FindDescendant("GamePause");
             auto* button = dynamic_cast<BaseButton*>(pause ? pause->FindDescendant(way) : nullptr);
             ASSERT_TRUE(button && button->Label) << way;
             EXPECT_EQ(button->Label->LineCount(), 1)
                 << way << " at " << size.x << "x" << size.y << ": \"" << button->Label->PlainText() << "\"";
+            sizes.push_back(button->Label->FittedSize());
         }
+        EXPECT_FLOAT_EQ(sizes[0], sizes[1]) << "at " << size.x << "x" << size.y;
     }
 
     void Visit(std::string_view button, std::string_view close) {
@@ -76,7 +80,7 @@ protected:
         ExpectFits("the board");
         Game.Tap("Pause");
         ExpectFits("Pause");
-        ExpectWaysOutOnOneLine();
+        ExpectWaysOutOnOneLineAtOneSize();
         Game.Tap("GamePause/Resume");
         Game.Wait(1);
         for (int blunder = 0; blunder < 3; ++blunder) {
