@@ -85,8 +85,10 @@ void PerformanceOptimization::SetInitialPerformanceLevel() {
     } else {
         const DeviceFacts& device = Device::Get().Facts();
         _deviceMaxPerformance = HighHardware.IsMetBy(device) ? High : MediumHardware.IsMetBy(device) ? Medium : Low;
-        Report("[Android] Initial Performance Set: {}, API Level: {}, Screen Density: {}, CPU Frequency: {} MHz",
-               _deviceMaxPerformance, device.ApiLevel, device.ScreenDpi, device.ProcessorMegahertz);
+        // Names the system the device reports (Linux on a desktop), not the tier table the settings are read from.
+        Report("[{}] Initial Performance Set: {}, API Level: {}, Screen Density: {}, CPU Frequency: {} MHz",
+               device.OperatingSystem, _deviceMaxPerformance, device.ApiLevel, device.ScreenDpi,
+               device.ProcessorMegahertz);
     }
     SetPerformanceType(_deviceMaxPerformance, PerformanceObserver::Initial);
 }

@@ -64,6 +64,10 @@ protected:
     static void GiveMetaCurrency();
     static bool IsBonusOffered();
 
+    /// Seconds the mechanic-unlock bar waits, from the panel's opening or a replay's choice, before it appears and
+    /// fills: it comes after the panel's entry instead of with it.
+    static constexpr float UnlockBarDelaySeconds = 1.75f;
+
     LevelCompletePanelRefs _refs;
     Ref<BaseLevelCompleteFlowSystem> _levelCompleteFlowSystem;
     /// Owns what must not outlast one showing.

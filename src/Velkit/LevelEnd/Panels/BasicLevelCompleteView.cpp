@@ -41,7 +41,7 @@ void BasicLevelCompleteView::Show() {
     _frame.PopupView->Show();
     PlayPopupEntry(_frame);
     GiveMetaCurrency();
-    _refs.MechanicUnlockProgressView->UpdateState(1.75f);
+    _refs.MechanicUnlockProgressView->UpdateState(UnlockBarDelaySeconds);
 }
 
 void BasicLevelCompleteView::Hide() {

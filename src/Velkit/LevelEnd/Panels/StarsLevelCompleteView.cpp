@@ -203,7 +203,7 @@ void StarsLevelCompleteView::OnWarningCloseButtonClicked() {
         AnimateOutPrevInReward(*_replay.StarInfoContainer, _viewConfigs.SlideInRewardAfterStarInfo);
         LogSkip("replay_skip_1_clicked", "replay_skipped");
     }
-    _refs.MechanicUnlockProgressView->UpdateState(1.75f);
+    _refs.MechanicUnlockProgressView->UpdateState(UnlockBarDelaySeconds);
 }
 
 void StarsLevelCompleteView::AnimateOutPrevInReward(Node& prev, bool slideInReward) {
