@@ -28,7 +28,7 @@ public:
     void LogUIInteractionEvent(std::string_view uiName, std::string_view uiAction, std::string_view uiPlacement,
                                std::string_view uiType) const;
 
-    // Only milestones of the lifetime count are sent.
+    // Only milestones of the lifetime count are sent, and for rewarded videos each of the first four as well.
     void RewardedVideoWatched(int count) const;
     void InterstitialAdWatched(int count) const;
 

@@ -88,8 +88,8 @@ public:
 
     // Colours and boosters (ArrowFeedback.cpp)
 
-    /// With `IsRefresh`, a wrong-move mark that has already blinked away stays away.
-    void ChangeState(ArrowState state, bool IsRefresh = false);
+    /// With `isRefresh`, a wrong-move mark that has already blinked away stays away.
+    void ChangeState(ArrowState state, bool isRefresh = false);
     void SetHeadColor(Color color);
     void SetBodyColor(Color color);
     void ApplyTheme();

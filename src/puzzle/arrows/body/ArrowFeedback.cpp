@@ -14,14 +14,14 @@
 
 namespace puzzle {
 
-void Arrow::ChangeState(ArrowState state, bool IsRefresh) {
+void Arrow::ChangeState(ArrowState state, bool isRefresh) {
     _colorSequence.Kill();
     if (state != ArrowState::WrongMove) {
         // A blink that ran on would paint over the new state.
         _revertingColorSequence.Kill();
     }
     _arrowState = state;
-    const bool hasBlinkedAway = IsRefresh && state == ArrowState::WrongMove && _baseArrow->CanRevertWrongMoveColor();
+    const bool hasBlinkedAway = isRefresh && state == ArrowState::WrongMove && _baseArrow->CanRevertWrongMoveColor();
     const Color color = ColorOf(hasBlinkedAway ? ArrowState::Normal : state);
     SetColor(color);
     for (const auto& prop : _props) {
