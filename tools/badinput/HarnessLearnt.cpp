@@ -1,9 +1,9 @@
+// How the harness writes what it has learnt into the learnt cache, and takes it back.
+
 #include "badinput/Harness.h"
 
 #include <algorithm>
 #include <functional>
-
-// How the harness writes what it has learnt into the learnt cache, and takes it back.
 
 namespace badinput {
 namespace {
