@@ -52,8 +52,8 @@ const SpriteRegion& SpriteAtlas::Region(const SpriteArt& art, float pixelsPerUni
     entry.DrawnAt[level] = _trims;
     if (!region.Page) {
         const Bitmap picture = art.ReadLevel(level);
-        _placed.push_back({art.Index, level, picture.Pixels.size(), IsSingle(picture)});
-        region = Pack(picture);
+        Placed& placed = _placed.emplace_back(Placed{art.Index, level, picture.Pixels.size(), IsSingle(picture)});
+        region = Pack(picture, placed.Shelf);
     }
     return region;
 }
@@ -95,8 +95,31 @@ bool SpriteAtlas::Trim() {
     if (_bytes <= _workingBytes.value_or(0) + SpareBytes && undrawnBytes <= UndrawnBytesKept) {
         return false;
     }
-    *this = {};
+    EmptyPages();
     return true;
+}
+
+void SpriteAtlas::EmptyPages() {
+    std::erase_if(_placed, [this](const Placed& placed) {
+        if (!placed.Single) {
+            _entries[placed.Entry].Levels[placed.Level] = {};
+        }
+        return !placed.Single;
+    });
+    for (Entry& entry : _entries) {
+        entry.Repeating = nullptr;
+    }
+    std::erase_if(_textures, [this](const std::shared_ptr<Texture>& texture) {
+        return std::ranges::none_of(_placed, [this, &texture](const Placed& placed) {
+            return _entries[placed.Entry].Levels[placed.Level].Page == texture.get();
+        });
+    });
+    _shelves.clear();
+    _bytes = 0;
+    for (const Placed& placed : _placed) {
+        _bytes += placed.Bytes;
+    }
+    _workingBytes.reset();
 }
 
 bool SpriteAtlas::IsUndrawn(const Placed& placed) const {
@@ -104,13 +127,17 @@ bool SpriteAtlas::IsUndrawn(const Placed& placed) const {
 }
 
 size_t SpriteAtlas::LetGoOfUndrawnSingles() {
-    size_t undrawnOnPages = 0;
-    std::erase_if(_placed, [this, &undrawnOnPages](const Placed& placed) {
-        if (!IsUndrawn(placed)) {
+    std::vector<size_t> undrawnOnShelf(_shelves.size());
+    std::vector<bool> isShelfDrawn(_shelves.size());
+    std::erase_if(_placed, [&](const Placed& placed) {
+        const bool isUndrawn = IsUndrawn(placed);
+        if (!placed.Single) {
+            const auto shelf = static_cast<size_t>(placed.Shelf);
+            undrawnOnShelf[shelf] += isUndrawn ? placed.Bytes : 0;
+            isShelfDrawn[shelf] = isShelfDrawn[shelf] || !isUndrawn;
             return false;
         }
-        if (!placed.Single) {
-            undrawnOnPages += placed.Bytes;
+        if (!isUndrawn) {
             return false;
         }
         const Texture* texture = std::exchange(_entries[placed.Entry].Levels[placed.Level], {}).Page;
@@ -118,6 +145,12 @@ size_t SpriteAtlas::LetGoOfUndrawnSingles() {
         std::erase_if(_textures, [texture](const std::shared_ptr<Texture>& kept) { return kept.get() == texture; });
         return true;
     });
+    // The GPU holds a page's rows across its width: a shelf of nothing but what went undrawn costs all of them.
+    size_t undrawnOnPages = 0;
+    for (size_t shelf = 0; shelf < _shelves.size(); ++shelf) {
+        undrawnOnPages +=
+            isShelfDrawn[shelf] ? undrawnOnShelf[shelf] : static_cast<size_t>(_shelves[shelf].Height) * PageSide * 4;
+    }
     return undrawnOnPages;
 }
 
@@ -128,13 +161,14 @@ SpriteAtlas::Entry& SpriteAtlas::EntryOf(const SpriteArt& art) {
     return _entries[art.Index];
 }
 
-SpriteRegion SpriteAtlas::Pack(const Bitmap& picture) {
+SpriteRegion SpriteAtlas::Pack(const Bitmap& picture, int& shelfIndex) {
     if (IsSingle(picture)) {
         return {&AddTexture(picture, Texture::Sampling::Clamped), {0, 1}, {1, 0}};
     }
     const int width = picture.Width + 2;
     const int height = picture.Height + 2;
     Shelf& shelf = ShelfFor(width, height);
+    shelfIndex = static_cast<int>(&shelf - _shelves.data());
     const int x = shelf.Used;
     shelf.Used += width;
     shelf.Page->Write(x, shelf.Y, width, height, WithMargin(picture));

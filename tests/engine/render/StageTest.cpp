@@ -142,8 +142,14 @@ TEST_F(StageTest, TheAtlasHoldsSpritesAtTheSizeShownAndLetsGoWhenItIsFull) {
         ++another.Index;
         atlas.Region(another, 2);
     }
+    const Texture* drawn = atlas.Region(another, 2).Page;
     EXPECT_TRUE(atlas.Trim());
-    EXPECT_EQ(atlas.Bytes(), 0u);
+    EXPECT_EQ(atlas.Bytes(), 30u * 512 * 512 * 4) << "the pages went; the pictures of their own just drawn stayed";
+    EXPECT_EQ(atlas.Region(another, 2).Page, drawn);
+    for (int frame = 0; frame < 9; ++frame) {
+        atlas.Trim();
+    }
+    EXPECT_EQ(atlas.Bytes(), 0u) << "and go once undrawn";
 }
 
 TEST_F(StageTest, APictureGrowingPastItsLevelIsDrawnFromItForAFewFramesWhileItHasATexelForEachPixel) {
@@ -226,6 +232,15 @@ TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
     EXPECT_FALSE(drawOnly(pages, icon, 0.25f, 8));
     EXPECT_TRUE(drawOnly(pages, icon, 0.25f, 1)) << "many are";
     EXPECT_LT(pages.Bytes(), full);
+
+    // A shelf is as wide as its page, and the GPU holds all of it: one of only what went undrawn counts whole.
+    SpriteAtlas shelves;
+    EXPECT_FALSE(drawOnly(shelves, icon, 0.25f, 1));
+    for (const float pixels : {90, 128, 181}) {
+        shelves.Region(another(), pixels / 256);
+    }
+    EXPECT_FALSE(drawOnly(shelves, icon, 0.25f, 8)) << "each on a shelf of its own: 459 KiB of pictures";
+    EXPECT_TRUE(drawOnly(shelves, icon, 0.25f, 1)) << "on 2.3 MiB of rows";
 }
 
 } // namespace
