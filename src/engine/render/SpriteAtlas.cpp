@@ -16,6 +16,9 @@ constexpr float LargestRepeatingSide = 256;
 /// A picture of its own goes once this many frames have been drawn without it: a closed popup's backdrop, say,
 /// which would otherwise stay until the pages next empty.
 constexpr int UndrawnFramesKept = 8;
+/// What is on the pages counts as left behind sooner: emptying them costs only decoding again the small pictures
+/// still drawn, whereas waiting draws a new screen's first frames beside the pages of the one it replaced.
+constexpr int UndrawnFramesKeptOnPages = 2;
 /// A picture that grows past the level it has, as a popup does when it overshoots while landing, is drawn from that
 /// level for up to this many frames while it still has a texel for each pixel, rather than the next level being
 /// decoded, sent and held beside it for a moment's use. A picture that stays that large has its own level by then.
@@ -123,7 +126,8 @@ void SpriteAtlas::EmptyPages() {
 }
 
 bool SpriteAtlas::IsUndrawn(const Placed& placed) const {
-    return _trims - _entries[placed.Entry].DrawnAt[placed.Level] > UndrawnFramesKept;
+    const int kept = placed.Single ? UndrawnFramesKept : UndrawnFramesKeptOnPages;
+    return _trims - _entries[placed.Entry].DrawnAt[placed.Level] > kept;
 }
 
 size_t SpriteAtlas::LetGoOfUndrawnSingles() {

@@ -192,7 +192,7 @@ TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
         art.Index = ++index;
         return art;
     };
-    // Eight frames go by without a picture before it counts as left behind.
+    // Eight frames go by without a picture of its own before it counts as left behind, and two for one on a page.
     const auto drawOnly = [](SpriteAtlas& atlas, const SpriteArt& art, float size, int frames) {
         bool forgot = false;
         for (int frame = 0; frame < frames; ++frame) {
@@ -229,7 +229,7 @@ TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
         pages.Region(another(), 0.6f);
     }
     const size_t full = pages.Bytes();
-    EXPECT_FALSE(drawOnly(pages, icon, 0.25f, 8));
+    EXPECT_FALSE(drawOnly(pages, icon, 0.25f, 2));
     EXPECT_TRUE(drawOnly(pages, icon, 0.25f, 1)) << "many are";
     EXPECT_LT(pages.Bytes(), full);
 
@@ -239,7 +239,7 @@ TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
     for (const float pixels : {90, 128, 181}) {
         shelves.Region(another(), pixels / 256);
     }
-    EXPECT_FALSE(drawOnly(shelves, icon, 0.25f, 8)) << "each on a shelf of its own: 459 KiB of pictures";
+    EXPECT_FALSE(drawOnly(shelves, icon, 0.25f, 2)) << "each on a shelf of its own: 459 KiB of pictures";
     EXPECT_TRUE(drawOnly(shelves, icon, 0.25f, 1)) << "on 2.3 MiB of rows";
 }
 
