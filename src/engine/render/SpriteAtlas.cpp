@@ -10,8 +10,9 @@ namespace {
 constexpr int PageSide = 1024;
 constexpr int LargestPackedSide = 256;
 constexpr size_t SpareBytes = 14 << 20;
-/// The pictures on the pages that went undrawn for a while that are let stay, in bytes.
-constexpr size_t UndrawnBytesKept = 2 << 20;
+/// What the pages may hold of pictures gone undrawn for a while, in bytes: 256 rows of a page. More than a few
+/// hundred rows of them would have the GPU hold the next power of two of a page's rows.
+constexpr size_t UndrawnBytesKept = 1 << 20;
 constexpr float LargestRepeatingSide = 256;
 /// A picture of its own goes once this many frames have been drawn without it: a closed popup's backdrop, say,
 /// which would otherwise stay until the pages next empty.

@@ -218,7 +218,7 @@ TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
     EXPECT_TRUE(atlas.Region(backdrop, 2).Page) << "and it comes back when drawn again";
     EXPECT_EQ(atlas.Bytes(), 2 * one);
 
-    // On the pages, what goes undrawn is kept up to a few MiB, and then the pages are forgotten.
+    // On the pages, what goes undrawn is kept up to a MiB, and then the pages are forgotten.
     SpriteAtlas pages;
     EXPECT_FALSE(drawOnly(pages, icon, 0.25f, 1));
     for (int i = 0; i < 12; ++i) {
