@@ -25,21 +25,31 @@ std::string PointText(Vec2 point) {
 
 /// The free arrows whose heads can be tapped, as "arrow:ID@X,Y", or "bomb:ID@X,Y,MOVES" for a bomb with the moves left
 /// on its counter: a player defuses those first. A free arrow out of reach, past the window's edge on a board that is
-/// played zoomed in or under a button, is "far:ID@X,Y", for the board to be pulled towards it.
+/// played zoomed in or under a button, is "far:ID@X,Y", for the board to be pulled towards it. A bomb that is not free
+/// yet is "fuse:ID@X,Y,MOVES,KEY", KEY being the free arrow that opens its way, or "fuse:ID@X,Y,MOVES" where none does
+/// now: its counter goes down with every other move as well.
 std::vector<std::string> FreeArrows(const puzzle::ArrowsController& board) {
     std::vector<std::string> arrows;
     for (const auto& [id, arrow] : StandingArrows(board)) {
-        if (!arrow->CanExit() || !arrow->IsInteractable) {
+        if (!arrow->IsInteractable) {
             continue;
         }
         const Vec2 head = ScreenPointOf(arrow->GetHeadPosition(id));
-        if (!IsInReach(head)) {
-            arrows.push_back(fmt::format("far:{}@{}", id, PointText(head)));
+        const auto* bomb = arrow->MechanicType() == puzzle::ArrowMechanicType::Bomb
+                               ? static_cast<const puzzle::BombArrow*>(arrow)
+                               : nullptr;
+        if (!arrow->CanExit()) {
+            if (bomb) {
+                const auto key = FindKeyTo(board, id);
+                arrows.push_back(fmt::format("fuse:{}@{},{}{}", id, PointText(head), bomb->MovesLeft(),
+                                             key ? fmt::format(",{}", *key) : ""));
+            }
             continue;
         }
-        if (arrow->MechanicType() == puzzle::ArrowMechanicType::Bomb) {
-            const auto& bomb = static_cast<const puzzle::BombArrow&>(*arrow);
-            arrows.push_back(fmt::format("bomb:{}@{},{}", id, PointText(head), bomb.MovesLeft()));
+        if (!IsInReach(head)) {
+            arrows.push_back(fmt::format("far:{}@{}", id, PointText(head)));
+        } else if (bomb) {
+            arrows.push_back(fmt::format("bomb:{}@{},{}", id, PointText(head), bomb->MovesLeft()));
         } else {
             arrows.push_back(fmt::format("arrow:{}@{}", id, PointText(head)));
         }

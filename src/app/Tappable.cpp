@@ -8,6 +8,8 @@
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
+#include "puzzle/arrows/kinds/BombArrow.h"
+#include "puzzle/board/GridController.h"
 #include "puzzle/contracts/UIBlockerHandler.h"
 #include "puzzle/play/ArrowsController.h"
 #include "puzzle/render/camera/QuivarnCameraController.h"
@@ -15,6 +17,29 @@
 namespace app {
 
 using namespace engine;
+
+namespace {
+
+puzzle::GridController& Grid() {
+    return *puzzle::FindQuivarnController()->GameRefs().GridController;
+}
+
+/// The arrow that has to go before this cell can be crossed: its holder, or one that has yet to use its tunnel.
+int FindKeeperOf(const puzzle::ArrowsController& board, int cell) {
+    const int holder = Grid().GetArrowIdByTileIndex(cell);
+    if (Grid().GetTileOccupant(cell) != puzzle::TileOccupant::Tunnel) {
+        return holder;
+    }
+    for (const auto& [id, arrow] : StandingArrows(board)) {
+        const auto tunnels = Grid().GetAllDependentTunnels(arrow->GetHeadPosition(id), arrow->GetArrowDirection(id));
+        if (std::ranges::count(tunnels, holder) > 0) {
+            return id;
+        }
+    }
+    return -1;
+}
+
+} // namespace
 
 std::string ButtonLabel(const Node& button) {
     const auto* view = button.Parent()->FindInParents<velkit::BaseUIViewController>();
@@ -48,6 +73,36 @@ std::vector<std::pair<int, puzzle::BaseArrow*>> StandingArrows(const puzzle::Arr
         }
     }
     return standing;
+}
+
+std::optional<int> FindKeyTo(const puzzle::ArrowsController& board, int id) {
+    for (std::set<int> seen; board.GetBaseArrow(id) && seen.insert(id).second;) {
+        puzzle::BaseArrow& arrow = *board.GetBaseArrow(id);
+        if (arrow.CanExit()) {
+            return id;
+        }
+        int hit = -1;
+        for (const int body : arrow.GetArrowIds()) {
+            hit = std::max(hit, Grid().GetHitIndex(body, arrow.GetHeadPosition(body), arrow.GetArrowDirection(body)));
+        }
+        id = FindKeeperOf(board, hit);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> FindMoveTowardsBomb(const puzzle::ArrowsController& board) {
+    std::multimap<int, int> bombsByMovesLeft;
+    for (const auto& [id, arrow] : StandingArrows(board)) {
+        if (arrow->MechanicType() == puzzle::ArrowMechanicType::Bomb && arrow->IsInteractable) {
+            bombsByMovesLeft.emplace(static_cast<const puzzle::BombArrow&>(*arrow).MovesLeft(), id);
+        }
+    }
+    for (const auto& [movesLeft, bomb] : bombsByMovesLeft) {
+        if (const auto key = FindKeyTo(board, bomb)) {
+            return key;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,5 +35,13 @@ puzzle::ArrowsController* FindReadyBoard();
 
 /// The arrows that stand still on the board, each once, by the id of its head.
 std::vector<std::pair<int, puzzle::BaseArrow*>> StandingArrows(const puzzle::ArrowsController& board);
+
+/// The free arrow at the end of the chain that blocks this one, which may be the arrow itself; none where the chain
+/// runs in a circle or into an arrow that is on its way out.
+std::optional<int> FindKeyTo(const puzzle::ArrowsController& board, int id);
+
+/// The move that leads towards the bomb with the fewest moves left, as a player defuses them: the bomb itself once it
+/// is free, or the key to it; none without a bomb that a move can reach.
+std::optional<int> FindMoveTowardsBomb(const puzzle::ArrowsController& board);
 
 } // namespace app

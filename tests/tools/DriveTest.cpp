@@ -6,9 +6,13 @@
 #include "drive/Commands.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
 #include "support/GameTest.h"
 #include "support/LevelBuilder.h"
+
+#include <regex>
 
 namespace drive {
 namespace {
@@ -117,6 +121,38 @@ TEST_F(DriveTest, TheProbeNamesAFreeBombWithItsMovesLeftAndAFreeArrowPastTheWind
     EXPECT_THAT(pulled, ContainsRegex("board:ready.* bomb:0@[0-9]+,[0-9]+,2 "));
     EXPECT_THAT(pulled, ContainsRegex(" arrow:2@[0-9]+,[0-9]+ "));
     EXPECT_THAT(pulled, Not(HasSubstr(":9@")));
+}
+
+TEST_F(DriveTest, TheProbeNamesABombThatIsNotFreeWithTheArrowThatOpensItsWayAndThatWayDefusesIt) {
+    // Arrows 0 and 1 are free and lead nowhere. The bomb, 2, points right into arrow 3, which points up into arrow
+    // 4, which is free: three moves of the five on its counter lead to it, any other takes one away.
+    LevelBuilder level(8, 6);
+    level.Arrow({{7, 4}, {6, 4}}).Arrow({{7, 5}, {6, 5}});
+    level.Bomb({{2, 0}, {1, 0}, {0, 0}}, 5).Arrow({{3, 1}, {3, 0}}).Arrow({{4, 2}, {3, 2}});
+    UseBoard(1, LevelBuilder(4, 4).Arrow({{2, 1}, {1, 1}}));
+    UseBoard(2, level);
+    Game.Launch();
+    RunCommand(Game, "board");
+    RunCommand(Game, "solve");
+    RunCommand(Game, "board");
+    EXPECT_THAT(app::DescribeTaps(), ContainsRegex(" fuse:2@[0-9]+,[0-9]+,5,4( |$)"));
+    EXPECT_EQ(app::FindMoveTowardsBomb(*app::FindReadyBoard()), 4);
+
+    // Tapped as the probe names them, the keys free the bomb with three moves to spare.
+    const std::regex key(" fuse:2@[0-9]+,[0-9]+,([0-9]+),([0-9]+)");
+    std::vector<std::string> seen;
+    for (std::smatch found; seen.size() < 5 && std::regex_search(seen.emplace_back(app::DescribeTaps()), found, key);) {
+        Game.TapArrow(std::stoi(found[2]));
+        Game.Wait(1);
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_THAT(seen[1], ContainsRegex(" fuse:2@[0-9]+,[0-9]+,4,3( |$)"));
+    EXPECT_THAT(seen[2], ContainsRegex(" bomb:2@[0-9]+,[0-9]+,3( |$)"));
+    EXPECT_THAT(seen[2], Not(HasSubstr("fuse:")));
+    Game.TapArrow(2);
+    Game.Wait(1);
+    EXPECT_FALSE(puzzle::FindQuivarnController()->IsLevelFailed());
+    EXPECT_THAT(app::DescribeTaps(), ContainsRegex(" arrow:0@.* arrow:1@"));
 }
 
 } // namespace

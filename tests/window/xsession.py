@@ -133,16 +133,21 @@ class Game:
 
 def parse_taps(what):
     """A "taps" mark as {"buttons": {label: (x, y)}, "arrows": {id: (x, y)}, "bombs": {id: moves left},
-    "far": {id: (x, y)}, "ready": bool}. A free bomb is among the arrows too; a far one is free but out of reach."""
-    report = {"buttons": {}, "arrows": {}, "bombs": {}, "far": {}, "ready": False}
+    "far": {id: (x, y)}, "fuses": {id: (moves left, key or None)}, "ready": bool}. A free bomb is among the arrows too;
+    a far one is free but out of reach; a fuse is a bomb that is not free yet, with the free arrow that opens its
+    way."""
+    report = {"buttons": {}, "arrows": {}, "bombs": {}, "far": {}, "fuses": {}, "ready": False}
     for word in what.split()[1:]:
         kind, _, rest = word.partition(":")
         if kind == "board":
             report["ready"] = rest == "ready"
             continue
         name, _, point = rest.rpartition("@")
-        x, y, *moves = (int(n) for n in point.split(","))
+        x, y, *counts = (int(n) for n in point.split(","))
+        if kind == "fuse":
+            report["fuses"][name] = (counts[0], str(counts[1]) if len(counts) > 1 else None)
+            continue
         if kind == "bomb":
-            report["bombs"][name] = moves[0]
+            report["bombs"][name] = counts[0]
         report[{"button": "buttons", "far": "far"}.get(kind, "arrows")][name] = (x, y)
     return report

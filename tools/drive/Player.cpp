@@ -5,8 +5,7 @@
 #include "engine/ui/pointer/HitTest.h"
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
-#include "puzzle/arrows/kinds/BombArrow.h"
-#include "puzzle/board/GridController.h"
+#include "puzzle/arrows/kinds/BaseArrow.h"
 #include "puzzle/play/ArrowsController.h"
 
 namespace drive {
@@ -34,57 +33,6 @@ Vec2 ScreenSize() {
 std::vector<std::pair<int, BaseArrow*>> StandingArrows() {
     const auto* board = Board();
     return board ? app::StandingArrows(*board) : std::vector<std::pair<int, BaseArrow*>>{};
-}
-
-puzzle::GridController& Grid() {
-    return *puzzle::FindQuivarnController()->GameRefs().GridController;
-}
-
-/// The arrow that has to go before this cell can be crossed: its holder, or one that has yet to use its tunnel.
-int FindKeeperOf(int cell) {
-    const int holder = Grid().GetArrowIdByTileIndex(cell);
-    if (Grid().GetTileOccupant(cell) != puzzle::TileOccupant::Tunnel) {
-        return holder;
-    }
-    for (const auto& [id, arrow] : StandingArrows()) {
-        const auto tunnels = Grid().GetAllDependentTunnels(arrow->GetHeadPosition(id), arrow->GetArrowDirection(id));
-        if (std::ranges::count(tunnels, holder) > 0) {
-            return id;
-        }
-    }
-    return -1;
-}
-
-/// The free arrow at the end of the chain that blocks this one, which may be the arrow itself.
-std::optional<int> FindKeyTo(int id) {
-    for (std::set<int> seen; Board()->GetBaseArrow(id) && seen.insert(id).second;) {
-        BaseArrow& arrow = *Board()->GetBaseArrow(id);
-        if (arrow.CanExit()) {
-            return id;
-        }
-        int hit = -1;
-        for (const int body : arrow.GetArrowIds()) {
-            hit = std::max(hit, Grid().GetHitIndex(body, arrow.GetHeadPosition(body), arrow.GetArrowDirection(body)));
-        }
-        id = FindKeeperOf(hit);
-    }
-    return std::nullopt;
-}
-
-/// The move that leads towards the bomb with the shortest fuse.
-std::optional<int> FindMoveTowardsBomb() {
-    std::multimap<int, int> bombsByFuse;
-    for (const auto& [id, arrow] : StandingArrows()) {
-        if (arrow->MechanicType() == puzzle::ArrowMechanicType::Bomb && arrow->IsInteractable) {
-            bombsByFuse.emplace(arrow->Bodies().front()->ArrowData().Mechanic.GeneralPurposeCount, id);
-        }
-    }
-    for (const auto& [fuse, bomb] : bombsByFuse) {
-        if (const auto key = FindKeyTo(bomb)) {
-            return key;
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -181,7 +129,7 @@ void Player::Blunder() {
 }
 
 bool Player::MakeMove() {
-    if (const auto urgent = FindMoveTowardsBomb()) {
+    if (const auto urgent = app::FindMoveTowardsBomb(*Board())) {
         TapArrow(*urgent);
         return true;
     }

@@ -458,6 +458,7 @@ void GrantWatch::Observe(const Holdings& now) {
     }
     _readsToRestore = std::max(0, _readsToRestore - 1);
     _readsLanded = std::max(0, _readsLanded - 1);
+    _isLanding = false;
     _last = now;
 }
 
@@ -733,6 +734,12 @@ void GrantWatch::PayForAds(int ads, std::string_view what, std::string_view item
 }
 
 void GrantWatch::CheckLives(const Holdings& last, const Holdings& now) {
+    // The hearts that a restore or an erase put in place are its own, which the last read's tell nothing of; a level
+    // may have started on them since, whose heart a win gives back.
+    if (_isLanding) {
+        _heartOwed = true;
+        return;
+    }
     // Hearts that were due by the clock may have come, however many, and a level's start may hide among them.
     if (std::max(now.Clock, now.LatestClock) >= last.NextLifeTime) {
         _heartOwed = true;

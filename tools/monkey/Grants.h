@@ -202,10 +202,11 @@ public:
     /// Another device saved more progress, which the game may restore as it starts again, as after an offer.
     void ExpectRestore() { AllowRestore(); }
     /// A restore or an erase was seen to land: the first of the next few reads that does not agree with the account
-    /// starts a new one, whatever it disagrees in.
+    /// starts a new one, whatever it disagrees in. The hearts of the next read are the state's that landed.
     void RestoreLanded() {
         AllowRestore();
         _readsLanded = ReadsLanded;
+        _isLanding = true;
     }
     int Restores() const { return _restores; }
     /// After a stretch of play that was not read action by action, the causes are not held to what they offered before
@@ -255,6 +256,8 @@ private:
     int _adCredits = 0;
     /// Whether the last heart that a level's start took may still come back with a win.
     bool _heartOwed = false;
+    /// Whether a restore or an erase landed since the last read, which put its own hearts in place.
+    bool _isLanding = false;
     std::map<std::string, int> _checked;
 };
 

@@ -1,4 +1,5 @@
 #include "Velkit/Localization/Language.h"
+#include "Velkit/UI/Widgets/BaseButton.h"
 #include "engine/device/Device.h"
 #include "support/GameTest.h"
 
@@ -22,6 +23,22 @@ protected:
         for (const std::string& fault : Game.SmallTouchAreas()) {
             ADD_FAILURE() << screen << " at " << size.x << "x" << size.y << ": " << fault;
         }
+    }
+
+    /// The two ways out of a paused level stand side by side: each keeps its word on one line, and both read at one
+    /// size.
+    void ExpectWaysOutOnOneLineAtOneSize() {
+        const Vec2Int size = Game.Options.ScreenSize;
+        const Node* pause = Node::Root().FindDescendant("GamePause");
+        std::vector<float> sizes;
+        for (const char* way : {"Home", "Replay"}) {
+            auto* button = dynamic_cast<BaseButton*>(pause ? pause->FindDescendant(way) : nullptr);
+            ASSERT_TRUE(button && button->Label) << way;
+            EXPECT_EQ(button->Label->LineCount(), 1)
+                << way << " at " << size.x << "x" << size.y << ": \"" << button->Label->PlainText() << "\"";
+            sizes.push_back(button->Label->FittedSize());
+        }
+        EXPECT_FLOAT_EQ(sizes[0], sizes[1]) << "at " << size.x << "x" << size.y;
     }
 
     void Visit(std::string_view button, std::string_view close) {
@@ -61,7 +78,11 @@ protected:
         Game.Tap("SagaMainMenu/Play");
         Game.ReachBoard();
         ExpectFits("the board");
-        Visit("Pause", "GamePause/Resume");
+        Game.Tap("Pause");
+        ExpectFits("Pause");
+        ExpectWaysOutOnOneLineAtOneSize();
+        Game.Tap("GamePause/Resume");
+        Game.Wait(1);
         for (int blunder = 0; blunder < 3; ++blunder) {
             Game.Blunder();
         }

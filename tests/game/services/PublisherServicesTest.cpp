@@ -125,5 +125,19 @@ TEST_F(PublisherServicesTest, ThePrivacyNoticeShowsOnceToThoseWhoPlayedBefore) {
     EXPECT_FALSE(isShownAtNextStart());
 }
 
+TEST_F(PublisherServicesTest, ThePrivacyNoticeSpeaksTheDevicesLanguageWhereThePublisherSendsNoWords) {
+    Answer(200, R"({"privacyPolicy": {"Enable": true, "Id": "p3", "Date": "2026-07-01",
+        "Header": {"EN": "New terms"}}})");
+    Game.BeforeLaunch = [] { Device::Get().EditFacts().LanguageCode = "de"; };
+    Game.Launch();
+    Game.AdvanceClock(35 * 86400);
+    Game.Relaunch();
+    UntilNetwork([this] { return Logged.Has("Notice displayed."); });
+    EXPECT_TRUE(Game.Shows("New terms")) << "the publisher's own words stand as sent";
+    EXPECT_TRUE(Game.Shows("Wir haben unsere Datenschutzerklärung aktualisiert"));
+    EXPECT_TRUE(Game.Shows("Erklärung ansehen"));
+    Game.BeforeLaunch = nullptr;
+}
+
 } // namespace
 } // namespace publisher

@@ -9,6 +9,22 @@ namespace velkit {
 void GamePauseView::Show(const std::any& model) {
     BasePopUpView::Show(model);
     ShowSharedSettings(_viewRefs);
+    MatchWaysOut();
+}
+
+void GamePauseView::MatchWaysOut() {
+    const std::array labels{_viewRefs.HomeButton->Label, _viewRefs.ReplayButton->Label};
+    if (_wayOutSize == 0) {
+        _wayOutSize = labels[0]->Style().Size;
+    }
+    for (const Ref<AdaptiveText>& label : labels) {
+        label->SetFontSize(_wayOutSize);
+    }
+    _viewRefs.ContainerRect->UpdateLayout();
+    const float fitted = std::min(labels[0]->FittedSize(), labels[1]->FittedSize());
+    for (const Ref<AdaptiveText>& label : labels) {
+        label->SetFontSize(fitted);
+    }
 }
 
 void GamePauseView::InitializeButtons() {

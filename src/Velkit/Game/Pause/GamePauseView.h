@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Velkit/Game/Settings/BaseSettingsPopup.h"
+#include "Velkit/UI/Widgets/BaseButton.h"
 
 namespace velkit {
 
 struct GamePauseViewRefs : BaseSettingsPopupRefs {
-    Ref<ui::Button> ReplayButton;
-    Ref<ui::Button> HomeButton;
+    // The two ways out, side by side.
+    Ref<BaseButton> ReplayButton;
+    Ref<BaseButton> HomeButton;
     Ref<ui::Button> ResumeButton;
 };
 
@@ -17,6 +19,10 @@ public:
 
 private:
     void InitializeButtons() override;
+    /// Sets both ways out at the largest size at which each word fits, so that neither reads smaller than the other.
+    void MatchWaysOut();
+
+    float _wayOutSize = 0;
 };
 
 } // namespace velkit

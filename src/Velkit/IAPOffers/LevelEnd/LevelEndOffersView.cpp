@@ -91,7 +91,8 @@ void LevelEndOffersView::SnapToPage(int centeredPanel) {
 }
 
 LevelEndOffersView& widgets::LevelEndOffers(Node& parent, bool showsReviveFloater) {
-    auto& root = ui::Box(parent, "Offers").Size(1440, 620);
+    // As wide as the window, so that the next card peeks in at its edge on a wide screen too.
+    auto& root = ui::Box(parent, "Offers").FillWidth().Tall(620);
     // It reaches past the cards, for their tags and shadows.
     auto& carousel = ui::AddCarousel(root, "Carousel", space::Roomy).Stretch({0, -64});
     auto& toggles = ui::Row(root, {.Gap = 20}).At(Anchor::Bottom, {0, -40}, Anchor::Top);
