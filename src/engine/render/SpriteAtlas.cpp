@@ -10,12 +10,16 @@ namespace {
 constexpr int PageSide = 1024;
 constexpr int LargestPackedSide = 256;
 constexpr size_t SpareBytes = 14 << 20;
-/// The pictures on the pages that went undrawn for a while that are let stay, in bytes.
-constexpr size_t UndrawnBytesKept = 2 << 20;
+/// What the pages may hold of pictures gone undrawn for a while, in bytes: 256 rows of a page. More than a few
+/// hundred rows of them would have the GPU hold the next power of two of a page's rows.
+constexpr size_t UndrawnBytesKept = 1 << 20;
 constexpr float LargestRepeatingSide = 256;
 /// A picture of its own goes once this many frames have been drawn without it: a closed popup's backdrop, say,
 /// which would otherwise stay until the pages next empty.
 constexpr int UndrawnFramesKept = 8;
+/// What is on the pages counts as left behind sooner: emptying them costs only decoding again the small pictures
+/// still drawn, whereas waiting draws a new screen's first frames beside the pages of the one it replaced.
+constexpr int UndrawnFramesKeptOnPages = 2;
 /// A picture that grows past the level it has, as a popup does when it overshoots while landing, is drawn from that
 /// level for up to this many frames while it still has a texel for each pixel, rather than the next level being
 /// decoded, sent and held beside it for a moment's use. A picture that stays that large has its own level by then.
@@ -52,8 +56,8 @@ const SpriteRegion& SpriteAtlas::Region(const SpriteArt& art, float pixelsPerUni
     entry.DrawnAt[level] = _trims;
     if (!region.Page) {
         const Bitmap picture = art.ReadLevel(level);
-        _placed.push_back({art.Index, level, picture.Pixels.size(), IsSingle(picture)});
-        region = Pack(picture);
+        Placed& placed = _placed.emplace_back(Placed{art.Index, level, picture.Pixels.size(), IsSingle(picture)});
+        region = Pack(picture, placed.Shelf);
     }
     return region;
 }
@@ -95,22 +99,50 @@ bool SpriteAtlas::Trim() {
     if (_bytes <= _workingBytes.value_or(0) + SpareBytes && undrawnBytes <= UndrawnBytesKept) {
         return false;
     }
-    *this = {};
+    EmptyPages();
     return true;
 }
 
+void SpriteAtlas::EmptyPages() {
+    std::erase_if(_placed, [this](const Placed& placed) {
+        if (!placed.Single) {
+            _entries[placed.Entry].Levels[placed.Level] = {};
+        }
+        return !placed.Single;
+    });
+    for (Entry& entry : _entries) {
+        entry.Repeating = nullptr;
+    }
+    std::erase_if(_textures, [this](const std::shared_ptr<Texture>& texture) {
+        return std::ranges::none_of(_placed, [this, &texture](const Placed& placed) {
+            return _entries[placed.Entry].Levels[placed.Level].Page == texture.get();
+        });
+    });
+    _shelves.clear();
+    _bytes = 0;
+    for (const Placed& placed : _placed) {
+        _bytes += placed.Bytes;
+    }
+    _workingBytes.reset();
+}
+
 bool SpriteAtlas::IsUndrawn(const Placed& placed) const {
-    return _trims - _entries[placed.Entry].DrawnAt[placed.Level] > UndrawnFramesKept;
+    const int kept = placed.Single ? UndrawnFramesKept : UndrawnFramesKeptOnPages;
+    return _trims - _entries[placed.Entry].DrawnAt[placed.Level] > kept;
 }
 
 size_t SpriteAtlas::LetGoOfUndrawnSingles() {
-    size_t undrawnOnPages = 0;
-    std::erase_if(_placed, [this, &undrawnOnPages](const Placed& placed) {
-        if (!IsUndrawn(placed)) {
+    std::vector<size_t> undrawnOnShelf(_shelves.size());
+    std::vector<bool> isShelfDrawn(_shelves.size());
+    std::erase_if(_placed, [&](const Placed& placed) {
+        const bool isUndrawn = IsUndrawn(placed);
+        if (!placed.Single) {
+            const auto shelf = static_cast<size_t>(placed.Shelf);
+            undrawnOnShelf[shelf] += isUndrawn ? placed.Bytes : 0;
+            isShelfDrawn[shelf] = isShelfDrawn[shelf] || !isUndrawn;
             return false;
         }
-        if (!placed.Single) {
-            undrawnOnPages += placed.Bytes;
+        if (!isUndrawn) {
             return false;
         }
         const Texture* texture = std::exchange(_entries[placed.Entry].Levels[placed.Level], {}).Page;
@@ -118,6 +150,12 @@ size_t SpriteAtlas::LetGoOfUndrawnSingles() {
         std::erase_if(_textures, [texture](const std::shared_ptr<Texture>& kept) { return kept.get() == texture; });
         return true;
     });
+    // The GPU holds a page's rows across its width: a shelf of nothing but what went undrawn costs all of them.
+    size_t undrawnOnPages = 0;
+    for (size_t shelf = 0; shelf < _shelves.size(); ++shelf) {
+        undrawnOnPages +=
+            isShelfDrawn[shelf] ? undrawnOnShelf[shelf] : static_cast<size_t>(_shelves[shelf].Height) * PageSide * 4;
+    }
     return undrawnOnPages;
 }
 
@@ -128,13 +166,14 @@ SpriteAtlas::Entry& SpriteAtlas::EntryOf(const SpriteArt& art) {
     return _entries[art.Index];
 }
 
-SpriteRegion SpriteAtlas::Pack(const Bitmap& picture) {
+SpriteRegion SpriteAtlas::Pack(const Bitmap& picture, int& shelfIndex) {
     if (IsSingle(picture)) {
         return {&AddTexture(picture, Texture::Sampling::Clamped), {0, 1}, {1, 0}};
     }
     const int width = picture.Width + 2;
     const int height = picture.Height + 2;
     Shelf& shelf = ShelfFor(width, height);
+    shelfIndex = static_cast<int>(&shelf - _shelves.data());
     const int x = shelf.Used;
     shelf.Used += width;
     shelf.Page->Write(x, shelf.Y, width, height, WithMargin(picture));

@@ -26,8 +26,8 @@ public:
     Texture& Repeating(const SpriteArt& art);
 
     /// Call between frames. Lets go of a picture too large for a page once it has gone undrawn for a few frames,
-    /// and forgets everything once the pages hold too much of what screens since closed left behind; true when it
-    /// did the second.
+    /// and empties the pages once they hold too much of what screens since closed left behind, or once everything
+    /// held has grown too far past what was needed; true when it emptied them.
     bool Trim();
     size_t Bytes() const { return _bytes; }
 
@@ -56,18 +56,24 @@ private:
         size_t Bytes;
         /// On a texture of its own, not on a page.
         bool Single;
+        /// Which of the shelves it is on, when it is on a page.
+        int Shelf = -1;
     };
 
     Entry& EntryOf(const SpriteArt& art);
     /// The level to draw a sprite with that wants `level`: the next smaller one while it can stand in for it.
     int MakeDoWith(const SpriteArt& art, Entry& entry, int level, float pixelsPerUnit);
-    SpriteRegion Pack(const Bitmap& picture);
+    /// Says which shelf it went on, if any.
+    SpriteRegion Pack(const Bitmap& picture, int& shelfIndex);
     Shelf& ShelfFor(int width, int height);
     Texture& AddTexture(int width, int height, Texture::Sampling sampling = Texture::Sampling::Clamped);
     Texture& AddTexture(const Bitmap& picture, Texture::Sampling sampling);
     bool IsUndrawn(const Placed& placed) const;
-    /// Lets go of the singles gone undrawn, and returns the bytes on the pages that are.
+    /// Lets go of the singles gone undrawn, and returns what the pages hold of what has: the pictures' bytes, and
+    /// the whole of each shelf that holds nothing else.
     size_t LetGoOfUndrawnSingles();
+    /// Forgets the pages, and what tiles, keeping the singles.
+    void EmptyPages();
 
     std::vector<Entry> _entries;
     std::vector<std::shared_ptr<Texture>> _textures;

@@ -141,7 +141,11 @@ TEST_F(PictureTest, TheStarterPaintsSolidRoundedAndTexturedSurfacesAsTheirOwnPro
     const Frame& frame = Stage::Get().Record();
     gl::Painter& painter = Display::Any().Painter();
     const Bitmap own = painter.PaintBitmap(frame);
+    EXPECT_FALSE(painter.HoldsStarter()) << "the kinds it stands in for have programs of their own";
     const Bitmap started = painter.PaintBitmap(frame, gl::Programs::Starter);
+    EXPECT_TRUE(painter.HoldsStarter()) << "compiled again when asked for";
+    EXPECT_EQ(painter.PaintBitmap(frame).Pixels, own.Pixels);
+    EXPECT_FALSE(painter.HoldsStarter()) << "and let go again";
     ASSERT_EQ(own.Pixels.size(), started.Pixels.size());
     int differing = 0;
     for (size_t i = 0; i < own.Pixels.size(); ++i) {

@@ -142,8 +142,14 @@ TEST_F(StageTest, TheAtlasHoldsSpritesAtTheSizeShownAndLetsGoWhenItIsFull) {
         ++another.Index;
         atlas.Region(another, 2);
     }
+    const Texture* drawn = atlas.Region(another, 2).Page;
     EXPECT_TRUE(atlas.Trim());
-    EXPECT_EQ(atlas.Bytes(), 0u);
+    EXPECT_EQ(atlas.Bytes(), 30u * 512 * 512 * 4) << "the pages went; the pictures of their own just drawn stayed";
+    EXPECT_EQ(atlas.Region(another, 2).Page, drawn);
+    for (int frame = 0; frame < 9; ++frame) {
+        atlas.Trim();
+    }
+    EXPECT_EQ(atlas.Bytes(), 0u) << "and go once undrawn";
 }
 
 TEST_F(StageTest, APictureGrowingPastItsLevelIsDrawnFromItForAFewFramesWhileItHasATexelForEachPixel) {
@@ -186,7 +192,7 @@ TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
         art.Index = ++index;
         return art;
     };
-    // Eight frames go by without a picture before it counts as left behind.
+    // Eight frames go by without a picture of its own before it counts as left behind, and two for one on a page.
     const auto drawOnly = [](SpriteAtlas& atlas, const SpriteArt& art, float size, int frames) {
         bool forgot = false;
         for (int frame = 0; frame < frames; ++frame) {
@@ -212,7 +218,7 @@ TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
     EXPECT_TRUE(atlas.Region(backdrop, 2).Page) << "and it comes back when drawn again";
     EXPECT_EQ(atlas.Bytes(), 2 * one);
 
-    // On the pages, what goes undrawn is kept up to a few MiB, and then the pages are forgotten.
+    // On the pages, what goes undrawn is kept up to a MiB, and then the pages are forgotten.
     SpriteAtlas pages;
     EXPECT_FALSE(drawOnly(pages, icon, 0.25f, 1));
     for (int i = 0; i < 12; ++i) {
@@ -223,9 +229,18 @@ TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
         pages.Region(another(), 0.6f);
     }
     const size_t full = pages.Bytes();
-    EXPECT_FALSE(drawOnly(pages, icon, 0.25f, 8));
+    EXPECT_FALSE(drawOnly(pages, icon, 0.25f, 2));
     EXPECT_TRUE(drawOnly(pages, icon, 0.25f, 1)) << "many are";
     EXPECT_LT(pages.Bytes(), full);
+
+    // A shelf is as wide as its page, and the GPU holds all of it: one of only what went undrawn counts whole.
+    SpriteAtlas shelves;
+    EXPECT_FALSE(drawOnly(shelves, icon, 0.25f, 1));
+    for (const float pixels : {90, 128, 181}) {
+        shelves.Region(another(), pixels / 256);
+    }
+    EXPECT_FALSE(drawOnly(shelves, icon, 0.25f, 2)) << "each on a shelf of its own: 459 KiB of pictures";
+    EXPECT_TRUE(drawOnly(shelves, icon, 0.25f, 1)) << "on 2.3 MiB of rows";
 }
 
 } // namespace

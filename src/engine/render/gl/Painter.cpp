@@ -124,7 +124,12 @@ Bitmap Painter::PaintBitmap(const Frame& frame, Programs programs) {
     return bitmap;
 }
 
+bool Painter::HoldsStarter() const {
+    return _starter.Id != 0;
+}
+
 void Painter::Prepare(const Frame& frame) {
+    ReleaseStarterOnceStoodIn();
     _textures.Sweep();
     Stream(GL_ARRAY_BUFFER, frame.Vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, frame.Indices);
@@ -221,6 +226,15 @@ void Painter::PaintBatch(const Batch& batch, const Pass& pass, const PixelRect& 
                    reinterpret_cast<const void*>(batch.FirstIndex * sizeof(uint32_t)));
 }
 
+void Painter::ReleaseStarterOnceStoodIn() {
+    const auto hasOwn = [this](Shading kind) { return _programs[static_cast<int>(kind)][0].Id != 0; };
+    if (_starter.Id != 0 && _forced == Programs::Own && hasOwn(Shading::Solid) && hasOwn(Shading::Rounded) &&
+        hasOwn(Shading::Textured)) {
+        glDeleteProgram(_starter.Id);
+        _starter = {};
+    }
+}
+
 const Program& Painter::UseProgram(const Batch& batch) {
     const Shading kind = batch.Paint.Kind;
     Program& program = _programs[static_cast<int>(kind)][batch.Mask.Enabled ? 1 : 0];
@@ -237,6 +251,7 @@ const Program& Painter::UseProgram(const Batch& batch) {
     if (program.Id == 0) {
         program = CompileProgram(kind, batch.Mask.Enabled);
         _ownProgramsToCompile -= canStandIn ? 1 : 0;
+        ReleaseStarterOnceStoodIn();
     }
     glUseProgram(program.Id);
     return program;

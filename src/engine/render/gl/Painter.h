@@ -19,6 +19,9 @@ public:
     /// Paints into the window's back buffer.
     void PaintWindow(const Frame& frame);
     Bitmap PaintBitmap(const Frame& frame, Programs programs = Programs::Own);
+    /// Whether the starter is compiled. It is let go once the kinds it stands in for have their own programs, since
+    /// the driver keeps what it compiled for each program (about a MiB), and compiled again if a picture asks for it.
+    bool HoldsStarter() const;
 
 private:
     /// Sends what every painting of the frame shares.
@@ -29,6 +32,7 @@ private:
     void Paint(const Frame& frame, const PixelRect& area, bool withMeshes);
     void PaintBatch(const Batch& batch, const Pass& pass, const PixelRect& area);
     const Program& UseProgram(const Batch& batch);
+    void ReleaseStarterOnceStoodIn();
 
     Program _programs[ShadingCount][2];
     Program _starter;
