@@ -501,7 +501,7 @@ TEST_F(MonkeyTest, AHeartHeldBackThoughTheClockNeverWentBackIsReported) {
     Monkey monkey(Game, {.Seed = 1, .Minutes = 0.01, .CheckEverySeconds = 50});
     EXPECT_THAT([&] { monkey.Run(); },
                 ThrowsMessage<drive::DriveError>(
-                    AllOf(HasSubstr("chaos seed 1 failed"), HasSubstr("though the clock was never set back"))));
+                    AllOf(HasSubstr("chaos seed 1 failed"), HasSubstr("though the clock was not set back"))));
 }
 
 TEST_F(MonkeyTest, WhatTheGameLeavesBehindAsLevelsArePlayedIsFoundAtAFreshBoard) {
@@ -558,6 +558,8 @@ struct Read {
     /// Set before this read: a restore may come, or was seen to land.
     bool MayRestore = false;
     bool Landed = false;
+    /// Items held without end: their uses are recorded, but nothing is taken.
+    std::set<std::string> Endless;
 
     Holdings Take() const {
         Holdings holdings{.Held = {{"Coin", Coins}, {"Hint", Hints}},
@@ -588,6 +590,7 @@ struct Read {
         holdings.RevivesForCoins = RevivesForCoins;
         holdings.UnderpaidRevives = Underpaid.empty() ? 0 : 1;
         holdings.UnderpaidRevive = Underpaid;
+        holdings.Endless = Endless;
         return holdings;
     }
 };
@@ -643,6 +646,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
                    {.Coins = 140, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}},
                   "the player holds 140 Coin, but the ledger accounts for 100"},
+        // Hints made endless by a remote setting are used without being taken, and counted again when it goes.
+        GrantCase{"HintsUsedWhileEndless",
+                  {{.Hints = 2},
+                   {.Hints = 2, .Spent = {{"Hint", 1}}, .Endless = {"Hint"}},
+                   {.Hints = 2, .Spent = {{"Hint", 3}}, .Endless = {"Hint"}},
+                   {.Hints = 2, .Spent = {{"Hint", 3}}}},
+                  ""},
+        GrantCase{"AHintOutsideTheLedgerOnceNoLongerEndless",
+                  {{.Hints = 2},
+                   {.Hints = 2, .Spent = {{"Hint", 3}}, .Endless = {"Hint"}},
+                   {.Hints = 2, .Spent = {{"Hint", 3}}},
+                   {.Hints = 3, .Spent = {{"Hint", 3}}}},
+                  "the player holds 3 Hint, but the ledger accounts for 2"},
         GrantCase{
             "APiggyBankBrokenOnce", {{.Piggy = 300}, {.Coins = 300, .Earned = Ledger{{"Piggy", {{"Coin", 300}}}}}}, ""},
         GrantCase{"APiggyBankThatPaysMoreThanItHeld",
