@@ -1,6 +1,7 @@
 #include "monkey/LongPlay.h"
 
 #include "engine/core/Time.h"
+#include "monkey/Play.h"
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
@@ -10,14 +11,6 @@
 
 namespace monkey {
 namespace {
-
-constexpr double Hour = 3600;
-constexpr double Day = 24 * Hour;
-
-bool IsLevelLost() {
-    const auto* game = puzzle::FindQuivarnController();
-    return game && game->IsLevelFailed();
-}
 
 int BoardNodes() {
     const auto* game = puzzle::FindQuivarnController();
@@ -98,6 +91,10 @@ LongPlay::Summary LongPlay::Run() {
     try {
         while (_highestLevel < _options.UntilLevel && Days() < _options.MostDays) {
             Session();
+        }
+        if (_highestLevel < _options.UntilLevel) {
+            throw drive::DriveError(fmt::format("the player stands at level {} of the {} to reach, after {:.1f} days",
+                                                _highestLevel, _options.UntilLevel, Days()));
         }
         if (const auto growth = FindGrowth(_summary.Samples)) {
             throw drive::DriveError(*growth);
