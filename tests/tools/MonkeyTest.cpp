@@ -504,6 +504,42 @@ TEST_F(MonkeyTest, AHeartHeldBackThoughTheClockNeverWentBackIsReported) {
                     AllOf(HasSubstr("chaos seed 1 failed"), HasSubstr("though the clock was not set back"))));
 }
 
+/// Plants a game that, whenever the hearts run out, promises the next one three days away.
+void HoldHeartsBack(drive::Player& game) {
+    game.AfterFrame = [wasOut = false]() mutable {
+        if (!IsGameLoaded()) {
+            return;
+        }
+        auto& lives = Systems().LivesSystem();
+        const bool isOut = lives.LivesCount() == 0;
+        if (isOut && !std::exchange(wasOut, true)) {
+            const int interval = std::exchange(lives.Settings().LivesResetIntervalMinutes, 3 * 24 * 60);
+            lives.ForceResetLivesTime();
+            lives.Settings().LivesResetIntervalMinutes = interval;
+        }
+        wasOut = isOut;
+    };
+}
+
+// Seed 39 runs out of hearts after the clock was set back 804 s since the next heart was promised: that excuses a wait
+// of 804 s beyond an interval, and no more.
+TEST_F(MonkeyTest, AHeartHeldBackFarBeyondWhatTheClockWasSetBackIsReported) {
+    HoldHeartsBack(Game);
+    Game.Options.Seed = 39;
+    Monkey monkey(Game, {.Seed = 39, .Minutes = 4});
+    EXPECT_THAT([&] { monkey.Run(); },
+                ThrowsMessage<drive::DriveError>(
+                    AllOf(HasSubstr("chaos seed 39 failed"), HasSubstr("the next heart is 259200 s away"),
+                          HasSubstr("s that the clock was set back since one was promised"))));
+}
+
+TEST_F(MonkeyTest, AHeartPromisedAsTheClockWasSetBackKeepsTheSameSeedPlaying) {
+    Game.Options.Seed = 39;
+    Monkey monkey(Game, {.Seed = 39, .Minutes = 4});
+    const Monkey::Summary summary = monkey.Run();
+    EXPECT_GE(summary.OutOfHearts, 1);
+}
+
 TEST_F(MonkeyTest, WhatTheGameLeavesBehindAsLevelsArePlayedIsFoundAtAFreshBoard) {
     int frames = 0;
     Game.AfterFrame = [&] {
