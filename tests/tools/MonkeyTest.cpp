@@ -968,6 +968,18 @@ TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts
     EXPECT_GT(summary.Refills + summary.Waits, 0);
 }
 
+// A player whose progress stops short of the level asked for fails the run, rather than running out of days.
+TEST_F(MonkeyTest, ALongPlayThatStallsShortOfItsLevelFails) {
+    Game.AfterFrame = [this] {
+        if (Game.IsRunning() && IsGameLoaded() && Game.Get("CurrentLevel").AsInt() > 8) {
+            Game.Set("CurrentLevel", 8);
+        }
+    };
+    LongPlay player(Game, {.Seed = 5, .UntilLevel = 12, .MostDays = 3});
+    EXPECT_THAT([&] { player.Run(); },
+                ThrowsMessage<drive::DriveError>(HasSubstr("the player stands at level 8 of the 12 to reach")));
+}
+
 struct StretchesCase {
     std::string Name;
     /// What each of three stretches grew by, beside the board and new views.

@@ -1,5 +1,7 @@
 #include "monkey/LongPlay.h"
 
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Level/ILevelSystem.h"
 #include "engine/core/Time.h"
 #include "monkey/Play.h"
 #include "puzzle/QuivarnController.h"
@@ -70,8 +72,8 @@ std::optional<std::string> LongPlay::FindGrowth(const std::vector<Sample>& sampl
 
 std::string LongPlay::Summary::Describe() const {
     return fmt::format("level {} after {:.1f} days and {:.0f} s of play: {} sessions, {} levels lost, {} refills, {} "
-                       "waits for hearts",
-                       Level, Days, PlayedSeconds, Sessions, Losses, Refills, Waits);
+                       "waits for hearts, {} rotating levels",
+                       Level, Days, PlayedSeconds, Sessions, Losses, Refills, Waits, RotatingLevels);
 }
 
 LongPlay::LongPlay(drive::Player& game, Options options)
@@ -131,6 +133,7 @@ void LongPlay::Session() {
         counts.ViewObjects.clear();
         counts.Places.clear();
         _summary.Samples.push_back({_game.Get("CurrentLevel").AsInt(), Days(), _levelsSinceLaunch++, counts});
+        _summary.RotatingLevels += Systems().LevelSystem().IsRolodexLevel() ? 1 : 0;
         if (Chance(lossChance)) {
             LoseLevel();
         } else {
