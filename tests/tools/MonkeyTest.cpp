@@ -501,7 +501,43 @@ TEST_F(MonkeyTest, AHeartHeldBackThoughTheClockNeverWentBackIsReported) {
     Monkey monkey(Game, {.Seed = 1, .Minutes = 0.01, .CheckEverySeconds = 50});
     EXPECT_THAT([&] { monkey.Run(); },
                 ThrowsMessage<drive::DriveError>(
-                    AllOf(HasSubstr("chaos seed 1 failed"), HasSubstr("though the clock was never set back"))));
+                    AllOf(HasSubstr("chaos seed 1 failed"), HasSubstr("though the clock was not set back"))));
+}
+
+/// Plants a game that, whenever the hearts run out, promises the next one three days away.
+void HoldHeartsBack(drive::Player& game) {
+    game.AfterFrame = [wasOut = false]() mutable {
+        if (!IsGameLoaded()) {
+            return;
+        }
+        auto& lives = Systems().LivesSystem();
+        const bool isOut = lives.LivesCount() == 0;
+        if (isOut && !std::exchange(wasOut, true)) {
+            const int interval = std::exchange(lives.Settings().LivesResetIntervalMinutes, 3 * 24 * 60);
+            lives.ForceResetLivesTime();
+            lives.Settings().LivesResetIntervalMinutes = interval;
+        }
+        wasOut = isOut;
+    };
+}
+
+// Seed 39 runs out of hearts after the clock was set back 804 s since the next heart was promised: that excuses a wait
+// of 804 s beyond an interval, and no more.
+TEST_F(MonkeyTest, AHeartHeldBackFarBeyondWhatTheClockWasSetBackIsReported) {
+    HoldHeartsBack(Game);
+    Game.Options.Seed = 39;
+    Monkey monkey(Game, {.Seed = 39, .Minutes = 4});
+    EXPECT_THAT([&] { monkey.Run(); },
+                ThrowsMessage<drive::DriveError>(
+                    AllOf(HasSubstr("chaos seed 39 failed"), HasSubstr("the next heart is 259200 s away"),
+                          HasSubstr("s that the clock was set back since one was promised"))));
+}
+
+TEST_F(MonkeyTest, AHeartPromisedAsTheClockWasSetBackKeepsTheSameSeedPlaying) {
+    Game.Options.Seed = 39;
+    Monkey monkey(Game, {.Seed = 39, .Minutes = 4});
+    const Monkey::Summary summary = monkey.Run();
+    EXPECT_GE(summary.OutOfHearts, 1);
 }
 
 TEST_F(MonkeyTest, WhatTheGameLeavesBehindAsLevelsArePlayedIsFoundAtAFreshBoard) {
@@ -558,6 +594,8 @@ struct Read {
     /// Set before this read: a restore may come, or was seen to land.
     bool MayRestore = false;
     bool Landed = false;
+    /// Items held without end: their uses are recorded, but nothing is taken.
+    std::set<std::string> Endless;
 
     Holdings Take() const {
         Holdings holdings{.Held = {{"Coin", Coins}, {"Hint", Hints}},
@@ -588,6 +626,7 @@ struct Read {
         holdings.RevivesForCoins = RevivesForCoins;
         holdings.UnderpaidRevives = Underpaid.empty() ? 0 : 1;
         holdings.UnderpaidRevive = Underpaid;
+        holdings.Endless = Endless;
         return holdings;
     }
 };
@@ -643,6 +682,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{.Coins = 100, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}},
                    {.Coins = 140, .Earned = Ledger{{"LevelComplete", {{"Coin", 100}}}}}},
                   "the player holds 140 Coin, but the ledger accounts for 100"},
+        // Hints made endless by a remote setting are used without being taken, and counted again when it goes.
+        GrantCase{"HintsUsedWhileEndless",
+                  {{.Hints = 2},
+                   {.Hints = 2, .Spent = {{"Hint", 1}}, .Endless = {"Hint"}},
+                   {.Hints = 2, .Spent = {{"Hint", 3}}, .Endless = {"Hint"}},
+                   {.Hints = 2, .Spent = {{"Hint", 3}}}},
+                  ""},
+        GrantCase{"AHintOutsideTheLedgerOnceNoLongerEndless",
+                  {{.Hints = 2},
+                   {.Hints = 2, .Spent = {{"Hint", 3}}, .Endless = {"Hint"}},
+                   {.Hints = 2, .Spent = {{"Hint", 3}}},
+                   {.Hints = 3, .Spent = {{"Hint", 3}}}},
+                  "the player holds 3 Hint, but the ledger accounts for 2"},
         GrantCase{
             "APiggyBankBrokenOnce", {{.Piggy = 300}, {.Coins = 300, .Earned = Ledger{{"Piggy", {{"Coin", 300}}}}}}, ""},
         GrantCase{"APiggyBankThatPaysMoreThanItHeld",
@@ -914,6 +966,18 @@ TEST_F(MonkeyTest, AFreshInstallIsPlayedOverWeeksThroughLostLevelsAndEmptyHearts
     EXPECT_GT(summary.Days, 3);
     EXPECT_GT(summary.Losses, 5);
     EXPECT_GT(summary.Refills + summary.Waits, 0);
+}
+
+// A player whose progress stops short of the level asked for fails the run, rather than running out of days.
+TEST_F(MonkeyTest, ALongPlayThatStallsShortOfItsLevelFails) {
+    Game.AfterFrame = [this] {
+        if (Game.IsRunning() && IsGameLoaded() && Game.Get("CurrentLevel").AsInt() > 8) {
+            Game.Set("CurrentLevel", 8);
+        }
+    };
+    LongPlay player(Game, {.Seed = 5, .UntilLevel = 12, .MostDays = 3});
+    EXPECT_THAT([&] { player.Run(); },
+                ThrowsMessage<drive::DriveError>(HasSubstr("the player stands at level 8 of the 12 to reach")));
 }
 
 struct StretchesCase {

@@ -528,6 +528,9 @@ void GrantWatch::Check(const Holdings& now) {
 void GrantWatch::CheckHeld(const Holdings& now) {
     for (const auto& [item, held] : now.Held) {
         if (now.Endless.contains(item)) {
+            // An endless item's uses are recorded though nothing is taken: once it is counted again, its balance is
+            // noted afresh.
+            _opening.erase(item);
             continue;
         }
         std::int64_t earned = 0;

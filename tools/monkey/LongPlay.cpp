@@ -1,6 +1,9 @@
 #include "monkey/LongPlay.h"
 
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Level/ILevelSystem.h"
 #include "engine/core/Time.h"
+#include "monkey/Play.h"
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
@@ -10,14 +13,6 @@
 
 namespace monkey {
 namespace {
-
-constexpr double Hour = 3600;
-constexpr double Day = 24 * Hour;
-
-bool IsLevelLost() {
-    const auto* game = puzzle::FindQuivarnController();
-    return game && game->IsLevelFailed();
-}
 
 int BoardNodes() {
     const auto* game = puzzle::FindQuivarnController();
@@ -77,8 +72,8 @@ std::optional<std::string> LongPlay::FindGrowth(const std::vector<Sample>& sampl
 
 std::string LongPlay::Summary::Describe() const {
     return fmt::format("level {} after {:.1f} days and {:.0f} s of play: {} sessions, {} levels lost, {} refills, {} "
-                       "waits for hearts",
-                       Level, Days, PlayedSeconds, Sessions, Losses, Refills, Waits);
+                       "waits for hearts, {} rotating levels",
+                       Level, Days, PlayedSeconds, Sessions, Losses, Refills, Waits, RotatingLevels);
 }
 
 LongPlay::LongPlay(drive::Player& game, Options options)
@@ -98,6 +93,10 @@ LongPlay::Summary LongPlay::Run() {
     try {
         while (_highestLevel < _options.UntilLevel && Days() < _options.MostDays) {
             Session();
+        }
+        if (_highestLevel < _options.UntilLevel) {
+            throw drive::DriveError(fmt::format("the player stands at level {} of the {} to reach, after {:.1f} days",
+                                                _highestLevel, _options.UntilLevel, Days()));
         }
         if (const auto growth = FindGrowth(_summary.Samples)) {
             throw drive::DriveError(*growth);
@@ -134,6 +133,7 @@ void LongPlay::Session() {
         counts.ViewObjects.clear();
         counts.Places.clear();
         _summary.Samples.push_back({_game.Get("CurrentLevel").AsInt(), Days(), _levelsSinceLaunch++, counts});
+        _summary.RotatingLevels += Systems().LevelSystem().IsRolodexLevel() ? 1 : 0;
         if (Chance(lossChance)) {
             LoseLevel();
         } else {

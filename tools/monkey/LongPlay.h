@@ -43,6 +43,8 @@ public:
         int Losses = 0;
         int Refills = 0;
         int Waits = 0;
+        /// Of the levels played, those that came round after the campaign's last.
+        int RotatingLevels = 0;
         std::vector<Sample> Samples;
 
         std::string Describe() const;

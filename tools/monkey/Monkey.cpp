@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/pointer/HitTest.h"
+#include "monkey/Play.h"
 #include "platform/local/DocumentFile.h"
 #include "platform/local/ServiceSettings.h"
 #include "puzzle/QuivarnController.h"
@@ -18,9 +19,6 @@
 namespace monkey {
 namespace {
 
-constexpr double Minute = 60;
-constexpr double Hour = 60 * Minute;
-constexpr double Day = 24 * Hour;
 /// A sensible player is back at a level within this much of the game's time.
 constexpr double RecoverySeconds = 30;
 
@@ -63,12 +61,6 @@ std::pair<std::int64_t, std::int64_t> FetchRecord(const drive::GameDriver& game)
         return value && value->IsInteger() ? value->AsInt64() : 0;
     };
     return {read("_lastFetchTime"), read("_lastFullFetchTime")};
-}
-
-/// Whether the level has failed, and no revive has come yet.
-bool IsLevelLost() {
-    const auto* game = puzzle::FindQuivarnController();
-    return game && game->IsLevelFailed();
 }
 
 /// Between two hearts, as the game's settings have it now.
@@ -392,9 +384,15 @@ std::string Monkey::JumpClock() {
     double seconds = roll < 40   ? Uniform(1, 30 * Minute)
                      : roll < 75 ? Uniform(Hour, 3 * Day)
                                  : Uniform(3 * Day, 20 * Day);
+    // With every heart in hand none is promised, so what the clock was set back before holds no later one back.
+    if (_game.IsRunning() && !_game.HasQuit() && IsGameLoaded()) {
+        if (const auto& lives = Systems().LivesSystem(); lives.LivesCount() >= lives.MaxLivesCount()) {
+            _secondsSetBack = 0;
+        }
+    }
     if (Chance(0.3)) {
         seconds = -Uniform(1, Chance(0.7) ? Hour : 2 * Day);
-        _isClockSetBack = true;
+        _secondsSetBack -= seconds;
     }
     _game.AdvanceClock(seconds);
     _game.Step();
@@ -556,11 +554,18 @@ void Monkey::CheckRecovery() {
                 // A clock that was set back holds the next heart back as long, so that turning it to and fro earns
                 // nothing; a remote setting may also make the wait longer than a player would put the phone down
                 // for, or shorten the interval after the heart was promised. The player can only wait, as the popup
-                // says. Anything else keeps a heart back that is due.
-                if (!_isClockSetBack && untilHeart > _longestHeartInterval) {
-                    throw drive::DriveError(fmt::format("the next heart is {} s away, beyond the {} s between two "
-                                                        "hearts, though the clock was never set back",
-                                                        untilHeart, _longestHeartInterval));
+                // says. Anything longer keeps a heart back that is due.
+                const auto excused = _longestHeartInterval + static_cast<std::int64_t>(std::ceil(_secondsSetBack));
+                if (untilHeart > excused) {
+                    throw drive::DriveError(
+                        _secondsSetBack > 0
+                            ? fmt::format(
+                                  "the next heart is {} s away, beyond the {} s between two hearts and the {:.0f} "
+                                  "s that the clock was set back since one was promised",
+                                  untilHeart, _longestHeartInterval, _secondsSetBack)
+                            : fmt::format("the next heart is {} s away, beyond the {} s between two hearts, though the "
+                                          "clock was not set back since one was promised",
+                                          untilHeart, _longestHeartInterval));
                 }
                 ++_summary.HeartsHeldBack;
                 return;

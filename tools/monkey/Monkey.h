@@ -64,6 +64,8 @@ public:
 
     /// Throws `drive::DriveError` naming the seed, the action and the command that replays it.
     Summary Run();
+    /// Seconds of the game's time played so far, also after `Run` threw.
+    double PlayedSeconds() const { return _summary.PlayedSeconds; }
     /// Each action as it is taken.
     std::function<void(const std::string&)> Tell;
 
@@ -129,9 +131,10 @@ private:
     /// left them.
     std::optional<int> _totalStars;
     int _gatesOpened = 0;
-    /// Whether the clock was ever set back, which holds the next heart back as long; and the longest interval between
-    /// two hearts that the game was seen to have, which a remote setting may shorten after a heart was promised.
-    bool _isClockSetBack = false;
+    /// How far the clock was set back since the hearts were last seen full, which holds the next heart back as long;
+    /// and the longest interval between two hearts that the game was seen to have, which a remote setting may shorten
+    /// after a heart was promised.
+    double _secondsSetBack = 0;
     std::int64_t _longestHeartInterval = 0;
     /// How often sensible play throws a level away, for this seed: on some seeds the player keeps losing.
     double _blunderChance = 0;

@@ -94,12 +94,12 @@ int RunChaos(const Flags& flags) {
         }
         try {
             const Monkey::Summary summary = monkey.Run();
-            played += summary.PlayedSeconds;
             Say(fmt::format("seed {}: ok, {}", seed, summary.Describe()));
         } catch (const std::exception& error) {
             ++failures;
             Say(fmt::format("seed {}: FAILED {}", seed, error.what()));
         }
+        played += monkey.PlayedSeconds();
         if (!flags.Shot.empty() && game.IsRunning() && !game.HasQuit()) {
             game.Shot(flags.Shot);
         }
