@@ -384,11 +384,10 @@ std::string Monkey::JumpClock() {
     double seconds = roll < 40   ? Uniform(1, 30 * Minute)
                      : roll < 75 ? Uniform(Hour, 3 * Day)
                                  : Uniform(3 * Day, 20 * Day);
-    // With every heart in hand none is promised, so what the clock was set back before holds no later one back.
-    if (_game.IsRunning() && !_game.HasQuit() && IsGameLoaded()) {
-        if (const auto& lives = Systems().LivesSystem(); lives.LivesCount() >= lives.MaxLivesCount()) {
-            _secondsSetBack = 0;
-        }
+    // Once the promised heart is due, the next comes within an interval of now, whatever the clock was set back before.
+    if (const Json promised = _game.Get("LiveResetTime");
+        !promised.IsInteger() || promised.AsInt64() <= _game.Clock().EpochSeconds()) {
+        _secondsSetBack = 0;
     }
     if (Chance(0.3)) {
         seconds = -Uniform(1, Chance(0.7) ? Hour : 2 * Day);

@@ -131,9 +131,9 @@ private:
     /// left them.
     std::optional<int> _totalStars;
     int _gatesOpened = 0;
-    /// How far the clock was set back since the hearts were last seen full, which holds the next heart back as long;
-    /// and the longest interval between two hearts that the game was seen to have, which a remote setting may shorten
-    /// after a heart was promised.
+    /// How far the clock was set back since the promised heart was last seen due, which holds the next heart back as
+    /// long; and the longest interval between two hearts that the game was seen to have, which a remote setting may
+    /// shorten after a heart was promised.
     double _secondsSetBack = 0;
     std::int64_t _longestHeartInterval = 0;
     /// How often sensible play throws a level away, for this seed: on some seeds the player keeps losing.
