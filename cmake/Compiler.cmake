@@ -18,6 +18,11 @@ add_compile_options(
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
+# The usual hardening of a program that reads outside data; scripts/check-hardening checks the built game for it.
+add_compile_options(-fstack-protector-strong -fstack-clash-protection -fcf-protection=full)
+add_compile_definitions($<$<CONFIG:Release>:_FORTIFY_SOURCE=2>) # the checks need the optimiser
+add_link_options(LINKER:-z,relro,-z,now)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
