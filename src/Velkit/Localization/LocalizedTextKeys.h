@@ -400,7 +400,8 @@ NAMED_ENUM(LocalizedTextKeys,
     Game_Powerup_RocketName,
     Game_Powerup_ExtraTimeName,
     Game_StreakInfoView_ZapCount,
-    ProfileName_Hint);
+    ProfileName_Hint,
+    Saving_NoSpace);
 // clang-format on
 
 using Key = LocalizedTextKeys;

@@ -39,6 +39,8 @@ public:
 
     /// Stores all changes in one transaction. If the disk refuses, they wait for the next call.
     bool Commit();
+    /// Since the last commit failed, until one succeeds.
+    bool IsFailing() const { return _isFailing; }
 
 private:
     template <class T> const T* Find(std::string_view key) const;
