@@ -28,7 +28,9 @@ LocalizationSystem::LocalizationSystem(std::vector<LocalizedTable> tables, Langu
 
 void LocalizationSystem::Initialize() {
     _stateSubscription.ClearAll();
-    LoadLanguage(StoredLanguage());
+    // Not `StoredLanguage()`, so that a choice that cannot be shown is logged.
+    const auto stored = static_cast<Language>(_dbCurrentLanguage.GetValue());
+    LoadLanguage(IsDefined(stored) ? stored : Language::English);
 }
 
 void LocalizationSystem::LoadLanguage(Language lang) {

@@ -63,10 +63,11 @@ TEST_F(LocalizationSystemTest, ALanguageThatNoFaceCanShowFallsBackToTheDefault) 
     EXPECT_EQ(texts.CurrentLanguage(), Language::English) << "while still loading";
     texts.Initialize();
     EXPECT_EQ(texts.GetText(Key::Common_Play), "Play");
+    EXPECT_EQ(Logged.Count("No font has the letters of Russian"), 1);
 
     texts.LoadLanguage(Language::Russian);
     EXPECT_EQ(texts.CurrentLanguage(), Language::English);
-    EXPECT_EQ(Logged.Count("No font has the letters of Russian"), 1);
+    EXPECT_EQ(Logged.Count("No font has the letters of Russian"), 2);
 }
 
 TEST_F(LocalizationSystemTest, EveryStrokeHasALookOfItsOwn) {
