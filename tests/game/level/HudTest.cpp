@@ -1,3 +1,4 @@
+#include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Currency/CurrencyView.h"
 #include "Velkit/Events/EventManager.h"
 #include "Velkit/Gameplay/GameplayTutorialSystem.h"
@@ -7,6 +8,7 @@
 #include "Velkit/Level/Moves/MovesLevelSystem.h"
 #include "Velkit/Level/Timer/BaseTimerLevelSystem.h"
 #include "Velkit/StarSystem/StarLevelSystem.h"
+#include "Velkit/Theme/ThemeSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "game/level/LevelScreensTest.h"
@@ -87,6 +89,24 @@ TEST_F(HudTest, TheBottomVeilGivesWayWhileABoosterWaitsForItsTarget) {
         EventManager::DoFireActivateBoosterExecutionView(booster);
         Game.Wait(0.6f);
         EXPECT_EQ(Hud().Refs().BotHudBG->Group().Alpha(), alpha) << NameOf(booster);
+    }
+}
+
+TEST_F(HudTest, TheBoosterButtonsTakeTheirBackgroundAndLockColoursFromTheTheme) {
+    Game.Configure("ThemeDark", R"({"GameProperties": {"BoosterBGIconImage": "#123456",
+                                                       "BoosterLockedIconColor": "#654321"}})");
+    Start();
+    Systems().ThemeSystem().ApplyTheme(ThemeType::Dark);
+    Game.Step();
+    const std::vector<BoosterType> boosters = Systems().BoostersSystem().Boosters();
+    ASSERT_FALSE(boosters.empty());
+    for (const BoosterType booster : boosters) {
+        SCOPED_TRACE(NameOf(booster));
+        const BaseBoosterUseView& button = *Hud().Refs().BoostersView->FindButton(booster);
+        EXPECT_EQ(button.Refs().IconBackground->Tint(), Color::Hex(0x123456));
+        EXPECT_EQ(button.Refs().LockedIcon->Tint(), Color::Hex(0x654321));
+        // The icon's background is the open booster's; a locked one shows its lock on the locked face.
+        EXPECT_EQ(button.Refs().IconBackground->IsActive(), button.IsUnlocked());
     }
 }
 
