@@ -148,10 +148,16 @@ void StarLevelProgressionSystem::LoadData() {
         TryPopulate(saved, _dbStarsInLevelProgress.GetValue(), "the saved stars");
     }
     for (const StarLevelProgressionData& level : saved) {
-        if (level.LevelID >= 0 && level.StarsEarned >= 0 && !HasPlayedLevel(level.LevelID)) {
-            _levels.push_back(level);
-        } else {
+        if (level.LevelID < 0 || level.StarsEarned < 0) {
             Log::Warning("Dropped the saved stars of level {}", level.LevelID);
+        } else if (const StarLevelProgressionData* twin = Find(level.LevelID)) {
+            // A damaged save never costs the player stars: of two results for one level, the better one stands.
+            Log::Warning("The stars of level {} were saved twice", level.LevelID);
+            if (level.StarsEarned > twin->StarsEarned) {
+                _levels[twin - _levels.data()] = level;
+            }
+        } else {
+            _levels.push_back(level);
         }
     }
 }
