@@ -3,6 +3,7 @@
 #include "Velkit/Events/EventManager.h"
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
 #include "Velkit/Meta/Saga/SagaZoneData.h"
+#include "Velkit/StarSystem/FullStars.h"
 #include "Velkit/StarSystem/IStarLevelSystem.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 namespace velkit {
 
 namespace {
-
-constexpr int FullStars = 3;
 
 /// Under a meta without gates, all levels are one zone.
 SagaZoneData ZoneOf(int level) {
