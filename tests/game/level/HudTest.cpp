@@ -3,6 +3,7 @@
 #include "Velkit/Events/EventManager.h"
 #include "Velkit/Gameplay/GameplayTutorialSystem.h"
 #include "Velkit/Gameplay/GameplayView.h"
+#include "Velkit/Gameplay/InGamePanelSystem.h"
 #include "Velkit/GameplayHud/StarsCurrencyView.h"
 #include "Velkit/GameplayHud/Timer/BasicTimerLevelView.h"
 #include "Velkit/Level/Moves/MovesLevelSystem.h"
@@ -225,6 +226,16 @@ TEST_F(HudTest, TheStarCounterFollowsTheTotalOnlyWhileShown) {
     counter.PlayAnimation();
     Game.Wait(0.6f);
     EXPECT_EQ(text.Content(), "0");
+}
+
+// Only a win records the level's stars; a HUD shown again in play shows what is left and records nothing.
+TEST_F(HudTest, TheStarsShownAreReadWithoutRecordingAResult) {
+    Start();
+    Game.Blunder();
+    Systems().InGamePanelSystem().HideInGameView();
+    Systems().InGamePanelSystem().ShowInGameView();
+    EXPECT_EQ(HudStars(), 2);
+    EXPECT_EQ(Systems().LevelSystem().StarMode().LastLevelStars(), 0) << "the level has not been won yet";
 }
 
 using HandTutorialTest = GameTest;
