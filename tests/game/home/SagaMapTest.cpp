@@ -1,3 +1,4 @@
+#include "Velkit/Meta/Saga/Map/SagaMapScrollView.h"
 #include "support/HomeTest.h"
 
 namespace velkit {
@@ -113,6 +114,31 @@ TEST_F(SagaMapTest, ABlockedGateIsExplainedOnceAndOpenedByReplays) {
     EXPECT_EQ(RaisedLevel(), 11);
     EXPECT_FALSE(Game.IsShown("Level10"));
     EXPECT_EQ(Game.Get("TotalStars"), Json(0));
+}
+
+TEST_F(SagaMapTest, TheGateScreenFreesHomeWhereverTheMapWasMovedBehindIt) {
+    for (const bool isGateBack : {true, false}) {
+        SCOPED_TRACE(isGateBack ? "the gate shown afresh" : "the gate out of view");
+        Preset("CanPlayGateFtue", true);
+        ArriveWith({1, 2, 2, 2, 2, 2, 2, 2, 2});
+        Win(2);
+        ComeHome();
+        Game.Until(Views::SagaGateInfoView);
+        SagaMapScrollView& map = *Node::Root().FindAllInChildren<SagaMapScrollView>().at(0);
+        map.ForceSnapToLevel(0);
+        Game.Step();
+        ASSERT_FALSE(Game.IsShown("Gate"));
+        if (isGateBack) {
+            map.ForceSnapToGate();
+            Game.Step();
+            ASSERT_TRUE(Game.IsShown("Gate"));
+        }
+
+        Game.Tap("Continue");
+        UntilSettled();
+        EXPECT_EQ(RaisedLevel(), 10);
+        Game.Kill();
+    }
 }
 
 TEST_F(SagaMapTest, ATappedGateSaysWhatItNeedsAndPointsAtTheLevelToPlay) {
