@@ -24,8 +24,8 @@ void PoolPartyView::Initialize() {
 
 void PoolPartyView::InitializeButtons() {
     const Action close = [this] {
-        Systems().PopupSystem().ExecutePopupsQueue();
         Close();
+        Systems().PopupSystem().ExecutePopupsQueue();
     };
     OnTap(_viewRefs.CloseButton, close);
     OnTap(_viewRefs.TapToContBtn, close);
