@@ -123,7 +123,7 @@ public:
         State().Settings = std::dynamic_pointer_cast<TovoFlagServiceSettings>(settings);
     }
 
-    Routine Initialize(MainThreadDispatcher&, const TovoCoreData& coreData) override {
+    Routine Initialize(MainThreadDispatcher, TovoCoreData coreData) override {
         State().AppVersion = coreData.AppVersion;
         if (!State().Settings || State().Settings->EnableInitialization) {
             FeatureFlagController::FetchFeatureFlags();
@@ -159,6 +159,9 @@ Async<FeatureFlagData> FeatureFlagController::FetchFeatureFlagsAsync() {
     const auto answer = platform::Service<platform::IHttp>().Send(
         {settings.Address + "/api/eval/" + settings.ClientKey, body.Dump(), settings.FetchTimeoutSeconds});
     co_await Until([answer] { return answer.IsDone(); });
+    if (!answer.Succeeded()) {
+        Log::Warning("[FeatureFlagController] the request failed: {}", answer.ErrorMessage());
+    }
     if (!answer.Succeeded() || answer.Get().empty()) {
         throw std::runtime_error(fmt::format("Fetch returned empty due to network issue or timeout after {} seconds.",
                                              settings.FetchTimeoutSeconds));
