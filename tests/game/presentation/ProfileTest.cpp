@@ -2,6 +2,8 @@
 #include "Velkit/Localization/Language.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/Profile/Views/ProfileEditView.h"
+#include "Velkit/UI/IUISystem.h"
 #include "support/GameTest.h"
 
 namespace velkit {
@@ -46,6 +48,51 @@ TEST_F(ProfileTest, IsNamedEditedAndRenamedAndSurvivesARelaunch) {
     EXPECT_EQ(Profile().Username(), "Robin");
     EXPECT_EQ(Profile().GetUserProfile().Avatar.Id, 2);
     EXPECT_EQ(Game.Get("Coins").AsInt(), 50);
+}
+
+TEST_F(ProfileTest, TheChosenTabRisesAndTurnsAtTheConfiguredPaceAndPicksSwellByTheConfiguredScale) {
+    Game.Configure("ProfilePanelButtonViewConfig", R"({"TopButtonPressedHeight": 170, "TopButtonUnpressedHeight": 130,
+                                                       "ButtonPressEase": "Linear", "TopButtonPressInTime": 1})");
+    Game.Configure("ProfilePanelViewConfig", R"({"Scale": 0.5, "ScaleOutTime": 1, "ScaleBackTime": 1})");
+    ArriveAt(9);
+    Game.Tap("Name");
+    Game.Type("Robin");
+    Game.Tap("Save");
+    Game.Until(Views::ProfileEditPopupView);
+
+    const auto top = [](std::string_view tab) -> BaseButton& {
+        return dynamic_cast<BaseButton&>(*Node::Root().FindDescendant(fmt::format("{}Tab", tab)));
+    };
+    const auto isTurned = [](const Node& node) { return (node.Rotation() * axis::Right).x < -0.99f; };
+    const auto expectPressed = [&](std::string_view tab, bool pressed) {
+        SCOPED_TRACE(tab);
+        BaseButton& button = top(tab);
+        EXPECT_NEAR(button.Height(), pressed ? 170 : 130, 0.5f);
+        EXPECT_EQ(isTurned(button), pressed);
+        // The words are turned back with it, and read as before.
+        EXPECT_FALSE(isTurned(*button.Label));
+    };
+    Game.Wait(1);
+    expectPressed("Avatar", true);
+    expectPressed("Frame", false);
+
+    Game.Tap("FrameTab");
+    Game.Wait(0.5f);
+    EXPECT_NEAR(top("Frame").Height(), 150, 3);
+    EXPECT_NEAR(top("Avatar").Height(), 150, 3);
+    Game.Wait(0.6f);
+    expectPressed("Frame", true);
+    expectPressed("Avatar", false);
+    EXPECT_FALSE(top("Frame").IsInteractable());
+    EXPECT_TRUE(top("Avatar").IsInteractable());
+
+    Game.Tap("AvatarTab");
+    Game.Tap("Avatar2");
+    const auto& preview =
+        Systems().UISystem().GetView(Views::ProfileEditPopupView).As<ProfileEditView>().Refs().Preview;
+    // At the height of its swell.
+    Game.Wait(0.95f);
+    EXPECT_NEAR(preview->ImageOf(ProfileAssetCategory::Avatar).LocalScale().x, 1.5f, 0.05f);
 }
 
 TEST_F(ProfileTest, DecliningTheFirstNameStillLeadsBackToAPlayableHome) {
