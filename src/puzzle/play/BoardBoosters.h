@@ -23,6 +23,8 @@ public:
                   const ArrowConfigs& configs)
         : _arrows(arrows), _grid(grid), _camera(camera), _configs(configs) {}
 
+    /// A use from the booster bar, as the kind's entry in `FindBoardBoosterKind` says.
+    void Apply(BoosterType type);
     void ApplyHint();
     void ApplyWand();
     void ApplyGridScale();
