@@ -401,6 +401,10 @@ NAMED_ENUM(LocalizedTextKeys,
     Game_Powerup_ExtraTimeName,
     Game_StreakInfoView_ZapCount,
     ProfileName_Hint,
+    Game_PreLevelPowerup_UnlockLevel,
+    Game_Booster_UnlockLevel,
+    Game_Reward_NoAds,
+    WorldMeta_Progress,
     Saving_NoSpace);
 // clang-format on
 

@@ -39,6 +39,21 @@ TEST_F(PreferencesTest, AFramesWritesAreKeptTogetherOrNotAtAll) {
     EXPECT_EQ(Preferences().GetInt("Level"), 5);
 }
 
+TEST_F(PreferencesTest, LongsKeepEpochSecondsPast2038AndReadWhatIntsWrote) {
+    constexpr int64_t In2100 = 4'102'444'800;
+    const std::string file = Path() + "/longs.db";
+    {
+        PreferenceStore store(file);
+        store.SetLong("late", In2100);
+        store.SetInt("small", -7);
+        ASSERT_TRUE(store.Commit());
+    }
+    const PreferenceStore store(file);
+    EXPECT_EQ(store.GetLong("late"), In2100);
+    EXPECT_EQ(store.GetLong("small"), -7);
+    EXPECT_EQ(store.GetInt("late", 1), 1) << "too large for an int, so absent as one";
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheGameStartsFresh) {
     for (const char* aside : {".damaged", ".damaged-2"}) {
         Preferences().SetInt("Level", 3);

@@ -223,7 +223,7 @@ TEST_F(CloudSaveTest, ACloudAppThatStartsAroundTheTimeOutPreInitialisesOnceAndNe
 
         EXPECT_EQ(grid.Passes, 1);
         const bool isAsked = Game.IsOpen(Views::SyncStatePopupView);
-        EXPECT_TRUE(Game.Shows(isAsked ? "Level 2" : "Level 4")) << Game.Describe();
+        EXPECT_TRUE(Game.Shows(isAsked ? "LVL 2" : "LVL 4")) << Game.Describe();
         outcomes.insert(isAsked);
         Game.Kill();
     }
