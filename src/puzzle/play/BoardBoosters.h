@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Booster/BoosterApplicationData.h"
+#include "Velkit/Booster/BoosterType.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/contracts/ArrowMechanicType.h"
 
