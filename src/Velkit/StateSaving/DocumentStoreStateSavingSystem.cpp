@@ -56,6 +56,8 @@ Async<bool> DocumentStoreStateSavingSystem::IsStoreReachable() {
 
 void DocumentStoreStateSavingSystem::DeleteUserState(DeleteCallback onComplete) {
     if (!IsEnabled()) {
+        // Nothing was deleted, and the caller still hears so.
+        Invoke(onComplete, false);
         return;
     }
     const char* obstacle = !_isClientOnline ? "Client is offline"
