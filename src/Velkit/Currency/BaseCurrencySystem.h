@@ -10,7 +10,7 @@ namespace velkit {
 class CurrencyView;
 
 /// The balance of one currency, stored at every change.
-class BaseCurrencySystem {
+class BaseCurrencySystem : public Object {
 public:
     virtual ~BaseCurrencySystem() = default;
 

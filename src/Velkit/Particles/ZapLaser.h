@@ -72,7 +72,7 @@ private:
 
     /// Owns the tweens and the routine of the fill, and then those of the unfill.
     Scope _shot;
-    Pool<ZapLaser>* _laserPool = nullptr;
+    Ref<Pool<ZapLaser>> _laserPool;
     Ref<Node> beamStartPoint;
     Vec3 beamEndPos;
     float originalWidth = 0;
