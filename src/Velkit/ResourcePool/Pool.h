@@ -9,7 +9,7 @@ namespace velkit {
 
 /// Reusable copies of one template. T is a component or a kind of node.
 /// The copies wait, inactive, under a container node, and go with it.
-template <class T> class Pool : public Object {
+template <class T> class Pool {
 public:
     Pool(Node& parent, Template<T> objectToPool, int initialSize, int maxSize)
         : Pool(parent.AddChild("Pool"), std::move(objectToPool), maxSize) {
