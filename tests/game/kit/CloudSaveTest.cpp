@@ -179,6 +179,18 @@ TEST_F(CloudSaveTest, TheRestoredValuesAreGuardedUntilTheTapAndATapRightAfterThe
     EXPECT_FALSE(Game.IsOpen(Views::ProcessingView));
 }
 
+TEST_F(CloudSaveTest, ACloudSaveSwitchedOnDuringPlaySettlesAsAtStartUp) {
+    Game.Configure("StateSaving", R"({"Settings": {"IsEnabled": false}})");
+    Launch(1, AtLevel3);
+    EXPECT_FALSE(CloudSave().IsGameReloadRequired());
+    Game.Remote("StateSaving_System", R"({"IsEnabled": true})");
+    Game.Until(Views::SyncStatePopupView);
+    Game.Tap("Sync");
+    Game.Until([&] { return Game.Shows("Your progress is restored!"); });
+    EXPECT_EQ(PlayedLevel(), 3);
+    EXPECT_FALSE(CloudSave().IsGameReloadRequired());
+}
+
 TEST_F(CloudSaveTest, ARestoreThatFailsAfterTheTapGivesTheGameBackAndTriesAgain) {
     FindRestoreDuringPlay();
     Game.Tap("Sync");

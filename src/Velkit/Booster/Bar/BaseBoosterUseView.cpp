@@ -25,6 +25,7 @@ void BaseBoosterUseView::UpdateState() {
 
     _refs.UseButton->SetLook(isUnlocked ? Surface::Card : Surface::Locked);
     _refs.Icon->SetActive(isUnlocked);
+    _refs.IconBackground->SetActive(isUnlocked);
     _refs.LockedObject->SetActive(!isUnlocked);
     _refs.UnlockLevelText->SetText(Key::Game_Booster_UnlockLevel, {settings.UnlockingLevel});
     _refs.UnlockBubbleObject->Label->SetArgs({settings.UnlockingLevel});
