@@ -12,8 +12,6 @@ class CurrencyView;
 /// The balance of one currency, stored at every change.
 class BaseCurrencySystem : public Object {
 public:
-    virtual ~BaseCurrencySystem() = default;
-
     velkit::CurrencyType CurrencyType() const { return _currency; }
 
     void Initialize() { LoadState(); }
