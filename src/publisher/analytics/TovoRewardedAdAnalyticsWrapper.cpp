@@ -1,21 +1,17 @@
 #include "publisher/analytics/TovoRewardedAdAnalyticsWrapper.h"
 
 #include "publisher/analytics/AdAnalyticsLevel.h"
-#include "publisher/analytics/TovoAnalytics.h"
+#include "publisher/analytics/WrapperReports.h"
 
 namespace publisher {
 namespace {
 
 using Wrapper = TovoRewardedAdAnalyticsWrapper;
 
-struct LevelData {
-    std::optional<int> MissionId;
-    Json AdditionalData = Json::Members{};
-};
+struct RewardedLevelData : WrapperLevelData {};
 
-/// Read again before every report, so that each carries the level of its own moment.
-const LevelData& RefreshLevelData() {
-    auto& level = AppLocal<LevelData>();
+const WrapperLevelData& RefreshLevelData() {
+    auto& level = AppLocal<RewardedLevelData>();
     level.MissionId = AdAnalyticsLevel::Read();
     level.AdditionalData = Json::Members{{Wrapper::UserLevelKey, ToJson(level.MissionId)},
                                          {Wrapper::LevelNumKey, ToJson(level.MissionId)},
@@ -25,22 +21,14 @@ const LevelData& RefreshLevelData() {
     return level;
 }
 
-void Report(AdStep step, const platform::AdInfo& adInfo) {
-    const LevelData& level = RefreshLevelData();
-    TovoAnalytics::Ad({AdType::RV, step, adInfo.Placement, adInfo.Network, level.MissionId}, level.AdditionalData);
-}
-
 } // namespace
 
 void Wrapper::RewardVideoLoad(const std::string&, const platform::AdInfo& adInfo) {
-    Report(AdStep::Loaded, adInfo);
+    WrapperReports::Ad(AdType::RV, AdStep::Loaded, adInfo, RefreshLevelData());
 }
 
 void Wrapper::RewardVideoLoadFail(const std::string&, const platform::AdError& errorInfo) {
-    const LevelData& level = RefreshLevelData();
-    TovoAnalytics::Ad(
-        {AdType::RV, AdStep::LoadFail, "no_placement", "no_network", std::nullopt, static_cast<int>(errorInfo.Code)},
-        level.AdditionalData);
+    WrapperReports::LoadFail(AdType::RV, errorInfo, RefreshLevelData());
 }
 
 void Wrapper::RewardVideoStart(const std::string&, const platform::AdInfo&) {
@@ -49,23 +37,19 @@ void Wrapper::RewardVideoStart(const std::string&, const platform::AdInfo&) {
 
 void Wrapper::RewardVideoShowFail(const std::string&, const platform::AdError& errorInfo,
                                   const platform::AdInfo& adInfo) {
-    const LevelData& level = RefreshLevelData();
-    TovoAnalytics::Ad({AdType::RV, AdStep::ShowFail, adInfo.Placement, adInfo.Network, std::nullopt,
-                       static_cast<int>(errorInfo.Code)},
-                      level.AdditionalData);
+    WrapperReports::ShowFail(AdType::RV, errorInfo, adInfo, RefreshLevelData());
 }
 
 void Wrapper::RewardVideoClick(const std::string&, const platform::AdInfo& adInfo) {
-    Report(AdStep::Clicked, adInfo);
+    WrapperReports::Ad(AdType::RV, AdStep::Clicked, adInfo, RefreshLevelData());
 }
 
 void Wrapper::RewardVideoEnd(const std::string&, const platform::AdInfo& adInfo) {
-    Report(AdStep::Hide, adInfo);
+    WrapperReports::Ad(AdType::RV, AdStep::Hide, adInfo, RefreshLevelData());
 }
 
 void Wrapper::RewardVideoShow(const std::string& placement) {
-    const LevelData& level = RefreshLevelData();
-    TovoAnalytics::Ad({AdType::RV, AdStep::Show, placement, std::nullopt, level.MissionId}, level.AdditionalData);
+    WrapperReports::Show(AdType::RV, placement, RefreshLevelData());
 }
 
 void Wrapper::RewardVideoCollect(const std::string& placement, const std::string& rewardName,
@@ -78,7 +62,7 @@ void Wrapper::RewardVideoCollect(const std::string& placement, const std::string
     for (const CollectedReward& currency : virtualCurrencies) {
         reward.rewardProducts.virtualCurrencies.push_back({currency.ItemName, currency.ItemType, currency.ItemCount});
     }
-    const LevelData& level = RefreshLevelData();
+    const WrapperLevelData& level = RefreshLevelData();
     TovoAnalytics::Ad({.Type = AdType::RV,
                        .Step = AdStep::RewardReceived,
                        .Placement = placement,
