@@ -4,6 +4,7 @@
 #include "engine/core/Probe.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
+#include "engine/window/ErrorBox.h"
 #include "engine/window/Window.h"
 
 #include <malloc.h>
@@ -48,5 +49,7 @@ int main() try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "Quivarn cannot run: %s\n", error.what());
+    // Started from a desktop menu, the player sees no standard error.
+    ShowErrorBox("Quivarn cannot run", error.what());
     return EXIT_FAILURE;
 }

@@ -105,6 +105,7 @@ void QuivarnController::WrongMoveStarted(int arrowId) {
     if (IsOutOfStars() || _isLevelFailed) {
         return;
     }
+    // The kit takes the level's rate of stars, or none once too few are left to pay it; the bump counts here anyway.
     StarMode().StarSystem().WrongMoveDedected();
     ++_starsLost;
     LogStarLost(arrowId);

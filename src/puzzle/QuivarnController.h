@@ -34,6 +34,7 @@ public:
     bool Supports(AnalyticsEventId) override { return false; }
     void Populate(AnalyticsEventId, Json&) override {}
 
+    /// The bumps of this attempt, not the stars they took: see `_starsLost`.
     int StarsLost() const { return _starsLost; }
     /// The level has failed and no revive has come yet.
     bool IsLevelFailed() const { return _isLevelFailed; }
@@ -49,6 +50,8 @@ private:
 
     ArrowPrefabsSO _arrowPrefabsSo;
     Scope _level;
+    /// Counts bumps, one each, and not the kit's stars: at a deduction rate above 1 the kit's stars run short first
+    /// and the bumps after that take none, but the level still ends at the bump that makes this `StarsCount()`.
     int _starsLost = 0;
     bool _isLevelFailed = false;
 };

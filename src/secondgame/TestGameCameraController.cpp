@@ -9,12 +9,40 @@ void TestGameCameraController::Initialize() {
     _cameraRefs.Camera->Stack(Systems().UISystem().GetUICamera());
 }
 
+namespace {
+
+[[noreturn]] void NotABoardCamera(std::string_view operation) {
+    throw NotImplementedError(fmt::format("{} is not offered by the second game's camera", operation));
+}
+
+} // namespace
+
+void TestGameCameraController::ZoomOutForLevelComplete() {
+    NotABoardCamera("ZoomOutForLevelComplete");
+}
+
+void TestGameCameraController::ZoomOutForBooster(Action /*onComplete*/) {
+    NotABoardCamera("ZoomOutForBooster");
+}
+
+void TestGameCameraController::ZoomIn(float /*targetsize*/, float /*delay*/, Action /*onComplete*/) {
+    NotABoardCamera("ZoomIn");
+}
+
 Vec3 TestGameCameraController::GetCameraPosition() {
-    return _cameraRefs.Camera ? _cameraRefs.Camera->GetNode().Position() : Vec3{};
+    NotABoardCamera("GetCameraPosition");
 }
 
 float TestGameCameraController::GetCameraDefaultSize() {
-    return _cameraRefs.Camera ? _cameraRefs.Camera->OrthographicSize() : 0.0f;
+    NotABoardCamera("GetCameraDefaultSize");
+}
+
+void TestGameCameraController::PanToTargetPosition(Vec3 /*targetPos*/, Action /*onComplete*/) {
+    NotABoardCamera("PanToTargetPosition");
+}
+
+bool TestGameCameraController::IsUsingFixedMaxZoom() {
+    NotABoardCamera("IsUsingFixedMaxZoom");
 }
 
 } // namespace secondgame

@@ -75,6 +75,19 @@ TEST_F(LocalServicesTest, WrongSettingsAreLoggedAndLeaveServicesOnline) {
     EXPECT_EQ(Logged.Count("unreadable"), 3);
 }
 
+TEST_F(LocalServicesTest, ASettingsFileOrDocumentFarLongerThanAnyRealOneIsLoggedAndLeftUnread) {
+    const std::string junk(Files::LongestSettingsBytes, 'x');
+    const std::string settings = R"({"documents": "offline", "junk": ")" + junk + "\"}";
+    Files::Write(Path() + "/services.json", settings);
+    Relaunch();
+    EXPECT_FALSE(Await(Documents().Get(Player)).IsFromCache);
+    EXPECT_EQ(Files::Read(Path() + "/services.json"), settings) << "kept for the player to mend";
+
+    Await(Documents().Commit({{Player, Json::Members{{"Level", 3}, {"Junk", junk}}}}));
+    EXPECT_FALSE(Await(Documents().Get(Player)).Fields);
+    EXPECT_EQ(Logged.Count("longer than 8 MB"), 2);
+}
+
 TEST_F(LocalServicesTest, TheAttributionIdSurvivesAnEraseAndOpensOnlyTheAllowList) {
     const std::string id = Await(Service<IAttribution>().GetAdId());
     Preferences().DeleteAllUntilExit();

@@ -1,8 +1,10 @@
 """A private X display for the game's real window, and the mouse and window-manager requests a player makes on it."""
 
 import ctypes
+import json
 import os
 import queue
+import re
 import subprocess
 import threading
 import time
@@ -43,6 +45,18 @@ class XDisplay:
             except (RuntimeError, IndexError):
                 time.sleep(0.1)
         raise TimeoutError(f"no window called {title} appeared")
+
+    def find_dialog(self, title, timeout=20):
+        """A message box: it names itself in a way that xdotool cannot read, so its name is read from the tree."""
+        deadline = time.monotonic() + timeout
+        pattern = re.compile(r"^\s*(0x[0-9a-f]+) " + re.escape(json.dumps(title)) + ":", re.MULTILINE)
+        while time.monotonic() < deadline:
+            tree = subprocess.run(["xwininfo", "-root", "-tree"], env={**os.environ, "DISPLAY": self.name},
+                                  capture_output=True, text=True, timeout=20).stdout
+            if found := pattern.search(tree):
+                return int(found.group(1), 16)
+            time.sleep(0.1)
+        raise TimeoutError(f"no message box called {title} appeared")
 
     def click(self, window, x, y):
         self.xdotool("mousemove", "--window", str(window), str(x), str(y))

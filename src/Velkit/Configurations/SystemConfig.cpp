@@ -50,6 +50,7 @@
 #include "Velkit/Theme/ThemeSystem.h"
 #include "Velkit/UI/IUISystem.h"
 #include "Velkit/Utility/Utility.h"
+#include "Velkit/Variables/SaveFailureNotice.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "puzzle/config/ArrowConfigSystem.h"
 #include "puzzle/config/GridSystem.h"
@@ -84,6 +85,7 @@ void SystemConfig::Initialize() {
     SoundSystem().Initialize();
     CurrencySystem().Initialize();
     Get<IUISystem>().Initialize();
+    SaveFailureNotice::Get().Initialize();
     Get<velkit::MarketSystem>().Initialize();
     Get<velkit::RewardSystem>().Initialize();
     IAPSystem().Initialize();

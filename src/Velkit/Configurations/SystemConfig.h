@@ -13,62 +13,77 @@
 
 namespace velkit {
 
-class AnalyticsSystem;
+/// Every system that the registry gives out: its accessor, and the type it is entered under. This one list declares
+/// each type ahead and gives each its accessor, so the header stays free of the systems' own headers.
+#define VELKIT_SYSTEMS(SYSTEM)                                                                                         \
+    /* Kit core */                                                                                                     \
+    SYSTEM(CRRunnerSystem, CRRunnerSystem)                                                                             \
+    SYSTEM(ClockSystem, ClockSystem)                                                                                   \
+    SYSTEM(PoolSystem, PoolSystem)                                                                                     \
+    SYSTEM(RemoteConfigSystem, RemoteConfigSystem)                                                                     \
+    SYSTEM(ForceUpdateSystem, ForceUpdateSystem)                                                                       \
+    SYSTEM(StateSavingSystem, StateSavingSystem)                                                                       \
+    SYSTEM(ApplicationReloaderSystem, ApplicationReloaderSystem)                                                       \
+    /* Presentation */                                                                                                 \
+    SYSTEM(UISystem, IUISystem)                                                                                        \
+    SYSTEM(ThemeSystem, ThemeSystem)                                                                                   \
+    SYSTEM(SeasonalThemeSystem, SeasonalThemeSystem)                                                                   \
+    SYSTEM(LocalizationSystem, LocalizationSystem)                                                                     \
+    SYSTEM(TypographyManager, ITypographyManager)                                                                      \
+    SYSTEM(SoundSystem, SoundSystem)                                                                                   \
+    SYSTEM(HapticSystem, HapticSystem)                                                                                 \
+    SYSTEM(PopupSystem, PopupsQueueSystem)                                                                             \
+    SYSTEM(WarningSystem, WarningSystem)                                                                               \
+    SYSTEM(GameSettingsSystem, GameSettingsSystem)                                                                     \
+    SYSTEM(GamePauseSystem, GamePauseSystem)                                                                           \
+    /* The level loop */                                                                                               \
+    SYSTEM(GameSystem, IGameSystem)                                                                                    \
+    SYSTEM(GameStateSystem, GameStateSystem)                                                                           \
+    SYSTEM(LevelSystem, ILevelSystem)                                                                                  \
+    SYSTEM(GoalSystem, IGoalSystem)                                                                                    \
+    SYSTEM(LevelFlowSystem, LevelFlowSystem)                                                                           \
+    SYSTEM(LevelDifficultyIndicationSystem, LevelDifficultyIndicationSystem)                                           \
+    SYSTEM(MechanicUnlockSystem, MechanicUnlockSystem)                                                                 \
+    SYSTEM(LivesSystem, BaseLivesSystem)                                                                               \
+    SYSTEM(LifeDeductionSystem, LifeDeductionSystem)                                                                   \
+    SYSTEM(ReviveSystem, ReviveSystem)                                                                                 \
+    SYSTEM(InGamePanelSystem, InGamePanelSystem)                                                                       \
+    SYSTEM(GameplayTutorialSystem, GameplayTutorialSystem)                                                             \
+    SYSTEM(GameBackgroundSystem, GameBackgroundSystem)                                                                 \
+    SYSTEM(CameraSystem, CameraSystem)                                                                                 \
+    SYSTEM(ComboSystem, ComboSystem)                                                                                   \
+    /* Economy */                                                                                                      \
+    SYSTEM(CurrencySystem, ICurrencySystem)                                                                            \
+    SYSTEM(RewardSystem, IRewardSystem)                                                                                \
+    SYSTEM(RewardAnimationSystem, RewardAnimationSystem)                                                               \
+    SYSTEM(BoostersSystem, IBoosterSystem)                                                                             \
+    SYSTEM(StreakSystem, StreakSystem)                                                                                 \
+    SYSTEM(PreLevelPowerupsSystem, PreLevelPowerupsSystem)                                                             \
+    /* Home */                                                                                                         \
+    SYSTEM(GameMenuSystem, GameMenuSystem)                                                                             \
+    SYSTEM(MetaSystem, IMetaSystem)                                                                                    \
+    SYSTEM(IProfileSystem, IProfileSystem)                                                                             \
+    SYSTEM(LiveOpsSystem, LiveOpsSystem)                                                                               \
+    /* Shop and ads */                                                                                                 \
+    SYSTEM(IAPSystem, IAPSystem)                                                                                       \
+    SYSTEM(IAPLifeCycle, IAPLifeCycle)                                                                                 \
+    SYSTEM(IAPOffersSystem, IAPOffersSystem)                                                                           \
+    SYSTEM(FullScreenOffersFlowSystem, FullScreenOffersFlowSystem)                                                     \
+    SYSTEM(MarketSystem, IMarketSystem)                                                                                \
+    SYSTEM(AdSystem, IAdSystem)                                                                                        \
+    /* Services */                                                                                                     \
+    SYSTEM(AnalyticsSystem, AnalyticsSystem)                                                                           \
+    SYSTEM(UserJourneySystem, UserJourneySystem)                                                                       \
+    SYSTEM(NotificationSystem, NotificationSystem)                                                                     \
+    SYSTEM(SupportSystem, SupportSystem)                                                                               \
+    SYSTEM(InAppReviewSystem, InAppReviewSystem)
+
 class ApplicationController;
-class ApplicationReloaderSystem;
-class BaseLivesSystem;
-class CRRunnerSystem;
-class CameraSystem;
-class ClockSystem;
-class ComboSystem;
-class ForceUpdateSystem;
-class FullScreenOffersFlowSystem;
-class GameBackgroundSystem;
-class GameMenuSystem;
-class GamePauseSystem;
-class GameSettingsSystem;
-class GameStateSystem;
-class GameplayTutorialSystem;
-class HapticSystem;
-class IAPLifeCycle;
-class IAPOffersSystem;
-class IAPSystem;
-class IAdSystem;
-class IBoosterSystem;
-class ICurrencySystem;
-class IGameSystem;
-class IGoalSystem;
-class ILevelSystem;
-class IMarketSystem;
 class IMetaLevelSystem;
-class IMetaSystem;
-class IProfileSystem;
-class IRewardSystem;
-class ITypographyManager;
-class IUISystem;
-class InAppReviewSystem;
-class InGamePanelSystem;
-class LevelDifficultyIndicationSystem;
-class LevelFlowSystem;
-class LifeDeductionSystem;
-class LiveOpsSystem;
-class LocalizationSystem;
-class MechanicUnlockSystem;
-class NotificationSystem;
-class PoolSystem;
-class PopupsQueueSystem;
-class PreLevelPowerupsSystem;
-class RemoteConfigSystem;
-class ReviveSystem;
-class RewardAnimationSystem;
-class SeasonalThemeSystem;
-class SoundSystem;
-class StateSavingSystem;
-class StreakSystem;
-class SupportSystem;
-class ThemeSystem;
-class UserJourneySystem;
-class WarningSystem;
+
+#define VELKIT_DECLARE_SYSTEM(Accessor, Type) class Type;
+VELKIT_SYSTEMS(VELKIT_DECLARE_SYSTEM)
+#undef VELKIT_DECLARE_SYSTEM
 
 /// The registry through which the systems reach each other; `Systems()` is the running game's.
 /// It owns none of them. Its two lists and its initialise sequence are the only ordering between systems.
@@ -95,74 +110,13 @@ public:
 
     velkit::ApplicationController& ApplicationController() const;
 
-    // Kit core
-    velkit::CRRunnerSystem& CRRunnerSystem() const;
-    velkit::ClockSystem& ClockSystem() const;
-    velkit::PoolSystem& PoolSystem() const;
-    velkit::RemoteConfigSystem& RemoteConfigSystem() const;
-    velkit::ForceUpdateSystem& ForceUpdateSystem() const;
-    velkit::StateSavingSystem& StateSavingSystem() const;
-    velkit::ApplicationReloaderSystem& ApplicationReloaderSystem() const;
+    /// The chosen home's level system, which the meta system holds.
+    velkit::IMetaLevelSystem& MetaLevelSystem() const;
 
-    // Presentation
-    IUISystem& UISystem() const;
-    velkit::ThemeSystem& ThemeSystem() const;
-    velkit::SeasonalThemeSystem& SeasonalThemeSystem() const;
-    velkit::LocalizationSystem& LocalizationSystem() const;
-    ITypographyManager& TypographyManager() const;
-    velkit::SoundSystem& SoundSystem() const;
-    velkit::HapticSystem& HapticSystem() const;
-    PopupsQueueSystem& PopupSystem() const;
-    velkit::WarningSystem& WarningSystem() const;
-    velkit::GameSettingsSystem& GameSettingsSystem() const;
-    velkit::GamePauseSystem& GamePauseSystem() const;
-
-    // The level loop
-    IGameSystem& GameSystem() const;
-    velkit::GameStateSystem& GameStateSystem() const;
-    ILevelSystem& LevelSystem() const;
-    IGoalSystem& GoalSystem() const;
-    velkit::LevelFlowSystem& LevelFlowSystem() const;
-    velkit::LevelDifficultyIndicationSystem& LevelDifficultyIndicationSystem() const;
-    velkit::MechanicUnlockSystem& MechanicUnlockSystem() const;
-    BaseLivesSystem& LivesSystem() const;
-    velkit::LifeDeductionSystem& LifeDeductionSystem() const;
-    velkit::ReviveSystem& ReviveSystem() const;
-    velkit::InGamePanelSystem& InGamePanelSystem() const;
-    velkit::GameplayTutorialSystem& GameplayTutorialSystem() const;
-    velkit::GameBackgroundSystem& GameBackgroundSystem() const;
-    velkit::CameraSystem& CameraSystem() const;
-    velkit::ComboSystem& ComboSystem() const;
-
-    // Economy
-    ICurrencySystem& CurrencySystem() const;
-    IRewardSystem& RewardSystem() const;
-    velkit::RewardAnimationSystem& RewardAnimationSystem() const;
-    IBoosterSystem& BoostersSystem() const;
-    velkit::StreakSystem& StreakSystem() const;
-    velkit::PreLevelPowerupsSystem& PreLevelPowerupsSystem() const;
-
-    // Home
-    velkit::GameMenuSystem& GameMenuSystem() const;
-    IMetaSystem& MetaSystem() const;
-    IMetaLevelSystem& MetaLevelSystem() const;
-    velkit::IProfileSystem& IProfileSystem() const;
-    velkit::LiveOpsSystem& LiveOpsSystem() const;
-
-    // Shop and ads
-    velkit::IAPSystem& IAPSystem() const;
-    velkit::IAPLifeCycle& IAPLifeCycle() const;
-    velkit::IAPOffersSystem& IAPOffersSystem() const;
-    velkit::FullScreenOffersFlowSystem& FullScreenOffersFlowSystem() const;
-    IMarketSystem& MarketSystem() const;
-    IAdSystem& AdSystem() const;
-
-    // Services
-    velkit::AnalyticsSystem& AnalyticsSystem() const;
-    velkit::UserJourneySystem& UserJourneySystem() const;
-    velkit::NotificationSystem& NotificationSystem() const;
-    velkit::SupportSystem& SupportSystem() const;
-    velkit::InAppReviewSystem& InAppReviewSystem() const;
+#define VELKIT_SYSTEM_ACCESSOR(Accessor, Type)                                                                         \
+    velkit::Type& Accessor() const { return Get<velkit::Type>(); }
+    VELKIT_SYSTEMS(VELKIT_SYSTEM_ACCESSOR)
+#undef VELKIT_SYSTEM_ACCESSOR
 
 private:
     void* Find(std::type_index type) const;

@@ -49,10 +49,10 @@ void GameFloaterView::Float(Vec3 start, float rise) {
     _floaterSequence.Kill();
     _floaterSequence = tween::Sequence(WhileShown())
                            .Unscaled()
-                           .Append(tween::Fade(toast.Group(), 1, FadeSeconds))
-                           .Join(tween::MoveY(toast, start.y + rise, std::abs(2 * rise)))
+                           .Append(tween::Fade(toast.Group(), 1, FadeSeconds).Ease(Ease::Linear))
+                           .Join(tween::MoveY(toast, start.y + rise, std::abs(2 * rise)).Ease(Ease::Linear))
                            .AppendInterval(FadeSeconds)
-                           .Append(tween::Fade(toast.Group(), 0, FadeSeconds))
+                           .Append(tween::Fade(toast.Group(), 0, FadeSeconds).Ease(Ease::Linear))
                            .OnComplete([this] { Dismiss(); });
 }
 

@@ -1,4 +1,6 @@
 #include "Velkit/Ads/BannerAdCloseButton.h"
+#include "Velkit/Booster/IBoosterSystem.h"
+#include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/CurrencyView.h"
 #include "Velkit/Gameplay/GameplayView.h"
 #include "Velkit/Gameplay/GestureHints.h"
@@ -26,6 +28,11 @@ void BuildGameplay(ui::Node& root, GameplayViewRefs& refs) {
     refs.BotHudBG = HudVeil::Create(root, ui::Edge::Bottom, 340, 130);
     auto& content = widgets::FullScreenFrame(root, refs, widgets::Behind::Clear);
     refs.BoostersView = widgets::BoosterBar(content);
+    for (const BoosterType type : Systems().BoostersSystem().Boosters()) {
+        const BoosterUseViewRefs& button = refs.BoostersView->FindButton(type)->Refs();
+        refs.BoosterIconBGImage.emplace_back(button.IconBackground);
+        refs.BoosterLockedIconImage.emplace_back(button.LockedIcon);
+    }
 
     refs.TutorialData = LoadConfig<GameplayViewConfigs>("GameplayViewConfigs").TutorialData;
     for (const TutorialData& hint : refs.TutorialData) {

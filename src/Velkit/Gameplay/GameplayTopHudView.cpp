@@ -34,7 +34,7 @@ void GameplayTopHudView::Show(const std::any& model) {
     const LevelDifficultyType difficulty = Systems().LevelSystem().ActiveLevelInfo().Difficulty;
     _viewRefs.HardIcon->SetActive(difficulty == LevelDifficultyType::Hard);
     _viewRefs.SuperHardIcon->SetActive(difficulty == LevelDifficultyType::SuperHard);
-    _viewRefs.LevelText->SetText(Key::Common_LevelText, {level.LevelNumber});
+    _viewRefs.LevelText->SetText(Key::Common_Lvl, {level.LevelNumber});
     ShowLevelView();
 }
 

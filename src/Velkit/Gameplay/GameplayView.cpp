@@ -105,6 +105,12 @@ void GameplayView::ApplyTheme(ThemeType /*theme*/) {
     const ThemeData& theme = CurrentThemeData();
     _viewRefs.WrongMoveUI->SetRgb(theme.GameProperties.WrongMoveGlowColor);
     _viewRefs.BotHudBG->SetColor(theme.GameProperties.BottomHUDColor);
+    for (const Ref<ui::Panel>& background : _viewRefs.BoosterIconBGImage) {
+        background->SetTint(theme.GameProperties.BoosterBGIconImage);
+    }
+    for (const Ref<ui::Image>& lock : _viewRefs.BoosterLockedIconImage) {
+        lock->SetTint(theme.GameProperties.BoosterLockedIconColor);
+    }
     _viewRefs.TopHudView->ApplyTheme(theme.ThemeType);
     _viewRefs.BannerButton->ApplyTheme(theme.ThemeType);
 }

@@ -28,6 +28,9 @@ struct GameplayViewRefs : BaseFullScreenViewRefs {
     Ref<ui::Graphic> WrongMoveUI;
     Ref<Animator> ZapGlowAnimator;
     Ref<HudVeil> BotHudBG;
+    /// Of the booster bar's buttons.
+    std::vector<Ref<ui::Panel>> BoosterIconBGImage;
+    std::vector<Ref<ui::Image>> BoosterLockedIconImage;
     std::vector<velkit::TutorialData> TutorialData;
     /// One for each entry of `TutorialData`.
     std::vector<Ref<Node>> TutorialObjs;

@@ -14,7 +14,7 @@ struct BaseIAPViewData {
     Ref<IIAPListener> IAPListener{};
     const BaseIAPViewConfig* IAPViewConfigs = nullptr;
     /// Seconds until the offer ends or comes back; 0 when it has no timer.
-    int TimeLeft = 0;
+    std::int64_t TimeLeft = 0;
     int LimitLeft = 0;
 
     bool IsOffer() const { return static_cast<bool>(IAPListener); }

@@ -5,8 +5,6 @@
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Utility/TimeUtility.h"
 
-#include <limits>
-
 namespace velkit {
 
 BaseOfferSystem::BaseOfferSystem(velkit::OfferType type)
@@ -41,11 +39,11 @@ IAPPurchaseResponseData BaseOfferSystem::PurchaseSucceeded(IAPInteractionContext
     return IAPPurchaseResponseData(true);
 }
 
-BaseIAPViewData BaseOfferSystem::Card(const IAPOfferData& offer, int timeLeft, int limitLeft) {
+BaseIAPViewData BaseOfferSystem::Card(const IAPOfferData& offer, std::int64_t timeLeft, int limitLeft) {
     return {&offer.IAPData(), *this, &offer.IAPCardViewConfigs, timeLeft, limitLeft};
 }
 
-OfferCards BaseOfferSystem::AllCards(int timeLeft, int limitLeft) {
+OfferCards BaseOfferSystem::AllCards(std::int64_t timeLeft, int limitLeft) {
     OfferCards cards;
     for (const IAPOfferData& offer : Settings().OffersData) {
         cards.push_back(Card(offer, timeLeft, limitLeft));
@@ -53,7 +51,7 @@ OfferCards BaseOfferSystem::AllCards(int timeLeft, int limitLeft) {
     return cards;
 }
 
-OfferCards BaseOfferSystem::CardsAt(const std::vector<int>& positions, int timeLeft) {
+OfferCards BaseOfferSystem::CardsAt(const std::vector<int>& positions, std::int64_t timeLeft) {
     OfferCards cards;
     for (const int position : positions) {
         cards.push_back(Card(Settings().OffersData.at(position), timeLeft));
@@ -85,10 +83,8 @@ std::int64_t BaseOfferSystem::SecondsFromNow(int seconds) {
     return TimeUtility::CurrentEpochTime() + seconds;
 }
 
-int BaseOfferSystem::SecondsUntil(std::int64_t epochTime) {
-    constexpr std::int64_t Longest = std::numeric_limits<int>::max();
-    const std::int64_t now = TimeUtility::CurrentEpochTime();
-    return static_cast<int>(std::clamp(epochTime, now - Longest, now + Longest) - now);
+std::int64_t BaseOfferSystem::SecondsUntil(std::int64_t epochTime) {
+    return TimeUtility::SecondsUntil(epochTime);
 }
 
 } // namespace velkit

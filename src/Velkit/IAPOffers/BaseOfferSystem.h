@@ -58,7 +58,7 @@ public:
     bool CanAutoShowFullScreenOffer();
     /// Starts the cool-down.
     void AutoFullScreenOfferShown();
-    int CoolDownTimeLeft() const { return SecondsUntil(_DbAutoFullScreenCoolDownTimer); }
+    std::int64_t CoolDownTimeLeft() const { return SecondsUntil(_DbAutoFullScreenCoolDownTimer); }
     virtual FullScreenOfferData GetFullScreenOffer() { return {}; }
 
     IAPOfferButtonData GetOfferButtonData() { return {*this, Settings().MainMenuButtonDirection}; }
@@ -75,9 +75,9 @@ public:
 protected:
     explicit BaseOfferSystem(velkit::OfferType type);
 
-    BaseIAPViewData Card(const IAPOfferData& offer, int timeLeft = 0, int limitLeft = 0);
-    OfferCards AllCards(int timeLeft = 0, int limitLeft = 0);
-    OfferCards CardsAt(const std::vector<int>& positions, int timeLeft = 0);
+    BaseIAPViewData Card(const IAPOfferData& offer, std::int64_t timeLeft = 0, int limitLeft = 0);
+    OfferCards AllCards(std::int64_t timeLeft = 0, int limitLeft = 0);
+    OfferCards CardsAt(const std::vector<int>& positions, std::int64_t timeLeft = 0);
     IAPOfferButtonViewData ButtonViewData(std::int64_t endTime) const;
     FullScreenOfferData OwnFullScreenOffer() const { return {_OfferType, Settings().FullScreenOfferView}; }
 
@@ -88,7 +88,7 @@ protected:
     static bool IsPayer();
     static std::int64_t SecondsFromNow(int seconds);
     /// Zero or less once the time has come.
-    static int SecondsUntil(std::int64_t epochTime);
+    static std::int64_t SecondsUntil(std::int64_t epochTime);
 
 private:
     velkit::OfferType _OfferType;

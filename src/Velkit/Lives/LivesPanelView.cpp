@@ -61,8 +61,8 @@ void LivesPanelView::SetLivesState() {
     _viewRefs.InfiniteLivesObject->SetActive(isInfinite);
     _viewRefs.LivesCountText->SetActive(!isInfinite);
     _viewRefs.LivesCountText->SetText(std::to_string(lives.LivesCount()));
+    // Only the plus goes: the popup opens in every state, and shows when the lives are full.
     _viewRefs.LivesButtonObject->SetActive(canRefill);
-    _viewRefs.LivesButton->SetInteractable(canRefill);
 }
 
 void LivesPanelView::ShowLivesPopup() {

@@ -2,11 +2,11 @@
 
 namespace velkit {
 
-TextData CountdownText(int seconds) {
-    constexpr int Minute = 60;
-    constexpr int Hour = 60 * Minute;
-    constexpr int Day = 24 * Hour;
-    seconds = std::max(seconds, 0);
+TextData CountdownText(std::int64_t seconds) {
+    constexpr std::int64_t Minute = 60;
+    constexpr std::int64_t Hour = 60 * Minute;
+    constexpr std::int64_t Day = 24 * Hour;
+    seconds = std::max<std::int64_t>(seconds, 0);
     if (seconds >= Day + Hour) {
         return {Key::Common_TimeDaysHours, {seconds / Day, seconds / Hour % 24}};
     }

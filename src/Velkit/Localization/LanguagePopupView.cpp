@@ -42,6 +42,9 @@ void LanguagePopupView::InitializeButtons() {
     OnTap(_viewRefs.CloseButton, [this] { OnCloseButtonClicked(); });
     for (const LocalizedTable& table : Systems().LocalizationSystem().Tables()) {
         const Language language = table.LanguageName();
+        if (!LocalizationSystem::CanShow(language)) {
+            continue;
+        }
         LanguageButton& button = _viewRefs.LanguageButtonPrefab(*_viewRefs.ButtonContainer);
         button.Initialize(language, [this, language] { UpdateCurrentLanguage(language); });
         _languageButtons.Set(language, button);

@@ -3,6 +3,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Localization/Plurals.h"
 #include "Velkit/Typography/ITypographyManager.h"
+#include "engine/text/Fonts.h"
 
 namespace velkit {
 namespace {
@@ -27,13 +28,18 @@ LocalizationSystem::LocalizationSystem(std::vector<LocalizedTable> tables, Langu
 
 void LocalizationSystem::Initialize() {
     _stateSubscription.ClearAll();
-    LoadLanguage(StoredLanguage());
+    // Not `StoredLanguage()`, so that a choice that cannot be shown is logged.
+    const auto stored = static_cast<Language>(_dbCurrentLanguage.GetValue());
+    LoadLanguage(IsDefined(stored) ? stored : Language::English);
 }
 
 void LocalizationSystem::LoadLanguage(Language lang) {
     LocalizedTable* table = FindTable(lang);
     if (!table) {
         Log::Error("[Localization] No table found for language: {}. Falling back.", lang);
+        table = FindTable(_defaultLanguage);
+    } else if (!CanShow(lang)) {
+        Log::Error("[Localization] No font has the letters of {}. Falling back.", lang);
         table = FindTable(_defaultLanguage);
     }
     if (!table) {
@@ -64,13 +70,17 @@ std::string LocalizationSystem::GetText(LocalizedTextKeys key, std::string_view 
     }
 }
 
+bool LocalizationSystem::CanShow(Language language) {
+    return Fonts::Get().CoversAll(LanguageExtension::OwnName(language));
+}
+
 Language LocalizationSystem::CurrentLanguage() const {
     return _currentLanguage ? *_currentLanguage : StoredLanguage();
 }
 
 Language LocalizationSystem::StoredLanguage() const {
     const auto stored = static_cast<Language>(_dbCurrentLanguage.GetValue());
-    return IsDefined(stored) ? stored : Language::English;
+    return IsDefined(stored) && CanShow(stored) ? stored : Language::English;
 }
 
 LocalizedTable* LocalizationSystem::FindTable(Language language) {

@@ -23,6 +23,9 @@ public:
     /// written as a choice of forms, "{0} {0|star|stars}" (see `ChoosePluralForms`).
     std::string GetText(LocalizedTextKeys key, std::string_view fallback = {}, const FormatArgs& args = {});
 
+    /// Whether the faces that could be read have its letters. One that has none is kept out of the picker.
+    static bool CanShow(Language language);
+
     /// Before `Initialize` it is the stored one, so that what shows during loading speaks it too.
     Language CurrentLanguage() const;
     /// In the order of the language buttons.

@@ -400,7 +400,12 @@ NAMED_ENUM(LocalizedTextKeys,
     Game_Powerup_RocketName,
     Game_Powerup_ExtraTimeName,
     Game_StreakInfoView_ZapCount,
-    ProfileName_Hint);
+    ProfileName_Hint,
+    Game_PreLevelPowerup_UnlockLevel,
+    Game_Booster_UnlockLevel,
+    Game_Reward_NoAds,
+    WorldMeta_Progress,
+    Saving_NoSpace);
 // clang-format on
 
 using Key = LocalizedTextKeys;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Velkit/Utility/ResourcesAsset.h"
+
 #include <string>
 
 namespace velkit {
@@ -17,7 +19,7 @@ public:
     virtual int LastMechanicLevel() const = 0;
     virtual int NextMechanicLevel() const = 0;
     /// The next mechanic's picture; empty when none is left.
-    virtual const std::string& MechanicSprite() const = 0;
+    virtual const ResourcesSprite& MechanicSprite() const = 0;
 
     /// The bar's last fill, in percent.
     virtual int FillAmountUnlockValue() const = 0;

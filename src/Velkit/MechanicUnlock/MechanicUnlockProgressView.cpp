@@ -83,8 +83,8 @@ void MechanicUnlockProgressView::ResetVisuals() {
 }
 
 void MechanicUnlockProgressView::Appear() {
-    if (!Unlocks().MechanicSprite().empty()) {
-        Refs.MechanicImage->SetSprite(Sprite(Unlocks().MechanicSprite()));
+    if (!Unlocks().MechanicSprite().ResourceFilePath().empty()) {
+        Unlocks().MechanicSprite().SetSprite(*Refs.MechanicImage);
     }
     const float fill = FillAt(Unlocks().InitialLevel() - 1);
     Refs.FillBar->SetFillAmount(fill);

@@ -26,7 +26,7 @@ struct MechanicUnlockRemoteData : BaseRemoteData {
 
 /// The next mechanic to come.
 struct MechanicProgressData {
-    std::string MechanicSprite;
+    ResourcesSprite MechanicSprite;
     MechanicTypes MechanicType = MechanicTypes::Normal;
     /// The index of the level that introduces it.
     int UnlockLevel = 1;
@@ -59,7 +59,7 @@ public:
     int TargetLevel() const override { return _targetProgressLevel; }
     int LastMechanicLevel() const override { return _lastMechanicUnlockLevel; }
     int NextMechanicLevel() const override { return _nextMechanicUnlockLevel; }
-    const std::string& MechanicSprite() const override { return _progressData.MechanicSprite; }
+    const ResourcesSprite& MechanicSprite() const override { return _progressData.MechanicSprite; }
     int FillAmountUnlockValue() const override;
     void SetFillAmountUnlockValue(int value) override { _fillAmountMechanicUnlock.SetValue(value); }
     void SetLevelForProgressShown(int level) override { _lastProgressShownLevel = level; }

@@ -12,7 +12,7 @@ void MechanicUnlockView::Show(const std::any& model) {
     _viewRefs.Title->SetTextData(data.ViewConfigs.Title);
     _viewRefs.Description->SetTextData(data.ViewConfigs.Description);
     _viewRefs.Tip->SetTextData(data.ViewConfigs.Tip);
-    _viewRefs.MechanicImage->SetSprite(Sprite(data.ViewConfigs.MechanicSprite));
+    data.ViewConfigs.MechanicSprite.SetSprite(*_viewRefs.MechanicImage);
     _viewRefs.BgGlow->SetTint(data.ViewConfigs.BgGlowColor);
     BaseFullScreenView::Show(model);
 }

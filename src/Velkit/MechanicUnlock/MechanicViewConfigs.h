@@ -3,6 +3,7 @@
 #include "Velkit/Kit.h"
 #include "Velkit/Localization/TextData.h"
 #include "Velkit/MechanicUnlock/MechanicTypes.h"
+#include "Velkit/Utility/ResourcesAsset.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ namespace velkit {
 /// How a mechanic is introduced.
 struct MechanicViewConfigs {
     MechanicTypes MechanicType = MechanicTypes::Normal;
-    std::string MechanicSprite;
+    ResourcesSprite MechanicSprite;
     Color BgGlowColor{};
     TextData Title;
     TextData Description;

@@ -38,7 +38,7 @@ void PreLevelPowerUpView::Show(const std::any& model) {
 
     const StreakViewModel& streak = _preLevelPowerUpsData;
     _viewRefs.StreakFillBar->SetProgress(std::min(streak.StreakCount, streak.MaxRequiredWins), streak.MaxRequiredWins);
-    _viewRefs.StreakImage->SetSprite(Systems().StreakSystem().GetStreakSprite(streak.StreakTierIndex + 1));
+    Systems().StreakSystem().GetStreakSprite(streak.StreakTierIndex + 1).SetSprite(*_viewRefs.StreakImage);
     levels.PauseLevel();
 }
 

@@ -55,7 +55,7 @@ void PreLevelPowerupUseView::UpdateState(bool isSelected) {
     _button->SetInteractable(isUnlocked);
     _button->Icon->SetActive(isUnlocked);
     _lockedState->SetActive(!isUnlocked);
-    _unlockLevelText->SetText(Key::Common_Lvl, {settings.UnlockLevel});
+    _unlockLevelText->SetText(Key::Game_PreLevelPowerup_UnlockLevel, {settings.UnlockLevel});
     _unlockedState->SetActive(isUnlocked);
     _selectedState->SetActive(isSelected);
     _inventoryState->SetActive(hasStock);

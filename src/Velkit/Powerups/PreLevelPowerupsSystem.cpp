@@ -33,12 +33,12 @@ void PreLevelPowerupsSystem::OnConfigUpdate(const PrelevelPowerupsRemoteData& da
             continue;
         }
         PowerupSettings& settings = powerup->Settings();
-        settings.Cost = entry.Cost;
-        settings.AmountOnCoins = entry.AmountOnCoins;
-        settings.AmountOnRV = entry.AmountOnRv;
-        settings.CanPurchaseFromRv = entry.CanPurchaseFromRv;
-        settings.CanPurchaseFromCoins = entry.CanPurchaseFromCoins;
-        settings.CanShowPurchasePopup = entry.CanShowPurchasePopup;
+        settings.Cost = entry.Cost.value_or(settings.Cost);
+        settings.AmountOnCoins = entry.AmountOnCoins.value_or(settings.AmountOnCoins);
+        settings.AmountOnRV = entry.AmountOnRv.value_or(settings.AmountOnRV);
+        settings.CanPurchaseFromRv = entry.CanPurchaseFromRv.value_or(settings.CanPurchaseFromRv);
+        settings.CanPurchaseFromCoins = entry.CanPurchaseFromCoins.value_or(settings.CanPurchaseFromCoins);
+        settings.CanShowPurchasePopup = entry.CanShowPurchasePopup.value_or(settings.CanShowPurchasePopup);
     }
     Log::Info("PRELEVEL POWERUPS System{}", _remoteData.Payload().Dump());
 }

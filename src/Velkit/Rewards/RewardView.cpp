@@ -19,7 +19,7 @@ std::string AmountText(RewardType type, float amount, bool prefixesBoosters, boo
     case RewardType::Lives:
         return RewardView::GetLifeText(TruncateToInt(amount));
     case RewardType::NoAds:
-        return Localized(Key::Common_NoAds);
+        return Localized(Key::Game_Reward_NoAds);
     default:
         const bool hasPrefix =
             type == RewardType::Coin ? prefixesCoins : prefixesBoosters && RewardView::IsABooster(type);

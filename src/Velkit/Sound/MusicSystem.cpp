@@ -1,5 +1,7 @@
 #include "Velkit/Sound/MusicSystem.h"
 
+#include "Velkit/Extensions/TweenExt.h"
+
 namespace velkit {
 
 void MusicSystem::Initialize() {
@@ -79,7 +81,8 @@ void MusicSystem::PlayMusicEffect(Deck& deck, MusicType type, int clipIndex, boo
         source.Play();
     }
     if (fade) {
-        deck.Fade = tween::Float(source, 0, volume, fadeDuration, [&source](float value) { source.Volume = value; });
+        deck.Fade =
+            TweenExt::DOFloat(source, 0, volume, fadeDuration, [&source](float value) { source.Volume = value; });
     }
 }
 
@@ -98,7 +101,7 @@ void MusicSystem::StopMusicEffect(Deck& deck, bool fade, float fadeDuration, boo
         }
     };
     if (fade) {
-        deck.Fade = tween::Float(source, source.Volume, 0, fadeDuration, [&source](float value) {
+        deck.Fade = TweenExt::DOFloat(source, source.Volume, 0, fadeDuration, [&source](float value) {
                         source.Volume = value;
                     }).OnComplete(stop);
     } else {

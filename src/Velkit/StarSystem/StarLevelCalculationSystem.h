@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Kit.h"
+#include "Velkit/StarSystem/FullStars.h"
 #include "Velkit/StarSystem/ILevelStar.h"
 
 namespace velkit {
@@ -8,7 +9,7 @@ namespace velkit {
 /// The stars of the level being played, which wrong moves take away.
 class StarLevelCalculationSystem : public Object, public ILevelStar {
 public:
-    static constexpr int StarsCount() { return 3; }
+    static constexpr int StarsCount() { return FullStars; }
 
     void LevelStart(int starsToDeductPerMove);
     void Uninitialize() { _starView = nullptr; }

@@ -3,6 +3,7 @@
 #include "Velkit/Events/EventManager.h"
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
 #include "Velkit/Meta/Saga/SagaZoneData.h"
+#include "Velkit/StarSystem/FullStars.h"
 #include "Velkit/StarSystem/IStarLevelSystem.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 namespace velkit {
 
 namespace {
-
-constexpr int FullStars = 3;
 
 /// Under a meta without gates, all levels are one zone.
 SagaZoneData ZoneOf(int level) {
@@ -148,10 +147,16 @@ void StarLevelProgressionSystem::LoadData() {
         TryPopulate(saved, _dbStarsInLevelProgress.GetValue(), "the saved stars");
     }
     for (const StarLevelProgressionData& level : saved) {
-        if (level.LevelID >= 0 && level.StarsEarned >= 0 && !HasPlayedLevel(level.LevelID)) {
-            _levels.push_back(level);
-        } else {
+        if (level.LevelID < 0 || level.StarsEarned < 0) {
             Log::Warning("Dropped the saved stars of level {}", level.LevelID);
+        } else if (const StarLevelProgressionData* twin = Find(level.LevelID)) {
+            // A damaged save never costs the player stars: of two results for one level, the better one stands.
+            Log::Warning("The stars of level {} were saved twice", level.LevelID);
+            if (level.StarsEarned > twin->StarsEarned) {
+                _levels[twin - _levels.data()] = level;
+            }
+        } else {
+            _levels.push_back(level);
         }
     }
 }

@@ -11,7 +11,9 @@ int widgets::StreakTierCount() {
 }
 
 ui::Image& widgets::StreakMedal(Node& parent, int tier, float size) {
-    return Picture(parent, Systems().StreakSystem().GetStreakSprite(tier + 1), size);
+    ui::Image& medal = Picture(parent, {}, size);
+    Systems().StreakSystem().GetStreakSprite(tier + 1).SetSprite(medal);
+    return medal;
 }
 
 } // namespace velkit

@@ -10,6 +10,7 @@
 #include "Velkit/Streak/IStreakCarrier.h"
 #include "Velkit/Streak/IStreakListener.h"
 #include "Velkit/Streak/IStreakProgress.h"
+#include "Velkit/Utility/ResourcesAsset.h"
 #include "Velkit/Variables/DBVariable.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
@@ -41,7 +42,7 @@ struct StreakSettings {
     std::vector<PowerupsData> StreakPowerUps;
     std::vector<int> ZapsCountByTier;
     /// The medal for no tier, and then one for each.
-    std::vector<Sprite> StreakSprites;
+    std::vector<ResourcesSprite> StreakSprites;
     TextData ProgressInfoText;
 
     RECORD_FIELDS(StreakUnlockLevel, IsStreakEnabled, CanShowPreLevelBooster, StreakPowerUps, ZapsCountByTier,
@@ -92,7 +93,7 @@ public:
     const std::vector<PowerupsData>& StreakPowerUps() const { return _settings.StreakPowerUps; }
     const std::vector<int>& ZapsCountByTier() const { return _settings.ZapsCountByTier; }
     void SetZapsCount(std::size_t tier, int count) { _settings.ZapsCountByTier.at(tier) = count; }
-    Sprite GetStreakSprite(int index) const { return _settings.StreakSprites.at(index); }
+    const ResourcesSprite& GetStreakSprite(int index) const { return _settings.StreakSprites.at(index); }
     StateSubscription<IStreakListener>& StreakSubscription() { return _streakSubscription; }
 
     void IncrementProgress() override;

@@ -8,6 +8,7 @@ namespace {
 
 /// The hole begins wider than the screen.
 constexpr float OpenScale = 10;
+constexpr float ArrowSwingSeconds = 0.5f;
 
 } // namespace
 
@@ -36,7 +37,7 @@ void BaseTutorialMask::ShowTutorialWithArrow(Vec2 maskPosition, Vec2 arrowOffset
     BackgroundSoftMaskTrasform->SetAnchoredPosition(maskPosition);
     ArrowContainer->SetAnchoredPosition(maskPosition + arrowOffset);
     ArrowContainer->SetLocalScale({arrowOffset.x > 0 ? -1 : 1, 1, 1});
-    CloseIn(scale, duration, [this] { SwingArrow(); });
+    CloseIn(scale, duration, [this] { _arrowRoutine = StartRoutine(SwingArrow()); });
 }
 
 void BaseTutorialMask::HideTutorial() {
@@ -58,16 +59,28 @@ void BaseTutorialMask::CloseIn(Vec3 scale, float duration, Action onClosedIn) {
 void BaseTutorialMask::StopPointing() {
     _showing.Reset();
     HandsContainer->SetActive(false);
-    ArrowContainer->SetActive(false);
+    StopArrowRoutine();
 }
 
-void BaseTutorialMask::SwingArrow() {
+void BaseTutorialMask::StopArrowRoutine() {
+    // The arrow stays where it was stopped, and the next swing is measured from there.
+    _arrowRoutine.Stop();
+    _arrowRoutine = {};
+    tween::Kill(*Arrow);
+    ArrowContainer->SetActive(false);
+    Arrow->SetActive(false);
+}
+
+Routine BaseTutorialMask::SwingArrow() {
     ArrowContainer->SetActive(true);
-    Arrow->SetAnchoredX(-ArrowMoveDistance);
-    tween::AnchoredMoveX(Arrow, ArrowMoveDistance, 0.5f)
-        .Ease(Ease::InOutSine)
-        .Loops(tween::Forever, LoopType::Yoyo)
-        .Owner(_showing);
+    Arrow->SetActive(true);
+    const float start = Arrow->AnchoredPosition().x;
+    while (true) {
+        tween::AnchoredMoveX(Arrow, start + ArrowMoveDistance, ArrowSwingSeconds).Ease(Ease::InOutSine);
+        co_await Seconds(ArrowSwingSeconds);
+        tween::AnchoredMoveX(Arrow, start - ArrowMoveDistance, ArrowSwingSeconds).Ease(Ease::InOutSine);
+        co_await Seconds(ArrowSwingSeconds);
+    }
 }
 
 } // namespace velkit

@@ -37,10 +37,13 @@ public:
 private:
     void CloseIn(Vec3 scale, float duration, Action onClosedIn);
     void StopPointing();
-    void SwingArrow();
+    void StopArrowRoutine();
+    /// Swings the arrow to either side of where it stands when it starts.
+    Routine SwingArrow();
 
-    /// Owns the hole's and the arrow's tweens.
+    /// Owns the hole's tween.
     Scope _showing;
+    RoutineHandle _arrowRoutine;
     bool _isTutorialActive = false;
 };
 

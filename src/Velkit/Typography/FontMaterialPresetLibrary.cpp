@@ -1,34 +1,8 @@
 #include "Velkit/Typography/FontMaterialPresetLibrary.h"
 
+#include "Velkit/Typography/FontMaterial.h"
+
 namespace velkit {
-namespace {
-
-NAMED_ENUM(StrokeKind, Outline, Raised, Shadow, Engraved);
-
-struct StrokePreset {
-    StrokeKind Kind = StrokeKind::Outline;
-    Color Tint;
-    /// In ems.
-    float Width = 0.095f;
-
-    RECORD_FIELDS(Kind, Tint, Width);
-};
-
-TextEffect EffectOf(const StrokePreset& preset) {
-    switch (preset.Kind) {
-    case StrokeKind::Outline:
-        return TextEffect::Outline(preset.Tint, preset.Width);
-    case StrokeKind::Raised:
-        return TextEffect::Raised(preset.Tint, preset.Width);
-    case StrokeKind::Shadow:
-        return TextEffect::Shadow(preset.Tint);
-    case StrokeKind::Engraved:
-        return TextEffect::Engraved(preset.Tint);
-    }
-    return {};
-}
-
-} // namespace
 
 const FontMaterialPresetLibrary& FontMaterialPresetLibrary::Instance() {
     return AppLocal<FontMaterialPresetLibrary>();
@@ -36,8 +10,8 @@ const FontMaterialPresetLibrary& FontMaterialPresetLibrary::Instance() {
 
 FontMaterialPresetLibrary::FontMaterialPresetLibrary() {
     _fontStrokeMaterialEntries.Set(FontStroke::None, {});
-    for (const auto& [stroke, preset] : LoadConfig<OrderedMap<FontStroke, StrokePreset>>("FontStrokes")) {
-        _fontStrokeMaterialEntries.Set(stroke, EffectOf(preset));
+    for (const StrokeMaterialData& entry : LoadStrokeMaterials("FontStrokes")) {
+        _fontStrokeMaterialEntries.Set(entry.Stroke, entry.Material.Effect());
     }
 }
 

@@ -1,11 +1,30 @@
 #include "Velkit/Typography/TypeFace.h"
 
-#include "Velkit/Typography/FontMaterialPresetLibrary.h"
-
 namespace velkit {
 
+void FontVariant::LoadStrokeMaterials() {
+    SetStrokeMaterials(velkit::LoadStrokeMaterials(StrokeMaterialsAsset));
+}
+
+void FontVariant::SetStrokeMaterials(std::vector<StrokeMaterialData> strokeMaterials) {
+    _strokeMaterials = std::move(strokeMaterials);
+    _materialsByStroke = {};
+    for (const StrokeMaterialData& entry : _strokeMaterials) {
+        _materialsByStroke.Set(entry.Stroke, entry.Material.Effect());
+    }
+}
+
 TextEffect FontVariant::GetMaterial(FontStroke stroke) const {
-    return FontMaterialPresetLibrary::Instance().GetMaterial(stroke);
+    if (const TextEffect* material = _materialsByStroke.Find(stroke)) {
+        return *material;
+    }
+    return _strokeMaterials.empty() ? TextEffect{} : _strokeMaterials.front().Material.Effect();
+}
+
+void TypeFace::LoadStrokeMaterials() {
+    for (FontVariant& variant : FontVariants) {
+        variant.LoadStrokeMaterials();
+    }
 }
 
 bool TypeFace::Supports(Language language) const {

@@ -4,6 +4,9 @@ namespace velkit {
 
 TypographyManager::TypographyManager() {
     LoadConfig("TypeFaces", _typeFace);
+    for (TypeFace& face : _typeFace) {
+        face.LoadStrokeMaterials();
+    }
 }
 
 void TypographyManager::LoadFont(Language lang) {

@@ -87,6 +87,8 @@ public:
 };
 
 using ResourcesAudioClip = ResourcesAsset<AudioClip>;
+// How a surface is shaded, lit or flat and how it blends, is part of its material here.
+using ResourcesShader = ResourcesAsset<Material>;
 // A texture is a sprite that a material repeats.
 using ResourcesTexture = ResourcesAsset<Sprite>;
 using ResourcesTexture2D = ResourcesAsset<Sprite>;

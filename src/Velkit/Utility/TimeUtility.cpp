@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 
+#include <limits>
+
 namespace velkit::TimeUtility {
 namespace {
 
@@ -25,6 +27,12 @@ DateTime TimeUtcNow() {
 
 std::int64_t CurrentEpochTime() {
     return ToEpoch(TimeUtcNow());
+}
+
+std::int64_t SecondsUntil(std::int64_t endTime) {
+    // Far enough for any calendar, near enough that taking the present off cannot overflow.
+    constexpr std::int64_t Farthest = std::numeric_limits<std::int64_t>::max() / 2;
+    return std::clamp(endTime, -Farthest, Farthest) - CurrentEpochTime();
 }
 
 std::int64_t ToEpoch(DateTime dateTime) {

@@ -18,6 +18,8 @@ TimeSpan EpochToPassedTimeSpan(std::int64_t epochTime);
 TimeSpan RemainingTime(DateTime endTime);
 TimeSpan RemainingTime(std::int64_t endTime);
 bool IsTimeLeft(DateTime endTime);
+/// Whole seconds from now until that moment; negative once it has passed. Any 64-bit moment is safe.
+std::int64_t SecondsUntil(std::int64_t endTime);
 bool IsTimeLeft(std::int64_t endTime);
 
 /// "1D 5M 3S", with the letters in size tags.

@@ -6,6 +6,7 @@
 #include "Velkit/Game/Settings/GameSettingsSystem.h"
 #include "devoptions/DebugAccessValidator.h"
 #include "devoptions/DebugOptions.h"
+#include "devoptions/MouseCreative.h"
 #include "devoptions/console/DebugConsole.h"
 
 namespace app {
@@ -22,7 +23,10 @@ void WireDevOptions() {
         console.AddContainer("VelkitVersion", {{"Velkit", "FullVersion", TextOption{VelkitVersion::FullVersion}}});
     });
     // Asked early, so that the answer is at hand when the console is first used.
-    Systems().Started.Subscribe(console, [] { DebugAccessValidator::Instance().GetDebuggerAvailability(); });
+    Systems().Started.Subscribe(console, [] {
+        DebugAccessValidator::Instance().GetDebuggerAvailability();
+        MouseCreative::CreateIfShown();
+    });
 }
 
 } // namespace app

@@ -4,13 +4,21 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace engine {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
+    // The save and the ids are the player's own: the folder is made for its owner alone. Its parents are not ours.
+    const std::filesystem::path own = folder.has_filename() ? folder : folder.parent_path();
+    if (own.has_parent_path()) {
+        std::filesystem::create_directories(own.parent_path());
+    }
+    if (mkdir(own.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+        throw std::system_error(errno, std::generic_category(), "Cannot create " + folder.string());
+    }
     // The folder itself is locked, since a full disk may have no room for a lock file.
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
@@ -19,6 +27,11 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
         throw std::runtime_error("Another copy of the game is already running on " + folder.string());
+    }
+    if (faccessat(_descriptor, ".", W_OK, AT_EACCESS) != 0) {
+        const int reason = errno;
+        close(_descriptor);
+        throw std::system_error(reason, std::generic_category(), "Cannot write to " + folder.string());
     }
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 /// process ends, however it ends, so a crash never leaves it behind.
 class DataFolderLock {
 public:
-    /// Creates the folder if need be. Throws, with a message for the player, when it is in use.
+    /// Creates the folder if need be, for its owner alone. Throws, with a message for the player, when it is in use
+    /// or cannot be written.
     explicit DataFolderLock(const std::filesystem::path& folder);
     ~DataFolderLock();
 

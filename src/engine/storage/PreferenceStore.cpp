@@ -55,6 +55,11 @@ std::optional<int32_t> PreferenceStore::FindInt(std::string_view key) const {
     return static_cast<int32_t>(*value);
 }
 
+std::optional<int64_t> PreferenceStore::FindLong(std::string_view key) const {
+    const auto* value = Find<int64_t>(key);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
 std::optional<float> PreferenceStore::FindFloat(std::string_view key) const {
     const auto* value = Find<double>(key);
     if (!value || !(std::abs(*value) <= std::numeric_limits<float>::max())) {
@@ -72,6 +77,10 @@ int32_t PreferenceStore::GetInt(std::string_view key, int32_t fallback) const {
     return FindInt(key).value_or(fallback);
 }
 
+int64_t PreferenceStore::GetLong(std::string_view key, int64_t fallback) const {
+    return FindLong(key).value_or(fallback);
+}
+
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
     return FindFloat(key).value_or(fallback);
 }
@@ -82,6 +91,10 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
     Set(key, int64_t{value});
+}
+
+void PreferenceStore::SetLong(std::string_view key, int64_t value) {
+    Set(key, value);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {

@@ -20,14 +20,18 @@ public:
 
     bool HasKey(std::string_view key) const;
     std::optional<int32_t> FindInt(std::string_view key) const;
+    /// Any integer, such as epoch seconds; it reads what `SetInt` wrote too.
+    std::optional<int64_t> FindLong(std::string_view key) const;
     std::optional<float> FindFloat(std::string_view key) const;
     std::optional<std::string> FindString(std::string_view key) const;
 
     int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    int64_t GetLong(std::string_view key, int64_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
     void SetInt(std::string_view key, int32_t value);
+    void SetLong(std::string_view key, int64_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
@@ -39,6 +43,8 @@ public:
 
     /// Stores all changes in one transaction. If the disk refuses, they wait for the next call.
     bool Commit();
+    /// Since the last commit failed, until one succeeds.
+    bool IsFailing() const { return _isFailing; }
 
 private:
     template <class T> const T* Find(std::string_view key) const;

@@ -13,8 +13,15 @@ std::unique_ptr<DataFolderLock> LockDataFolder() {
 
 struct OpenPreferences final : Object {
     OpenPreferences() {
-        Engine::Current().On(Phase::Commit).Subscribe(*this, [this] { Store.Commit(); });
+        Engine::Current().On(Phase::Commit).Subscribe(*this, [this] {
+            const bool wasFailing = Store.IsFailing();
+            if (!Store.Commit() && !wasFailing) {
+                Stopped.Fire();
+            }
+        });
     }
+
+    Signal<> Stopped;
 
     std::unique_ptr<DataFolderLock> Lock = LockDataFolder();
     PreferenceStore Store{DataFile("preferences.db")};
@@ -24,6 +31,10 @@ struct OpenPreferences final : Object {
 
 PreferenceStore& Preferences() {
     return AppLocal<OpenPreferences>().Store;
+}
+
+Signal<>& SavingStopped() {
+    return AppLocal<OpenPreferences>().Stopped;
 }
 
 std::string DataFile(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace engine {
@@ -8,6 +9,10 @@ namespace engine {
 /// and quit, so there is nothing to flush. The first call claims the data folder: it throws, with a message for the
 /// player, when another copy of the game holds it.
 PreferenceStore& Preferences();
+
+/// Fires when the device refuses to save, and again only once saving has worked since. What was saved before stays
+/// saved; what changed since waits in memory, and is lost if the game ends first.
+Signal<>& SavingStopped();
 
 /// The path of a file in the data folder; empty when the application keeps everything in memory.
 std::string DataFile(std::string_view name);

@@ -1,5 +1,6 @@
 #include "platform/local/DocumentFile.h"
 
+#include "engine/core/Files.h"
 #include "engine/storage/Preferences.h"
 #include "platform/local/ServiceSettings.h"
 
@@ -31,7 +32,14 @@ std::optional<Json> DocumentFile::Read(const DocumentPath& path) {
     }
     Json::Members fields;
     const auto* text = std::get_if<std::string>(&rows[0][0]);
-    if (!TryPopulate(fields, text ? *text : "", fmt::format("The document {}", path.Collection))) {
+    const std::string what = fmt::format("The document {}", path.Collection);
+    try {
+        Files::CheckSettingsLength(text ? text->size() : 0, what);
+    } catch (const Files::TooLongError& error) {
+        Log::Error("{}", error.what());
+        return std::nullopt;
+    }
+    if (!TryPopulate(fields, text ? *text : "", what)) {
         return std::nullopt;
     }
     return Json(std::move(fields));

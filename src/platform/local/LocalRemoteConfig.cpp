@@ -10,7 +10,7 @@ const ServiceName Name("remote-config");
 
 /// The server's side: the file, or memory when there is no data folder.
 struct Server {
-    Json Read() const { return Json::Parse(Files::Read(Path).value_or(Text)); }
+    Json Read() const { return Json::Parse(Files::ReadSettings(Path).value_or(Text)); }
 
     void Write(const Json& payloads) {
         Text = payloads.DumpIndented() + "\n";

@@ -19,7 +19,13 @@ std::vector<std::string_view>& KnownNames() {
 
 struct SettingsFile {
     SettingsFile() {
-        const std::optional<std::string> text = Files::Read(Path);
+        std::optional<std::string> text;
+        try {
+            text = Files::ReadSettings(Path);
+        } catch (const Files::TooLongError& error) {
+            Log::Error("{}", error.what());
+            return;
+        }
         if (!text) {
             Entries[std::string(AllServices)] = "online";
             Save();

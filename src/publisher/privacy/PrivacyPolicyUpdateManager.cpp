@@ -30,13 +30,13 @@ DateTime LocalDate(DateTime utc) {
 
 void RecordMediationStart() {
     Log::Info("[PrivacyPolicy] Saving Mediation init state.");
-    Preferences().SetInt(MediationStartKey, TruncateToInt(static_cast<double>(WallClock::UtcNow().EpochSeconds())));
+    Preferences().SetLong(MediationStartKey, WallClock::UtcNow().EpochSeconds());
 }
 
 bool WasPlayingBefore(DateTime start) {
     const DateTime today = WallClock::LocalNow().Date();
     const DateTime install = LocalDate(TovoUserData::InstallDate());
-    const DateTime adStart = LocalDate(DateTime::FromEpochSeconds(Preferences().GetInt(MediationStartKey)));
+    const DateTime adStart = LocalDate(DateTime::FromEpochSeconds(Preferences().GetLong(MediationStartKey)));
     Log::Info("[PrivacyPolicy] current: {} | start: {} | install: {}", today.ToString(), start.ToString(),
               install.ToString());
 

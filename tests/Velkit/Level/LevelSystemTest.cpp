@@ -206,6 +206,23 @@ TEST_F(LevelSystemTest, StartsDespiteASpoiltSave) {
     EXPECT_EQ(Lives().LivesCount(), 4);
 }
 
+TEST_F(LevelSystemTest, ALevelSavedTwiceKeepsItsBestStars) {
+    Preset("CurrentLevel", 3);
+    Preset("PreDefinedLevel", 3);
+    Preset("TotalStars", 6);
+    Preset("StarsInLevelProgress",
+           R"([{"LevelID":0,"LevelUID":1,"StarsEarned":1},{"LevelID":1,"LevelUID":2,"StarsEarned":3},
+        {"LevelID":0,"LevelUID":1,"StarsEarned":3},{"LevelID":2,"LevelUID":3,"StarsEarned":2},
+        {"LevelID":1,"LevelUID":2,"StarsEarned":1}])");
+    Launch();
+    for (const auto& [level, stars] : {std::pair{0, 3}, {1, 3}, {2, 2}}) {
+        EXPECT_EQ(Levels().StarProgression().GetLevelStars(level), stars) << level;
+    }
+    Choose(0);
+    Win(3);
+    EXPECT_EQ(TotalStars(), 6) << "a result already held adds nothing";
+}
+
 TEST(LevelTable, TheLastRowAlsoCoversTheLevelsBeforeTheFirst) {
     const std::vector<LevelStarDeductionData> table{{5, 1}, {20, 2}, {50, 3}};
     for (const auto& [index, rate] : {std::pair{3, 3}, {4, 1}, {18, 1}, {19, 2}, {48, 2}, {49, 3}}) {

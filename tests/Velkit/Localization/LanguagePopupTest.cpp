@@ -1,5 +1,6 @@
 #include "Velkit/Localization/LanguagePopupView.h"
 #include "Velkit/Localization/LocalizationSystem.h"
+#include "support/LatinFontsOnly.h"
 #include "support/ViewTest.h"
 
 namespace velkit {
@@ -37,6 +38,19 @@ TEST_F(LanguagePopupTest, APickTakesEffectOnSaveAndIsForgottenOnClose) {
     EXPECT_EQ(DBInt("CurrentLanguage").GetValue(), static_cast<int>(Language::German));
     EXPECT_EQ(Changes, 1);
     EXPECT_EQ(Ui().GetOpenViewsCount(), 0);
+}
+
+TEST_F(LanguagePopupTest, ALanguageThatNoFaceCanShowIsLeftOut) {
+    const LatinFontsOnly latinOnly;
+    for (const Language language : {Language::Korean, Language::Russian, Language::Japanese}) {
+        Texts.Tables().emplace_back(language);
+    }
+    auto& refs = Ui().ShowView({Views::LanguagePopupView}).As<LanguagePopupView>().Refs();
+    Wait(0.5f);
+    for (const auto& [name, shown] :
+         {std::pair{"German", true}, {"Japanese", true}, {"Korean", false}, {"Russian", false}}) {
+        EXPECT_EQ(refs.ButtonContainer->Find(name) != nullptr, shown) << name;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Velkit/Localization/LocalizationSystem.h"
 
 #include "Velkit/Typography/FontMaterialPresetLibrary.h"
+#include "support/LatinFontsOnly.h"
 #include "support/ViewTest.h"
 
 namespace velkit {
@@ -50,6 +51,23 @@ TEST_F(LocalizationSystemTest, StartsInTheStoredLanguageOrElseTheDefault) {
     empty.Initialize();
     EXPECT_TRUE(Logged.Has("System broken."));
     EXPECT_EQ(empty.GetText(Key::Common_Play, "fallback"), "fallback");
+}
+
+TEST_F(LocalizationSystemTest, ALanguageThatNoFaceCanShowFallsBackToTheDefault) {
+    LocalizationSystem texts{{{Language::English, Entries{{Key::Common_Play, "Play"}}, {}},
+                              {Language::Russian, Entries{{Key::Common_Play, "Играть"}}, {}}},
+                             Language::English};
+    DBInt stored{"CurrentLanguage"};
+    stored.SetValue(static_cast<int>(Language::Russian));
+    const LatinFontsOnly latinOnly;
+    EXPECT_EQ(texts.CurrentLanguage(), Language::English) << "while still loading";
+    texts.Initialize();
+    EXPECT_EQ(texts.GetText(Key::Common_Play), "Play");
+    EXPECT_EQ(Logged.Count("No font has the letters of Russian"), 1);
+
+    texts.LoadLanguage(Language::Russian);
+    EXPECT_EQ(texts.CurrentLanguage(), Language::English);
+    EXPECT_EQ(Logged.Count("No font has the letters of Russian"), 2);
 }
 
 TEST_F(LocalizationSystemTest, EveryStrokeHasALookOfItsOwn) {

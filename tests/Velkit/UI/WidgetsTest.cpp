@@ -189,10 +189,10 @@ TEST_F(WidgetsTest, SideButtonsEndWhereTheLastSlideSendsThem) {
     EXPECT_FLOAT_EQ(left.LocalPosition().x, -600);
 }
 
-TEST_F(WidgetsTest, CurvedTextStretchesItsCurveOverTheBoxAndBendsLaterText) {
+TEST_F(WidgetsTest, CurvedTextArchesOverItsBoxAndBendsLaterText) {
     auto& straight = widgets::Label(*Screen, "III").Size(400, 100);
     auto& curved = widgets::Label(*Screen, "").Size(400, 100);
-    curved.Add<CurvedText>(CurvedText::Arch(), 50);
+    curved.Add<CurvedText>(CurvedText::Arch(400), 50);
     Step();
     curved.SetText("III");
     const auto lift = [&](int glyph) {
@@ -202,8 +202,28 @@ TEST_F(WidgetsTest, CurvedTextStretchesItsCurveOverTheBoxAndBendsLaterText) {
     EXPECT_LT(lift(0), lift(1));
 
     auto& ramp = widgets::Label(*Screen, "III").Size(400, 100);
-    ramp.Add<CurvedText>();
+    ramp.Add<CurvedText>(Curve::Linear(0, 0, 400, 10));
     EXPECT_NEAR(ramp.Quads()[1].Corners[0].y - straight.Quads()[1].Corners[0].y, 5, 1);
+}
+
+TEST_F(WidgetsTest, CurvedTextMovesOnlyTheEndsOfItsCurveOntoTheBox) {
+    // A word wider than the box, shrunk to fill it.
+    auto& straight = widgets::Label(*Screen, "MMMMMMMMMM").Size(400, 100);
+    auto& curved = widgets::Label(*Screen, "MMMMMMMMMM").Size(400, 100);
+    // A bump near the left edge, on a curve whose ends lie off the box's.
+    curved.Add<CurvedText>(Curve{{{-30, 0}, {60, 1}, {120, 0}, {250, 0}}}, 40);
+
+    const Curve fitted{{{0, 0}, {60, 1}, {120, 0}, {400, 0}}};
+    const auto middle = [](const GlyphQuad& quad) {
+        return (quad.Corners[0] + quad.Corners[1] + quad.Corners[2] + quad.Corners[3]) / 4.0f;
+    };
+    const float left = straight.LocalRect().Min.x;
+    ASSERT_EQ(curved.Quads().size(), straight.Quads().size());
+    for (std::size_t glyph = 0; glyph < straight.Quads().size(); ++glyph) {
+        SCOPED_TRACE(glyph);
+        const Vec2 flat = middle(straight.Quads()[glyph]);
+        EXPECT_NEAR(middle(curved.Quads()[glyph]).y - flat.y, fitted.Evaluate(flat.x - left) * 40, 4);
+    }
 }
 
 } // namespace

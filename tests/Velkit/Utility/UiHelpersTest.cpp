@@ -1,4 +1,6 @@
 #include "Velkit/Extensions/RectTransformExtensions.h"
+#include "Velkit/MechanicUnlock/MechanicViewConfigs.h"
+#include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/Utility/BuildIdView.h"
 #include "Velkit/Utility/BuildRuntimeInfo.h"
 #include "Velkit/Utility/ResourcesAsset.h"
@@ -92,6 +94,25 @@ TEST_F(UiHelpersTest, AResourceLoadsByItsPathOrGivesNothing) {
     EXPECT_EQ(ResourcesAssetExt::GetResourceFilePath("a.b/Resources/x/Resources/star.png"), "x/Resources/star");
     EXPECT_EQ(ResourcesAssetExt::GetResourceFilePath("Icons/star.png"), "");
     EXPECT_TRUE(Logged.Has("File is not in Resources Folder"));
+}
+
+TEST_F(UiHelpersTest, TheMechanicAndStreakArtAreResourcesThatNameSprites) {
+    std::vector<ResourcesSprite> art;
+    const Json mechanics = Assets::ReadJson("config/MechanicUnlockSystem.json").At("Mechanics");
+    for (const auto& mechanic : FromJson<std::vector<MechanicViewConfigs>>(mechanics)) {
+        art.push_back(mechanic.MechanicSprite);
+    }
+    std::ranges::copy(FromJson<StreakSettings>(Assets::ReadJson("config/StreakSystem.json")).StreakSprites,
+                      std::back_inserter(art));
+    ASSERT_GE(art.size(), 5U);
+
+    auto& image = ui::AddImage(Screen, {});
+    for (const ResourcesSprite& sprite : art) {
+        SCOPED_TRACE(sprite.ResourceFilePath());
+        image.SetSprite({});
+        sprite.SetSprite(image);
+        EXPECT_EQ(image.GetSprite().Name(), sprite.ResourceFilePath());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -66,6 +67,31 @@ TEST_F(LifetimeTest, ASignalWalksASnapshotAndSurvivesItsListeners) {
     signal->Fire();
     EXPECT_THAT(calls, ElementsAre("first", "last"));
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("bad listener")));
+}
+
+// One lambda subscribed by a loop or a helper is one subscription per capture; subscribed again with the same
+// capture, it is still one. Where the captures cannot be compared, the last replaces the others, and says so.
+TEST_F(LifetimeTest, ASignalTellsSubscriptionsApartByWhatTheyCapture) {
+    Signal<> signal;
+    Trace calls;
+    const auto subscribe = [&](const char* name) {
+        signal.Subscribe(Owner, [&calls, name] { calls.push_back(name); });
+    };
+    const auto subscribeCopy = [&](std::string name) {
+        signal.Subscribe(Owner, [&calls, name] { calls.push_back(name); });
+    };
+    const char* const first = "first";
+    const char* const second = "second";
+    subscribe(first);
+    subscribe(second);
+    subscribe(second);
+    subscribeCopy("third");
+    EXPECT_FALSE(Logged.Has("cannot be compared"));
+    subscribeCopy("fourth");
+    EXPECT_TRUE(Logged.Has("cannot be compared"));
+
+    signal.Fire();
+    EXPECT_THAT(calls, ElementsAre("first", "second", "fourth"));
 }
 
 TEST_F(LifetimeTest, ARelaunchBeginsCleanAndDropsWorkPostedToTheOldEngine) {

@@ -3,32 +3,14 @@
 #include "engine/core/Files.h"
 #include "engine/storage/DataFolderLock.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace engine;
 
 namespace {
-
-/// While it lives no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit nothing{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit _limit{};
-};
 
 class PreferencesTest : protected TempFolder, public EngineTest {
 protected:
@@ -55,6 +37,21 @@ TEST_F(PreferencesTest, AFramesWritesAreKeptTogetherOrNotAtAll) {
     Engine::Current().SetPaused(true);
     Relaunch();
     EXPECT_EQ(Preferences().GetInt("Level"), 5);
+}
+
+TEST_F(PreferencesTest, LongsKeepEpochSecondsPast2038AndReadWhatIntsWrote) {
+    constexpr int64_t In2100 = 4'102'444'800;
+    const std::string file = Path() + "/longs.db";
+    {
+        PreferenceStore store(file);
+        store.SetLong("late", In2100);
+        store.SetInt("small", -7);
+        ASSERT_TRUE(store.Commit());
+    }
+    const PreferenceStore store(file);
+    EXPECT_EQ(store.GetLong("late"), In2100);
+    EXPECT_EQ(store.GetLong("small"), -7);
+    EXPECT_EQ(store.GetInt("late", 1), 1) << "too large for an int, so absent as one";
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheGameStartsFresh) {
@@ -110,6 +107,32 @@ TEST_F(PreferencesTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
     EXPECT_THROW(DataFolderLock{Path()}, std::runtime_error);
     Relaunch();
     EXPECT_NO_THROW(DataFolderLock{Path()});
+}
+
+TEST(DataFolderLockTest, TheFolderIsMadeForItsOwnerAloneAndMustBeWritable) {
+    const TempFolder temp;
+    const std::filesystem::path parent = temp.Path() + "/share";
+    std::filesystem::create_directory(parent);
+    std::filesystem::permissions(parent, std::filesystem::perms(0755));
+    for (const char* name : {"Quivarn", "Again/"}) {
+        {
+            const DataFolderLock lock(parent / name);
+        }
+        EXPECT_EQ(std::filesystem::status(parent / name).permissions(), std::filesystem::perms::owner_all) << name;
+    }
+    EXPECT_EQ(std::filesystem::status(parent).permissions(), std::filesystem::perms(0755));
+
+    // Whoever runs as root may write anywhere.
+    if (geteuid() != 0) {
+        std::filesystem::permissions(parent / "Quivarn", std::filesystem::perms(0500));
+        try {
+            const DataFolderLock lock(parent / "Quivarn");
+            ADD_FAILURE() << "a folder that cannot be written was taken";
+        } catch (const std::system_error& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("Cannot write to " + (parent / "Quivarn").string()));
+        }
+        std::filesystem::permissions(parent / "Quivarn", std::filesystem::perms::owner_all);
+    }
 }
 
 } // namespace

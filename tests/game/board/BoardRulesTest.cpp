@@ -72,6 +72,23 @@ TEST_F(BoardRules, TheThirdBumpFailsTheLevelAndAReviveGivesStarsBack) {
     EXPECT_EQ(Puzzle().StarsLost(), 3 - StarsLeft());
 }
 
+// The kit takes stars at the level's rate and the puzzle counts bumps; the level ends on the puzzle's count.
+TEST_F(BoardRules, AtADeductionRateOfTwoTheStarsRunShortBeforeTheBumpsDo) {
+    Game.Configure("StarLevelModeData", R"({"LevelStarDeductionRate": [{"LevelId": 1, "DeductionRate": 2}]})");
+    Start(Fence());
+    Play(0);
+    EXPECT_EQ(StarsLeft(), 1);
+    Play(1);
+    EXPECT_EQ(StarsLeft(), 1) << "too few are left to pay the rate, so the bump takes none";
+    EXPECT_EQ(Puzzle().StarsLost(), 2);
+    EXPECT_FALSE(Puzzle().IsLevelFailed());
+
+    TapCell(0, 4);
+    WaitUntil([&] { return Puzzle().IsLevelFailed(); });
+    EXPECT_EQ(StarsLeft(), 1);
+    EXPECT_EQ(Puzzle().StarsLost(), 3);
+}
+
 TEST_F(BoardRules, OwnBodiesNeverBlockButAPartnersObstacleDoes) {
     Start(LevelBuilder(8, 8)
               .Arrow({{1, 1}, {0, 1}, {0, 0}, {1, 0}, {2, 0}, {2, 1}})

@@ -79,21 +79,22 @@ TEST_F(PuzzleSettings, OneSimpleArrowTurnsGoldenOnceThatMechanicIsReached) {
     EXPECT_EQ(goldenArrows(), 1);
 }
 
-TEST_F(PuzzleSettings, TheSecondGameBindsAndItsFixedCameraEndsEveryMoveAtOnce) {
+TEST_F(PuzzleSettings, TheSecondGameBindsAndItsCameraIsNoBoardCamera) {
     Start(TwoFreeArrows());
     auto* game = Scenes::Load("TestGame", SceneMode::Additive).FindInChildren<secondgame::TestGameController>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->GetNode().Name(), "TestGame");
     game->LoadGame();
     auto& camera = *game->GameRefs().CameraController;
-    const Vec3 before = camera.GetCameraPosition();
+    EXPECT_EQ(camera.GetCamera(), nullptr);
     int completions = 0;
     const auto count = [&] { ++completions; };
-    camera.ZoomOutForLevelComplete();
-    camera.ZoomOutForBooster(count);
-    camera.ZoomIn(2, 0.5f, count);
-    camera.PanToTargetPosition({5, 5, 0}, count);
-    EXPECT_EQ(completions, 3);
-    EXPECT_EQ(camera.GetCameraPosition(), before);
-    EXPECT_TRUE(camera.IsUsingFixedMaxZoom());
+    EXPECT_THROW(camera.ZoomOutForLevelComplete(), secondgame::NotImplementedError);
+    EXPECT_THROW(camera.ZoomOutForBooster(count), secondgame::NotImplementedError);
+    EXPECT_THROW(camera.ZoomIn(2, 0.5f, count), secondgame::NotImplementedError);
+    EXPECT_THROW(camera.PanToTargetPosition({5, 5, 0}, count), secondgame::NotImplementedError);
+    EXPECT_THROW(camera.GetCameraPosition(), secondgame::NotImplementedError);
+    EXPECT_THROW(camera.GetCameraDefaultSize(), secondgame::NotImplementedError);
+    EXPECT_THROW(camera.IsUsingFixedMaxZoom(), secondgame::NotImplementedError);
+    EXPECT_EQ(completions, 0);
 }

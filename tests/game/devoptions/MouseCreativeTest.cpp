@@ -6,16 +6,25 @@
 namespace velkit {
 namespace {
 
-TEST_F(DevOptionsTest, TheCursorFollowsThePointerAndDipsOnEachPress) {
+TEST_F(DevOptionsTest, TheGameShowsTheCursorWhenItsConfigAsksAndItFollowsThePointerAndDipsOnEachPress) {
+    LaunchAllowed(true);
+    EXPECT_EQ(platform::sheet::Canvas().FindDescendant("Cursor"), nullptr);
+    Game.Kill();
+
+    Game.Options.AssetOverrides.emplace_back("config/MouseCreative.json", R"({"IsShown": true, "Offset": [12, -30]})");
     for (const Vec2Int& screen : {Vec2Int{540, 1170}, Vec2Int{900, 1200}}) {
         SCOPED_TRACE(screen.x);
         Game.Options.ScreenSize = screen;
         LaunchAllowed(true);
         ui::Canvas& canvas = platform::sheet::Canvas();
-        auto& cursor = devoptions::MouseCreative::Create(canvas);
-        cursor.Offset = {12, -30};
-        auto& animator = cursor.GetNode().Get<Animator>();
+        Node* node = canvas.FindDescendant("Cursor");
+        ASSERT_NE(node, nullptr);
+        auto& cursor = node->Get<devoptions::MouseCreative>();
+        auto& animator = node->Get<Animator>();
 
+        // The hand is in nobody's way.
+        Game.Tap("Settings");
+        EXPECT_TRUE(Game.IsOpen(Views::GameSettings));
         for (const Vec2& point : {Vec2{100, 200}, Vec2{400, 1000}}) {
             Game.TapAt(point);
             EXPECT_TRUE(animator.IsInState("Down"));

@@ -132,9 +132,10 @@ TEST_F(Rewards, ACellWordsEachKindAndPicksItsPile) {
     RewardView& cell = widgets::RewardItem(*Screen);
     const std::pair<GameReward, const char*> cases[] = {
         {{RewardType::Hint, 2.5f}, "x2.5"},       {{RewardType::GridScale, 2}, "2"},
-        {{RewardType::Lives, 45}, "45m"},         {{RewardType::Lives, 60}, "1h"},
-        {{RewardType::Lives, 125}, "2h 5m"},      {{RewardType::IncreaseTotalLives, 3}, "+3"},
-        {{RewardType::NoAds, 1}, "No Ads"},       {{RewardType::Avatar, 0}, "x1"},
+        {{RewardType::Lives, 45}, "45m"},         {{RewardType::Lives, 60}, "1hr"},
+        {{RewardType::Lives, 90}, "1hr 30m"},     {{RewardType::Lives, 120}, "2hrs"},
+        {{RewardType::Lives, 125}, "2hrs 5m"},    {{RewardType::IncreaseTotalLives, 3}, "+3"},
+        {{RewardType::NoAds, 1}, "NO ADS"},       {{RewardType::Avatar, 0}, "x1"},
         {{RewardType::Coin, 2000000}, "2000000"},
     };
     for (const auto& [reward, text] : cases) {

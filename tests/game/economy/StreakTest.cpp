@@ -178,6 +178,33 @@ TEST_F(PreLevelPopup, APurchaseSelectsWhatItBought) {
     EXPECT_EQ(Owned(PowerupTypes::Rocket), 2);
 }
 
+// An entry names only what it changes; a purchase that paid nothing, or a price that paid coins, would be no sale.
+TEST_F(PreLevelPopup, RemoteTermsKeepWhatTheyLeaveOutAndRefuseASaleForNothing) {
+    Preset("Coins", 300);
+    Launch(FreeRows());
+    const PowerupSettings& rocket = Systems().PreLevelPowerupsSystem().GetPowerup(PowerupTypes::Rocket).Settings();
+    Game.Remote("PrelevelPowerup_Configs", R"({"PowerupTypesData": [{"PowerupTypes": "Rocket", "Cost": 200}]})");
+    Game.Step(2);
+    ASSERT_EQ(rocket.Cost, 200);
+    for (const char* terms :
+         {R"("Cost": -300)", R"("AmountOnCoins": 0)", R"("AmountOnCoins": -3)", R"("AmountOnRv": 0)"}) {
+        Game.Remote("PrelevelPowerup_Configs",
+                    fmt::format(R"({{"PowerupTypesData": [{{"PowerupTypes": "Rocket", {}}}]}})", terms));
+        Game.Step(2);
+        EXPECT_EQ(rocket.Cost, 200) << terms;
+        EXPECT_EQ(rocket.AmountOnCoins, 3) << terms;
+        EXPECT_EQ(rocket.AmountOnRV, 1) << terms;
+    }
+    EXPECT_TRUE(rocket.CanPurchaseFromCoins && rocket.CanPurchaseFromRv && rocket.CanShowPurchasePopup);
+
+    Open();
+    Game.Tap("Rocket");
+    Game.Tap("Pay");
+    Game.Tap("Start");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Owned(PowerupTypes::Rocket), 2);
+}
+
 TEST_F(PreLevelPopup, AnAdEarnsAPowerupAndSelectsIt) {
     Launch(FreeRows());
     Open();

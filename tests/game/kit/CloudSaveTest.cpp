@@ -178,6 +178,18 @@ TEST_F(CloudSaveTest, TheRestoredValuesAreGuardedUntilTheTapAndATapRightAfterThe
     EXPECT_FALSE(Game.IsOpen(Views::ProcessingView));
 }
 
+TEST_F(CloudSaveTest, ACloudSaveSwitchedOnDuringPlaySettlesAsAtStartUp) {
+    Game.Configure("StateSaving", R"({"Settings": {"IsEnabled": false}})");
+    Launch(1, AtLevel3);
+    EXPECT_FALSE(CloudSave().IsGameReloadRequired());
+    Game.Remote("StateSaving_System", R"({"IsEnabled": true})");
+    Game.Until(Views::SyncStatePopupView);
+    Game.Tap("Sync");
+    Game.Until([&] { return Game.Shows("Your progress is restored!"); });
+    EXPECT_EQ(PlayedLevel(), 3);
+    EXPECT_FALSE(CloudSave().IsGameReloadRequired());
+}
+
 TEST_F(CloudSaveTest, ARestoreThatFailsAfterTheTapGivesTheGameBackAndTriesAgain) {
     FindRestoreDuringPlay();
     Game.Tap("Sync");
@@ -223,7 +235,7 @@ TEST_F(CloudSaveTest, ACloudAppThatStartsAroundTheTimeOutPreInitialisesOnceAndNe
 
         EXPECT_EQ(grid.Passes, 1);
         const bool isAsked = Game.IsOpen(Views::SyncStatePopupView);
-        EXPECT_TRUE(Game.Shows(isAsked ? "Level 2" : "Level 4")) << Game.Describe();
+        EXPECT_TRUE(Game.Shows(isAsked ? "LVL 2" : "LVL 4")) << Game.Describe();
         outcomes.insert(isAsked);
         Game.Kill();
     }

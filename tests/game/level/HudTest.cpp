@@ -1,12 +1,15 @@
+#include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Currency/CurrencyView.h"
 #include "Velkit/Events/EventManager.h"
 #include "Velkit/Gameplay/GameplayTutorialSystem.h"
 #include "Velkit/Gameplay/GameplayView.h"
+#include "Velkit/Gameplay/InGamePanelSystem.h"
 #include "Velkit/GameplayHud/StarsCurrencyView.h"
 #include "Velkit/GameplayHud/Timer/BasicTimerLevelView.h"
 #include "Velkit/Level/Moves/MovesLevelSystem.h"
 #include "Velkit/Level/Timer/BaseTimerLevelSystem.h"
 #include "Velkit/StarSystem/StarLevelSystem.h"
+#include "Velkit/Theme/ThemeSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "game/level/LevelScreensTest.h"
@@ -87,6 +90,24 @@ TEST_F(HudTest, TheBottomVeilGivesWayWhileABoosterWaitsForItsTarget) {
         EventManager::DoFireActivateBoosterExecutionView(booster);
         Game.Wait(0.6f);
         EXPECT_EQ(Hud().Refs().BotHudBG->Group().Alpha(), alpha) << NameOf(booster);
+    }
+}
+
+TEST_F(HudTest, TheBoosterButtonsTakeTheirBackgroundAndLockColoursFromTheTheme) {
+    Game.Configure("ThemeDark", R"({"GameProperties": {"BoosterBGIconImage": "#123456",
+                                                       "BoosterLockedIconColor": "#654321"}})");
+    Start();
+    Systems().ThemeSystem().ApplyTheme(ThemeType::Dark);
+    Game.Step();
+    const std::vector<BoosterType> boosters = Systems().BoostersSystem().Boosters();
+    ASSERT_FALSE(boosters.empty());
+    for (const BoosterType booster : boosters) {
+        SCOPED_TRACE(NameOf(booster));
+        const BaseBoosterUseView& button = *Hud().Refs().BoostersView->FindButton(booster);
+        EXPECT_EQ(button.Refs().IconBackground->Tint(), Color::Hex(0x123456));
+        EXPECT_EQ(button.Refs().LockedIcon->Tint(), Color::Hex(0x654321));
+        // The icon's background is the open booster's; a locked one shows its lock on the locked face.
+        EXPECT_EQ(button.Refs().IconBackground->IsActive(), button.IsUnlocked());
     }
 }
 
@@ -205,6 +226,16 @@ TEST_F(HudTest, TheStarCounterFollowsTheTotalOnlyWhileShown) {
     counter.PlayAnimation();
     Game.Wait(0.6f);
     EXPECT_EQ(text.Content(), "0");
+}
+
+// Only a win records the level's stars; a HUD shown again in play shows what is left and records nothing.
+TEST_F(HudTest, TheStarsShownAreReadWithoutRecordingAResult) {
+    Start();
+    Game.Blunder();
+    Systems().InGamePanelSystem().HideInGameView();
+    Systems().InGamePanelSystem().ShowInGameView();
+    EXPECT_EQ(HudStars(), 2);
+    EXPECT_EQ(Systems().LevelSystem().StarMode().LastLevelStars(), 0) << "the level has not been won yet";
 }
 
 using HandTutorialTest = GameTest;

@@ -24,7 +24,7 @@ protected:
 TEST_F(LevelCompleteScreenTest, AFreshInstallWinsWithThreeTwoAndOneStars) {
     Game.Launch();
     Game.Play(1);
-    Game.Until([this] { return Game.Shows("Level 2"); });
+    Game.Until([this] { return Game.Shows("LVL 2"); });
     for (const auto& [level, stars] : {std::pair{2, 3}, {3, 2}, {4, 1}}) {
         SCOPED_TRACE(level);
         ExpectPlaying(level);

@@ -88,7 +88,7 @@ protected:
 
     void ExpectPlaying(int levelNumber) {
         Game.ReachBoard();
-        EXPECT_TRUE(Game.Shows(fmt::format("Level {}", levelNumber))) << Game.Describe();
+        EXPECT_TRUE(Game.Shows(fmt::format("LVL {}", levelNumber))) << Game.Describe();
         EXPECT_EQ(Systems().LevelSystem().ActiveLevelForView(), levelNumber);
     }
 

@@ -1,3 +1,5 @@
+#include "Velkit/LevelEnd/LevelFailView.h"
+#include "Velkit/Lives/LivesPopupView.h"
 #include "Velkit/Revive/ReviveView.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "engine/input/Input.h"
@@ -193,6 +195,27 @@ TEST_F(LevelScreensTest, LivesAreRefilledFreeThenByAdAndForCoins) {
     EXPECT_EQ(buy("LifeForAd"), std::pair(1, 700));
     EXPECT_EQ(buy("Refill"), std::pair(5, 100));
     EXPECT_EQ(buy("Refill"), std::pair(0, 100));
+}
+
+TEST_F(LevelScreensTest, TheLivesCounterOpensThePopupAlsoWithFullOrInfiniteLives) {
+    Start();
+    RunOutOfStars();
+    Decline();
+    Lives().AddLives(1);
+    for (const bool isInfinite : {false, true}) {
+        if (isInfinite) {
+            Lives().ActivateInfiniteLives(600);
+        }
+        Game.Wait(1.1f);
+        const auto& panel = *Systems().UISystem().GetView(Views::LevelFail).As<LevelFailView>().Refs().LivesPanel;
+        EXPECT_FALSE(panel.Refs().LivesButtonObject->IsActiveInHierarchy()) << isInfinite;
+        Game.Tap("LevelFail/Lives");
+        Game.Until(Views::LivesPopup);
+        const auto& popup = Systems().UISystem().GetView(Views::LivesPopup).As<LivesPopupView>();
+        EXPECT_TRUE(popup.Refs().LivesFullObject->IsActiveInHierarchy()) << isInfinite;
+        Game.Tap("LivesPopup/Close");
+        Game.UntilClosed(Views::LivesPopup);
+    }
 }
 
 TEST_F(LevelScreensTest, RestartingFromThePauseMenuAsksAndWarnsBeforeItCostsALife) {

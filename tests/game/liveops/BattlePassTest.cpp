@@ -2,6 +2,7 @@
 #include "Velkit/LiveOps/BattlePass/BattlePassSystem.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassScrollController.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassView.h"
+#include "Velkit/LiveOps/BattlePass/Screen/BattlePassViewConfigs.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Market/MarketViewModel.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
@@ -211,7 +212,7 @@ TEST_F(BattlePassTest, ThePassIsOffSaleOnceTheSeasonEndsAndOnSaleAgainInTheNext)
     Game.Until([this] { return Game.CanTap("BattlePassPurchaseView/Buy"); }, "the buy button");
     Game.Background(31 * 86400);
     Game.Wait(1.5f);
-    EXPECT_TRUE(Game.Shows("Completed"));
+    EXPECT_TRUE(Game.Shows("COMPLETED"));
     EXPECT_FALSE(Game.CanTap("BattlePassPurchaseView/Buy"));
 }
 
@@ -337,6 +338,27 @@ TEST_F(BattlePassTest, NewPointsAreReplayedTierByTierAndThenThroughTheBank) {
 
     Access().UpdateProgress(std::numeric_limits<int>::max());
     EXPECT_EQ(Access().BankBalance(), 200);
+}
+
+TEST_F(BattlePassTest, WithoutNewPointsTheScreenSweepsToTheFirstUnclaimedTierAndRestsAWholeTierOn) {
+    // Twelve tiers, ten points apart; the free track starts at tier 3, so that is the first to claim.
+    std::string tiers;
+    for (int tier = 0; tier <= 12; ++tier) {
+        const char* track = tier < 3 ? "PremiumReward" : "FreeReward";
+        tiers += fmt::format(R"({}{{"Target": {}, "{}": {{"RewardData": {{"RewardType": "Coin", "Amount": 1}}}}}})",
+                             tier == 0 ? "" : ",", tier * 10, track);
+    }
+    Game.Configure("BattlePass/February", fmt::format(R"({{"TotalNumberOfTiers": 12, "TiersData": [{}]}})", tiers));
+    JoinWith(55);
+    Game.Tap("BattlePassView/Close");
+    Game.Tap("BattlePass");
+    Game.Wait(4);
+
+    ASSERT_EQ(Access().GetFirstUncliamedTier(), 3);
+    auto& screen = Systems().UISystem().GetView(Views::BattlePassView).As<BattlePassView>();
+    auto& column = dynamic_cast<ui::ScrollArea&>(*screen.GetNode().FindDescendant("Tiers"));
+    // The middle of the view lies a whole tier past the tier's top, counted without the tickets' strip.
+    EXPECT_NEAR(column.Offset() + column.Height() / 2, BattlePassViewConfigs::Get().TierHeight * 4, 1);
 }
 
 TEST_F(BattlePassTest, ARecyclingListCanServeTheSameRows) {

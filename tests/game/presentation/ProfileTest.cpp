@@ -2,6 +2,10 @@
 #include "Velkit/Localization/Language.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/Profile/Views/ProfileEditView.h"
+#include "Velkit/UI/IUISystem.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "support/GameTest.h"
 
 namespace velkit {
@@ -13,6 +17,22 @@ protected:
         Preset("CurrentLevel", levelNumber - 1);
         Preset("PreDefinedLevel", levelNumber - 1);
         Game.Launch();
+    }
+
+    /// Where the first name popup's Okay is while the player types a name, and once the field is left.
+    std::pair<Vec2, Vec2> OkayWhileTypingAndAtRest(bool hasScreenKeyboard) {
+        Game.BeforeLaunch = [presets = Game.BeforeLaunch, hasScreenKeyboard] {
+            presets();
+            Device::Get().EditFacts().HasScreenKeyboard = hasScreenKeyboard;
+        };
+        ArriveAt(9);
+        Game.Until(Views::ProfileUnlockPopupView);
+        Game.Wait(1);
+        const Vec2 whileTyping = Game.SteadyPointOf("ProfileUnlockPopupView/Save");
+        Game.Type("Robin");
+        Input::Get().PressKey(EditKey::Enter);
+        Game.Wait(1);
+        return {whileTyping, Game.SteadyPointOf("ProfileUnlockPopupView/Save")};
     }
 
     static ProfileSystem& Profile() { return ProfileSystem::Get(); }
@@ -46,6 +66,77 @@ TEST_F(ProfileTest, IsNamedEditedAndRenamedAndSurvivesARelaunch) {
     EXPECT_EQ(Profile().Username(), "Robin");
     EXPECT_EQ(Profile().GetUserProfile().Avatar.Id, 2);
     EXPECT_EQ(Game.Get("Coins").AsInt(), 50);
+}
+
+TEST_F(ProfileTest, TheChosenTabRisesAndTurnsAtTheConfiguredPaceAndPicksSwellByTheConfiguredScale) {
+    Game.Configure("ProfilePanelButtonViewConfig", R"({"TopButtonPressedHeight": 170, "TopButtonUnpressedHeight": 130,
+                                                       "ButtonPressEase": "Linear", "TopButtonPressInTime": 1})");
+    Game.Configure("ProfilePanelViewConfig", R"({"Scale": 0.5, "ScaleOutTime": 1, "ScaleBackTime": 1})");
+    ArriveAt(9);
+    Game.Tap("Name");
+    Game.Type("Robin");
+    Game.Tap("Save");
+    Game.Until(Views::ProfileEditPopupView);
+
+    const auto top = [](std::string_view tab) -> BaseButton& {
+        return dynamic_cast<BaseButton&>(*Node::Root().FindDescendant(fmt::format("{}Tab", tab)));
+    };
+    const auto isTurned = [](const Node& node) { return (node.Rotation() * axis::Right).x < -0.99f; };
+    const auto expectPressed = [&](std::string_view tab, bool pressed) {
+        SCOPED_TRACE(tab);
+        BaseButton& button = top(tab);
+        EXPECT_NEAR(button.Height(), pressed ? 170 : 130, 0.5f);
+        EXPECT_EQ(isTurned(button), pressed);
+        // The words are turned back with it, and read as before.
+        EXPECT_FALSE(isTurned(*button.Label));
+    };
+    Game.Wait(1);
+    expectPressed("Avatar", true);
+    expectPressed("Frame", false);
+
+    Game.Tap("FrameTab");
+    Game.Wait(0.5f);
+    EXPECT_NEAR(top("Frame").Height(), 150, 3);
+    EXPECT_NEAR(top("Avatar").Height(), 150, 3);
+    Game.Wait(0.6f);
+    expectPressed("Frame", true);
+    expectPressed("Avatar", false);
+    EXPECT_FALSE(top("Frame").IsInteractable());
+    EXPECT_TRUE(top("Avatar").IsInteractable());
+
+    Game.Tap("AvatarTab");
+    Game.Tap("Avatar2");
+    const auto& preview =
+        Systems().UISystem().GetView(Views::ProfileEditPopupView).As<ProfileEditView>().Refs().Preview;
+    // At the height of its swell.
+    Game.Wait(0.95f);
+    EXPECT_NEAR(preview->ImageOf(ProfileAssetCategory::Avatar).LocalScale().x, 1.5f, 0.05f);
+}
+
+TEST_F(ProfileTest, ARefusedLetterIsExplainedAsItIsRefused) {
+    ArriveAt(9);
+    Game.Tap("Name");
+    Game.Type("Bob");
+    EXPECT_FALSE(Game.Shows("can't be used"));
+    Game.Type("星");
+    EXPECT_TRUE(Game.Shows("can't be used"));
+    EXPECT_TRUE(Game.Shows("Bob"));
+    Game.Type("o");
+    EXPECT_FALSE(Game.Shows("can't be used")) << "an accepted letter clears it";
+}
+
+TEST_F(ProfileTest, OnADesktopTheFirstNameCardStaysPutAndOneTapOnOkayActs) {
+    const auto [whileTyping, atRest] = OkayWhileTypingAndAtRest(false);
+    EXPECT_EQ(whileTyping, atRest);
+    Game.Tap("Name");
+    Game.TapAt(whileTyping);
+    EXPECT_EQ(Profile().Username(), "Robin");
+    EXPECT_TRUE(Game.IsOpen(Views::ProfileEditPopupView));
+}
+
+TEST_F(ProfileTest, WithAKeyboardOnTheScreenTheFirstNameCardRisesWhileTyping) {
+    const auto [whileTyping, atRest] = OkayWhileTypingAndAtRest(true);
+    EXPECT_GT(glm::distance(whileTyping, atRest), 50);
 }
 
 TEST_F(ProfileTest, DecliningTheFirstNameStillLeadsBackToAPlayableHome) {

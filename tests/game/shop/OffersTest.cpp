@@ -41,6 +41,8 @@ TEST_F(TimedOffers, StarterPacksRunOutIntoTheOneTimeOfferAndStartOverAtTheUnlock
     EXPECT_EQ(LimitedAfter(10), "explorer_pack");
     EXPECT_FALSE(Offers().GetOneTimeOffer().IsOffer());
     EXPECT_EQ(LimitedAfter(3), "");
+    // A phone's clock is set outside the game: coming back, the button counts from the calendar again.
+    Game.Background(1);
     Game.Wait(1.1f);
     EXPECT_FALSE(Game.IsShown("LimitedOffer"));
     OpenShop();
@@ -53,6 +55,22 @@ TEST_F(TimedOffers, StarterPacksRunOutIntoTheOneTimeOfferAndStartOverAtTheUnlock
     EXPECT_EQ(LimitedAfter(0), "starter_pack");
     Arrive();
     EXPECT_FALSE(Game.IsOpen(Views::BasicFullScreenOffer)) << "it is cooling down";
+}
+
+TEST_F(TimedOffers, TheButtonsCountdownHoldsPast2038AndUnderAClockSetBackBeforeIt) {
+    Game.SetClock(DateTime(2100, 1, 1));
+    Arrive();
+    Game.Wait(1);
+    EXPECT_TRUE(Game.Shows("1d 23h")) << "two days, less the seconds since the start";
+    Game.Background(86400);
+    Game.Wait(1.5f);
+    EXPECT_TRUE(Game.Shows("23h 59m")) << "the count takes the day away into account";
+
+    // The pack still ends two days into 2100: 27,029 days and eleven and a half hours on.
+    Game.Kill();
+    Game.SetClock(DateTime(2026, 1, 1).AddSeconds(12.5 * 3600));
+    Arrive();
+    EXPECT_TRUE(Game.Shows("27029d 11h"));
 }
 
 TEST_F(TimedOffers, TheRotationStepsToAndFroUntilPurchasesUseItUp) {

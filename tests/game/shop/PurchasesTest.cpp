@@ -1,5 +1,6 @@
 #include "Velkit/Ads/IAdSystem.h"
 #include "Velkit/IAP/BaseIAPView.h"
+#include "Velkit/IAP/Cards/DailyOfferIAPView.h"
 #include "Velkit/IAPOffers/Kinds/BattlePassOfferSystem.h"
 #include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
@@ -254,6 +255,32 @@ TEST_F(Purchases, TheDailyGiftComesBackAfterADay) {
     Game.Tap("daily_gift/Buy");
     EXPECT_EQ(Coins(), 100);
     EXPECT_FALSE(Systems().IAPSystem().IsPayer());
+}
+
+TEST_F(Purchases, TheDailyGiftCountsDownEverySecondAndComesBackOnTheTickThatFindsItsCountAtZero) {
+    Game.Configure("offers/Free", R"({"Duration": 3})");
+    Arrive();
+    OpenShop();
+    auto* gift = Systems().UISystem().GetView(Views::Market).GetNode().FindInChildren<FreeDailyOfferIAPView>();
+    ASSERT_TRUE(gift);
+    auto& card = *gift;
+    const auto reading = [&] {
+        return Game.IsShown("daily_gift/Buy") ? std::string("ready") : card.Timer->PlainText();
+    };
+    EXPECT_EQ(reading(), "ready");
+
+    Game.Tap("daily_gift/Buy");
+    Game.Until([&] { return reading() != "ready"; }, "the claim");
+    std::vector<std::string> seen{reading()};
+    while (seen.size() < 6 && seen.back() != "ready") {
+        Game.Wait(1);
+        seen.push_back(reading());
+    }
+    // The count shows at the claim and at each tick before it is taken down, and zero is never shown.
+    EXPECT_EQ(seen, (std::vector<std::string>{"03s", "03s", "02s", "01s", "ready"}));
+    EXPECT_EQ(Coins(), 50);
+    Game.Tap("daily_gift/Buy");
+    EXPECT_EQ(Coins(), 100);
 }
 
 } // namespace

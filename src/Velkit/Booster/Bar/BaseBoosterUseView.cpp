@@ -25,8 +25,9 @@ void BaseBoosterUseView::UpdateState() {
 
     _refs.UseButton->SetLook(isUnlocked ? Surface::Card : Surface::Locked);
     _refs.Icon->SetActive(isUnlocked);
+    _refs.IconBackground->SetActive(isUnlocked);
     _refs.LockedObject->SetActive(!isUnlocked);
-    _refs.UnlockLevelText->SetText(Key::Common_Lvl, {settings.UnlockingLevel});
+    _refs.UnlockLevelText->SetText(Key::Game_Booster_UnlockLevel, {settings.UnlockingLevel});
     _refs.UnlockBubbleObject->Label->SetArgs({settings.UnlockingLevel});
     _refs.UnlockBubbleObject->SetActive(false);
 

@@ -27,7 +27,11 @@ struct BoosterUseViewRefs {
     Ref<ui::Node> BoosterViewRect;
     Ref<BaseButton> UseButton;
     Ref<Node> Icon;
+    /// Behind the icon while the booster is open; the gameplay view gives it the theme's colour.
+    Ref<ui::Panel> IconBackground;
     Ref<Node> LockedObject;
+    /// Tinted by the gameplay view, in the theme's colour for a locked booster.
+    Ref<ui::Image> LockedIcon;
     Ref<AdaptiveText> UnlockLevelText;
     Ref<Badge> InventoryObject;
     Ref<Node> InfinityObj;

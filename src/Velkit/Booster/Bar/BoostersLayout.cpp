@@ -25,7 +25,7 @@ void AddPrice(ui::Node& button, BoosterUseViewRefs& refs) {
 
 void AddLock(ui::Node& button, BoosterUseViewRefs& refs) {
     auto& lock = ui::Box(button, "Locked").Stretch();
-    widgets::Icon(lock, "icons/lock", 112, Role::Icon).At(0, 10);
+    refs.LockedIcon = widgets::Picture(lock, "icons/lock", 112).At(0, 10);
     refs.LockedObject = lock;
     refs.UnlockLevelText =
         widgets::Caption(lock, "").Size(ButtonSize + 40, 64).At(Anchor::Bottom, {0, -24}, Anchor::Top);
@@ -69,6 +69,11 @@ BaseBoosterUseView& AddBoosterButton(ui::Node& row, BaseBooster& booster, float 
 
     refs.UseButton = widgets::IconButton(button, name, booster.ViewConfig().BoosterSprite, Surface::Card, ButtonSize);
     refs.Icon = refs.UseButton->Icon->Size(164);
+    // Over the whole face, under the icon, rounded as an icon button's face is.
+    constexpr float FaceRadius = ButtonSize * 0.31f;
+    refs.IconBackground =
+        ui::AddPanel(refs.UseButton->Face(), {.Radius = FaceRadius}).Stretch().Named("IconBackground");
+    refs.IconBackground->SetSiblingIndex(0);
     refs.InventoryObject = OnCorner(widgets::TextBadge(button, "")).Named("Count");
     refs.InfinityObj = OnCorner(widgets::GlyphBadge(button, "icons/infinity", UIColor::Blue)).Named("Infinite");
     refs.CostObjectRVDriven = OnCorner(widgets::GlyphBadge(button, "icons/plus")).Named("Plus");

@@ -23,7 +23,8 @@ void StarsLevelView::MakeStars(int count) {
 }
 
 void StarsLevelView::Show() {
-    const int count = Systems().LevelSystem().StarMode().CalculateStars();
+    // Read, not calculated: the calculation also records the level's result.
+    const int count = Systems().LevelSystem().StarMode().StarSystem().RemainingStars();
     MakeStars(count);
     for (int index = 0; index < count; ++index) {
         _stars[index]->Show();

@@ -19,8 +19,8 @@ void DailyOfferIAPView::Show(const IAPInteractionData& context, const BaseIAPVie
 }
 
 void DailyOfferIAPView::StartTimer() {
-    // A gift that is ready does not show "next in 0" until the first tick.
-    UpdateView(_IAPViewData.TimeLeft <= 0);
+    // Even a gift that is ready waits for the first tick, which finds its count at zero.
+    UpdateView(false);
     _countdown.Start(*Timer, _IAPViewData.TimeLeft, [this] { MoveToAvailableState(); });
 }
 

@@ -20,7 +20,7 @@ public:
         return {Card(OfferData(), TimeLeft()), true};
     }
 
-    int TimeLeft() const { return SecondsUntil(_dbEndTime); }
+    std::int64_t TimeLeft() const { return SecondsUntil(_dbEndTime); }
 
 protected:
     GiftOfferSystem(velkit::OfferType type, std::string_view endTimeKey) : OfferKind(type), _dbEndTime(endTimeKey) {}

@@ -40,7 +40,7 @@ private:
     int OfferIndex() const { return std::max(_dbRotatingOfferIndex.GetValue(), 0); }
     int ActiveOffersCount() const { return static_cast<int>(_activeOfferIndices.size()); }
     bool HasCurrentOffer() const { return OfferIndex() < ActiveOffersCount(); }
-    int TimeLeft() const { return SecondsUntil(_dbCurrentOfferEndTime); }
+    std::int64_t TimeLeft() const { return SecondsUntil(_dbCurrentOfferEndTime); }
 
     void BuildActiveOffers(const std::vector<int>& ids);
     void UpdateData();

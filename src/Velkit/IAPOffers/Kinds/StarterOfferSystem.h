@@ -57,7 +57,7 @@ private:
     void ReadDataFromCloud(const StarterOfferSystemRemoteData& data) override;
 
     int MaxAvailableOffers() const;
-    int TimeLeft() const { return SecondsUntil(_dbEndTime); }
+    std::int64_t TimeLeft() const { return SecondsUntil(_dbEndTime); }
     bool CanShowOneTimeOffer() const;
     std::optional<int> GetOfferIndex(int id) const;
 

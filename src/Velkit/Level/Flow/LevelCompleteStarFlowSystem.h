@@ -2,6 +2,7 @@
 
 #include "Velkit/Level/CustomLevelData.h"
 #include "Velkit/Level/Flow/BaseLevelCompleteFlowSystem.h"
+#include "Velkit/StarSystem/FullStars.h"
 
 namespace velkit {
 
@@ -23,7 +24,7 @@ public:
     /// Plays the level just won again. The streak neither grows nor breaks.
     void Replay(LevelReplayType replayType);
 
-    bool Achieved3Stars() const { return _starsAcquired == 3; }
+    bool Achieved3Stars() const { return _starsAcquired == FullStars; }
     bool CanReplay() const;
     bool IsWarningAvailable() const;
 

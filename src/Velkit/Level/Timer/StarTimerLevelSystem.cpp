@@ -34,7 +34,7 @@ private:
 
 StarTimerLevelSystem::StarTimerLevelSystem()
     : _starPointsPercentage(LoadConfig<StarTimerConfig>("StarTimerLevelSystem").StarPointsPercentage) {
-    if (std::ssize(_starPointsPercentage) != StarsPerLevel) {
+    if (std::ssize(_starPointsPercentage) != FullStars) {
         throw AssetError("The star timer needs three checkpoints");
     }
     CalculateStarsPointsTime();
@@ -66,7 +66,7 @@ void StarTimerLevelSystem::LoadGame() {
 void StarTimerLevelSystem::OnTimePass(float timePassed) {
     // The last star is never lost.
     const int next = _currentStarTimerIndex;
-    if (next < StarsPerLevel - 1 && timePassed > _starPointsTime[next]) {
+    if (next < FullStars - 1 && timePassed > _starPointsTime[next]) {
         if (_levelStarView) {
             _levelStarView->StarLost(next);
         }
@@ -77,8 +77,7 @@ void StarTimerLevelSystem::OnTimePass(float timePassed) {
 void StarTimerLevelSystem::OnExtendTime() {
     CalculateStarsPointsTime();
     _currentStarTimerIndex = 0;
-    while (_currentStarTimerIndex < StarsPerLevel &&
-           _starPointsTime[_currentStarTimerIndex] < TimerSystem().TimePassed()) {
+    while (_currentStarTimerIndex < FullStars && _starPointsTime[_currentStarTimerIndex] < TimerSystem().TimePassed()) {
         ++_currentStarTimerIndex;
     }
 }
@@ -94,9 +93,9 @@ int StarTimerLevelSystem::CalculateStars() {
 }
 
 int StarTimerLevelSystem::CalculateStars(float timeAllowed, float timeRemaining) const {
-    for (int checkpoint = 0; checkpoint < StarsPerLevel - 1; ++checkpoint) {
+    for (int checkpoint = 0; checkpoint < FullStars - 1; ++checkpoint) {
         if (timeRemaining > (100.0f - _starPointsPercentage[checkpoint]) * timeAllowed / 100.0f) {
-            return StarsPerLevel - checkpoint;
+            return FullStars - checkpoint;
         }
     }
     return 1;

@@ -9,6 +9,7 @@
 #include "Velkit/Level/Timer/BaseTimerLevelInfo.h"
 #include "Velkit/Level/Timer/BaseTimerLevelRemoteData.h"
 #include "Velkit/Level/Timer/BaseTimerLevelSystem.h"
+#include "Velkit/StarSystem/FullStars.h"
 #include "Velkit/StarSystem/StarAwardingMode.h"
 
 #include <memory>
@@ -66,14 +67,12 @@ public:
     void OnTimePass(float timePassed) override;
     void OnExtendTime() override;
 
-    int StarsCount() const override { return StarsPerLevel; }
+    int StarsCount() const override { return FullStars; }
     int LastLevelStars() const override;
     int CalculateStars() override;
     int CalculateStars(float timeAllowed, float timeRemaining) const;
 
 private:
-    static constexpr int StarsPerLevel = 3;
-
     std::unique_ptr<BaseLevelDataSystem> MakeDataSystem(const CatalogueConfig& catalogue) override;
     const StarReplaySettings& ReplaySettings() const override { return _modeData.Data(); }
     BaseLevelDataSystem& Catalogue() const override { return DataSystem(); }

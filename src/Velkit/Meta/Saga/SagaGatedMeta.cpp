@@ -8,6 +8,7 @@
 #include "Velkit/Meta/IMetaSystem.h"
 #include "Velkit/Meta/Saga/Map/SagaMapScrollView.h"
 #include "Velkit/Meta/Saga/PreLevelProgressionPopupData.h"
+#include "Velkit/StarSystem/FullStars.h"
 #include "Velkit/StarSystem/IStarLevelSystem.h"
 #include "Velkit/StarSystem/StarLevelProgressionSystem.h"
 #include "Velkit/UI/IUISystem.h"
@@ -15,7 +16,6 @@
 namespace velkit {
 namespace {
 
-constexpr int FullStars = 3;
 constexpr int LevelsBehindOpenedGate = 6;
 /// The map keeps a record for each level of a zone.
 constexpr int WidestZone = 10'000;

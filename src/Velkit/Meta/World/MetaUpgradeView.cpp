@@ -135,7 +135,7 @@ void MetaUpgradeView::ShowBalance() {
 }
 
 void MetaUpgradeView::SetMetaProgress(float progress) {
-    _viewRefs.ProgressText->SetText(fmt::format("{:.0f}%", progress * 100));
+    _viewRefs.ProgressText->SetText(Key::WorldMeta_Progress, {progress * 100});
     _viewRefs.FillBar->SetFillAmount(progress);
 }
 

@@ -7,8 +7,10 @@ void BuildPanel(ui::Node& root, ProfilePanelViewRefs& refs) {
     root.Stretch();
     auto& scroll = ui::AddScrollArea(root, "Items").Stretch();
     refs.Scroll = scroll;
-    refs.ItemsRoot = scroll.Content().AsGrid(
-        {.Columns = ProfilePanelView::ItemsPerRow, .Gap = {40, 40}, .Padding = 44, .Align = Anchor::TopLeft});
+    refs.ItemsRoot = scroll.Content().AsGrid({.Columns = ProfilePanelViewConfig::Get().ItemsPerRow,
+                                              .Gap = {40, 40},
+                                              .Padding = 44,
+                                              .Align = Anchor::TopLeft});
 
     auto& fade = ui::AddPanel(root, {.Radius = 48}).Dock(ui::Edge::Bottom, 96);
     widgets::Themed(fade, [&fade](const ThemeData& theme) {
@@ -23,14 +25,14 @@ void BuildPanel(ui::Node& root, ProfilePanelViewRefs& refs) {
 }
 
 ProfileTab Tab(Node& tabs, Node& well, ProfileAssetCategory category, Key name) {
-    auto& button = widgets::Button(tabs, NameOf(category) + "Tab", name, UIColor::Blue, {.Size = {336, 152}});
+    auto& tab = ProfilePanelTabButton::Create(tabs, NameOf(category) + "Tab", name);
     auto& panel = AddView<ProfilePanelView>(well, NameOf(category) + "Panel", BuildPanel);
     panel.Refs().PanelItemType = category;
     panel.Refs().PanelName = name;
     // On the corner itself, clear of the name, which fills the tab in some languages.
-    Badge& badge = widgets::AlertBadge(button);
+    Badge& badge = widgets::AlertBadge(tab.Top());
     badge.SetAnchoredX(20);
-    return {button, badge, panel};
+    return {tab, badge, panel};
 }
 
 void BuildProfileEdit(ui::Node& root, ProfileEditViewRefs& refs) {

@@ -33,7 +33,7 @@ void ProfileEditView::InitializeButtons() {
     });
     for (std::size_t i = 0; i < _viewRefs.Tabs.size(); ++i) {
         const ProfileTab& tab = _viewRefs.Tabs[i];
-        OnTap(tab.Button, [this, i] { HandleSelectedTabButton(i); });
+        OnTap(tab.Button->Button(), [this, i] { HandleSelectedTabButton(i); });
         tab.Panel->Picked.Subscribe(*this, [this, category = tab.Panel->Refs().PanelItemType](const auto& visual) {
             OnPicked(category, visual);
         });
@@ -43,9 +43,7 @@ void ProfileEditView::InitializeButtons() {
 void ProfileEditView::HandleSelectedTabButton(std::size_t index) {
     _viewRefs.Tabs[std::exchange(_selectedPanelIndex, index)].Panel->Hide();
     for (std::size_t i = 0; i < _viewRefs.Tabs.size(); ++i) {
-        BaseButton& button = *_viewRefs.Tabs[i].Button;
-        button.SetInteractable(i != index);
-        button.SetLook(i == index ? SlabLook(UIColor::Blue) : SlabLook(Surface::Inset));
+        _viewRefs.Tabs[i].Button->SetInteractable(i != index);
     }
     const ProfileTab& selected = _viewRefs.Tabs[index];
     selected.Panel->Show();

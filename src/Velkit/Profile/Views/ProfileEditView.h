@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Profile/Portrait.h"
+#include "Velkit/Profile/Views/ProfilePanelTabButton.h"
 #include "Velkit/Profile/Views/ProfilePanelView.h"
 #include "Velkit/Profile/Views/ProfileSaveButton.h"
 #include "Velkit/UI/BasePopUpView.h"
@@ -8,7 +9,7 @@
 namespace velkit {
 
 struct ProfileTab {
-    Ref<BaseButton> Button;
+    Ref<ProfilePanelTabButton> Button;
     Ref<Node> Notification;
     Ref<ProfilePanelView> Panel;
 };

@@ -9,10 +9,9 @@
 namespace velkit {
 namespace {
 
-constexpr float FocusDelaySeconds = 0.3f;
-constexpr float RowScrollSeconds = 0.1f;
-constexpr float MaxScrollSeconds = 0.75f;
-constexpr float BoopGapSeconds = 0.05f;
+struct LoadedPanelConfig {
+    ProfilePanelViewConfig Config = LoadConfig<ProfilePanelViewConfig>("ProfilePanelViewConfig");
+};
 
 std::string HowToUnlock(const ProfileAsset& asset) {
     return asset.IsFromLevelProgression() ? Localized(Key::ProfileEditView_Floater1, {asset.UnlockLevel})
@@ -21,13 +20,18 @@ std::string HowToUnlock(const ProfileAsset& asset) {
 
 } // namespace
 
-tween::Sequence PlayAssetFeedback(Node& picture) {
+const ProfilePanelViewConfig& ProfilePanelViewConfig::Get() {
+    return AppLocal<LoadedPanelConfig>().Config;
+}
+
+tween::Sequence PlayAssetFeedback(Node& picture, float recordedScale) {
+    const ProfilePanelViewConfig& config = ProfilePanelViewConfig::Get();
     tween::Kill(picture);
-    picture.SetLocalScale(1);
+    picture.SetLocalScale(recordedScale);
     return tween::Sequence(picture)
-        .Append(tween::Scale(picture, 1.08f, 0.2f).Ease(Ease::InOutBack))
-        .Append(tween::Scale(picture, 1.0f, 0.2f).Ease(Ease::OutBack))
-        .OnKill([&picture] { picture.SetLocalScale(1); });
+        .Append(tween::Scale(picture, config.Scale + recordedScale, config.ScaleOutTime).Ease(Ease::InOutBack))
+        .Append(tween::Scale(picture, recordedScale, config.ScaleBackTime).Ease(Ease::OutBack))
+        .OnKill([&picture, recordedScale] { picture.SetLocalScale(recordedScale); });
 }
 
 ProfileAssetSubSystem& ProfilePanelView::Assets() const {
@@ -101,9 +105,11 @@ void ProfilePanelView::OnItemClicked(ProfilePanelItemView& cell) {
 }
 
 void ProfilePanelView::FocusItemAtIndex(int targetIndex, bool hasDelay) {
+    const ProfilePanelViewConfig& config = ProfilePanelViewConfig::Get();
+    const int perRow = std::max(config.ItemsPerRow, 1);
     const int count = static_cast<int>(_shownCells.size());
-    const int rows = (count + ItemsPerRow - 1) / ItemsPerRow;
-    const int row = targetIndex < count ? targetIndex / ItemsPerRow : 0;
+    const int rows = (count + perRow - 1) / perRow;
+    const int row = targetIndex < count ? targetIndex / perRow : 0;
     const float target = rows > 1 ? 1 - static_cast<float>(row) / static_cast<float>(rows - 1) : 1;
 
     ui::ScrollArea& scroll = *_viewRefs.Scroll;
@@ -111,10 +117,11 @@ void ProfilePanelView::FocusItemAtIndex(int targetIndex, bool hasDelay) {
     scroll.SetNormalizedPosition(hasDelay ? 1 : target);
     _scrollTween.Kill();
     if (hasDelay) {
-        const float seconds = std::min(static_cast<float>(row) * RowScrollSeconds, MaxScrollSeconds);
+        const float seconds =
+            std::min(static_cast<float>(row) * config.DurationOfEachRowScroll, config.MaxScrollDuration);
         _scrollTween =
             tween::Float(*this, 1, target, seconds, [&scroll](float at) { scroll.SetNormalizedPosition(at); })
-                .Delay(FocusDelaySeconds)
+                .Delay(config.DurationOfDelayInEachScrollInFocus)
                 .Ease(Ease::InOutSine)
                 .OnComplete([this] { BoopAllNewItems(); });
     }
@@ -124,7 +131,8 @@ void ProfilePanelView::BoopAllNewItems() {
     const tween::Sequence boops(*this);
     for (const auto& cell : _shownCells) {
         if (cell->Data.IsNewlyUnlocked) {
-            boops.Append(PlayAssetFeedback(cell->GetNode())).AppendInterval(BoopGapSeconds);
+            boops.Append(PlayAssetFeedback(cell->GetNode()))
+                .AppendInterval(ProfilePanelViewConfig::Get().BoopAllNewItemsDelay);
         }
     }
 }

@@ -7,6 +7,24 @@
 
 namespace velkit {
 
+/// assets/config/ProfilePanelViewConfig.json: the timings of a panel's scrolls and swells.
+struct ProfilePanelViewConfig {
+    float DurationOfDelayInEachScrollInFocus = 0.3f;
+    float DurationOfEachRowScroll = 0.1f;
+    float MaxScrollDuration = 0.75f;
+    float BoopAllNewItemsDelay = 0.05f;
+    int ItemsPerRow = 3;
+    /// Added to a picture's scale at the height of its swell.
+    float Scale = 0.015f;
+    float ScaleOutTime = 0.2f;
+    float ScaleBackTime = 0.2f;
+
+    static const ProfilePanelViewConfig& Get();
+
+    RECORD_FIELDS(DurationOfDelayInEachScrollInFocus, DurationOfEachRowScroll, MaxScrollDuration, BoopAllNewItemsDelay,
+                  ItemsPerRow, Scale, ScaleOutTime, ScaleBackTime);
+};
+
 struct ProfilePanelViewRefs : BaseResourceViewRefs {
     ProfileAssetCategory PanelItemType = ProfileAssetCategory::Avatar;
     LocalizedTextKeys PanelName = Key::ProfileEditView_Avatar;
@@ -21,8 +39,6 @@ struct ProfilePanelViewRefs : BaseResourceViewRefs {
 /// One tab of the edit screen: the grid of a category's assets. A pick lives here until it is saved.
 class ProfilePanelView : public BaseResourceView<ProfilePanelViewRefs> {
 public:
-    static constexpr int ItemsPerRow = 3;
-
     ProfileAssetSubSystem& Assets() const;
 
     /// Drops the pick, and brings the cells in line with what is saved.
@@ -50,7 +66,7 @@ private:
     Tween _scrollTween;
 };
 
-/// A small swell that draws the eye to a picture.
-tween::Sequence PlayAssetFeedback(Node& picture);
+/// A small swell that draws the eye to a picture, from the scale it was made with and back to it.
+tween::Sequence PlayAssetFeedback(Node& picture, float recordedScale = 1);
 
 } // namespace velkit

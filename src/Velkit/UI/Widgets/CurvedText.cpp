@@ -5,8 +5,9 @@ namespace velkit {
 CurvedText::CurvedText(Curve curve, float curveMultiplier)
     : _curve(std::move(curve)), _curveMultiplier(curveMultiplier) {}
 
-Curve CurvedText::Arch() {
-    return {{{0, 0, 4, 4}, {1, 0, -4, -4}}};
+Curve CurvedText::Arch(float width) {
+    const float slope = 4 / width;
+    return {{{0, 0, slope, slope}, {width, 0, -slope, -slope}}};
 }
 
 void CurvedText::OnEnable() {
@@ -24,15 +25,25 @@ ui::Text& CurvedText::Label() const {
     return dynamic_cast<ui::Text&>(GetNode());
 }
 
+void CurvedText::FitCurve(float width) {
+    // Only the ends move: the keys between keep their times, and every key its slopes.
+    CurveKey& first = _curve.Keys.front();
+    if (!Approximately(first.Time, 0)) {
+        first.Time = 0;
+    }
+    CurveKey& last = _curve.Keys.back();
+    if (!Approximately(last.Time, width)) {
+        last.Time = width;
+    }
+}
+
 void CurvedText::Bend(std::span<GlyphQuad> quads) {
     const Rect box = Label().LocalRect();
     if (_curve.Keys.empty() || box.Width() <= 0) {
         return;
     }
-    const auto heightAt = [&](float x) {
-        const float time = Lerp(_curve.Keys.front().Time, _curve.Keys.back().Time, x / box.Width());
-        return _curve.Evaluate(time) * _curveMultiplier;
-    };
+    FitCurve(box.Width());
+    const auto heightAt = [&](float time) { return _curve.Evaluate(time) * _curveMultiplier; };
     for (GlyphQuad& quad : quads) {
         const float midX = (quad.Corners[0].x + quad.Corners[2].x) / 2;
         const float along = midX - box.Min.x;

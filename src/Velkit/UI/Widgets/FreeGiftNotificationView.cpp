@@ -1,6 +1,7 @@
 #include "Velkit/UI/Widgets/FreeGiftNotificationView.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Extensions/RectTransformExtensions.h"
 #include "Velkit/Streak/StreakSystem.h"
 
 namespace velkit {
@@ -8,7 +9,7 @@ namespace velkit {
 void FreeGiftNotificationView::OnEnable() {
     const bool makesRoom = Systems().StreakSystem().IsUnlocked();
     ParentRectTransform->SetAnchoredX(makesRoom ? AlteredXPos : DefaultXPos);
-    BubbleBg->Wide(makesRoom ? AlteredBgWidth : DefaultBgWidth);
+    RectTransformExtensions::SetWidth(*BubbleBg, makesRoom ? AlteredBgWidth : DefaultBgWidth);
 }
 
 } // namespace velkit

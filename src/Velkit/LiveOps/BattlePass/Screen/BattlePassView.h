@@ -37,7 +37,7 @@ struct BattlePassViewRefs : BaseFullScreenViewRefs {
     std::function<void(const BattlePassSeasonalThemeConfigs&)> Dress;
 };
 
-/// The time left, or "Completed" once there is none.
+/// The time left, or "COMPLETED" once there is none.
 TextData BattlePassTimerText(int seconds);
 
 /// The pass's screen. It replays the progress made since the last visit, and a tap on a card claims it.

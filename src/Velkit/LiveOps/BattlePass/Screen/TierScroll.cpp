@@ -44,7 +44,12 @@ void TierScroll::ScrollToTier(float tier, float delay, float duration, Ease ease
 
 void TierScroll::AnimateToTier(int tier) {
     const auto& configs = BattlePassViewConfigs::Get();
-    const float end = OffsetOf(tier);
+    // Its end counts the whole tier and leaves out the tickets' strip, so the row comes to rest a little below the
+    // middle of the view, where the other moves centre it.
+    _scroller.UpdateLayout();
+    const float bank = tier == _lastTier ? configs.BankHeight : 0;
+    const float foot = configs.TierHeight * static_cast<float>(tier + 1) + bank;
+    const float end = Clamp(foot - _scroller.Height() / 2, 0.0f, _scroller.MaxOffset());
     const float sweep = SweepDistance * _scroller.Height();
     _scroller.SetOffset(tier > _lastTier / 2 ? end - sweep : end + sweep);
     MoveTo(end, sweep * configs.InitalTierScrollDuration).Ease(configs.InitialTierScrollEase);

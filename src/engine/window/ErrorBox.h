@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Shows a sentence in the desktop's own message box, which needs no GL, and returns once the player has closed
+/// it. For a game that cannot run: started from a menu, it has no other way to say why. Without a desktop it
+/// returns at once.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
+} // namespace engine
