@@ -17,12 +17,12 @@
     }                                                                                                                  \
     static_assert(true)
 
-/// As `RECORD_FIELDS`, for a record that also has its base's fields. The base's are written first.
+/// As `RECORD_FIELDS`, for a record that also has its base's fields. Its own are written first.
 #define RECORD_FIELDS_WITH_BASE(Base, ...)                                                                             \
     template <class Visitor> void VisitFields(Visitor& visitor) {                                                      \
-        Base::VisitFields(visitor);                                                                                    \
         static const auto names = ::engine::SplitFieldNames(#__VA_ARGS__);                                             \
         ::engine::VisitEach(visitor, names __VA_OPT__(, ) __VA_ARGS__);                                                \
+        Base::VisitFields(visitor);                                                                                    \
     }                                                                                                                  \
     static_assert(true)
 
