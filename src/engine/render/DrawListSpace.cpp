@@ -11,9 +11,13 @@ namespace engine {
 namespace {
 
 /// Textures keep their rows from the top, while v counts from the bottom.
-Vec2 TextureCoordinates(Vec2 uv, const Material& material) {
-    const Vec2 placed = uv * material.TextureScale + material.TextureOffset;
+Vec2 TextureCoordinates(Vec2 uv, Vec2 scale, Vec2 offset) {
+    const Vec2 placed = uv * scale + offset;
     return {placed.x, 1 - placed.y};
+}
+
+Vec2 TextureCoordinates(Vec2 uv, const Material& material) {
+    return TextureCoordinates(uv, material.TextureScale, material.TextureOffset);
 }
 
 void CheckMesh(const Mesh& mesh) {
@@ -48,15 +52,24 @@ void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color 
     Texture* picture = material.Texture ? &_atlas.Repeating(*material.Texture.Art()) : nullptr;
     const uint32_t first = Begin({.Kind = picture ? Shading::TexturedLine : Shading::Line, .Picture = picture});
 
+    // Every line on the board comes through here each picture, so the loop reads only locals.
     const PackedColor plain = Pack(base);
+    const bool isPlain = colors.Stops.empty();
+    const Vec2 scale = material.TextureScale;
+    const Vec2 offset = material.TextureOffset;
+    std::vector<Vertex>& vertices = _frame.Vertices;
+    const size_t wanted = vertices.size() + stroke.Corners().size();
+    if (vertices.capacity() < wanted) {
+        vertices.reserve(std::max(wanted, 2 * vertices.capacity()));
+    }
     for (const Stroke::Corner& corner : stroke.Corners()) {
         Vec2 uv;
         if (picture) {
             const float across = corner.HalfWidth > 0 ? corner.Offset.y / corner.HalfWidth : 0;
-            uv = TextureCoordinates({corner.Along, 0.5f + across / 2}, material);
+            uv = TextureCoordinates({corner.Along, 0.5f + across / 2}, scale, offset);
         }
-        const PackedColor color = colors.Stops.empty() ? plain : Pack(base * colors.Evaluate(corner.Along));
-        _frame.Vertices.push_back({corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}});
+        const PackedColor color = isPlain ? plain : Pack(base * colors.Evaluate(corner.Along));
+        vertices.push_back({corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}});
     }
     AddIndices(first, std::span(stroke.Indices()));
     _state.Blending = blending;
