@@ -150,11 +150,8 @@ void Arrow::UpdateLinePositions(std::span<const Vec3> positions, int length) {
         return;
     }
     BaseLineRenderer& line = *_lineRenderer;
-    if (_configs->SimplificationTolerance > 0) {
-        line.SetPositions(positions, _configs->SimplificationTolerance);
-        positions = line.GetPositions();
-    }
-    _rawLinePositions.assign(positions.begin(), positions.end());
+    // The line is given only its last shape, so that an unchanged body keeps its triangles.
+    line.Simplify(positions, _configs->SimplificationTolerance, _rawLinePositions);
 
     const ArrowGeometry::CornerRounding rounding{_configs->CornerRoundRadius, _configs->CornerRoundSegments,
                                                  _configs->CornerRoundSegmentLength};

@@ -36,6 +36,15 @@ void LineRendererAdapter3D::SetPositions(std::span<const Vec3> positions, float 
     TryToUpdateMesh();
 }
 
+void LineRendererAdapter3D::Simplify(std::span<const Vec3> positions, float simplificationTolerance,
+                                     std::vector<Vec3>& kept) const {
+    if (simplificationTolerance > 0) {
+        kept = MeshSimplifier::SimplifyPositions(positions, simplificationTolerance);
+    } else {
+        kept.assign(positions.begin(), positions.end());
+    }
+}
+
 void LineRendererAdapter3D::TryToUpdateMesh() {
     const auto points = GetPositions();
     if (points.size() < 2) {

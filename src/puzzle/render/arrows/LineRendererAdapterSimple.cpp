@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Configs.h"
 #include "Velkit/Configurations/GameConfig.h"
+#include "engine/render/Simplify.h"
 
 namespace puzzle {
 
@@ -20,6 +21,14 @@ void LineRendererAdapterSimple::SetPositions(std::span<const Vec3> positions, fl
     _lineRenderer->SetPoints(positions);
     if (simplificationTolerance > 0) {
         _lineRenderer->Simplify(simplificationTolerance);
+    }
+}
+
+void LineRendererAdapterSimple::Simplify(std::span<const Vec3> positions, float simplificationTolerance,
+                                         std::vector<Vec3>& kept) const {
+    kept.assign(positions.begin(), positions.end());
+    if (simplificationTolerance > 0) {
+        engine::Simplify(kept, simplificationTolerance);
     }
 }
 
