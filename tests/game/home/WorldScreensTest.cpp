@@ -136,10 +136,9 @@ TEST_F(WorldScreensTest, ABuiltWorldMakesWayForTheNextAndAPressMeanwhileDoesNoth
     Game.Wait(0.5f);
     EXPECT_EQ(Balance(), 36) << "the next world is not in yet";
 
-    Game.Wait(4);
-    EXPECT_EQ(Shown().WorldData.MetaWorldId, "beach");
+    Game.Until([] { return Shown().WorldData.MetaWorldId == "beach" && Shown().GetNode().LocalPosition().x == 0; },
+               "the next world to slide in");
     EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy());
-    EXPECT_FLOAT_EQ(Shown().GetNode().LocalPosition().x, 0);
     EXPECT_EQ(Upgrade().Refs().ProgressText->PlainText(), "0%");
     Press();
     Lift();
@@ -156,9 +155,8 @@ TEST_F(WorldScreensTest, AWorldBuiltWithTheLastGemsLeavesTheHomePageWholeWithThe
         Lift();
         EXPECT_EQ(Balance(), balance - 4);
         Game.Until([] { return !IsOpen(Views::MetaUpgradeView); }, "the screen to close");
-        Game.Wait(3);
-        EXPECT_TRUE(Game.CanTap("Worlds")) << world;
-        EXPECT_TRUE(Game.CanTap("Play")) << world;
+        Game.Until([this] { return Game.CanTap("Worlds") && Game.CanTap("Play"); },
+                   fmt::format("home in world {}", world));
         EXPECT_EQ(Shown().WorldData.MetaWorldId, "beach") << world;
         EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy()) << world;
         EXPECT_EQ(Shown().Remaining(), world == 0 ? 30 : 0) << world;
@@ -192,8 +190,7 @@ TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfT
     Game.Tap("World1/Open");
     EXPECT_TRUE(List().IsCloudAnimationPlaying());
     List().OnMetaWorldPressed(1);
-    Game.Wait(1.5f);
-    ASSERT_NE(List().WorldOnView(), nullptr);
+    Game.Until([] { return List().WorldOnView() != nullptr; }, "the world to open");
     auto& world = dynamic_cast<MetaWorld&>(*List().WorldOnView());
     EXPECT_EQ(world.WorldData.MetaWorldId, "meadow") << "the second press came in the clouds";
     EXPECT_EQ(world.Remaining(), 0) << "shown built";
@@ -201,14 +198,11 @@ TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfT
     EXPECT_EQ(List().Refs().MetaWorldName->PlainText(), "1. meadow");
 
     Game.Tap("Back");
-    Game.Wait(1.5f);
-    EXPECT_EQ(List().WorldOnView(), nullptr);
-    EXPECT_TRUE(List().Refs().Container->IsActive());
+    Game.Until([] { return List().WorldOnView() == nullptr && List().Refs().Container->IsActive(); },
+               "the list to come back");
 
     Game.Tap("Close");
-    Game.Wait(1);
-    EXPECT_FALSE(IsOpen(Views::MetaScrollView));
-    EXPECT_TRUE(Game.CanTap("Play"));
+    Game.Until([this] { return !IsOpen(Views::MetaScrollView) && Game.CanTap("Play"); }, "the home page");
     EXPECT_TRUE(Game.CanTap("Worlds"));
     EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy()) << "the home world is back";
 }
