@@ -32,6 +32,15 @@ protected:
         return Systems().UISystem().GetView(Views::MetaUpgradeView).As<MetaUpgradeView>();
     }
     static MetaScrollView& List() { return Systems().UISystem().GetView(Views::MetaScrollView).As<MetaScrollView>(); }
+    /// Waits until the list of worlds holds still from one frame to the next, its swing over.
+    void UntilListRests() {
+        Game.Until(
+            [last = -1.0f]() mutable {
+                const float now = List().Refs().ScrollRect->NormalizedPosition();
+                return std::exchange(last, now) == now;
+            },
+            "the list to come to rest");
+    }
     static MetaScrollViewItem& Cell(int number) {
         for (MetaScrollViewItem* cell : Node::Root().FindAllInChildren<MetaScrollViewItem>()) {
             if (cell->GetNode().IsActiveInHierarchy() && cell->Index() == number - 1) {
@@ -169,7 +178,7 @@ TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfT
     Game.Tap("Worlds");
     ASSERT_TRUE(IsOpen(Views::MetaScrollView));
     EXPECT_FALSE(Game.CanTap("Play")) << "the home page makes way";
-    Game.Wait(0.5f);
+    UntilListRests();
 
     MetaScrollViewItem& beach = Cell(2);
     EXPECT_TRUE(beach.IsLocked());
@@ -219,7 +228,7 @@ TEST_F(WorldScreensTest, TheListTicksTheBuiltWorldsWhateverTheOneInProgressSays)
     for (const auto& progress : cases) {
         Start(0, progress.World, 4);
         Game.Tap("Worlds");
-        Game.Wait(0.5f);
+        UntilListRests();
         for (const int number : {1, 2}) {
             MetaScrollViewItem& cell = Cell(number);
             EXPECT_EQ(cell.MetaProgressText->PlainText(), progress.Percent[number - 1]) << progress.World << number;
@@ -236,7 +245,7 @@ TEST_F(WorldScreensTest, ALockShakesAsTheListsConfigSays) {
     Game.Configure("MetaScrollViewAnimationConfig", R"({"LockPunch": [0, 0, 30], "LockPunchDuration": 3})");
     Start(0);
     Game.Tap("Worlds");
-    Game.Wait(0.5f);
+    UntilListRests();
     Game.Tap("World2/Open");
     Game.Wait(1.5f);
     EXPECT_NE(Cell(2).LockTransform->LocalEuler(), Vec3(0)) << "still shaking, long after a short shake";
@@ -256,7 +265,7 @@ TEST_F(WorldScreensTest, TheListOpensOnTheWorldInProgressWithASmallSwing) {
         const float swing = List().Refs().ScrollRect->NormalizedPosition() - share;
         EXPECT_GT(std::abs(swing), 0.02f) << inProgress;
         EXPECT_EQ(swing > 0, fromAbove) << inProgress;
-        Game.Wait(1);
+        UntilListRests();
         EXPECT_NEAR(List().Refs().ScrollRect->NormalizedPosition(), share, 0.01f) << inProgress;
         EXPECT_TRUE(Cell(inProgress + 1).ProgressIcon->IsActive()) << "the world in progress is in view";
         Game.Tap("Close");
@@ -268,12 +277,12 @@ TEST_F(WorldScreensTest, TheListShowsASpecialWorldInItsPlaceEvenAfterItsNeighbou
     Start(0, 1);
     const auto lookAt = [this](std::string_view cell) {
         Game.Tap("Worlds");
-        Game.Wait(0.5f);
+        UntilListRests();
         Game.Tap(cell);
-        Game.Wait(1.5f);
-        const std::string id = List().WorldOnView() ? List().WorldOnView()->WorldData.MetaWorldId : "";
+        Game.Until([] { return List().WorldOnView() != nullptr; }, "the world to open");
+        const std::string id = List().WorldOnView()->WorldData.MetaWorldId;
         Game.Tap("Home");
-        Game.Wait(1);
+        Game.Until([this] { return Game.CanTap("Worlds"); }, "the home page");
         return id;
     };
     EXPECT_EQ(lookAt("World2/Open"), "beach");
