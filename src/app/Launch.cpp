@@ -17,6 +17,7 @@ void Compose() {
     engine::AppLocal<GameSystems>();
 
     WireLevelScreens();
+    WireHome();
     WirePuzzle();
     WireLiveOps();
     WireShop();

@@ -1,7 +1,10 @@
+#include "app/Tappable.h"
 #include "badinput/Harness.h"
 #include "engine/core/Files.h"
+#include "puzzle/arrows/kinds/BaseArrow.h"
 #include "support/LogCapture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -244,6 +247,32 @@ TEST_F(BadInputTest, APlayerLeftWithoutHeartsWaitsForOneAndPlays) {
     harness.AfterRestart = [](drive::Player& game) { game.Set("HintInventory", Json(0)); };
     outcome = harness.Run(Target::Variable, 3);
     EXPECT_NE(outcome.Failure.find("HintInventory went from"), std::string::npos) << outcome.Failure;
+}
+
+/// A board that cannot be won fails its case, unless the damage to its level left a piece out or made it another
+/// board: whatever else was damaged, an undamaged board is held to a win.
+TEST_F(BadInputTest, ABoardThatTakesNoTapFailsUnlessTheDamagedLevelAccountsForIt) {
+    harness.AfterStart = [](drive::Player& game) {
+        game.AfterFrame = [] {
+            if (puzzle::ArrowsController* board = app::FindReadyBoard()) {
+                for (const auto& [id, arrow] : app::StandingArrows(*board)) {
+                    arrow->IsInteractable = false;
+                }
+            }
+        };
+    };
+    EXPECT_THAT(harness.Run(Target::Variable, 0).Failure,
+                testing::HasSubstr("the level could not be won on an undamaged board"));
+    // The first catalogue's lists damaged, a rotating level that does not read, and the next level read with nothing
+    // left to play.
+    for (const auto& [seed, caught] :
+         {std::pair<std::uint64_t, const char*>{0, "though its pieces were all as made and none was left out"},
+          {1, "though its pieces were all as made and none was left out"},
+          {3, "the board the game stands in for an unreadable level could not be won"}}) {
+        const Outcome outcome = harness.Run(Target::Level, seed);
+        EXPECT_THAT(outcome.Failure, testing::HasSubstr(caught)) << seed << ": " << outcome.Damage;
+        EXPECT_FALSE(outcome.IsDeadlocked) << seed;
+    }
 }
 
 /// A first catalogue whose lists are for another game leaves the build without levels: the game stops at start, as

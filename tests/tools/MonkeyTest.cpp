@@ -4,6 +4,7 @@
 #include "Velkit/IAP/IAPCatalogue.h"
 #include "Velkit/Journey/UserJourneySystem.h"
 #include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/StarSystem/StarLevelProgressionSystem.h"
 #include "Velkit/UI/IUISystem.h"
@@ -149,6 +150,35 @@ TEST_F(MonkeyTest, AViewThatKeepsThePlayerFromEveryBoardIsReportedWithItsSeed) {
                 ThrowsMessage<drive::DriveError>(AllOf(HasSubstr("chaos seed 3 failed"),
                                                        HasSubstr("no level within 30 s of sensible taps"),
                                                        HasSubstr("replay: build/bin/monkey chaos --seed 3"))));
+}
+
+// From some actions in, whenever home stands alone with its queue run dry, a popup joins the queue and nothing moves
+// the queue on to it: home waits for ever, though the player can tap on.
+TEST_F(MonkeyTest, HomeThatSitsWithAWaitingQueueAndNothingOutIsReportedWithItsSeed) {
+    Monkey monkey(Game, {.Seed = 3, .Minutes = 2, .CheckEverySeconds = 30});
+    int actions = 0;
+    int planted = 0;
+    monkey.Tell = [&](const std::string&) { ++actions; };
+    Game.AfterFrame = [&] {
+        if (actions < 10 || !IsLoaded(Game)) {
+            return;
+        }
+        PopupsQueueSystem& queue = Systems().PopupSystem();
+        const IUISystem& views = Systems().UISystem();
+        if (views.IsViewActive(Views::GameMenu) && views.GetOpenViewsCount() == 1 && queue.WaitingCount() == 0) {
+            // The queue's last step, the rewards, does not move it on; this stands for it.
+            if (queue.IsOut()) {
+                queue.ExecutePopupsQueue();
+            }
+            queue.AddPopups({{[] {}, Views::Revive}});
+            ++planted;
+        }
+    };
+    EXPECT_THAT([&] { monkey.Run(); },
+                ThrowsMessage<drive::DriveError>(AllOf(HasSubstr("chaos seed 3 failed"),
+                                                       HasSubstr("with 1 waiting in its popups queue"),
+                                                       HasSubstr("replay: build/bin/monkey chaos --seed 3"))));
+    EXPECT_GT(planted, 0);
 }
 
 /// What a game that pays a grant twice would do: the second payment lands in the ledger too, so that what the player

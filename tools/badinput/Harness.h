@@ -6,6 +6,7 @@
 #include "drive/TempFolder.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -108,15 +109,18 @@ private:
     }
     void Prepare(drive::Player& game, const std::string& folder) const;
 
-    /// Each damages the copy in `game`'s data folder or options, and says how; `touched` gathers the keys whose
-    /// values may rightly change.
-    std::string DamageRemote(drive::Player& game, Mutator& mutator, std::set<std::string>& touched,
-                             std::pair<std::string, std::string>& sent, bool& isLater);
-    std::string DamageVariable(drive::Player& game, Mutator& mutator, std::set<std::string>& touched);
-    std::string DamageDocument(drive::Player& game, Mutator& mutator, std::set<std::string>& touched);
-    /// Also says which file, and the level the player was moved to, if any.
-    std::string DamageLevel(drive::Player& game, Mutator& mutator, std::set<std::string>& touched,
-                            std::pair<std::string, std::string>& sent, bool& isLater, std::string& path, int& position);
+    /// One for each `Target`, in `Targets.h`.
+    class DamageTarget;
+    class RemoteTarget;
+    class VariableTarget;
+    class DocumentTarget;
+    class LevelTarget;
+    std::unique_ptr<DamageTarget> MakeTarget(Target target);
+    /// Starts the damaged game; when the game refuses the damage as it should, starts it again without the damage.
+    static void StartDamaged(drive::Player& game, const DamageTarget& damaged, Outcome& outcome);
+    /// Plays a damaged case through from its start, and holds the game to what every kind of damage must leave.
+    void PlayCase(drive::Player& game, const DamageTarget& damaged, bool tours, std::set<std::string>& touched,
+                  Outcome& outcome);
     /// The key, and what a start derives from it.
     void Touch(const std::string& key, std::set<std::string>& touched);
     enum class Ending { Abandoned, Won, WonAndToured };
@@ -190,8 +194,6 @@ private:
     /// The level files' catalogue, as the game reads it.
     Json _catalogue;
     std::vector<std::string> _topics;
-    /// Whether the level file damaged last is read as a board of other pieces than it was made with.
-    bool _isPuzzleChanged = false;
     std::map<std::string, std::string> _topicDefaults;
     std::vector<std::string> _keys;
     std::map<std::string, Json> _documents;

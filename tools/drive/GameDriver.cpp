@@ -1,7 +1,9 @@
 #include "drive/GameDriver.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
+#include "Velkit/UI/IUISystem.h"
 #include "Velkit/Variables/DBManager.h"
 #include "app/Launch.h"
 #include "engine/scene/Scenes.h"
@@ -28,6 +30,7 @@ GameDriver::~GameDriver() = default;
 
 void GameDriver::Start() {
     Kill();
+    _framesHomeStalled = 0;
     _engine.emplace(Options);
     Invoke(BeforeLaunch);
     app::Launch();
@@ -74,7 +77,23 @@ void GameDriver::Step(int frames) {
         if (const auto exceptions = _engine->TakeExceptions(); !exceptions.empty()) {
             throw GameFault("an exception reached the engine: " + exceptions.front());
         }
+        CheckHomeQueue();
         Invoke(AfterFrame);
+    }
+}
+
+void GameDriver::CheckHomeQueue() {
+    const PopupsQueueSystem& queue = Systems().PopupSystem();
+    const IUISystem& views = Systems().UISystem();
+    const bool isHomeAlone = views.IsViewActive(Views::GameMenu) && views.GetOpenViewsCount() == 1;
+    const bool isStalled =
+        isHomeAlone && queue.WaitingCount() > 0 && !queue.IsOut() && Scenes::Find(app::MainSceneName) != nullptr;
+    _framesHomeStalled = isStalled ? _framesHomeStalled + 1 : 0;
+    if (_framesHomeStalled > RoundToInt(StallSeconds * 60)) {
+        _framesHomeStalled = 0;
+        throw GameFault(
+            fmt::format("home sat {} s with {} waiting in its popups queue, no view open and nothing out; {}",
+                        StallSeconds, queue.WaitingCount(), Describe()));
     }
 }
 

@@ -12,17 +12,20 @@ struct DriveError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// An exception reached the engine: a fault of the game, not of the script.
+/// An exception reached the engine, or the game stopped short: a fault of the game, not of the script.
 struct GameFault : DriveError {
     using DriveError::DriveError;
 };
 
 /// Plays the real, whole game on simulated time, as a player could: by touches, and by what is on screen.
 /// What cannot be done throws `DriveError`, and so does an exception that reaches the engine.
+/// Home that sits for `StallSeconds` with its popups queue waiting, no view open over it and nothing of the queue's
+/// out, has stalled: that throws `GameFault` too.
 /// Points are screen pixels from the bottom left corner.
 class GameDriver {
 public:
     static constexpr float PatienceSeconds = 30;
+    static constexpr float StallSeconds = 3;
 
     GameDriver();
     virtual ~GameDriver();
@@ -125,8 +128,10 @@ public:
 private:
     /// Runs `work` on the running engine, or on one made for the purpose.
     void WithEngine(const Action& work);
+    void CheckHomeQueue();
 
     std::optional<Engine> _engine;
+    int _framesHomeStalled = 0;
 };
 
 } // namespace drive

@@ -218,8 +218,28 @@ public:
     std::string Describe() const;
 
 private:
+    /// What each cause paid since the last read, by item.
+    using Paid = std::map<std::string, std::map<std::string, std::int64_t>>;
+
+    // The ledger (Grants.cpp).
     void CheckHeld(const Holdings& now);
+    /// Each cause held to its rules, in turn.
     void CheckCauses(const Holdings& last, const Holdings& now);
+    /// Throws where the ledger forgot or took back what it had counted; says what each cause paid since.
+    Paid CheckLedger(const Holdings& last, const Holdings& now);
+
+    // The rules of each offer and cause (OfferRules.cpp).
+    static const std::map<std::string, std::int64_t>& PaidBy(const Paid& paid, std::string_view cause);
+    void ForgetWithdrawnOffers(const Holdings& last, const Holdings& now);
+    /// Throws if the cause paid before and its offer has not been seen withdrawn since.
+    void PayOnce(std::string_view cause, const std::map<std::string, std::int64_t>& items);
+    void CheckPiggyBank(const Holdings& last, const Holdings& now, const Paid& paid);
+    void CheckRace(const Holdings& last, const Holdings& now, const Paid& paid);
+    void CheckPass(const Holdings& last, const Holdings& now, const Paid& paid);
+    void CheckDailyGift(const Holdings& last, const Holdings& now, const Paid& paid);
+    /// A booster or powerup bought must have taken coins, unless its price was set to nothing.
+    static void CheckBought(const Holdings& last, const Holdings& now, const Paid& paid);
+    void CheckAdRewards(const Holdings& last, const Holdings& now, const Paid& paid);
     void CheckLives(const Holdings& last, const Holdings& now);
     void CheckRevives(const Holdings& last, const Holdings& now);
     void CheckPurchases(const Holdings& last, const Holdings& now, const std::map<std::string, std::int64_t>& paid);

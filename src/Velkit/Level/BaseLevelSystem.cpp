@@ -1,6 +1,7 @@
 #include "Velkit/Level/BaseLevelSystem.h"
 
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Level/LevelRepairs.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Revive/ReviveSystem.h"
 
@@ -88,9 +89,15 @@ void BaseLevelSystem::SwitchCatalogue() {
         return;
     }
     if (!chosen) {
-        chosen = FindDataSystem(_config.Catalogues.at(0).CatalogueID);
+        try {
+            chosen = FindDataSystem(_config.Catalogues.at(0).CatalogueID);
+        } catch (const AssetError&) {
+            NoteLevelRepair(LevelRepair::FirstCatalogueRefused);
+            throw;
+        }
     }
     if (!chosen) {
+        NoteLevelRepair(LevelRepair::FirstCatalogueRefused);
         throw AssetError(fmt::format("The first level catalogue is not one of {}", _config.DefaultGameToLoad));
     }
     if (std::exchange(_current, chosen).Get() == chosen) {

@@ -7,7 +7,7 @@ namespace {
 
 ui::Node& AddDifficultyBadge(ui::Node& button, Key text, UIColor color, Sprite picture) {
     auto& badge = widgets::AddSlab(button, color, {.Radius = ui::FullyRound, .Lip = 8}).Named("Difficulty");
-    badge.Tall(88).AsRow({.Padding = {92, 0, 36, 8}}).At(Anchor::Bottom, {0, -16}, Anchor::Center);
+    badge.Tall(88).AsRow({.Padding = {92, 0, 36, 8}}).At(Anchor::Bottom, {0, -20}, Anchor::Top);
     widgets::FaceLabel(badge, text, color, textsize::Caption);
     widgets::Picture(badge, picture, 112).At(Anchor::Left, {30, 6}, Anchor::Center);
     return badge.Hidden();

@@ -24,7 +24,7 @@ void widgets::HomePageFrame(ui::Node& root, BaseMainMenuViewRefs& refs) {
     refs.SettingsButton = IconButton(bar, "Settings", "icons/gear");
 
     auto& footer = ui::Box(root, "Footer").Size(0).At(Anchor::Bottom);
-    refs.StartButton = BlankButton(footer, "Play", UIColor::Green, {800, 260}).At(0, 520);
+    refs.StartButton = BlankButton(footer, "Play", UIColor::Green, {800, 220}).At(0, 540);
 
     refs.RewardAnimationController =
         RewardAnimator(root, {.Counter = refs.CurrencyView, .BoosterTarget = refs.StartButton});

@@ -1,12 +1,12 @@
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 
 #include "Velkit/Configurations/Systems.h"
-#include "Velkit/IAP/FullScreenOffersFlow/FullScreenOffersFlowSystem.h"
 #include "Velkit/Level/Flow/LevelFlowSystem.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
 #include "Velkit/Profile/IProfileSystem.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
+#include "Velkit/UI/IUISystem.h"
 
 #include <limits>
 
@@ -46,19 +46,29 @@ void PopupsQueueSystem::Initialize() {
     _popupsQueue.clear();
     _buttonsActionQueue.clear();
     _isGameRestarted = false;
+    _isOut = false;
+    _viewsShownWhenDry.reset();
+}
+
+void PopupsQueueSystem::AddPopupSource(PopupSource source, bool isAskedOnRestart) {
+    _sources.push_back({std::move(source), isAskedOnRestart});
 }
 
 void PopupsQueueSystem::LoadHomeView(LoadHomeContextType contextType) {
     _isGameRestarted = false;
-    AddPopups(Systems().IProfileSystem().GetPopups(contextType));
-    AddPopups(Systems().LiveOpsSystem().GetPopups(contextType));
-    AddPopups(Systems().FullScreenOffersFlowSystem().GetFullScreenOffers(contextType));
+    for (const Source& source : _sources) {
+        AddPopups(source.Popups(contextType));
+    }
 }
 
 void PopupsQueueSystem::RestartLevel() {
     _isGameRestarted = true;
-    AddPopups(Systems().LiveOpsSystem().GetPopups(LoadHomeContextType::None));
-    ExecutePopupsQueue();
+    for (const Source& source : _sources) {
+        if (source.IsAskedOnRestart) {
+            AddPopups(source.Popups(LoadHomeContextType::None));
+        }
+    }
+    MoveOn();
 }
 
 void PopupsQueueSystem::AddPopups(std::deque<PopupEntry> popups) {
@@ -90,7 +100,7 @@ void PopupsQueueSystem::SetRewardsQueue(std::deque<Action> actions, LoadHomeCont
     AddToRewardsQueue([rewards = Systems().LiveOpsSystem().GetLiveOpsRewards(context)] {
         Systems().RewardAnimationSystem().PlayRewardsAnimation(rewards, Vec3(0));
     });
-    ExecutePopupsQueue();
+    MoveOn();
 }
 
 void PopupsQueueSystem::AddToRewardsQueue(Action action) {
@@ -98,16 +108,35 @@ void PopupsQueueSystem::AddToRewardsQueue(Action action) {
 }
 
 void PopupsQueueSystem::ExecutePopupsQueue() {
-    if (!_popupsQueue.empty()) {
-        Invoke(TakeFirst(_popupsQueue).PopupAction);
-        return;
+    const bool wasOut = std::exchange(_isOut, false);
+    if (!wasOut && _viewsShownWhenDry == Systems().UISystem().ShownViewsCount()) {
+        Log::Error("The home queue was moved on with nothing out: a popup or a step moved it on twice");
+    }
+    MoveOn();
+}
+
+void PopupsQueueSystem::MoveOn() {
+    // Marked before the call: a popup that decides not to open moves the queue on from inside it.
+    while (!_popupsQueue.empty()) {
+        Action open = TakeFirst(_popupsQueue).PopupAction;
+        if (open) {
+            _isOut = true;
+            open();
+            return;
+        }
     }
     if (std::exchange(_isGameRestarted, false)) {
         Systems().LevelFlowSystem().LevelStartFlow().LiveOpsRestartFlowCompleted();
     }
-    if (!_buttonsActionQueue.empty()) {
-        Invoke(TakeFirst(_buttonsActionQueue));
+    while (!_buttonsActionQueue.empty()) {
+        Action step = TakeFirst(_buttonsActionQueue);
+        if (step) {
+            _isOut = true;
+            step();
+            return;
+        }
     }
+    _viewsShownWhenDry = Systems().UISystem().ShownViewsCount();
 }
 
 } // namespace velkit

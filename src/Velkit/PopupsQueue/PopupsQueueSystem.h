@@ -6,20 +6,33 @@
 #include "Velkit/PopupsQueue/PopupEntry.h"
 
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace velkit {
 
 /// Opens the home popups one at a time, in the order of assets/config/PopupsOrder.json, and then runs the home page's
 /// animation steps. Every popup and every step calls `ExecutePopupsQueue` when it is done.
+///
+/// The queue knows when it has handed one out: a call with nothing out is a popup or step that moved it on twice,
+/// and is logged as an error. A view opened outside the queue, from a button, also calls it as it closes; so a call
+/// is taken for a stray one only if no view was shown since the queue last ran dry.
 class PopupsQueueSystem : public Object, public IModule {
 public:
+    /// The popups that a feature wants to show as the player arrives at home, for that arrival.
+    using PopupSource = std::function<std::deque<PopupEntry>(LoadHomeContextType)>;
+
     PopupsQueueSystem();
 
     void Initialize() override;
     void LoadHomeView(LoadHomeContextType contextType) override;
     void RestartLevel() override;
 
+    /// Asked on each arrival at home, in the order the sources were added; with `isAskedOnRestart`, also (for
+    /// `None`) when a level restarts. The sources outlive `Initialize`.
+    void AddPopupSource(PopupSource source, bool isAskedOnRestart = false);
     /// Drops an entry whose view is waiting already.
     void AddPopups(std::deque<PopupEntry> popups);
     /// Replaces the steps with `actions` and those of the other features, and starts the queue.
@@ -28,16 +41,33 @@ public:
     /// Opens the next popup or, with none left, runs the next step.
     void ExecutePopupsQueue();
 
+    /// Whether a popup or a step has been handed out and has not yet moved the queue on.
+    bool IsOut() const { return _isOut; }
+    /// The popups and steps that wait for their turn.
+    int WaitingCount() const { return static_cast<int>(_popupsQueue.size() + _buttonsActionQueue.size()); }
+
     /// True while the popups that follow a restart hold back the level's start.
     bool IsRestartFlowActive() const { return _isGameRestarted; }
 
 private:
+    struct Source {
+        PopupSource Popups;
+        bool IsAskedOnRestart = false;
+    };
+
     void SortPopups();
+    /// Hands out the next popup or step; an empty one is over at once.
+    void MoveOn();
+
+    std::vector<Source> _sources;
 
     std::map<Views, int> _priorityLookup;
     std::deque<PopupEntry> _popupsQueue;
     std::deque<Action> _buttonsActionQueue;
     bool _isGameRestarted = false;
+    bool _isOut = false;
+    /// The views shown, by the view system's count, when the queue last ran dry; none before it first ran.
+    std::optional<int> _viewsShownWhenDry;
 };
 
 } // namespace velkit

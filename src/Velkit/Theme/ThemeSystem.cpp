@@ -28,6 +28,9 @@ ThemeSystem::ThemeSystem() {
     for (const ThemeType type : config.Themes) {
         _themesDict.Set(type, ThemeData::Load(type));
     }
+    // The saved theme is in force from the loading screen on, and so for a system sheet that opens before the
+    // systems have started.
+    ShareAppearance();
 }
 
 void ThemeSystem::PreInitialize() {

@@ -25,6 +25,8 @@ public:
     virtual void HideAllViews() = 0;
 
     virtual int GetOpenViewsCount() const = 0;
+    /// How many times a view has been shown since the start: it tells a watcher that one was shown meanwhile.
+    virtual int ShownViewsCount() const = 0;
     virtual bool IsViewActive(Views view) const = 0;
     /// The view's one instance, loaded if need be but not shown.
     virtual BaseUIViewController& GetView(Views view) = 0;

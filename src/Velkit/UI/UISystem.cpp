@@ -29,6 +29,7 @@ void UISystem::Uninitialize() {
 
 BaseUIViewController& UISystem::ShowView(const UIViewDataModel& dataModel) {
     Probe::Mark("view {}", NameOf(dataModel.ViewId));
+    ++_shownViewsCount;
     BaseUIViewController& view = GetView(dataModel.ViewId);
     view.GetNode().SetAsLastSibling();
     view.Show(dataModel.ViewModel);

@@ -21,6 +21,7 @@ public:
     void HideAllViews() override;
 
     int GetOpenViewsCount() const override { return static_cast<int>(_activeViews.size()); }
+    int ShownViewsCount() const override { return _shownViewsCount; }
     bool IsViewActive(Views view) const override { return _activeViewsDict.Contains(view); }
     BaseUIViewController& GetView(Views view) override;
     Camera& GetUICamera() const override { return *_data.UICamera; }
@@ -33,6 +34,7 @@ private:
     OrderedMap<Views, Ref<BaseUIViewController>> _activeViewsDict;
     /// In opening order. A view shown while open stands in it twice.
     std::vector<Ref<BaseUIViewController>> _activeViews;
+    int _shownViewsCount = 0;
 };
 
 } // namespace velkit

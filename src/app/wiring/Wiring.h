@@ -6,6 +6,7 @@ namespace app {
 // the connections that the kit cannot make itself. All systems exist by then; none is initialised.
 
 void WireLevelScreens();
+void WireHome();
 void WirePuzzle();
 void WireLiveOps();
 void WireShop();

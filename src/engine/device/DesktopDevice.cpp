@@ -83,6 +83,7 @@ DeviceFacts ReadFacts() {
     if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
         facts.ScreenDpi = dpi;
     }
+    facts.HasScreenKeyboard = SDL_HasScreenKeyboardSupport() == SDL_TRUE;
     return facts;
 }
 

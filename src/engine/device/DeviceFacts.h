@@ -26,6 +26,8 @@ struct DeviceFacts {
     float ScreenDpi = 160;
     bool IsMobile = false;
     bool IsTablet = false;
+    /// Whether typing brings up a keyboard over the lower part of the screen, as on a phone.
+    bool HasScreenKeyboard = false;
 
     /// From 0 to 1; -1 when there is no battery.
     float BatteryLevel = -1;

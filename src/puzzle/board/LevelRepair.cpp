@@ -1,5 +1,6 @@
 #include "puzzle/board/LevelRepair.h"
 
+#include "Velkit/Level/LevelRepairs.h"
 #include "puzzle/board/ArrowUtility.h"
 
 #include <algorithm>
@@ -94,11 +95,13 @@ void Repair(QuivarnLevelData& level, std::string_view name) {
     const auto isLogged = [&](std::string_view piece, Fault fault) {
         if (fault) {
             Log::Error("{}: {} {}, and is left out", name, piece, *fault);
+            velkit::NoteLevelRepair(velkit::LevelRepair::PieceLeftOut);
         }
         return fault.has_value();
     };
     if (const Fault fault = FindSizeFault(level)) {
         Log::Error("{}: the board {} ({} by {}), so its pieces are left out", name, *fault, level.XSize, level.YSize);
+        velkit::NoteLevelRepair(velkit::LevelRepair::PieceLeftOut);
         level.Arrows.clear();
     }
     std::set<int> held;
@@ -111,6 +114,7 @@ void Repair(QuivarnLevelData& level, std::string_view name) {
     });
     if (level.Arrows.empty()) {
         Log::Error("{}: there is no arrow to play", name);
+        velkit::NoteLevelRepair(velkit::LevelRepair::StandIn);
         level.XSize = 2;
         level.YSize = 1;
         level.LevelMoves = std::max(level.LevelMoves, 1);

@@ -1,5 +1,7 @@
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 
+#include "Velkit/UI/IUISystem.h"
+#include "drive/GameDriver.h"
 #include "support/HomeTest.h"
 
 namespace velkit {
@@ -14,6 +16,15 @@ protected:
         return [this, name] { Ran += name + " "; };
     }
 
+    /// Lets the game's own queue run to its last step, which plays the rewards and never moves it on, and moves
+    /// it on for that step: the queue is dry.
+    void RunDry() {
+        Game.Until([] { return Queue().WaitingCount() == 0; }, "the home queue's last step");
+        Queue().ExecutePopupsQueue();
+        ASSERT_FALSE(Queue().IsOut());
+    }
+
+    static constexpr std::string_view StrayCall = "moved on with nothing out";
     std::string Ran;
 };
 
@@ -46,6 +57,70 @@ TEST_F(PopupsQueueTest, ARestartHoldsTheLevelBackUntilItsPopupsHaveClosed) {
     EXPECT_TRUE(Queue().IsRestartFlowActive());
     Queue().ExecutePopupsQueue();
     EXPECT_FALSE(Queue().IsRestartFlowActive());
+}
+
+TEST_F(PopupsQueueTest, AnEmptyPopupOrStepIsOverAtOnce) {
+    Queue().AddPopups({{Note("first"), Views::BattlePassFinishView}, {{}, Views::Revive}});
+    Queue().SetRewardsQueue({{}, Note("step1"), {}, Note("step2")}, LoadHomeContextType::None);
+    Queue().ExecutePopupsQueue();
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Ran, "first step1 step2 ");
+    EXPECT_TRUE(Queue().IsOut());
+}
+
+TEST_F(PopupsQueueTest, ACallWithNothingOutIsLoggedUnlessAViewWasShownSinceTheQueueRanDry) {
+    RunDry();
+    EXPECT_FALSE(Logged.Has(StrayCall));
+
+    // A step that moves the queue on twice.
+    Queue().AddPopups({{[] {
+                            Queue().ExecutePopupsQueue();
+                            Queue().ExecutePopupsQueue();
+                        },
+                        Views::Revive}});
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Logged.Count(StrayCall), 2);
+
+    // A view opened from a button moves the queue on as it closes, with nothing out.
+    Systems().UISystem().ShowView({Views::GameSettings});
+    Systems().UISystem().HideView(Views::GameSettings);
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Logged.Count(StrayCall), 2);
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Logged.Count(StrayCall), 3);
+}
+
+TEST_F(PopupsQueueTest, SourcesAreAskedOnArrivalInTheirOrderAndOnARestartIfTheyAskToBe) {
+    Queue().AddPopupSource([this](LoadHomeContextType) {
+        return std::deque<PopupEntry>{{Note("home"), Views::Revive}};
+    });
+    Queue().AddPopupSource(
+        [this](LoadHomeContextType context) {
+            return std::deque<PopupEntry>{{Note(fmt::format("both:{}", context)), Views::LevelFail}};
+        },
+        true);
+    Session().LoadGame();
+    Session().RestartGame();
+    EXPECT_EQ(Ran, "both:None ");
+    Queue().ExecutePopupsQueue();
+
+    Ran.clear();
+    ComeHome();
+    EXPECT_EQ(Ran, "home ");
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Ran, "home both:LevelComplete ");
+}
+
+TEST_F(PopupsQueueTest, TheDriverFailsWhenHomeSitsWithAWaitingQueueAndNothingOut) {
+    RunDry();
+    Game.Wait(drive::GameDriver::StallSeconds + 1);
+
+    // Added with nothing out, the popup waits for a call that never comes.
+    Queue().AddPopups({{Note("late"), Views::Revive}});
+    EXPECT_THROW(Game.Wait(drive::GameDriver::StallSeconds + 1), drive::GameFault);
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Ran, "late ");
+    Game.Wait(drive::GameDriver::StallSeconds + 1);
 }
 
 } // namespace

@@ -1,3 +1,7 @@
+#include "Velkit/Localization/Language.h"
+#include "Velkit/Meta/Saga/Map/SagaMapScrollView.h"
+#include "engine/ui/pointer/HitTest.h"
+#include "engine/ui/scroll/RecyclingList.h"
 #include "support/HomeTest.h"
 
 namespace velkit {
@@ -112,6 +116,83 @@ TEST_F(SagaMapTest, ABlockedGateIsExplainedOnceAndOpenedByReplays) {
     EXPECT_EQ(RaisedLevel(), 11);
     EXPECT_FALSE(Game.IsShown("Level10"));
     EXPECT_EQ(Game.Get("TotalStars"), Json(0));
+}
+
+TEST_F(SagaMapTest, TheGateScreenFreesHomeWhereverTheMapWasMovedBehindIt) {
+    for (const bool isGateBack : {true, false}) {
+        SCOPED_TRACE(isGateBack ? "the gate shown afresh" : "the gate out of view");
+        Preset("CanPlayGateFtue", true);
+        ArriveWith({1, 2, 2, 2, 2, 2, 2, 2, 2});
+        Win(2);
+        ComeHome();
+        Game.Until(Views::SagaGateInfoView);
+        SagaMapScrollView& map = *Node::Root().FindAllInChildren<SagaMapScrollView>().at(0);
+        map.ForceSnapToLevel(0);
+        Game.Step();
+        ASSERT_FALSE(Game.IsShown("Gate"));
+        if (isGateBack) {
+            map.ForceSnapToGate();
+            Game.Step();
+            ASSERT_TRUE(Game.IsShown("Gate"));
+        }
+
+        Game.Tap("Continue");
+        UntilSettled();
+        EXPECT_EQ(RaisedLevel(), 10);
+        Game.Kill();
+    }
+}
+
+TEST_F(SagaMapTest, AStepOnACellThatWentOutOfViewIsOverAtOnce) {
+    ArriveWith(std::vector(9, 3));
+    Win(3);
+    ComeHome();
+    // The map moves to the gate that the win has opened, and is sent far below before it arrives.
+    const Node& map = *Node::Root().FindDescendant("SagaMap");
+    const auto& list = dynamic_cast<const ui::RecyclingList&>(*map.FindDescendant("Map"));
+    Game.Until([&list] { return list.IsJumping(); }, "the move to the gate");
+    Node::Root().FindAllInChildren<SagaMapScrollView>().at(0)->ForceSnapToLevel(0);
+    Game.Step();
+    ASSERT_FALSE(Game.IsShown("Gate"));
+
+    UntilSettled();
+    EXPECT_EQ(RaisedLevel(), 11);
+}
+
+TEST_F(SagaMapTest, NoLevelShowsUnderTheStreakAndTheHardTagClearsThePlayButton) {
+    Lists.PreDefinedLevels[7].Difficulty = LevelDifficultyType::Hard;
+    Preset("CurrentLanguage", static_cast<int>(Language::German));
+    for (const Vec2Int& screen : {Vec2Int{432, 1008}, Vec2Int{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        Game.Options.ScreenSize = screen;
+        ArriveWith(std::vector(7, 3));
+        Game.Until([this] { return Game.CanTap("Play"); }, "a usable home");
+        Game.Wait(1);
+        const Node& page = *Node::Root().FindDescendant("SagaMainMenu");
+        auto& play = dynamic_cast<ui::Node&>(*page.FindDescendant("Play"));
+        auto& streak = dynamic_cast<ui::Node&>(*page.FindDescendant("StreakPlace"));
+        auto& tag = dynamic_cast<ui::Node&>(*play.FindDescendant("Difficulty"));
+        auto& tab = dynamic_cast<ui::Node&>(
+            *Node::Root().FindDescendant("NavBar")->FindDescendant("Home")->FindDescendant("Active"));
+        ASSERT_TRUE(tag.IsActiveInHierarchy());
+
+        // Just above the streak strip, across the road, a touch finds no level.
+        const Vec2 streakCentre = ui::ScreenCentreOf(streak);
+        const Vec2 streakSize = streak.WorldRect().Size();
+        const float pixelsPerUnit = (streakCentre.y - ui::ScreenCentreOf(play).y) /
+                                    (streak.WorldRect().Center().y - play.WorldRect().Center().y);
+        for (const float x : {-0.2f, 0.0f, 0.2f}) {
+            const Vec2 justAbove = streakCentre + Vec2(x * streakSize.x, 0.6f * streakSize.y) * pixelsPerUnit;
+            const Node* node = ui::HitTest(justAbove);
+            while (node && !node->Name().starts_with("Level")) {
+                node = node->Parent();
+            }
+            EXPECT_EQ(node, nullptr) << node->Name() << " shows under the streak";
+        }
+        EXPECT_LT(tag.WorldRect().Max.y, play.WorldRect().Min.y) << "the tag runs onto the play button";
+        EXPECT_GT(tag.WorldRect().Min.y, tab.WorldRect().Max.y) << "the tag runs onto the home tab";
+        Game.Kill();
+    }
 }
 
 TEST_F(SagaMapTest, ATappedGateSaysWhatItNeedsAndPointsAtTheLevelToPlay) {

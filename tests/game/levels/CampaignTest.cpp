@@ -1,5 +1,6 @@
 #include "Velkit/Level/BaseLevelSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
+#include "Velkit/Level/LevelRepairs.h"
 #include "game/board/BoardTest.h"
 #include "levels/Dependencies.h"
 #include "levels/LevelFile.h"
@@ -105,9 +106,14 @@ TEST_F(CampaignTest, ABrokenRecordIsLoggedAndCanStillBePassed) {
     EXPECT_EQ(Logged.Count("levels/main/001.json: an arrow"), 5);
     EXPECT_TRUE(Logged.Has("an arrow is a bomb with no move left on its fuse"));
     EXPECT_TRUE(Logged.Has("an arrow is a golden arrow that would take coins"));
+    // Told as data too, for the tools that judge damaged levels.
+    EXPECT_EQ(LevelRepairCount(LevelRepair::PieceLeftOut), 5);
+    EXPECT_EQ(LevelRepairCount(LevelRepair::StandIn), 0);
     Game.Play(2);
     EXPECT_EQ(LevelsWon(), 2);
     EXPECT_TRUE(Logged.Has("levels/main/002.json: there is no arrow"));
+    // Once for each time the record is read.
+    EXPECT_EQ(LevelRepairCount(LevelRepair::StandIn), Logged.Count("there is no arrow"));
 }
 
 TEST_F(CampaignTest, ABoardOfNoPlayableSizeIsLoggedAndCanStillBePassed) {
@@ -116,6 +122,8 @@ TEST_F(CampaignTest, ABoardOfNoPlayableSizeIsLoggedAndCanStillBePassed) {
     wide.XSize = 100'000;
     Start(wide, LevelBuilder(0, 0));
     EXPECT_TRUE(Logged.Has("levels/main/001.json: the board has a side that no board can have (100000 by 4)"));
+    EXPECT_EQ(LevelRepairCount(LevelRepair::PieceLeftOut), 1);
+    EXPECT_EQ(LevelRepairCount(LevelRepair::StandIn), 1);
     ASSERT_EQ(Game.Arrows().size(), 1u);
     Game.Play(2);
     EXPECT_EQ(LevelsWon(), 2);
@@ -149,6 +157,21 @@ TEST_F(CampaignTest, ACatalogueThatCannotBeReadIsNotSwitchedTo) {
     EXPECT_EQ(LevelsWon(), 3);
     EXPECT_EQ(Systems().LevelSystem().LevelMode().DataSystem().CatalogueID(), "Catalogue_1");
     EXPECT_EQ(Logged.Count("The level catalogue Catalogue_2 cannot be played"), 2);
+}
+
+/// Without the first catalogue, on which it falls back, the build has no level to play: the game stops at start, and
+/// says so as data as well as in its log.
+TEST_F(CampaignTest, AFirstCatalogueThatCannotBePlayedStopsTheStartAndIsCountedAsRefused) {
+    Json otherGame = Json::Parse(ToText(ReadLists(MainFolder)));
+    otherGame["GameType"] = 0;
+    for (const std::string& lists : {std::string("-0.0"), otherGame.Dump()}) {
+        Game.Options.AssetOverrides = {{"levels/main/catalogue.json", lists}};
+        EXPECT_THROW(Game.IsRunning() ? Game.Relaunch() : Game.Launch(), drive::DriveError) << lists;
+        EXPECT_EQ(LevelRepairCount(LevelRepair::FirstCatalogueRefused), 1) << lists;
+    }
+    Game.Options.AssetOverrides.clear();
+    Game.Relaunch();
+    EXPECT_EQ(LevelRepairCount(LevelRepair::FirstCatalogueRefused), 0);
 }
 
 TEST_F(CampaignTest, TheSecondCatalogueHasTheSameRecordsOnAGentlerCurve) {

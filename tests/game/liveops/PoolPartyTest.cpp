@@ -143,6 +143,36 @@ TEST_F(PoolPartyTest, TheWalkthroughTakesThreeTapsAndRunsOnce) {
     EXPECT_FALSE(Game.IsShown("Bubble"));
 }
 
+TEST_F(PoolPartyTest, ARaceLostBeforeItsScreenWasSeenShowsTheLossAloneAndKeepsTheWalkthrough) {
+    Preset("PoolPartyFtuePending", true);
+    Game.Launch();
+    Game.Tap("PoolPartyJoinView/Join");
+    Game.Wait(1);
+    ASSERT_TRUE(Game.IsOpen(Views::PoolPartyMatchMakingView));
+    Game.Relaunch();
+    UntilHomeAnswers();
+    ASSERT_TRUE(Race().IsInProgress());
+
+    Game.ReachBoard();
+    Game.MakeMove();
+    Game.Tap("Pause");
+    Game.Tap("GamePause/Home");
+    Game.Until(
+        [this] {
+            if (Game.CanTap("Quit")) {
+                Game.Tap("Quit");
+            }
+            return Game.IsOpen(Views::PoolPartyView);
+        },
+        "the loss");
+    Game.Wait(3);
+    EXPECT_TRUE(Game.Shows("out of this race"));
+    EXPECT_FALSE(Game.IsShown("Walkthrough"));
+    EXPECT_FALSE(Game.Shows("start the race"));
+    LeaveTheRaceScreen();
+    EXPECT_EQ(Game.Get("PoolPartyFtuePending"), Json(1)) << "kept for a race the player takes part in";
+}
+
 TEST_F(PoolPartyTest, ACycleThatEndsExactlyNowOpensTheNext) {
     Game.Launch();
     Game.SetClock(Race().GetEndTime());

@@ -4,6 +4,8 @@
 #include "Velkit/Profile/ProfileSystem.h"
 #include "Velkit/Profile/Views/ProfileEditView.h"
 #include "Velkit/UI/IUISystem.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "support/GameTest.h"
 
 namespace velkit {
@@ -15,6 +17,22 @@ protected:
         Preset("CurrentLevel", levelNumber - 1);
         Preset("PreDefinedLevel", levelNumber - 1);
         Game.Launch();
+    }
+
+    /// Where the first name popup's Okay is while the player types a name, and once the field is left.
+    std::pair<Vec2, Vec2> OkayWhileTypingAndAtRest(bool hasScreenKeyboard) {
+        Game.BeforeLaunch = [presets = Game.BeforeLaunch, hasScreenKeyboard] {
+            presets();
+            Device::Get().EditFacts().HasScreenKeyboard = hasScreenKeyboard;
+        };
+        ArriveAt(9);
+        Game.Until(Views::ProfileUnlockPopupView);
+        Game.Wait(1);
+        const Vec2 whileTyping = Game.SteadyPointOf("ProfileUnlockPopupView/Save");
+        Game.Type("Robin");
+        Input::Get().PressKey(EditKey::Enter);
+        Game.Wait(1);
+        return {whileTyping, Game.SteadyPointOf("ProfileUnlockPopupView/Save")};
     }
 
     static ProfileSystem& Profile() { return ProfileSystem::Get(); }
@@ -93,6 +111,32 @@ TEST_F(ProfileTest, TheChosenTabRisesAndTurnsAtTheConfiguredPaceAndPicksSwellByT
     // At the height of its swell.
     Game.Wait(0.95f);
     EXPECT_NEAR(preview->ImageOf(ProfileAssetCategory::Avatar).LocalScale().x, 1.5f, 0.05f);
+}
+
+TEST_F(ProfileTest, ARefusedLetterIsExplainedAsItIsRefused) {
+    ArriveAt(9);
+    Game.Tap("Name");
+    Game.Type("Bob");
+    EXPECT_FALSE(Game.Shows("can't be used"));
+    Game.Type("星");
+    EXPECT_TRUE(Game.Shows("can't be used"));
+    EXPECT_TRUE(Game.Shows("Bob"));
+    Game.Type("o");
+    EXPECT_FALSE(Game.Shows("can't be used")) << "an accepted letter clears it";
+}
+
+TEST_F(ProfileTest, OnADesktopTheFirstNameCardStaysPutAndOneTapOnOkayActs) {
+    const auto [whileTyping, atRest] = OkayWhileTypingAndAtRest(false);
+    EXPECT_EQ(whileTyping, atRest);
+    Game.Tap("Name");
+    Game.TapAt(whileTyping);
+    EXPECT_EQ(Profile().Username(), "Robin");
+    EXPECT_TRUE(Game.IsOpen(Views::ProfileEditPopupView));
+}
+
+TEST_F(ProfileTest, WithAKeyboardOnTheScreenTheFirstNameCardRisesWhileTyping) {
+    const auto [whileTyping, atRest] = OkayWhileTypingAndAtRest(true);
+    EXPECT_GT(glm::distance(whileTyping, atRest), 50);
 }
 
 TEST_F(ProfileTest, DecliningTheFirstNameStillLeadsBackToAPlayableHome) {

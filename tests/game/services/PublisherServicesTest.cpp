@@ -1,5 +1,9 @@
+#include "Velkit/Theme/ThemeType.h"
+#include "app/Launch.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "platform/local/SystemSheet.h"
 #include "publisher/flags/FeatureFlagController.h"
 #include "support/GameTest.h"
 
@@ -123,6 +127,25 @@ TEST_F(PublisherServicesTest, ThePrivacyNoticeShowsOnceToThoseWhoPlayedBefore) {
     EXPECT_EQ(link, "https://quivarn.example/privacy");
     Game.Tap("Ok");
     EXPECT_FALSE(isShownAtNextStart());
+}
+
+TEST_F(PublisherServicesTest, ThePrivacyNoticeOpensInTheSavedThemeEvenWhileTheGameLoads) {
+    Answer(200, R"({"privacyPolicy": {"Enable": true, "Id": "p4", "Date": "2026-07-01"}})");
+    Game.Launch();
+    Game.AdvanceClock(35 * 86400);
+    Game.Set("CurrentTheme", static_cast<int>(velkit::ThemeType::Dark));
+    Game.Kill();
+    Logged.Clear();
+
+    // Frame by frame, with time for the answer to come between them, so that the notice comes before the game has
+    // finished loading.
+    Game.Start();
+    Game.Until([this] { return Logged.Has("Notice displayed.") || (std::this_thread::sleep_for(20ms), false); },
+               "the notice", 200);
+    ASSERT_EQ(Scenes::Find(app::MainSceneName), nullptr) << "the notice came only once the game had loaded";
+    const auto* sheet = dynamic_cast<const ui::Panel*>(Node::Root().FindDescendant("Sheet"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->Tint(), platform::sheet::DarkLook.Surface);
 }
 
 TEST_F(PublisherServicesTest, ThePrivacyNoticeSpeaksTheDevicesLanguageWhereThePublisherSendsNoWords) {

@@ -30,8 +30,8 @@ void PiggyBreakCard::BuyItem() {
 void PiggyView::InitializeButtons() {
     _viewRefs.InfoButton->OnClick.Subscribe(*this, [this] { UseClicked(); });
     OnTap(_viewRefs.CloseButton, [this] {
-        Systems().PopupSystem().ExecutePopupsQueue();
         Close();
+        Systems().PopupSystem().ExecutePopupsQueue();
     });
 }
 
@@ -181,8 +181,8 @@ void PiggyView::PlayBreakAnimation(int coinsEarned) {
         .InsertCallback(1, flyCoins)
         .Insert(1, tween::Fade(_viewRefs.MainContainer->Group(), 0, 1).Ease(Ease::Linear))
         .OnComplete([this] {
-            Systems().PopupSystem().ExecutePopupsQueue();
             Close();
+            Systems().PopupSystem().ExecutePopupsQueue();
         });
 }
 

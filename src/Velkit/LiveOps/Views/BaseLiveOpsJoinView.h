@@ -50,8 +50,8 @@ protected:
     }
 
     virtual void OnCloseButtonClicked() {
-        OnViewClose();
         this->Close();
+        OnViewClose();
     }
 };
 

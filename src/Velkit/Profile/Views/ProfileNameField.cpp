@@ -26,7 +26,14 @@ ProfileNameField& ProfileNameField::Create(Node& parent) {
 void ProfileNameField::Initialize(ProfileSaveButton& saveButton) {
     _saveButton = saveButton;
     _input->SetCharacterLimit(ProfileSystem::Get().Names().ProfileNameSystemConfig().MaxNameLength);
-    _input->SetFilter(*this, [this](char32_t letter) { return _isCharacterSupported = letter < 256; });
+    _input->SetFilter(*this, [this](char32_t letter) {
+        _isCharacterSupported = letter < 256;
+        // A refused letter leaves the text as it was, so the warning is shown now rather than at the next change.
+        if (!_isCharacterSupported) {
+            OnChanged();
+        }
+        return _isCharacterSupported;
+    });
     _input->OnValueChanged.Subscribe(*this, [this](const std::string&) { OnChanged(); });
 }
 

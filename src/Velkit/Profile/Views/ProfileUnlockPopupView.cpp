@@ -4,6 +4,7 @@
 #include "Velkit/Configurations/ViewConfig.h"
 #include "Velkit/Profile/ProfileSystem.h"
 #include "Velkit/UI/IUISystem.h"
+#include "engine/device/Device.h"
 #include "engine/ui/UiTweens.h"
 
 namespace velkit {
@@ -25,7 +26,13 @@ void ProfileUnlockPopupView::InitializeButtons() {
     _restY = _viewRefs.ContainerRect->AnchoredPosition().y;
     ProfileNameField& field = *_viewRefs.NameField;
     field.Initialize(*_viewRefs.OkButton);
-    field.Input().OnSelected.Subscribe(*this, [this] { MoveCard(_restY + TypingRise); });
+    // Without a keyboard on the screen there is nothing to make room for, and a card that moved would slide away
+    // from under the pointer that reaches for Okay.
+    field.Input().OnSelected.Subscribe(*this, [this] {
+        if (Device::Get().Facts().HasScreenKeyboard) {
+            MoveCard(_restY + TypingRise);
+        }
+    });
     field.Input().OnDeselected.Subscribe(*this, [this] { MoveCard(_restY, AutoReturnDelay); });
 
     OnTap(_viewRefs.RandomNameButton, [&field] { field.Fill(ProfileSystem::Get().Names().GenerateRandomUsername()); });

@@ -23,7 +23,7 @@ private:
     void InitializeButtons() override;
     void AnimateIn() override;
     void RevealCard();
-    /// The card rises while the player types, to stay clear of a keyboard.
+    /// The card rises while the player types, to stay clear of a keyboard on the screen.
     void MoveCard(float y, float delay = 0);
     void CloseToEditScreen();
 

@@ -1,5 +1,6 @@
 #include "puzzle/board/tunnels/GridObjectsController.h"
 
+#include "Velkit/Level/LevelRepairs.h"
 #include "engine/core/Random.h"
 #include "puzzle/board/ArrowUtility.h"
 #include "puzzle/config/GridObjectsConfig.h"
@@ -37,6 +38,7 @@ void GridObjectsController::ResetTunnelsPool() {
 void GridObjectsController::GenerateObject(const GridObjectLevelData& data, int id) {
     if (data.ObjectIndices.size() < 2) {
         Log::Error("Tunnel {} has fewer than two cells and is left out", id);
+        velkit::NoteLevelRepair(velkit::LevelRepair::PieceLeftOut);
         return;
     }
     _objectsDict[id] = _tunnelFactory.CreateTunnel(*this, data, _gridColumns, id);

@@ -32,8 +32,8 @@ void BattlePassView::Initialize() {
 
 void BattlePassView::InitializeButtons() {
     OnTap(_viewRefs.CloseButton, [this] {
-        Systems().PopupSystem().ExecutePopupsQueue();
         Close();
+        Systems().PopupSystem().ExecutePopupsQueue();
     });
     const Action explain = [] { Systems().UISystem().ShowView({Views::BattlePassInfoView}); };
     OnTap(_viewRefs.InfoButton, explain);

@@ -24,8 +24,8 @@ void PoolPartyView::Initialize() {
 
 void PoolPartyView::InitializeButtons() {
     const Action close = [this] {
-        Systems().PopupSystem().ExecutePopupsQueue();
         Close();
+        Systems().PopupSystem().ExecutePopupsQueue();
     };
     OnTap(_viewRefs.CloseButton, close);
     OnTap(_viewRefs.TapToContBtn, close);
@@ -48,7 +48,12 @@ void PoolPartyView::Show(const std::any& model) {
     Reset();
     _viewRefs.EventFloater->Initialize(_ppArgs.PoolPartyData.Participants);
     _viewRefs.EventFTUE->Initialize(*this);
-    _viewRefs.EventFTUE->PlayFtue();
+    // The walkthrough explains a race that goes on. Over a lost race, or one that hands over to its prize, it would
+    // speak of a start nobody makes, so it waits for the next showing.
+    const PoolPartyViewState mode = _ppArgs.PopupState;
+    if (mode != PoolPartyViewState::LevelFail && mode != PoolPartyViewState::Reward) {
+        _viewRefs.EventFTUE->PlayFtue();
+    }
     _viewRefs.ProgressInfoText->SetTextData(_viewRefs.PoolPartySystem->PoolPartyTextsData().ProgressInfoText);
     UpdatePopup();
     Tick();

@@ -14,7 +14,6 @@ namespace {
 /// Enough for the fullest flight, whatever the gate asks.
 constexpr int FlownStars = 150;
 constexpr float CountDownSeconds = 1.4f;
-constexpr float InfoAfterFtueSeconds = 0.25f;
 
 } // namespace
 
@@ -33,11 +32,11 @@ void SagaGateView::UpdateStarsText(int stars) {
     _starsText->SetText(std::to_string(stars));
 }
 
-void SagaGateView::PlayLockWobbleAndShowFtue() {
+void SagaGateView::PlayLockWobbleAndShowFtue(const Object& owner, Action onClose) {
     PlayLockWobble();
-    tween::DelayedCall(_animations, SagaGatedMetaAnimationConfig::Get().PreInfoViewDelay, [this] {
-        const Action onClose = Bind(_animations, [this] { ShowGateInfo(InfoAfterFtueSeconds, false); });
-        Systems().UISystem().ShowView({Views::SagaGateInfoView, onClose});
+    const Action close = Bind(owner, std::move(onClose));
+    tween::DelayedCall(owner, SagaGatedMetaAnimationConfig::Get().PreInfoViewDelay, [close] {
+        Systems().UISystem().ShowView({Views::SagaGateInfoView, close});
     });
 }
 

@@ -16,8 +16,9 @@ public:
     void PlayGateUnlockAnimation(Action onAnimationFinished) override;
     void ResetGate() override;
     void UpdateStarsText(int stars);
-    /// For the first gate that stops the player: a screen explains it before the bubble does.
-    void PlayLockWobbleAndShowFtue();
+    /// For the first gate that stops the player: a screen explains it before the bubble does. The screen and its
+    /// close, `onClose`, belong to `owner`, since this cell may be shown anew while the screen is open.
+    void PlayLockWobbleAndShowFtue(const Object& owner, Action onClose);
 
 private:
     void PlayStarsAnimation(Action onArrived);

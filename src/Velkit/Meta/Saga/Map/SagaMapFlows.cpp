@@ -8,6 +8,11 @@
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
 
 namespace velkit {
+namespace {
+
+constexpr float InfoAfterFtueSeconds = 0.25f;
+
+} // namespace
 
 void SagaMapScrollView::PlayMetaAnimation() {
     const SagaGatedScrollAnimationData& data = _scrollAnimationData;
@@ -59,7 +64,7 @@ Routine SagaMapScrollView::GateBlockedFlow() {
     if (!gate) {
         ScrollToActiveLevelAndShowInfo(0, false);
     } else if (_scrollAnimationData.CanShowGateFtue) {
-        gate->PlayLockWobbleAndShowFtue();
+        gate->PlayLockWobbleAndShowFtue(*this, [this] { ExplainGateAfterFtue(); });
     } else {
         gate->PlayLockWobbleAndShowInfo();
     }
@@ -114,6 +119,15 @@ Async<void> SagaMapScrollView::ShowStarsAndReachGate(bool canScroll) {
     }
     if (canReset) {
         co_await PlayMapStep(_scrollerController->GetGateView(), &SagaGateView::PlayFillBarAnimation);
+    }
+}
+
+void SagaMapScrollView::ExplainGateAfterFtue() {
+    // The gate's cell may have been shown anew, or scrolled away, while the screen was open.
+    if (SagaGateView* gate = _scrollerController->GetGateView()) {
+        gate->ShowGateInfo(InfoAfterFtueSeconds, false);
+    } else {
+        ScrollToActiveLevelAndShowInfo(InfoAfterFtueSeconds, false);
     }
 }
 

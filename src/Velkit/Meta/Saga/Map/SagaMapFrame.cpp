@@ -77,6 +77,16 @@ void SagaMapFrame::FitToClearLine() {
     RowRest = List->Add<SagaRowRest>(*List);
 }
 
+void SagaMapFrame::HideRowsBehindFooter() {
+    ui::Node& mist = *BottomMist;
+    mist.Dock(ui::Edge::Bottom, FooterMistHidden + FooterMistFading);
+    static_cast<ui::Image*>(mist.Children().back())->Dock(ui::Edge::Top, FooterMistFading);
+    // Above the band that takes touches, one that only hides, so that the map can still be dragged from beside the
+    // footer; down the road, where the rows are, it takes their touches as well.
+    ui::AddImage(mist, {}).Dock(ui::Edge::Bottom, FooterMistHidden);
+    ui::AddImage(mist, {}).Size(RoadWidth, FooterMistHidden).At(Anchor::Bottom, {0, 0}, Anchor::Bottom).Blocking();
+}
+
 void SagaMapFrame::ApplyTheme(ThemeType theme) const {
     const ThemeData& data = Systems().ThemeSystem().GetThemeProperty(theme);
     Paint(*TopMist, data.Get<MainMenuViewThemeConfigs>().MainMenuBgColor);

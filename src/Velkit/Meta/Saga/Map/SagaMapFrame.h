@@ -24,6 +24,12 @@ struct SagaMapFrame {
     /// The middle of the lowest row rests no lower than this far above the bottom of the screen, just clear of the
     /// home page's footer (the streak strip over the play button).
     static constexpr float LowestRowAboveBottom = 1080;
+    /// For a map that rests on the focus line: the top of the band that hides the road, just above the footer, and
+    /// the fading above it, which ends below the lowest row's rest.
+    static constexpr float FooterMistHidden = 820;
+    static constexpr float FooterMistFading = 150;
+    /// Wider than a level button, narrower than the streak strip.
+    static constexpr float RoadWidth = 400;
 
     static SagaMapFrame Build(ui::Node& root);
     /// Lets the list's lowest row, a zone's first level, rest above the footer rather than on the focus line, with
@@ -43,6 +49,9 @@ struct SagaMapFrame {
     /// the header takes none. A list that the player scrolls comes to rest on a row (`RowRest`, whose line the map
     /// sets), for the same to hold wherever it stops.
     void FitToClearLine();
+    /// For a map that rests on the focus line, whose rows below the focus run down to the footer: the bottom mist
+    /// hides them from the top of the footer down, so that no row shows under the streak strip or the play button.
+    void HideRowsBehindFooter();
 
     Ref<ui::RecyclingList> List;
     Ref<ui::Node> TopMist;

@@ -28,6 +28,7 @@ SagaMapScrollView& SagaMapScrollView::Create(Node& parent, SagaGatedMeta& meta) 
     return Instantiate<SagaMapScrollView, ui::Node>(parent, "SagaMap", [&](ui::Node& root, SagaMapScrollView& map) {
         map._metaSystem = meta;
         map._frame = SagaMapFrame::Build(root);
+        map._frame.HideRowsBehindFooter();
         map._scrollerController = root.Add<SagaMetaScrollerController>(*map._frame.List, meta);
     });
 }

@@ -57,6 +57,8 @@ private:
     Routine GateOpenedFlow();
     Async<void> ShowStarsAndReachGate(bool canScroll);
     Future<> ShowStars();
+    /// Once the first-time gate screen closes: the gate's bubble, and on to the level to play.
+    void ExplainGateAfterFtue();
     void FinishOnActiveLevel();
     /// It looks locked until the gate has opened, if it is in view and yet to be played.
     void LockLevelBehindGate();
