@@ -11,7 +11,7 @@ struct HttpRequest {
     int TimeoutSeconds = 30;
 };
 
-/// Web requests, made off the main thread. Only http and https are spoken, and certificates are checked.
+/// Web requests, made off the main thread. Only https is spoken, and http to this machine; certificates are checked.
 class IHttp {
 public:
     static std::unique_ptr<IHttp> CreateDefault();

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-/// Random lower-case hexadecimal digits. They follow from the run's seed, and leave the game's generator alone.
+/// Random lower-case hexadecimal digits, for ids and tokens, from the system's random source. On simulated time
+/// they follow from the run's seed instead, so that a run repeats. They leave the game's generator alone.
 std::string RandomHex(int digits);
 /// A new identifier in the usual 36-character form.
 std::string NewGuid();

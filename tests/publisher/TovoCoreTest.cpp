@@ -18,7 +18,7 @@ struct NotedModule : ITovoModule {
 
     int Priority() const override { return Order; }
     bool IsPostInitialize() const override { return Name == "late"; }
-    Routine Initialize(MainThreadDispatcher&, const TovoCoreData&) override {
+    Routine Initialize(MainThreadDispatcher, TovoCoreData) override {
         co_await NextFrame();
         if (Name == "broken") {
             throw std::runtime_error("no");

@@ -6,9 +6,10 @@
 namespace velkit {
 namespace {
 
-Routine TickForever(ClockSystem::Listeners& listeners, Wait period) {
-    while (true) {
-        listeners.Notify(&IClock::Tick);
+/// Ends with the clock, whose listeners it ticks.
+Routine TickForever(Ref<ClockSystem> clock, ClockSystem::Listeners& (ClockSystem::*listeners)(), Wait period) {
+    while (clock) {
+        (*clock.*listeners)().Notify(&IClock::Tick);
         co_await period;
     }
 }
@@ -20,8 +21,8 @@ void ClockSystem::Initialize() {
     _frameStateSubscription.ClearAll();
 
     CRRunnerSystem& runner = Systems().CRRunnerSystem();
-    runner.RestartCR(_secondRoutine, TickForever(_stateSubscription, Seconds(1)));
-    runner.RestartCR(_frameRoutine, TickForever(_frameStateSubscription, NextFrame()));
+    runner.RestartCR(_secondRoutine, TickForever(*this, &ClockSystem::StateSubscription, Seconds(1)));
+    runner.RestartCR(_frameRoutine, TickForever(*this, &ClockSystem::FrameStateSubscription, NextFrame()));
 }
 
 } // namespace velkit

@@ -84,12 +84,27 @@ void IAPStore::OnInitialized() {
 
 void IAPStore::ConfirmUnfinishedPurchases() {
     for (const StoreProduct& product : AppStore().Products()) {
-        const auto unfinished = _iAPRecordBook.GetPendingRewardIAPRecord(product.Definition.Id);
-        if (product.HasReceipt() && unfinished && CanGrant()) {
+        const auto unfinished = GetUnfinishedRecord(product);
+        if (unfinished && CanGrant()) {
             Guarded([&] { Recover(*unfinished); });
         }
         ConfirmIfClaimed(product);
     }
+}
+
+/// The pending record of the transaction that the store holds a receipt for. A product owned for good keeps its
+/// receipt, which must not pay out any other pending record of it, such as one that came with the cloud save.
+std::optional<IAPRecord> IAPStore::GetUnfinishedRecord(const StoreProduct& product) const {
+    if (!product.HasReceipt()) {
+        return std::nullopt;
+    }
+    for (const IAPRecord& record : GetRecords({product.Definition.Id})) {
+        const bool isPending = record.IAPRecordStatus() == IAPRecordStatus::IAPCallbackReceived;
+        if (isPending && record.TransactionID == product.TransactionId) {
+            return record;
+        }
+    }
+    return std::nullopt;
 }
 
 /// It must be this very transaction that was claimed: an earlier purchase of the product says nothing about it.

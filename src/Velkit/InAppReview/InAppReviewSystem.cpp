@@ -14,7 +14,7 @@ void InAppReviewSystem::CheckForInAppReview() {
 }
 
 void InAppReviewSystem::RequestReview() {
-    Systems().CRRunnerSystem().StartCR(RunReviewFlow());
+    Systems().CRRunnerSystem().StartCR(*this, RunReviewFlow());
 }
 
 Routine InAppReviewSystem::RunReviewFlow() {

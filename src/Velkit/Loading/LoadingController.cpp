@@ -19,6 +19,10 @@ using publisher::TovoCore;
 constexpr float HeldProgress = 0.9f;
 constexpr float BarStepSeconds = 0.3f;
 
+Wait UntilHeld(std::shared_ptr<SceneLoad> load) {
+    return Until([load] { return load->Progress >= HeldProgress; });
+}
+
 } // namespace
 
 void LoadingController::OnStart() {
@@ -40,7 +44,7 @@ Routine LoadingController::Load() {
     load->AllowActivation = false;
 
     co_await WaitForServices();
-    co_await Until([load] { return load->Progress >= HeldProgress; });
+    co_await UntilHeld(load);
     co_await NextFrame();
     co_await NextFrame();
     load->AllowActivation = true;

@@ -91,7 +91,9 @@ Async<bool> DocumentStoreStateSavingSystem::DeleteDocuments() {
     for (const DBCollection collection : _collections) {
         deletions.push_back(_documentStoreInstance->Delete(PathOf(collection)));
     }
-    co_await Until([deletions] { return std::ranges::all_of(deletions, &Future<>::IsDone); });
+    for (const Future<>& deletion : deletions) {
+        co_await UntilDone(deletion);
+    }
 
     const auto failed = std::ranges::find_if_not(deletions, &Future<>::Succeeded);
     if (failed != deletions.end()) {

@@ -70,9 +70,9 @@ Routine HelpDeskSupport::Login() {
                                  {"initiateChatOnLoad", true},
                                  {"cifs", PlayerFacts::IssueFields()},
                                  {"customMetadata", PlayerFacts::Metadata()}});
-    Desk().OnEvent.Subscribe(*this, [this](const std::string& name, const Json& data) { OnEvent(name, data); });
+    Desk().OnEvent.Subscribe(*this, [this](std::string name, Json data) { OnEvent(name, data); });
     Desk().OnAuthenticationFailed.Subscribe(
-        *this, [](const std::string& reason) { Log::Warning("The help desk refused the player: {}", reason); });
+        *this, [](std::string reason) { Log::Warning("The help desk refused the player: {}", reason); });
     ApplyLanguage();
 
     if (AttributionInit::AdId().empty()) {
@@ -80,7 +80,7 @@ Routine HelpDeskSupport::Login() {
     }
     const Future<bool> login = Desk().Login(
         Json::Members{{"userId", AttributionInit::AdId()}, {"userName", Systems().IProfileSystem().Username()}});
-    co_await Until([login] { return login.IsDone(); });
+    co_await UntilDone(login);
     if (login.Succeeded() && login.Get()) {
         _isInitialized = true;
         Systems().ApplicationController().StateSubscription().Subscribe(*this);

@@ -19,7 +19,16 @@ const std::array<fs::path, 2>& Roots() {
     return roots;
 }
 
+/// An absolute path, or one that climbs out with "..", would name a file of the machine rather than of the game.
+bool IsUnderRoots(std::string_view path) {
+    const fs::path normal = fs::path(path).lexically_normal();
+    return normal.is_relative() && (normal.empty() || *normal.begin() != "..");
+}
+
 std::optional<fs::path> Find(std::string_view path) {
+    if (!IsUnderRoots(path)) {
+        return std::nullopt;
+    }
     for (const fs::path& root : Roots()) {
         std::error_code ignored;
         if (fs::is_regular_file(root / path, ignored)) {
@@ -48,6 +57,9 @@ bool Exists(std::string_view path) {
 std::string Locate(std::string_view path) {
     if (const auto found = Find(path)) {
         return found->string();
+    }
+    if (!IsUnderRoots(path)) {
+        throw AssetError(fmt::format("the asset path {} leaves the assets", path));
     }
     throw AssetError(fmt::format("the asset {} is missing", path));
 }
@@ -78,6 +90,9 @@ Json ReadJson(std::string_view path) {
 
 std::vector<std::string> List(std::string_view folder) {
     std::vector<std::string> names;
+    if (!IsUnderRoots(folder)) {
+        return names;
+    }
     for (const fs::path& root : Roots()) {
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(root / folder, ignored)) {

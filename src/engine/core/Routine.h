@@ -111,12 +111,17 @@ inline Wait Until(std::function<bool()> condition) {
     return {Wait::Kind::Until, 0, std::move(condition)};
 }
 
+/// Until a later result is in, whether it succeeded or not, for a routine that reads the outcome itself.
+template <class T> Wait UntilDone(Future<T> future) {
+    return Until([future] { return future.IsDone(); });
+}
+
 template <class T> auto operator co_await(Future<T> future) {
     struct FutureWait : Wait {
         Future<T> Awaited;
         T await_resume() const { return Awaited.Get(); }
     };
-    return FutureWait{Until([future] { return future.IsDone(); }), future};
+    return FutureWait{UntilDone(future), future};
 }
 
 /// A started routine. An empty or finished handle is safe to stop.

@@ -14,6 +14,21 @@ bool IsLinkOfKind(std::string_view url, std::string_view prefix) {
     return isPrintable && url.size() > prefix.size() && url[prefix.size()] != '/' && ToLower(url).starts_with(prefix);
 }
 
+/// The characters that a URL may not hold, and bytes beyond ASCII, percent-encoded: an opener that hands the link on
+/// through a shell reads nothing in it but the link.
+std::string EscapeForOpener(std::string_view url) {
+    constexpr std::string_view Disallowed = R"("<>\^`{|})";
+    std::string escaped;
+    for (const char c : url) {
+        if (static_cast<unsigned char>(c) > 0x7F || Disallowed.find(c) != std::string_view::npos) {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 } // namespace
 
 bool IsWebLink(std::string_view url) {
@@ -48,10 +63,11 @@ bool Device::OpenLink(const std::string& url) {
         Log::Warning("Refused to open \"{:.80}\": only http, https and mailto links are opened", url);
         return false;
     }
-    if (_backEnd && !_backEnd->OpenLink(url)) {
+    const std::string link = EscapeForOpener(url);
+    if (_backEnd && !_backEnd->OpenLink(link)) {
         return false;
     }
-    LinkOpened.Fire(url);
+    LinkOpened.Fire(link);
     return true;
 }
 

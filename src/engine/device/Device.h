@@ -35,7 +35,8 @@ public:
     /// What the game last put on the clipboard.
     const std::string& Clipboard() const { return _clipboard; }
 
-    /// Hands an http, https or mailto link to the system. Anything else is logged and refused.
+    /// Hands an http, https or mailto link to the system, with what a URL may not hold percent-encoded; the link is
+    /// announced as handed over. Anything else is logged and refused.
     bool OpenLink(const std::string& url);
     /// `amplitude` runs from 1 to 255.
     void Vibrate(int milliseconds, int amplitude);

@@ -1,5 +1,7 @@
 #include "platform/IHttp.h"
 
+#include <algorithm>
+#include <array>
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <future>
@@ -27,6 +29,11 @@ struct Curl {
     decltype(&curl_multi_cleanup) MultiCleanup;
     decltype(&curl_slist_append) SlistAppend;
     decltype(&curl_slist_free_all) SlistFreeAll;
+    decltype(&curl_url) Url;
+    decltype(&curl_url_set) UrlSet;
+    decltype(&curl_url_get) UrlGet;
+    decltype(&curl_url_cleanup) UrlCleanup;
+    decltype(&curl_free) Free;
 };
 
 template <class Function> void Bind(void* library, const char* name, Function& function) {
@@ -55,6 +62,11 @@ Curl LoadCurl() {
     Bind(library, "curl_multi_cleanup", curl.MultiCleanup);
     Bind(library, "curl_slist_append", curl.SlistAppend);
     Bind(library, "curl_slist_free_all", curl.SlistFreeAll);
+    Bind(library, "curl_url", curl.Url);
+    Bind(library, "curl_url_set", curl.UrlSet);
+    Bind(library, "curl_url_get", curl.UrlGet);
+    Bind(library, "curl_url_cleanup", curl.UrlCleanup);
+    Bind(library, "curl_free", curl.Free);
     return curl;
 }
 
@@ -71,6 +83,35 @@ std::size_t Append(char* data, std::size_t, std::size_t bytes, void* target) {
     auto& body = *static_cast<std::string*>(target);
     body.append(data, bytes);
     return body.size() <= LongestAnswerBytes ? bytes : 0;
+}
+
+/// A part of the address, as libcurl reads it.
+std::string PartOf(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (Library().UrlGet(url, part, &text, 0) != CURLUE_OK) {
+        return "";
+    }
+    const Owned<char, &Curl::Free> owned(text);
+    return owned.get();
+}
+
+bool IsLoopback(std::string_view host) {
+    const bool isIpv4 = std::ranges::all_of(host, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+    return host == "localhost" || host == "[::1]" || (isIpv4 && host.starts_with("127."));
+}
+
+/// The address is parsed once, so that what is checked is what is fetched. Only https goes out to the network: plain
+/// http, which anyone on the way can read and change, is kept for servers on this machine.
+void ParseAddress(CURLU* url, const std::string& address) {
+    if (!url || Library().UrlSet(url, CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) {
+        throw ServiceError("the address is not a valid URL");
+    }
+    const std::string scheme = PartOf(url, CURLUPART_SCHEME);
+    const std::string host = PartOf(url, CURLUPART_HOST);
+    if (scheme != "https" && !(scheme == "http" && IsLoopback(host))) {
+        throw ServiceError(
+            fmt::format("refused {}://{}: only https is spoken, and http to this machine", scheme, host));
+    }
 }
 
 /// Through the multi interface, which can be left at any moment when the application ends.
@@ -93,9 +134,17 @@ std::string Transfer(const std::stop_token& stop, const HttpRequest& request) {
     std::string body;
     const Curl& lib = Library();
     const Owned<curl_slist, &Curl::SlistFreeAll> headers(lib.SlistAppend(nullptr, "Content-Type: application/json"));
+    // The transfer holds on to the address and the error text, so they outlive it.
+    const Owned<CURLU, &Curl::UrlCleanup> url(lib.Url());
+    ParseAddress(url.get(), request.Url);
+    std::array<char, CURL_ERROR_SIZE> error{};
     const Owned<CURL, &Curl::EasyCleanup> curl(lib.EasyInit());
-    lib.EasySetopt(curl.get(), CURLOPT_URL, request.Url.c_str());
-    lib.EasySetopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.EasySetopt(curl.get(), CURLOPT_CURLU, url.get());
+    // A libcurl too old to know the option would speak every protocol it has.
+    if (lib.EasySetopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) {
+        throw ServiceError("libcurl cannot be limited to http and https");
+    }
+    lib.EasySetopt(curl.get(), CURLOPT_ERRORBUFFER, error.data());
     lib.EasySetopt(curl.get(), CURLOPT_NOPROXY, "localhost,127.0.0.1");
     lib.EasySetopt(curl.get(), CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 1)));
     lib.EasySetopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
@@ -107,7 +156,8 @@ std::string Transfer(const std::stop_token& stop, const HttpRequest& request) {
         lib.EasySetopt(curl.get(), CURLOPT_POSTFIELDS, request.JsonBody->c_str());
     }
     if (const CURLcode result = Perform(curl.get(), stop); result != CURLE_OK) {
-        throw ServiceError(lib.EasyStrerror(result));
+        throw ServiceError(error[0] ? fmt::format("{}: {}", lib.EasyStrerror(result), error.data())
+                                    : std::string(lib.EasyStrerror(result)));
     }
     return body;
 }

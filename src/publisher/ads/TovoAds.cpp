@@ -94,7 +94,7 @@ AdsRuntime& Runtime() {
 class AdsModule final : public ITovoModule {
 public:
     /// The other modules do not wait for the mediation SDK.
-    Routine Initialize(MainThreadDispatcher& /*dispatcher*/, const TovoCoreData& /*coreData*/) override {
+    Routine Initialize(MainThreadDispatcher /*dispatcher*/, TovoCoreData /*coreData*/) override {
         if (!Runtime().Settings.IsEnabled) {
             co_return;
         }

@@ -16,7 +16,7 @@ public:
 
     bool IsInitialized() const;
     int Priority() const override { return 1; }
-    Routine Initialize(MainThreadDispatcher&, const TovoCoreData&) override { co_return; }
+    Routine Initialize(MainThreadDispatcher, TovoCoreData) override { co_return; }
     std::string Name() const override { return ""; }
     std::shared_ptr<ITovoSettingsInfo> GetSettings() override;
     void ApplySettings(std::shared_ptr<ITovoSettingsInfo> settings) override { _settings = std::move(settings); }

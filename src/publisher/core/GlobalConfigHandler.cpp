@@ -12,12 +12,12 @@ struct GlobalConfig : Object {
     Promise<Json> Document;
 };
 
-Routine FetchUntilAnswered(GlobalConfig& config) {
+Routine FetchUntilAnswered(Ref<GlobalConfig> config) {
     constexpr int LongestWaitExponent = 6;
     for (int retry = 1;; retry = std::min(retry + 1, LongestWaitExponent)) {
         try {
-            const std::string text = co_await platform::Service<platform::IHttp>().Send({config.Endpoint});
-            config.Document.Resolve(Json::Parse(text).AsObject());
+            const std::string text = co_await platform::Service<platform::IHttp>().Send({config->Endpoint});
+            config->Document.Resolve(Json::Parse(text).AsObject());
             co_return;
         } catch (const std::exception& error) {
             Log::Warning("[Global Config] Fetch failed: {}", error.what());
@@ -28,7 +28,7 @@ Routine FetchUntilAnswered(GlobalConfig& config) {
 
 class GlobalConfigModule final : public ITovoModule {
 public:
-    Routine Initialize(MainThreadDispatcher&, const TovoCoreData&) override {
+    Routine Initialize(MainThreadDispatcher, TovoCoreData) override {
         auto& config = AppLocal<GlobalConfig>();
         LoadConfig("GlobalConfig", config);
         if (config.Endpoint.empty()) {

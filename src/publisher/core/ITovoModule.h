@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "publisher/core/MainThreadDispatcher.h"
 
 /// The publisher's suite: the services that every game of the publisher carries.
 namespace publisher {
 
 using namespace engine;
-
-class MainThreadDispatcher;
 
 /// What the game tells the suite about itself.
 struct TovoCoreData {
@@ -26,7 +25,7 @@ public:
 
     /// Lower numbers start first.
     virtual int Priority() const { return 0; }
-    virtual Routine Initialize(MainThreadDispatcher& dispatcher, const TovoCoreData& coreData) = 0;
+    virtual Routine Initialize(MainThreadDispatcher dispatcher, TovoCoreData coreData) = 0;
     /// Called once `Initialize` has finished.
     virtual void OnInitialize(const TovoCoreContext& context) {}
     /// Such a module starts only after the core has announced that it is initialised.

@@ -123,7 +123,7 @@ public:
         State().Settings = std::dynamic_pointer_cast<TovoFlagServiceSettings>(settings);
     }
 
-    Routine Initialize(MainThreadDispatcher&, const TovoCoreData& coreData) override {
+    Routine Initialize(MainThreadDispatcher, TovoCoreData coreData) override {
         State().AppVersion = coreData.AppVersion;
         if (!State().Settings || State().Settings->EnableInitialization) {
             FeatureFlagController::FetchFeatureFlags();
@@ -156,14 +156,18 @@ Async<FeatureFlagData> FeatureFlagController::FetchFeatureFlagsAsync() {
     Json body;
     body["attributes"] = co_await GatherAttributes();
 
-    const auto answer = platform::Service<platform::IHttp>().Send(
-        {settings.Address + "/api/eval/" + settings.ClientKey, body.Dump(), settings.FetchTimeoutSeconds});
-    co_await Until([answer] { return answer.IsDone(); });
-    if (!answer.Succeeded() || answer.Get().empty()) {
+    std::string text;
+    try {
+        text = co_await platform::Service<platform::IHttp>().Send(
+            {settings.Address + "/api/eval/" + settings.ClientKey, body.Dump(), settings.FetchTimeoutSeconds});
+    } catch (const std::exception& error) {
+        Log::Warning("[FeatureFlagController] the request failed: {}", error.what());
+    }
+    if (text.empty()) {
         throw std::runtime_error(fmt::format("Fetch returned empty due to network issue or timeout after {} seconds.",
                                              settings.FetchTimeoutSeconds));
     }
-    co_return ReadResponse(answer.Get());
+    co_return ReadResponse(text);
 }
 
 Async<std::optional<FeatureFlag>> FeatureFlagController::GetFeature(std::string key, bool force) {

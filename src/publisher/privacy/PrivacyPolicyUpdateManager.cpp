@@ -53,7 +53,7 @@ bool WasPlayingBefore(DateTime start) {
 
 } // namespace
 
-Routine PrivacyPolicyUpdateManager::Initialize(MainThreadDispatcher&, const TovoCoreData& coreData) {
+Routine PrivacyPolicyUpdateManager::Initialize(MainThreadDispatcher, TovoCoreData coreData) {
     const std::string installed = TovoUserData::InstallVersion();
     const bool isUpdated = !installed.empty() && VersionNumbers(coreData.AppVersion) > VersionNumbers(installed);
     Log::Info("[PrivacyPolicy] Is Updated Player: {}", isUpdated ? "True" : "False");

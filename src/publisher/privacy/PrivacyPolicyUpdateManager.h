@@ -7,7 +7,7 @@ namespace publisher {
 /// Tells players who were already playing before a new privacy policy began about it, once.
 class PrivacyPolicyUpdateManager final : public Object, public ITovoModule {
 public:
-    Routine Initialize(MainThreadDispatcher& dispatcher, const TovoCoreData& coreData) override;
+    Routine Initialize(MainThreadDispatcher dispatcher, TovoCoreData coreData) override;
     Routine TryShowNotice();
 
     Signal<> OnPrivacyPolicyShown;

@@ -85,5 +85,20 @@ TEST_F(DataTest, OnlyWebAndMailLinksAreOpened) {
     }
 }
 
+TEST_F(DataTest, ALinkReachesTheSystemWithWhatAUrlMayNotHoldEncoded) {
+    std::vector<std::string> opened;
+    Device::Get().LinkOpened.Subscribe(Owner, [&](const std::string& link) { opened.push_back(link); });
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://a.example/p?q=1&r=$(x);s#t%20", "https://a.example/p?q=1&r=$(x);s#t%20"},
+        {R"(https://a.example/"<>\^`{|})", "https://a.example/%22%3C%3E%5C%5E%60%7B%7C%7D"},
+        {"https://a.example/caf\xC3\xA9", "https://a.example/caf%C3%A9"},
+        {"mailto:a@b.example?subject=`x`", "mailto:a@b.example?subject=%60x%60"},
+    };
+    for (const auto& [link, handedOver] : cases) {
+        ASSERT_TRUE(Device::Get().OpenLink(link)) << link;
+        EXPECT_EQ(opened.back(), handedOver);
+    }
+}
+
 } // namespace
 } // namespace engine

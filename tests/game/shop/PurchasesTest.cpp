@@ -6,6 +6,7 @@
 #include "Velkit/UI/IUISystem.h"
 #include "engine/device/Device.h"
 #include "game/shop/ShopTest.h"
+#include "platform/local/DocumentFile.h"
 #include "platform/local/ServiceSettings.h"
 
 #include <filesystem>
@@ -243,6 +244,34 @@ TEST_F(Purchases, TheBookIsReadAtEveryInitialiseAndSurvivesBadText) {
     OpenShop();
     Buy("coins_500");
     EXPECT_EQ(Json::Parse(Game.Get("InAppRecords").AsString()).At("Records").AsArray().size(), 2u);
+}
+
+TEST_F(Purchases, APendingRecordFromTheCloudIsPaidOnlyAgainstItsOwnReceipt) {
+    Arrive();
+    OpenShop();
+    Buy("noads_bundle");
+    ASSERT_EQ(Coins(), 2500);
+    const std::string player = Game.Get("AttributionAppID").AsString();
+    const Json claimed = Json::Parse(Game.Get("InAppRecords").AsString()).At("Records").AsArray().at(0);
+    ASSERT_EQ(claimed.At("TransactionID"), Json(StoreProductOf("noads_bundle").TransactionId));
+
+    // The transaction that the cloud's record names, and the coins after two launches.
+    const std::pair<std::string, int> cases[] = {{"forged-1", 2500}, {claimed.At("TransactionID").AsString(), 5000}};
+    for (const auto& [transaction, coins] : cases) {
+        SCOPED_TRACE(transaction);
+        Json pending = claimed;
+        pending["TransactionID"] = transaction;
+        pending["Status"] = "IAPCallbackReceived";
+        Json book;
+        book["Records"] = Json::Array{pending};
+        platform::DocumentFile::Get().Merge({{{"UserState", player}, Json::Parse(R"({"ForceSync": true})")},
+                                             {{"IAPRecords", player}, Json::Members{{"InAppRecords", book.Dump()}}}});
+        for (int launches = 0; launches < 2; ++launches) {
+            Arrive();
+            ASSERT_EQ(Systems().IAPSystem().IAPRecordList().Records.at(0).TransactionID, transaction);
+            EXPECT_EQ(Coins(), coins);
+        }
+    }
 }
 
 TEST_F(Purchases, TheDailyGiftComesBackAfterADay) {
