@@ -139,7 +139,7 @@ void QuivarnController::DoLevelFail(LevelFailReason reason) {
         Systems().CameraSystem().ShakeCamera(CameraShakeType::Hard);
     }
     UIBlockerHandler::AddTag(UIBlockerTag::LevelFailed);
-    tween::DelayedCall(_level, ReviveOfferDelay, [this, reason] { OfferRevive(reason); });
+    tween::DelayedCall(_level, ReviveOfferDelaySeconds, [this, reason] { OfferRevive(reason); });
 }
 
 void QuivarnController::OfferRevive(LevelFailReason reason) {
@@ -161,18 +161,7 @@ void QuivarnController::OnRevive(ReviveType reviveType, ReviveSelection reviveSe
 }
 
 void QuivarnController::ApplyBooster(BoosterType boosterType) {
-    ArrowsController& arrows = *GameRefs().ArrowsController;
-    switch (boosterType) {
-    case BoosterType::Hint:
-        return arrows.ApplyHintBooster();
-    case BoosterType::Wand:
-        return arrows.ApplyWandBooster();
-    case BoosterType::GridScale:
-        return arrows.ApplyGridScaleBooster();
-    default:
-        // The eraser acts through the next tap, and the rest are not the board's.
-        return;
-    }
+    GameRefs().ArrowsController->Boosters().Apply(boosterType);
 }
 
 void QuivarnController::ApplyColorPalette(ColorPaletteType paletteType) {

@@ -16,7 +16,7 @@ class QuivarnController : public GameControllerWith<QuivarnRefs>,
                           public IAnalyticsContextProvider {
 public:
     /// Seconds in which the player sees why the level was lost, before the revive is offered.
-    static constexpr float ReviveOfferDelay = 0.8f;
+    static constexpr float ReviveOfferDelaySeconds = 0.8f;
 
     void Initialize() override;
     void LoadGame() override;

@@ -60,7 +60,7 @@ TEST_F(BoardRules, TheThirdBumpFailsTheLevelAndAReviveGivesStarsBack) {
     EXPECT_FALSE(Puzzle().IsLevelFailed()) << "not before the arrow is back";
 
     WaitUntil([&] { return Puzzle().IsLevelFailed(); });
-    Wait(QuivarnController::ReviveOfferDelay - 0.1f);
+    Wait(QuivarnController::ReviveOfferDelaySeconds - 0.1f);
     EXPECT_FALSE(IsReviveOffered());
     Wait(0.2f);
     EXPECT_TRUE(IsReviveOffered());
@@ -155,7 +155,7 @@ TEST_F(BoardRules, LeavingALevelEndsItsBlockersAndItsPendingWork) {
 
     Systems().GameSystem().LoadGame();
     // Past the moment at which the left level's revive would have been offered.
-    Wait(QuivarnController::ReviveOfferDelay);
+    Wait(QuivarnController::ReviveOfferDelaySeconds);
     EXPECT_FALSE(IsReviveOffered());
     Play(4);
     EXPECT_EQ(ArrowIds(), (Ids{0, 1, 2, 3}));
