@@ -85,15 +85,14 @@ TEST_F(NoMetaHomeTest, DigitsRollFromTheRightAndShowTheLastOnesOfALongNumber) {
     EXPECT_FALSE(Columns()[1]->IsAnimating());
     EXPECT_TRUE(Columns()[2]->IsAnimating()) << "the new column rolls its 1 in";
     EXPECT_TRUE(Columns()[3]->IsAnimating()) << "9 rolls on to 0";
-    Game.Wait(1);
+    Game.Until([] { return !IsRolling(); }, "the number to settle");
 
     number.SetLevel(99, false);
     number.SetLevel(100, true);
     number.SetLevel(99, true);
     EXPECT_EQ(Digits(), "..99") << "a change back during a roll is rolled to";
-    Game.Wait(1);
+    Game.Until([] { return !IsRolling(); }, "the number to settle");
     EXPECT_EQ(Digits(), "..99");
-    EXPECT_FALSE(IsRolling());
 
     number.SetLevel(123, true);
     number.SetLevel(45678, false);
