@@ -216,8 +216,7 @@ TEST_F(BasicSagaMapTest, TheBasicColumnEndsItsAnimationWhenTheNewLevelIsOutOfVie
     Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
     Game.Wait(2);
     EXPECT_FALSE(Node::Root().FindAllInChildren<BasicSagaMetaView>().at(0)->IsAnimationInProgress());
-    Systems().PopupSystem().ExecutePopupsQueue();
-    EXPECT_TRUE(StepsAreOver) << "the queue stalled";
+    EXPECT_TRUE(QueueIsAtRest()) << "the queue stalled";
 }
 
 TEST_F(BasicSagaMapTest, TheBasicColumnIsPulledPastItsEndsNoFurtherThanItsOverscroll) {
