@@ -20,7 +20,7 @@ namespace puzzle {
 namespace {
 
 /// Seconds in which the player sees why the level was lost.
-constexpr float ReviveOfferDelay = 0.8f;
+constexpr float ReviveOfferDelaySeconds = 0.8f;
 
 StarLevelSystem& StarMode() {
     return Systems().LevelSystem().StarMode();
@@ -142,7 +142,7 @@ void QuivarnController::DoLevelFail(LevelFailReason reason) {
         Systems().CameraSystem().ShakeCamera(CameraShakeType::Hard);
     }
     UIBlockerHandler::AddTag(UIBlockerTag::LevelFailed);
-    tween::DelayedCall(_level, ReviveOfferDelay, [this, reason] { OfferRevive(reason); });
+    tween::DelayedCall(_level, ReviveOfferDelaySeconds, [this, reason] { OfferRevive(reason); });
 }
 
 void QuivarnController::OfferRevive(LevelFailReason reason) {
@@ -164,18 +164,7 @@ void QuivarnController::OnRevive(ReviveType reviveType, ReviveSelection reviveSe
 }
 
 void QuivarnController::ApplyBooster(BoosterType boosterType) {
-    ArrowsController& arrows = *GameRefs().ArrowsController;
-    switch (boosterType) {
-    case BoosterType::Hint:
-        return arrows.ApplyHintBooster();
-    case BoosterType::Wand:
-        return arrows.ApplyWandBooster();
-    case BoosterType::GridScale:
-        return arrows.ApplyGridScaleBooster();
-    default:
-        // The eraser acts through the next tap, and the rest are not the board's.
-        return;
-    }
+    GameRefs().ArrowsController->Boosters().Apply(boosterType);
 }
 
 void QuivarnController::ApplyColorPalette(ColorPaletteType paletteType) {

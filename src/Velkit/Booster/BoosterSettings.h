@@ -12,7 +12,7 @@ struct BoosterTerms {
     /// Coins for one, and for the pack.
     int CostPerBooster = 0;
     int Cost = 0;
-    /// As the player numbers levels.
+    /// The level from which the booster unlocks, counted from 1 as the map numbers them.
     int UnlockingLevel = 0;
     /// How many the pack holds, and how many an ad earns.
     int AmountOnCoins = 1;

@@ -65,9 +65,10 @@ bool BaseLiveOpsSystem::IsUnlocked() {
     return _dbIsUnlocked.GetValue();
 }
 
-int BaseLiveOpsSystem::RemainingTime() const {
-    constexpr double Limit = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(_EndTime.SecondsSince(TimeUtility::TimeUtcNow()), -Limit, Limit));
+std::int64_t BaseLiveOpsSystem::RemainingTime() const {
+    // Far beyond any calendar, and still exact as a double.
+    constexpr double Limit = 1LL << 53;
+    return static_cast<std::int64_t>(std::clamp(_EndTime.SecondsSince(TimeUtility::TimeUtcNow()), -Limit, Limit));
 }
 
 void BaseLiveOpsSystem::UpdateProgressAtRisk(int progressAtRisk) {

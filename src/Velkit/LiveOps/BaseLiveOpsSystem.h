@@ -52,7 +52,7 @@ public:
     bool IsInRewardState() const { return CurrentStateKey() == LiveOpsStates::Reward; }
 
     /// Whole seconds; negative once the end has passed.
-    int RemainingTime() const;
+    std::int64_t RemainingTime() const;
     /// What the last won level added.
     int ProgressEarned() const { return _ProgressEarned; }
     /// What the level being played would add.

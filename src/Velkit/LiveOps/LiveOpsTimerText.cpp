@@ -4,7 +4,7 @@
 
 namespace velkit {
 
-TextData LiveOpsTimerText(int remainingSeconds) {
+TextData LiveOpsTimerText(std::int64_t remainingSeconds) {
     if (remainingSeconds > 0) {
         return CountdownText(remainingSeconds);
     }

@@ -23,8 +23,8 @@ std::int64_t Now() {
     return WallClock::UtcNow().EpochSeconds();
 }
 
-int SecondsUntil(std::int64_t time) {
-    return static_cast<int>(std::clamp<std::int64_t>(time - Now(), 0, std::numeric_limits<int>::max()));
+std::int64_t SecondsUntil(std::int64_t time) {
+    return std::max<std::int64_t>(time - Now(), 0);
 }
 
 template <class T> void ResetIfOutside(DBVariable<T>& variable, T highest) {
@@ -87,7 +87,7 @@ TextData BaseLivesSystem::GetLivesTimeToShow() const {
         full.Text = "Full";
         return full;
     }
-    const int seconds = SecondsUntil(_data.LiveResetTime);
+    const std::int64_t seconds = SecondsUntil(_data.LiveResetTime);
     return Format("{0: 00}:{1: 00}", seconds / 60 % 60, seconds % 60);
 }
 

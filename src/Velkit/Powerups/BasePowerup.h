@@ -14,7 +14,7 @@ namespace velkit {
 struct PowerupSettings {
     TextData PowerupName;
     Sprite PowerupSprite;
-    /// As the player numbers levels.
+    /// The level from which the power-up unlocks, counted from 1 as the map numbers them.
     int UnlockLevel = 0;
     int Cost = 0;
     int AmountOnCoins = 1;

@@ -34,7 +34,7 @@ struct PowerupsData {
 
 /// assets/config/StreakSystem.json.
 struct StreakSettings {
-    /// As the player numbers levels.
+    /// The level from which the streak unlocks, counted from 1 as the map numbers them.
     int StreakUnlockLevel = 0;
     bool IsStreakEnabled = true;
     bool CanShowPreLevelBooster = false;

@@ -5,7 +5,8 @@
 
 namespace velkit {
 
-/// How a popup arrives. Times are in seconds.
+/// How a popup arrives: the overlay fades in while the card scales up. Every duration is in seconds; the fields keep
+/// the names that the config files use.
 struct PopUpViewConfigs {
     float BasePopupOverlayFade = 0.99f;
     float BasePopupOverlayFadeDuration = 0.3f;

@@ -50,9 +50,7 @@ public:
     void OnLevelFailed() { _isAwaitingRevive = true; }
     void OnRevived(ReviveType reviveType, int reward);
     void ApplyColorPalette(ColorPaletteType colorPaletteType);
-    void ApplyHintBooster() { _boosters->ApplyHint(); }
-    void ApplyWandBooster() { _boosters->ApplyWand(); }
-    void ApplyGridScaleBooster() { _boosters->ApplyGridScale(); }
+    BoardBoosters& Boosters() { return *_boosters; }
 
     const ArrowMap& Arrows() const { return _arrowsDict; }
     /// Null for an id that is not on the board.

@@ -14,6 +14,7 @@
 #include "puzzle/contracts/ICameraHandler.h"
 #include "puzzle/contracts/UIBlockerHandler.h"
 #include "puzzle/play/ArrowsController.h"
+#include "puzzle/play/BoardBoosterKinds.h"
 #include <algorithm>
 
 namespace puzzle {
@@ -46,6 +47,19 @@ std::vector<int> BoardBoosters::ShuffledArrowIds() const {
 
 void BoardBoosters::NoteArrowsCount() {
     _arrowsCountPreBooster = static_cast<int>(_arrows.Arrows().size());
+}
+
+void BoardBoosters::Apply(BoosterType type) {
+    const BoardBoosterKind* kind = FindBoardBoosterKind(type);
+    if (!kind) {
+        // Armed and never applied, it would hold the level paused.
+        Log::Error("The board cannot apply the booster {}, and gives it back", type);
+        Decline();
+        return;
+    }
+    if (kind->Apply) {
+        (this->*kind->Apply)();
+    }
 }
 
 bool BoardBoosters::TryPlaceEraser(BaseArrow& arrow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Booster/BoosterApplicationData.h"
+#include "Velkit/Booster/BoosterType.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/contracts/ArrowMechanicType.h"
 
@@ -23,6 +24,8 @@ public:
                   const ArrowConfigs& configs)
         : _arrows(arrows), _grid(grid), _camera(camera), _configs(configs) {}
 
+    /// A use from the booster bar, as the kind's entry in `FindBoardBoosterKind` says.
+    void Apply(BoosterType type);
     void ApplyHint();
     void ApplyWand();
     void ApplyGridScale();

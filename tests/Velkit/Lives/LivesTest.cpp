@@ -108,6 +108,24 @@ TEST_F(LivesTest, InfiniteLivesAddUpAndCostNothingInEitherVariant) {
     }
 }
 
+TEST_F(LivesTest, TheInfiniteLivesCountdownHoldsPast2038AndUnderAClockSetBackBeforeIt) {
+    Game.SetClock(DateTime(2100, 1, 1));
+    LaunchAt(6);
+    Lives().ActivateInfiniteLives(90 * Minutes);
+    const auto shown = [] {
+        const TextData text = Lives().GetLivesTimeToShow();
+        return Localized(text.Key, text.Args);
+    };
+    EXPECT_EQ(shown(), "01h 30m");
+    Game.Wait(0.1f);
+
+    // They still end at half past one on the first day of 2100: 27,027 days and thirteen hours on.
+    Game.Kill();
+    Game.SetClock(DateTime(2026, 1, 1).AddSeconds(12.5 * 3600));
+    Launch();
+    EXPECT_EQ(shown(), "27027d 13h");
+}
+
 TEST_F(LivesTest, OnlyTheFirstRefillIsFree) {
     LaunchAt(6);
     const auto refill = [] {

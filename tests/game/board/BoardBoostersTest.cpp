@@ -79,6 +79,24 @@ TEST_F(BoostersOnTheBoard, AHintOrWandWhileArrowsSpawnIsDeclined) {
     EXPECT_EQ(Blockers(), Tags{});
 }
 
+TEST_F(BoostersOnTheBoard, AKindThatIsNotTheBoardsIsGivenBackAndLogged) {
+    Start(Queue());
+    // The eraser waits for the next tap, and the time freeze is the kit's alone.
+    for (const BoosterType waits : {BoosterType::Eraser, BoosterType::TimeFreeze}) {
+        Use(waits);
+        EXPECT_EQ(Boosters.Armed, waits);
+    }
+    for (const auto& [unknown, line] : {std::pair{BoosterType::Punch, "cannot apply the booster Punch"},
+                                        {BoosterType::Magnet, "cannot apply the booster Magnet"}}) {
+        Use(unknown);
+        EXPECT_EQ(Boosters.Armed, BoosterType::None) << line;
+        EXPECT_TRUE(Logged.Has(line));
+    }
+    EXPECT_EQ(Boosters.Declined, 2);
+    EXPECT_EQ(Boosters.Used, 0);
+    EXPECT_EQ(Blockers(), Tags{});
+}
+
 TEST_F(BoostersOnTheBoard, AHintPansToALinkedArrow) {
     Start(LevelBuilder(8, 8).Twin({{7, 6}, {6, 6}}, {{7, 7}, {6, 7}}));
     Configs::GameConfigs().CameraConfig().UseFixZoomOut = true;

@@ -7,6 +7,7 @@
 #include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
 #include "game/economy/EconomyTest.h"
+#include "puzzle/play/BoardBoosterKinds.h"
 
 namespace {
 
@@ -281,6 +282,16 @@ TEST_F(BoosterUse, RemoteTermsThatSellForNothingOrTakeAwayAreRefused) {
     Game.UntilClosed(Views::BuyBoosterPopup);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Stock(BoosterType::Hint), 3);
+}
+
+TEST_F(BoosterUse, EveryKindOnOfferIsTheBoardsOrTheKitsOwn) {
+    Start(FreeRows());
+    ASSERT_FALSE(Boosters().Boosters().empty());
+    for (const BoosterType type : Boosters().Boosters()) {
+        const puzzle::BoardBoosterKind* kind = puzzle::FindBoardBoosterKind(type);
+        ASSERT_NE(kind, nullptr) << NameOf(type) << " is on offer and the board has no entry for it";
+        EXPECT_TRUE(kind->IsKitsOwn || kind->Apply || kind->BodyTakes) << NameOf(type) << " would do nothing";
+    }
 }
 
 TEST_F(BoosterUse, TheKitsOtherKindsPlayToTheirEndWhenOffered) {

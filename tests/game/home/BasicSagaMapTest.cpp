@@ -6,6 +6,7 @@
 #include "Velkit/Meta/Saga/Map/SagaInfoBubble.h"
 #include "Velkit/StarSystem/StarLevelProgressionSystem.h"
 #include "engine/ui/pointer/HitTest.h"
+#include "engine/ui/scroll/RecyclingList.h"
 #include "support/MetaVariantTest.h"
 
 namespace velkit {
@@ -317,6 +318,24 @@ TEST_F(BasicSagaMapTest, TheLevelButtonsInReachClearTheHeaderAndTheFooter) {
             expectClear("after a flick");
             Game.Kill();
         }
+    }
+}
+
+TEST_F(BasicSagaMapTest, EveryMapSpacesItsRowsByTheHeightOfItsCellRectangle) {
+    for (const char* meta : {"SagaGated", "BasicSaga", "BasicSagaGated"}) {
+        SCOPED_TRACE(meta);
+        ArriveIn(meta, 6);
+        auto* rect = dynamic_cast<ui::Node*>(Node::Root().FindDescendant("CellRect"));
+        ASSERT_NE(rect, nullptr);
+        ui::Node& cell = *rect;
+        auto& list = dynamic_cast<ui::RecyclingList&>(*cell.Parent()->FindDescendant("Map"));
+        const auto spacing = [&list] { return list.PositionOf(2) - list.PositionOf(1); };
+        EXPECT_FLOAT_EQ(spacing(), 380);
+
+        cell.SetExtent(ui::Vertical, 500);
+        list.ReloadData();
+        EXPECT_FLOAT_EQ(spacing(), 500);
+        Game.Kill();
     }
 }
 

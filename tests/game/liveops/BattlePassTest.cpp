@@ -216,6 +216,19 @@ TEST_F(BattlePassTest, ThePassIsOffSaleOnceTheSeasonEndsAndOnSaleAgainInTheNext)
     EXPECT_FALSE(Game.CanTap("BattlePassPurchaseView/Buy"));
 }
 
+TEST_F(BattlePassTest, TheTimerHoldsPast2038AndUnderAClockSetBackBeforeIt) {
+    Game.SetClock(DateTime(2100, 2, 10));
+    JoinWith(0);
+    EXPECT_TRUE(Game.Shows("18d 23h")) << "to the first of March, less the seconds since the start";
+
+    // The season still ends on the first of March 2100: 27,047 days on, less those seconds.
+    Game.Tap("BattlePassView/Close");
+    ReturnOn(DateTime(2026, 2, 10));
+    Game.Tap("BattlePass");
+    Game.Wait(2);
+    EXPECT_TRUE(Game.Shows("27046d 23h"));
+}
+
 TEST_F(BattlePassTest, APurchaseConfirmedAfterTheEndIsStillPaid) {
     JoinWith(10);
     Claim("Free1");

@@ -3,6 +3,7 @@
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
 #include "Velkit/Profile/Views/ProfileEditView.h"
+#include "Velkit/Typography/FontMaterialPresetLibrary.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -70,7 +71,9 @@ TEST_F(ProfileTest, IsNamedEditedAndRenamedAndSurvivesARelaunch) {
 
 TEST_F(ProfileTest, TheChosenTabRisesAndTurnsAtTheConfiguredPaceAndPicksSwellByTheConfiguredScale) {
     Game.Configure("ProfilePanelButtonViewConfig", R"({"TopButtonPressedHeight": 170, "TopButtonUnpressedHeight": 130,
-                                                       "ButtonPressEase": "Linear", "TopButtonPressInTime": 1})");
+                                                       "ButtonPressEase": "Linear", "TopButtonPressInTime": 1,
+                                                       "SelectedBaseColor": "Orange", "SelectedTopSprite": "common/ring",
+                                                       "SelectedFontStroke": "BlackStroke"})");
     Game.Configure("ProfilePanelViewConfig", R"({"Scale": 0.5, "ScaleOutTime": 1, "ScaleBackTime": 1})");
     ArriveAt(9);
     Game.Tap("Name");
@@ -89,6 +92,13 @@ TEST_F(ProfileTest, TheChosenTabRisesAndTurnsAtTheConfiguredPaceAndPicksSwellByT
         EXPECT_EQ(isTurned(button), pressed);
         // The words are turned back with it, and read as before.
         EXPECT_FALSE(isTurned(*button.Label));
+        // The chosen one wears the configured colour, picture and outline; the others the theme's inset.
+        EXPECT_EQ(button.Body().Look(), pressed ? SlabLook(UIColor::Orange) : SlabLook(Surface::Inset));
+        EXPECT_EQ(FontMaterialPresetLibrary::Instance().GetFontStroke(button.Label->Style().Effect),
+                  pressed ? FontStroke::BlackStroke : FontStroke::None);
+        const auto& picture = dynamic_cast<const ui::Image&>(*button.FindDescendant("TopImage"));
+        EXPECT_EQ(picture.IsActive(), pressed);
+        EXPECT_EQ(picture.GetSprite().Name(), "common/ring");
     };
     Game.Wait(1);
     expectPressed("Avatar", true);

@@ -87,6 +87,9 @@ TEST_F(ArrowKindsTest, AHintOutlastsABlinkAndKeepsItsGuideLine) {
     EXPECT_TRUE(ShowsGuide(arrow));
     EXPECT_FALSE(arrow.CanApplyBooster(BoosterType::Hint));
     EXPECT_TRUE(arrow.CanApplyBooster(BoosterType::Wand));
+    for (const BoosterType none : {BoosterType::GridScale, BoosterType::TimeFreeze, BoosterType::Punch}) {
+        EXPECT_FALSE(arrow.CanApplyBooster(none)) << NameOf(none) << " takes no arrow";
+    }
 
     arrow.IsInteractable = false;
     EXPECT_FALSE(arrow.CanApplyBooster(BoosterType::Wand));

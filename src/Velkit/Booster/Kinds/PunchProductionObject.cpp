@@ -4,6 +4,12 @@
 #include "engine/animation/Animator.h"
 
 namespace velkit {
+namespace {
+
+/// The size multiplier at which the glove is drawn at its own size, three cells wide.
+constexpr float FullSizeMultiplier = 42;
+
+} // namespace
 
 void PunchProductionObject::OnCreate() {
     _punch = GetNode().AddChild("Punch");
@@ -25,7 +31,7 @@ void PunchProductionObject::PlayBoosterProduction(const PunchApplicationData& da
     _color = data.Color;
     _onComplete = std::move(onComplete);
     _punch->SetActive(false);
-    _punch->SetLocalScale(data.BoosterSizeMultiplier / 21 * 0.5f);
+    _punch->SetLocalScale(data.BoosterSizeMultiplier / FullSizeMultiplier);
     _punch->SetPosition(data.ImpactPosition);
     _punch->SetActive(true);
 }

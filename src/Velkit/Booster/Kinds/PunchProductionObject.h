@@ -15,7 +15,7 @@ struct ColorData {
 };
 
 struct PunchApplicationData : BoosterApplicationData {
-    /// Of what is hit.
+    /// The colours of what the glove strikes, which its burst takes on.
     ColorData Color;
     /// 42 gives a glove three cells wide.
     float BoosterSizeMultiplier = 42;

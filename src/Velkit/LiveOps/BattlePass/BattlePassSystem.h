@@ -16,7 +16,7 @@ struct BattlePassData : BaseLiveOpsData {
     DateTime StartTime;
     DateTime EndTime;
     /// Seconds.
-    int RemainingTime = 0;
+    std::int64_t RemainingTime = 0;
     /// The index of the last tier.
     int NumberOfTiers = 0;
     std::vector<TierData> TiersData;
@@ -49,7 +49,7 @@ public:
     const velkit::BattlePassData& BattlePassData();
     const BaseLiveOpsData& GetLiveOpsData() override { return BattlePassData(); }
     TierData GetTierData(int tier) const { return _battlePassAcessSystem.CurrentSeasonTiersData().at(tier); }
-    int RemaingTime() const { return RemainingTime(); }
+    std::int64_t RemaingTime() const { return RemainingTime(); }
     int CurrentTier() const { return _battlePassAcessSystem.CurrentTier(); }
     float BankFillPercentage() const { return _battlePassAcessSystem.GetBankFillPercentage(); }
 

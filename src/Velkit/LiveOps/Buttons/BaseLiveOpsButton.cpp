@@ -62,7 +62,7 @@ void BaseLiveOpsButton::UpdateButtonView() {
     _refs.FillBar->SetFillAmount(NotificationCount() > 0 ? 1 : GetProgress(true));
 }
 
-void BaseLiveOpsButton::SetTime(int timeRemaining) {
+void BaseLiveOpsButton::SetTime(std::int64_t timeRemaining) {
     _refs.TimerText->SetTextData(LiveOpsTimerText(timeRemaining));
 }
 

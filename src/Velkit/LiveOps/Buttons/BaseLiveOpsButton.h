@@ -74,7 +74,7 @@ protected:
     virtual void OnUnlockedButtonClick();
 
     void SetButtonState(bool isUnlocked);
-    void SetTime(int timeRemaining);
+    void SetTime(std::int64_t timeRemaining);
     void UpdateButtonView();
     void SetOpenButtonState(bool state);
 

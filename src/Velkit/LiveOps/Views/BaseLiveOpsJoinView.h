@@ -35,7 +35,7 @@ public:
     void Tick() override { this->_viewRefs.TimerText->SetTextData(LiveOpsTimerText(RemainingTime())); }
 
 protected:
-    virtual int RemainingTime() const = 0;
+    virtual std::int64_t RemainingTime() const = 0;
     virtual void ShowLiveOpsView() = 0;
     virtual void OnViewClose() = 0;
 

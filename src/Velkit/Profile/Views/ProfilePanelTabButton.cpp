@@ -27,13 +27,19 @@ ProfilePanelTabButton& ProfilePanelTabButton::Create(Node& parent, std::string_v
     button.At(Anchor::Bottom, {0, 0}, Anchor::Bottom);
     tab._button = button;
     tab._textContainer = dynamic_cast<ui::Node&>(*button.Label->Parent());
+    tab._topImage = ui::AddImage(button.Face(), config.SelectedTopSprite).Stretch().Named("TopImage").Hidden();
+    tab._topImage->SetAsFirstSibling();
     return tab;
 }
 
 void ProfilePanelTabButton::SetInteractable(bool interactable) {
     BaseButton& top = *_button;
     top.SetInteractable(interactable);
-    top.SetLook(interactable ? SlabLook(Surface::Inset) : SlabLook(UIColor::Blue));
+    top.SetLook(interactable ? SlabLook(Surface::Inset) : SlabLook(_config.SelectedBaseColor));
+    if (!interactable) {
+        top.Label->ApplyFont(_config.SelectedFontStroke);
+    }
+    _topImage->SetActive(!interactable && _config.SelectedTopSprite);
 
     const float height = interactable ? _config.TopButtonUnpressedHeight : _config.TopButtonPressedHeight;
     _press.Kill();

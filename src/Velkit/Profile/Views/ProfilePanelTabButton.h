@@ -1,13 +1,21 @@
 #pragma once
 
 #include "Velkit/Localization/LocalizedTextKeys.h"
+#include "Velkit/Typography/FontStroke.h"
+#include "Velkit/UI/UIColor.h"
 #include "Velkit/UI/Widgets/BaseButton.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 
 namespace velkit {
 
 /// assets/config/ProfilePanelButtonViewConfig.json: how a tab of the profile editor rises when it is chosen.
 struct ProfilePanelButtonViewConfig {
+    /// The chosen tab's look; an unchosen one wears the theme's inset.
+    UIColor SelectedBaseColor = UIColor::Blue;
+    /// Laid over the chosen tab's top when named.
+    Sprite SelectedTopSprite;
+    FontStroke SelectedFontStroke = FontStroke::DarkBlueStroke;
     float TopButtonPressedHeight = 0;
     float TopButtonUnpressedHeight = 0;
     /// Turns about the vertical axis, in degrees: of the tab's top, and of its words within it.
@@ -18,8 +26,9 @@ struct ProfilePanelButtonViewConfig {
     engine::Ease ButtonPressEase = Ease::OutBack;
     float TopButtonPressInTime = 0.2f;
 
-    RECORD_FIELDS(TopButtonPressedHeight, TopButtonUnpressedHeight, PressedYRotation, PressedTextYRotation,
-                  UnpressedYRotation, UnpressedTextYRotation, ButtonPressEase, TopButtonPressInTime);
+    RECORD_FIELDS(SelectedBaseColor, SelectedTopSprite, SelectedFontStroke, TopButtonPressedHeight,
+                  TopButtonUnpressedHeight, PressedYRotation, PressedTextYRotation, UnpressedYRotation,
+                  UnpressedTextYRotation, ButtonPressEase, TopButtonPressInTime);
 };
 
 /// A tab of the profile editor. The chosen one is pressed: it stands taller, in its own colour, and cannot be tapped.
@@ -35,11 +44,14 @@ public:
     /// Its top, whose height is tweened.
     ui::Node& Top() const { return *_button; }
     ui::Node& TextContainer() const { return *_textContainer; }
+    /// The picture over the top: the chosen tab's sprite, hidden while unchosen or when none is named.
+    ui::Image& TopImage() const { return *_topImage; }
 
 private:
     ProfilePanelButtonViewConfig _config = LoadConfig<ProfilePanelButtonViewConfig>("ProfilePanelButtonViewConfig");
     Ref<BaseButton> _button;
     Ref<ui::Node> _textContainer;
+    Ref<ui::Image> _topImage;
     Tween _press;
 };
 

@@ -6,6 +6,7 @@
 #include "puzzle/config/ArrowConfigs.h"
 #include "puzzle/contracts/IArrowHandler.h"
 #include "puzzle/contracts/IArrowPool.h"
+#include "puzzle/play/BoardBoosterKinds.h"
 
 namespace puzzle {
 
@@ -163,19 +164,8 @@ bool BaseArrow::ExitArrow(int arrowId) {
 }
 
 bool BaseArrow::CanApplyBooster(BoosterType boosterType) {
-    if (!IsInteractable) {
-        return false;
-    }
-    switch (boosterType) {
-    case BoosterType::Hint:
-        return AllBodies(&Arrow::CanShowHint);
-    case BoosterType::Eraser:
-        return AllBodies(&Arrow::CanApplyEraser);
-    case BoosterType::Wand:
-        return AllBodies(&Arrow::CanApplyWand);
-    default:
-        return false;
-    }
+    const BoardBoosterKind* kind = FindBoardBoosterKind(boosterType);
+    return IsInteractable && kind && kind->BodyTakes && AllBodies(kind->BodyTakes);
 }
 
 void BaseArrow::ShowEraserFeedback() {

@@ -20,7 +20,7 @@ public:
     void Show(const std::any& model = {}) override;
 
 private:
-    int RemainingTime() const override { return TheBattlePass().RemaingTime(); }
+    std::int64_t RemainingTime() const override { return TheBattlePass().RemaingTime(); }
     void ShowLiveOpsView() override;
     void OnViewClose() override {}
     void OnCloseButtonClicked() override;

@@ -16,7 +16,7 @@ constexpr float PatternSeconds = 50;
 
 } // namespace
 
-TextData BattlePassTimerText(int seconds) {
+TextData BattlePassTimerText(std::int64_t seconds) {
     return seconds > 0 ? CountdownText(seconds) : TextData(Key::Common_Completed);
 }
 

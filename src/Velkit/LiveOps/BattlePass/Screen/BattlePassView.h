@@ -38,7 +38,7 @@ struct BattlePassViewRefs : BaseFullScreenViewRefs {
 };
 
 /// The time left, or "COMPLETED" once there is none.
-TextData BattlePassTimerText(int seconds);
+TextData BattlePassTimerText(std::int64_t seconds);
 
 /// The pass's screen. It replays the progress made since the last visit, and a tap on a card claims it.
 /// Its model is a `BattlePassViewData`.

@@ -17,7 +17,7 @@ public:
 
 private:
     void UpdateUI();
-    int RemainingTime() const override { return _viewRefs.LiveOpsSystem->RemainingTime(); }
+    std::int64_t RemainingTime() const override { return _viewRefs.LiveOpsSystem->RemainingTime(); }
     void OnJoinButtonClicked() override;
     void ShowLiveOpsView() override;
     void OnViewClose() override;

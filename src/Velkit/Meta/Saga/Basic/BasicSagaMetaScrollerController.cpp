@@ -1,5 +1,6 @@
 #include "Velkit/Meta/Saga/Basic/BasicSagaMetaScrollerController.h"
 
+#include "Velkit/Extensions/RectTransformExtensions.h"
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedLevelButtonView.h"
 
 namespace velkit {
@@ -21,7 +22,7 @@ void BasicSagaMetaScrollerController::ClearData() {
 }
 
 float BasicSagaMetaScrollerController::GetCellViewSize(int /*dataIndex*/) {
-    return SagaCellHeight;
+    return RectTransformExtensions::GetHeight(*_sagaMenuItemRect);
 }
 
 ui::ListCell& BasicSagaMetaScrollerController::GetCellView(ui::RecyclingList& list, int dataIndex) {

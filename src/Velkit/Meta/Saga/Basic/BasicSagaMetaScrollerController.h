@@ -19,7 +19,8 @@ struct BasicSagaMetaScrollerConfig {
 /// Feeds the basic saga's column, the highest level at the top. Its jumps go to rows, not to levels.
 class BasicSagaMetaScrollerController : public Component, public ui::ListSource {
 public:
-    explicit BasicSagaMetaScrollerController(ui::RecyclingList& scroller) : _sagaScroller(scroller) {}
+    BasicSagaMetaScrollerController(ui::RecyclingList& scroller, ui::Node& cellRect)
+        : _sagaScroller(scroller), _sagaMenuItemRect(cellRect) {}
 
     void Initialize();
     /// Each row goes on top of those added before.
@@ -47,6 +48,7 @@ public:
 
 private:
     ui::RecyclingList& _sagaScroller;
+    Ref<ui::Node> _sagaMenuItemRect;
     BasicSagaMetaScrollerConfig _config = LoadConfig<BasicSagaMetaScrollerConfig>("BasicSagaMetaScroller");
     std::vector<BasicSagaLevelButtonViewData> _data;
     /// The rows at the bottom that show no level.

@@ -15,7 +15,7 @@ BasicSagaMetaView& BasicSagaMetaView::Create(Node& parent, BasicSagaMetaSystem& 
         map._metaSystem = meta;
         map._frame = SagaMapFrame::Build(root);
         map._frame.FitToClearLine();
-        map._scrollerController = root.Add<BasicSagaMetaScrollerController>(*map._frame.List);
+        map._scrollerController = root.Add<BasicSagaMetaScrollerController>(*map._frame.List, *map._frame.CellRect);
     });
 }
 

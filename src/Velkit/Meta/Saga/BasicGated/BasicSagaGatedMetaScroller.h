@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkit/Extensions/RectTransformExtensions.h"
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedLevelButtonView.h"
 
 namespace velkit {
@@ -19,8 +20,9 @@ class BasicSagaGatedMetaScroller : public Component, public ui::ListSource {
 public:
     static constexpr float CellOffset = 0.5f;
 
-    BasicSagaGatedMetaScroller(ui::RecyclingList& scroller, const BaseSagaMetaViewConfigs& scrolling)
-        : _myScroller(scroller), _scrolling(scrolling) {}
+    BasicSagaGatedMetaScroller(ui::RecyclingList& scroller, ui::Node& cellRect,
+                               const BaseSagaMetaViewConfigs& scrolling)
+        : _myScroller(scroller), _sagaMenuItemRect(cellRect), _scrolling(scrolling) {}
 
     void Initialize(ISagaMapScrollView& scrollerView);
     /// Each row goes on top of those added before.
@@ -33,7 +35,7 @@ public:
     void SetBottomPadding(int maxUnlockedLevel, int currentZoneStartLevel);
 
     int GetNumberOfCells() override { return static_cast<int>(_data.size()); }
-    float GetCellViewSize(int /*dataIndex*/) override { return SagaCellHeight; }
+    float GetCellViewSize(int /*dataIndex*/) override { return RectTransformExtensions::GetHeight(*_sagaMenuItemRect); }
     ui::ListCell& GetCellView(ui::RecyclingList& list, int dataIndex) override;
 
     /// The row of a level, not the gate's; -1 when it is not listed.
@@ -64,6 +66,7 @@ private:
     Future<> Jump(int dataIndex, bool isSmooth);
 
     ui::RecyclingList& _myScroller;
+    Ref<ui::Node> _sagaMenuItemRect;
     const BaseSagaMetaViewConfigs& _scrolling;
     BasicSagaGatedMetaScrollerConfig _config =
         LoadConfig<BasicSagaGatedMetaScrollerConfig>("BasicSagaGatedMetaScroller");

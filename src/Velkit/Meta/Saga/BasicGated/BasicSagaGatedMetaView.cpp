@@ -25,7 +25,8 @@ BasicSagaGatedMetaView& BasicSagaGatedMetaView::Create(Node& parent, BasicSagaGa
             map._metaSystem = meta;
             map._frame = SagaMapFrame::Build(root);
             map._frame.FitToClearLine();
-            map._scrollerController = root.Add<BasicSagaGatedMetaScroller>(*map._frame.List, map._configs);
+            map._scrollerController =
+                root.Add<BasicSagaGatedMetaScroller>(*map._frame.List, *map._frame.CellRect, map._configs);
         });
 }
 

@@ -40,6 +40,7 @@ SagaMapFrame SagaMapFrame::Build(ui::Node& root) {
 
     SagaMapFrame frame;
     frame.List = list;
+    frame.CellRect = ui::Box(root, "CellRect").Size(ui::Canvas::ReferenceSize.x, SagaCellHeight).Hidden();
     frame.TopMist = AddMist(root, ui::Edge::Top, 340, 260);
     frame.BottomMist = AddMist(root, ui::Edge::Bottom, BottomMistHidden, BottomMistFading);
     auto& back = widgets::RoundButton(root, "CurrentLevel", "icons/chevron_up", UIColor::Blue, 168);

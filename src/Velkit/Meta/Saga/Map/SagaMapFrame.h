@@ -54,6 +54,8 @@ struct SagaMapFrame {
     void HideRowsBehindFooter();
 
     Ref<ui::RecyclingList> List;
+    /// The rectangle of one cell, never drawn: the list's rows are as tall as it is.
+    Ref<ui::Node> CellRect;
     Ref<ui::Node> TopMist;
     Ref<ui::Node> BottomMist;
     Ref<ScrollToCurrentLevelButton> ScrollBackButton;

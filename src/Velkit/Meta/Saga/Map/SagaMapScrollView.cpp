@@ -29,7 +29,7 @@ SagaMapScrollView& SagaMapScrollView::Create(Node& parent, SagaGatedMeta& meta) 
         map._metaSystem = meta;
         map._frame = SagaMapFrame::Build(root);
         map._frame.HideRowsBehindFooter();
-        map._scrollerController = root.Add<SagaMetaScrollerController>(*map._frame.List, meta);
+        map._scrollerController = root.Add<SagaMetaScrollerController>(*map._frame.List, *map._frame.CellRect, meta);
     });
 }
 

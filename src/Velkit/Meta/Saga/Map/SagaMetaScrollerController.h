@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkit/Extensions/RectTransformExtensions.h"
 #include "Velkit/Meta/Saga/Map/SagaLevelButtonView.h"
 #include "Velkit/Meta/Saga/Map/SagaMapFrame.h"
 
@@ -8,14 +9,15 @@ namespace velkit {
 /// Feeds the map's list with cells, the highest level first, and finds its way about them.
 class SagaMetaScrollerController : public Component, public ui::ListSource {
 public:
-    SagaMetaScrollerController(ui::RecyclingList& scroller, SagaGatedMeta& meta) : _myScroller(scroller), _meta(meta) {}
+    SagaMetaScrollerController(ui::RecyclingList& scroller, ui::Node& cellRect, SagaGatedMeta& meta)
+        : _myScroller(scroller), _sagaMenuItemRect(cellRect), _meta(meta) {}
 
     void Initialize(ISagaMapScrollView& scrollerView);
     /// `cells` run from the zone's first level upwards. The list stays where it is.
     void ReloadData(const std::vector<SagaGatedLevelButtonViewData>& cells);
 
     int GetNumberOfCells() override { return static_cast<int>(_data.size()); }
-    float GetCellViewSize(int /*dataIndex*/) override { return SagaCellHeight; }
+    float GetCellViewSize(int /*dataIndex*/) override { return RectTransformExtensions::GetHeight(*_sagaMenuItemRect); }
     ui::ListCell& GetCellView(ui::RecyclingList& list, int dataIndex) override;
 
     // These bring the level after `level` into focus, and never one below the second.
@@ -44,6 +46,7 @@ private:
     Future<> Scroll(int dataIndex, float viewShare);
 
     ui::RecyclingList& _myScroller;
+    Ref<ui::Node> _sagaMenuItemRect;
     SagaGatedMeta& _meta;
     BaseSagaMetaViewConfigs _configs = LoadConfig<BaseSagaMetaViewConfigs>("SagaMapScrollView");
     Ref<ISagaMapScrollView> _scrollerView;
