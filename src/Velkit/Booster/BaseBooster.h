@@ -93,7 +93,7 @@ private:
     DBBool _dbBoosterTutorialShown;
     DBBool _dbBoosterUnlockPopupShown;
     /// Its owner.
-    IBooster* _boosterController = nullptr;
+    Ref<IBooster> _boosterController;
     Action _onBoosterExecutionViewClosed;
     Action _showBoosterCallback;
     bool _isExecuting = false;
