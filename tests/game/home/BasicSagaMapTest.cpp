@@ -213,8 +213,7 @@ TEST_F(BasicSagaMapTest, TheBasicColumnEndsItsAnimationWhenTheNewLevelIsOutOfVie
     Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
     Game.Until([] { return !Node::Root().FindAllInChildren<BasicSagaMetaView>().at(0)->IsAnimationInProgress(); },
                "the column to end its animation");
-    Systems().PopupSystem().ExecutePopupsQueue();
-    EXPECT_TRUE(StepsAreOver) << "the queue stalled";
+    EXPECT_TRUE(QueueIsAtRest()) << "the queue stalled";
 }
 
 TEST_F(BasicSagaMapTest, TheBasicColumnIsPulledPastItsEndsNoFurtherThanItsOverscroll) {

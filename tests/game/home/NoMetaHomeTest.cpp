@@ -66,8 +66,7 @@ TEST_F(NoMetaHomeTest, TapsLeadFromAHomeWithoutAMapThroughLevelsAndTheNumberRoll
         EXPECT_TRUE(Game.Shows(fmt::format("Level {}", next)));
         Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
         Game.Wait(1);
-        Systems().PopupSystem().ExecutePopupsQueue();
-        EXPECT_TRUE(StepsAreOver) << "the queue stalled";
+        EXPECT_TRUE(QueueIsAtRest()) << "the queue stalled";
     }
     EXPECT_EQ(Levels().MaxUnlockedLevel(), 10);
 

@@ -50,8 +50,6 @@ protected:
         throw std::logic_error("no such cell");
     }
 
-    bool StepsAreOver = false;
-
 private:
     Vec2 _finger{0, 0};
 };
@@ -81,13 +79,10 @@ TEST_F(WorldScreensTest, HoldingPoursTheGemsInStepByStepAndTheScreenClosesOnceTh
     Lift();
 
     Game.Until([] { return !IsOpen(Views::MetaUpgradeView); }, "the screen to close");
-    // The home page has handed its steps to the queue; this marks their end.
-    Systems().PopupSystem().AddToRewardsQueue([this] { StepsAreOver = true; });
     Game.Until([this] { return Game.CanTap("Play"); }, "the home page");
     Game.Wait(1);
-    EXPECT_FALSE(StepsAreOver);
-    Systems().PopupSystem().ExecutePopupsQueue();
-    EXPECT_TRUE(StepsAreOver) << "the queue ran on after the world";
+    const PopupsQueueSystem& queue = Systems().PopupSystem();
+    EXPECT_TRUE(queue.WaitingCount() == 0 && !queue.IsOut()) << "the queue ran on after the world";
     EXPECT_TRUE(Game.CanTap("Worlds"));
 }
 
