@@ -37,10 +37,12 @@ int main() try {
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
     // The sound device opens while the window does, which takes longer; neither needs the other.
     auto audio = std::async(std::launch::async, OpenAudioOutput);
-    Window window({.Title = "Quivarn"});
+    // Shown once the game knows it can run, so that a refused start shows its message alone.
+    Window window({.Title = "Quivarn", .StartsHidden = true});
     Engine engine({.DataFolder = DataFolder(), .ScreenSize = window.PixelSize(), .Seed = std::random_device()()});
     // This claims the data folder, so a second copy of the game stops here.
     Preferences();
+    window.Show();
     UseDesktopDevice();
     AudioMixer::Get().Connect(audio.get());
 
@@ -50,6 +52,7 @@ int main() try {
 } catch (const std::exception& error) {
     std::fprintf(stderr, "Quivarn cannot run: %s\n", error.what());
     // Started from a desktop menu, the player sees no standard error.
+    Display::CloseForGood();
     ShowErrorBox("Quivarn cannot run", error.what());
     return EXIT_FAILURE;
 }

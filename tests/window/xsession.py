@@ -49,14 +49,18 @@ class XDisplay:
     def find_dialog(self, title, timeout=20):
         """A message box: it names itself in a way that xdotool cannot read, so its name is read from the tree."""
         deadline = time.monotonic() + timeout
-        pattern = re.compile(r"^\s*(0x[0-9a-f]+) " + re.escape(json.dumps(title)) + ":", re.MULTILINE)
         while time.monotonic() < deadline:
-            tree = subprocess.run(["xwininfo", "-root", "-tree"], env={**os.environ, "DISPLAY": self.name},
-                                  capture_output=True, text=True, timeout=20).stdout
-            if found := pattern.search(tree):
-                return int(found.group(1), 16)
+            if found := self.windows_named(title):
+                return found[0]
             time.sleep(0.1)
         raise TimeoutError(f"no message box called {title} appeared")
+
+    def windows_named(self, title):
+        """Every window of that name, shown or hidden."""
+        pattern = re.compile(r"^\s*(0x[0-9a-f]+) " + re.escape(json.dumps(title)) + ":", re.MULTILINE)
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], env={**os.environ, "DISPLAY": self.name},
+                              capture_output=True, text=True, timeout=20).stdout
+        return [int(found.group(1), 16) for found in pattern.finditer(tree)]
 
     def click(self, window, x, y):
         self.xdotool("mousemove", "--window", str(window), str(x), str(y))

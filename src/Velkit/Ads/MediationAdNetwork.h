@@ -5,7 +5,7 @@
 namespace velkit {
 
 /// The publisher's ads runtime as a network.
-class MediationAdNetwork final : public IAdNetwork {
+class MediationAdNetwork final : public Object, public IAdNetwork {
 public:
     void Initialize() override {}
     bool ShowRewardedAd(const std::string& placement, AdCallback callback, Action onClose) override;

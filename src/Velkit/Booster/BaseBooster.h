@@ -93,7 +93,7 @@ private:
     DBBool _dbBoosterTutorialShown;
     DBBool _dbBoosterUnlockPopupShown;
     /// The booster system that owns this booster, told when a use starts, is declined or ends.
-    IBooster* _boosterController = nullptr;
+    Ref<IBooster> _boosterController;
     Action _onBoosterExecutionViewClosed;
     Action _showBoosterCallback;
     bool _isExecuting = false;

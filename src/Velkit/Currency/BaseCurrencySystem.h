@@ -10,10 +10,8 @@ namespace velkit {
 class CurrencyView;
 
 /// The balance of one currency, stored at every change.
-class BaseCurrencySystem {
+class BaseCurrencySystem : public Object {
 public:
-    virtual ~BaseCurrencySystem() = default;
-
     velkit::CurrencyType CurrencyType() const { return _currency; }
 
     void Initialize() { LoadState(); }

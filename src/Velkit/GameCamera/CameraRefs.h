@@ -12,7 +12,7 @@ struct CameraRefs {
     Ref<engine::Camera> Camera;
     /// Draws effects over the board; it must keep the board camera's size.
     Ref<engine::Camera> OverlayCamera;
-    CameraConfig* Config = nullptr;
+    const CameraConfig* Config = nullptr;
 };
 
 } // namespace velkit

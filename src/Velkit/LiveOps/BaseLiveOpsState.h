@@ -28,7 +28,7 @@ protected:
 
 private:
     /// The event owns its states.
-    IBaseLiveOps* _liveOps = nullptr;
+    Ref<IBaseLiveOps> _liveOps;
 };
 
 } // namespace velkit

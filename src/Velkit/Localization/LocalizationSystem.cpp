@@ -35,9 +35,12 @@ void LocalizationSystem::Initialize() {
 
 void LocalizationSystem::LoadLanguage(Language lang) {
     LocalizedTable* table = FindTable(lang);
+    // A choice that only lacks its letters on this machine stays saved, and comes back once they are there.
+    Language saved = lang;
     if (!table) {
         Log::Error("[Localization] No table found for language: {}. Falling back.", lang);
         table = FindTable(_defaultLanguage);
+        saved = _defaultLanguage;
     } else if (!CanShow(lang)) {
         Log::Error("[Localization] No font has the letters of {}. Falling back.", lang);
         table = FindTable(_defaultLanguage);
@@ -47,7 +50,7 @@ void LocalizationSystem::LoadLanguage(Language lang) {
         return;
     }
     _currentLanguage = table->LanguageName();
-    _dbCurrentLanguage.SetValue(static_cast<int>(*_currentLanguage));
+    _dbCurrentLanguage.SetValue(static_cast<int>(saved));
     Systems().TypographyManager().LoadFont(*_currentLanguage);
     table->RebuildDictionary();
     ApplyLanguage();

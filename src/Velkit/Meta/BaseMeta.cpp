@@ -4,6 +4,7 @@
 #include "Velkit/Ads/IAdSystem.h"
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Currency/BaseCurrencySystem.h"
 #include "Velkit/Game/IGameSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Lives/BaseLivesSystem.h"

@@ -85,7 +85,7 @@ protected:
     /// The working copy of `_metaWorlds`, into which special worlds are inserted.
     std::vector<MetaWorldTemplate> _worldsList;
     Ref<IMetaView> _metaViewHandler;
-    MetaCurrency* _metaCurrency = nullptr;
+    Ref<MetaCurrency> _metaCurrency;
 
 private:
     Ref<BaseMetaContainer> _metaContainer;

@@ -74,9 +74,9 @@ ZapLaser& ZapLaser::Create(Node& parent) {
     });
 }
 
-void ZapLaser::SetupLaser(Node& startPoint, Vec3 endPos, Pool<ZapLaser>& laserPool) {
+void ZapLaser::SetupLaser(Node& startPoint, Vec3 endPos, Action returnToPool) {
     _shot.Reset();
-    _laserPool = &laserPool;
+    _returnToPool = std::move(returnToPool);
     beamStartPoint = startPoint;
     beamEndPos = endPos;
 
@@ -113,7 +113,7 @@ void ZapLaser::FinishLaser(Action callback) {
     const auto unfill = [this](float drained) { SetBeamPoint(0, PointAlongBeam(drained)); };
     tween::Float(_shot, 0, 1, _config.LaserUnfillDuration, unfill).Ease(Ease::Linear).OnComplete([this, callback] {
         Invoke(callback);
-        _laserPool->Add(*this);
+        Invoke(_returnToPool);
     });
 }
 

@@ -37,7 +37,8 @@ public:
     static ZapLaser& Create(Node& parent);
 
     /// Shoots from a node of the UI, which the beam follows, to a point of the board. The laser must be active.
-    void SetupLaser(Node& startPoint, Vec3 endPos, Pool<ZapLaser>& laserPool);
+    /// `returnToPool` takes it back once it has finished; bind it to the pool's owner.
+    void SetupLaser(Node& startPoint, Vec3 endPos, Action returnToPool);
     float GetLaserReachDelay() const { return _config.LaserFillDuration; }
     /// Draws the beam in to its target, calls back, and returns the laser to its pool.
     void FinishLaser(Action callback);
@@ -72,7 +73,7 @@ private:
 
     /// Owns the tweens and the routine of the fill, and then those of the unfill.
     Scope _shot;
-    Pool<ZapLaser>* _laserPool = nullptr;
+    Action _returnToPool;
     Ref<Node> beamStartPoint;
     Vec3 beamEndPos;
     float originalWidth = 0;

@@ -42,7 +42,8 @@ void ZapArrowPowerupProductionObject::ShootZapLaser(int arrowId, Vec3 position) 
     }
     ZapLaser& laser = _zapLaserPool->Get();
     laser.GetNode().SetActive(true);
-    laser.SetupLaser(_zapProductionData.StreakZapGun->GunShootPoint(), position, *_zapLaserPool);
+    laser.SetupLaser(_zapProductionData.StreakZapGun->GunShootPoint(), position,
+                     Bind(*this, [this, &laser] { _zapLaserPool->Add(laser); }));
 
     tween::Sequence(*this)
         .Owner(Arrows().LevelScope())

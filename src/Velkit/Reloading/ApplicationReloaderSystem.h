@@ -28,7 +28,7 @@ private:
     void ReInitializeGame();
 
     float _appReloadToastDelay = 0.2f;
-    ISystemConfig* _iSystemConfig = nullptr;
+    Ref<ISystemConfig> _iSystemConfig;
     /// The player tapped sync before the fetch had finished.
     bool _isProcessingViewActive = false;
     bool _hasToldOfFailure = false;

@@ -40,7 +40,7 @@ protected:
 
     std::vector<std::unique_ptr<TState>> _states;
     std::map<T, TState*> _States;
-    TState* _CurrentState = nullptr;
+    Ref<TState> _CurrentState;
     bool _IsTransitioningState = false;
 };
 

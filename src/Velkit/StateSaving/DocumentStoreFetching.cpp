@@ -62,7 +62,7 @@ Async<StateFetchingResult> DocumentStoreStateSavingSystem::InternalFetchUserStat
     if (UserId().empty()) {
         co_return UserIdNotSet;
     }
-    const platform::DocumentSnapshot snapshot = co_await _documentStoreInstance->Get(PathOf(DBCollection::UserState));
+    const platform::DocumentSnapshot snapshot = co_await Store().Get(PathOf(DBCollection::UserState));
     if (snapshot.IsFromCache) {
         co_return FailedConnectivity;
     }
@@ -111,7 +111,7 @@ SyncStatus DocumentStoreStateSavingSystem::GetSyncStatus(const Json& fields) con
 Async<StateFetchingResult> DocumentStoreStateSavingSystem::FetchCollectionsAsync(Collections collections) {
     std::vector<Json> documents;
     for (const DBCollection collection : collections) {
-        const platform::DocumentSnapshot snapshot = co_await _documentStoreInstance->Get(PathOf(collection));
+        const platform::DocumentSnapshot snapshot = co_await Store().Get(PathOf(collection));
         if (snapshot.IsFromCache) {
             co_return FailedConnectivity;
         }

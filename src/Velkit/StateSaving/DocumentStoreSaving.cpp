@@ -81,7 +81,7 @@ Routine DocumentStoreStateSavingSystem::SaveCollectionsAsync(Collections collect
     }
     const bool clearsFlags = (_sendForceSync || _sendForcePush) && collections.contains(DBCollection::UserState);
     try {
-        co_await _documentStoreInstance->Commit(Export(collections, clearsFlags));
+        co_await Store().Commit(Export(collections, clearsFlags));
     } catch (const std::exception& error) {
         Log::Error("[ERR] State failed to write on server - {}", error.what());
         co_return;

@@ -27,11 +27,11 @@ void DocumentStoreStateSavingSystem::StartStore() {
 }
 
 bool DocumentStoreStateSavingSystem::TakeStoreHandle() {
-    if (!_documentStoreInstance && CloudInit::IsInitialized()) {
-        _documentStoreInstance = &platform::Service<IDocumentStore>();
-        _documentStoreInstance->SetPersistenceEnabled(false);
+    if (!_hasStore && CloudInit::IsInitialized()) {
+        _hasStore = true;
+        Store().SetPersistenceEnabled(false);
     }
-    return _documentStoreInstance != nullptr;
+    return _hasStore;
 }
 
 Routine DocumentStoreStateSavingSystem::ProbeConnection() {
@@ -47,7 +47,7 @@ Routine DocumentStoreStateSavingSystem::ProbeConnection() {
 
 Async<bool> DocumentStoreStateSavingSystem::IsStoreReachable() {
     try {
-        co_await _documentStoreInstance->Get({NameOf(DBCollection::UserState), "ping"}, IDocumentStore::Source::Server);
+        co_await Store().Get({NameOf(DBCollection::UserState), "ping"}, IDocumentStore::Source::Server);
         co_return true;
     } catch (const std::exception&) {
         co_return false;
@@ -56,6 +56,8 @@ Async<bool> DocumentStoreStateSavingSystem::IsStoreReachable() {
 
 void DocumentStoreStateSavingSystem::DeleteUserState(DeleteCallback onComplete) {
     if (!IsEnabled()) {
+        // Nothing was deleted, and the caller still hears so.
+        Invoke(onComplete, false);
         return;
     }
     const char* obstacle = !_isClientOnline ? "Client is offline"
@@ -89,7 +91,7 @@ Async<bool> DocumentStoreStateSavingSystem::DeleteDocuments() {
     }
     std::vector<Future<>> deletions;
     for (const DBCollection collection : _collections) {
-        deletions.push_back(_documentStoreInstance->Delete(PathOf(collection)));
+        deletions.push_back(Store().Delete(PathOf(collection)));
     }
     for (const Future<>& deletion : deletions) {
         co_await UntilDone(deletion);

@@ -34,6 +34,8 @@ private:
 
     static const std::string& UserId();
     static platform::DocumentPath PathOf(DBCollection collection) { return {NameOf(collection), UserId()}; }
+    /// The application's document store, looked up at each use. Only once `TakeStoreHandle` has answered true.
+    static platform::IDocumentStore& Store() { return platform::Service<platform::IDocumentStore>(); }
 
     // The store and deletion
     void StartStore();
@@ -64,7 +66,7 @@ private:
 
     const Collections _collections{DBCollection::UserState, DBCollection::IAPRecords, DBCollection::Others};
     StateSavingProgressInfo _infoStatus{DBString("StateSavingProgressInfo")};
-    platform::IDocumentStore* _documentStoreInstance = nullptr;
+    bool _hasStore = false;
     bool _isStoreStarted = false;
     bool _isClientOnline = false;
 

@@ -1,6 +1,9 @@
 #include "engine/storage/DataFolderLock.h"
 
+#include "engine/core/Log.h"
+
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -32,6 +35,21 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         const int reason = errno;
         close(_descriptor);
         throw std::system_error(reason, std::generic_category(), "Cannot write to " + folder.string());
+    }
+    CloseToOthers(folder);
+}
+
+void DataFolderLock::CloseToOthers(const std::filesystem::path& folder) const {
+    // Earlier versions left the folder open to every account. One that already holds the save is taken as the
+    // game's own and closed too; a shared folder (sticky, like the temporary one) or another account's never is.
+    struct stat info {};
+    const mode_t others = S_IRWXG | S_IRWXO;
+    if (fstat(_descriptor, &info) != 0 || info.st_uid != geteuid() || (info.st_mode & others) == 0 ||
+        (info.st_mode & S_ISVTX) != 0 || faccessat(_descriptor, SaveFileName, F_OK, 0) != 0) {
+        return;
+    }
+    if (fchmod(_descriptor, info.st_mode & ~others) != 0) {
+        Log::Warning("Cannot close {} to other accounts: {}", folder.string(), std::strerror(errno));
     }
 }
 

@@ -8,8 +8,11 @@ namespace engine {
 /// process ends, however it ends, so a crash never leaves it behind.
 class DataFolderLock {
 public:
-    /// Creates the folder if need be, for its owner alone. Throws, with a message for the player, when it is in use
-    /// or cannot be written.
+    /// The saved game's file within the folder.
+    static constexpr const char* SaveFileName = "preferences.db";
+
+    /// Creates the folder if need be, for its owner alone, and closes the player's existing one to others. Throws,
+    /// with a message for the player, when it is in use or cannot be written.
     explicit DataFolderLock(const std::filesystem::path& folder);
     ~DataFolderLock();
 
@@ -17,6 +20,8 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
+    void CloseToOthers(const std::filesystem::path& folder) const;
+
     int _descriptor = -1;
 };
 

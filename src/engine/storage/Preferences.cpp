@@ -24,7 +24,7 @@ struct OpenPreferences final : Object {
     Signal<> Stopped;
 
     std::unique_ptr<DataFolderLock> Lock = LockDataFolder();
-    PreferenceStore Store{DataFile("preferences.db")};
+    PreferenceStore Store{DataFile(DataFolderLock::SaveFileName)};
 };
 
 } // namespace

@@ -68,6 +68,18 @@ Display& Display::Any() {
     return Open("");
 }
 
+void Display::CloseForGood() {
+    if (!_open) {
+        return;
+    }
+    if (SDL_GLContext context = SDL_GL_GetCurrentContext()) {
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(_open->_window);
+    // The painter's GL objects died with the context; it is left behind, as the display would have been.
+    _open = nullptr;
+}
+
 Display& Display::Open(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -21,6 +21,9 @@ public:
     static Display& OpenOnDesktop(const std::string& title);
     /// The open one; failing that, one that needs no desktop.
     static Display& Any();
+    /// Destroys the open one, if any, for a process that will draw nothing more: one that is about to say why it
+    /// cannot run, and leaves no window behind its message.
+    static void CloseForGood();
 
     SDL_Window* SystemWindow() const { return _window; }
     gl::Painter& Painter() { return _painter; }

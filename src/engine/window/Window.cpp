@@ -69,9 +69,15 @@ Window::Window(const WindowOptions& options) : _display(Display::OpenOnDesktop(o
     SDL_Window* window = _display.SystemWindow();
     Place(window, options.Size);
     SetIcon(window, options.Icon);
-    SDL_ShowWindow(window);
+    if (!options.StartsHidden) {
+        Show();
+    }
     SDL_GL_SetSwapInterval(1);
     _pacer.Restart(Now());
+}
+
+void Window::Show() {
+    SDL_ShowWindow(_display.SystemWindow());
 }
 
 Window::~Window() {

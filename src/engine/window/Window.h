@@ -15,6 +15,8 @@ struct WindowOptions {
     std::string Icon = "app/icon";
     /// Left out, the window is an upright phone as tall as the desktop allows.
     std::optional<Vec2Int> Size;
+    /// Kept hidden until `Show`, for a process that may still find it cannot run.
+    bool StartsHidden = false;
 };
 
 /// The game's window, and its real-time loop. It serves whichever engine is running, so it can be opened before
@@ -26,6 +28,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
+
+    void Show();
 
     /// What `EngineOptions::ScreenSize` should be.
     Vec2Int PixelSize() const;

@@ -87,7 +87,7 @@ private:
 
     const GridConfigs* _configs = nullptr;
     Ref<GridAnimations> _gridAnimations;
-    IGridInputHandler* _gridInputHandler = nullptr;
+    Ref<IGridInputHandler> _gridInputHandler;
     std::optional<Pool<Tile>> _tilesPool;
     std::optional<TapSelection> _tapSelection;
     std::unique_ptr<GridObjectsController> _gridObjectsController;

@@ -130,10 +130,10 @@ private:
     bool IsLevelBeingLost() const;
 
     const ArrowConfigs* _configs = nullptr;
-    IArrowGridHandler* _arrowGridHandler = nullptr;
-    IQuivanController* _gameController = nullptr;
-    ICameraHandler* _cameraHandler = nullptr;
-    IArrowPool* _arrowPool = nullptr;
+    Ref<IArrowGridHandler> _arrowGridHandler;
+    Ref<IQuivanController> _gameController;
+    Ref<ICameraHandler> _cameraHandler;
+    Ref<IArrowPool> _arrowPool;
     std::optional<Pool<ParticleSystem>> _sparkParticlesPool;
     std::optional<BoardBoosters> _boosters;
     BoosterCallToAction _callToAction;

@@ -68,6 +68,10 @@ TEST_F(LocalizationSystemTest, ALanguageThatNoFaceCanShowFallsBackToTheDefault) 
     texts.LoadLanguage(Language::Russian);
     EXPECT_EQ(texts.CurrentLanguage(), Language::English);
     EXPECT_EQ(Logged.Count("No font has the letters of Russian"), 2);
+    EXPECT_EQ(stored.GetValue(), static_cast<int>(Language::Russian)) << "the choice waits for its letters";
+
+    texts.LoadLanguage(Language::English);
+    EXPECT_EQ(stored.GetValue(), static_cast<int>(Language::English));
 }
 
 TEST_F(LocalizationSystemTest, EveryStrokeHasALookOfItsOwn) {

@@ -135,4 +135,31 @@ TEST(DataFolderLockTest, TheFolderIsMadeForItsOwnerAloneAndMustBeWritable) {
     }
 }
 
+TEST(DataFolderLockTest, AnOpenFolderThatHoldsTheSaveIsClosedToOthers) {
+    const TempFolder temp;
+    using std::filesystem::perms;
+    const struct {
+        const char* Name;
+        perms Before;
+        bool HoldsSave;
+        perms After;
+    } cases[] = {
+        {"from an earlier version", perms(0755), true, perms::owner_all},
+        {"not the game's", perms(0755), false, perms(0755)},
+        {"shared by all", perms(01777), true, perms(01777)},
+    };
+    for (const auto& folderCase : cases) {
+        const std::filesystem::path folder = temp.Path() + "/" + folderCase.Name;
+        std::filesystem::create_directory(folder);
+        if (folderCase.HoldsSave) {
+            Files::Write((folder / DataFolderLock::SaveFileName).string(), "saved");
+        }
+        std::filesystem::permissions(folder, folderCase.Before);
+        { const DataFolderLock lock(folder); }
+        EXPECT_EQ(std::filesystem::status(folder).permissions(), folderCase.After) << folderCase.Name;
+        EXPECT_EQ(Files::Read((folder / DataFolderLock::SaveFileName).string()),
+                  folderCase.HoldsSave ? std::optional<std::string>("saved") : std::nullopt);
+    }
+}
+
 } // namespace

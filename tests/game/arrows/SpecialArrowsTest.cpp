@@ -126,7 +126,7 @@ TEST_F(SpecialArrows, TheLaserReachesItsTargetFollowsTheGunAndReturnsToItsPool) 
     ZapLaser& laser = lasers.Get();
     laser.GetNode().SetActive(true);
     const Vec3 target{4, 1, 2};
-    laser.SetupLaser(gun, target, lasers);
+    laser.SetupLaser(gun, target, [&] { lasers.Add(laser); });
     const LineRenderer& beam = *laser.GetNode().FindInChildren<LineRenderer>();
     EXPECT_EQ(beam.Point(1), beam.Point(0));
 

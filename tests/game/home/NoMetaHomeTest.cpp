@@ -117,7 +117,7 @@ TEST_F(NoMetaHomeTest, ThereIsNothingToUpgradeAndTheBarWorldCompletesWhenItIsFul
     upgrade.SpawnNextMetaWorld();
     EXPECT_EQ(upgrade.GetMetaWorld(), nullptr);
 
-    struct NoHandler : IMetaWorld {
+    struct NoHandler : Object, IMetaWorld {
         int GetProgress() const override { return 0; }
         int GetObjectId() const override { return 0; }
         bool AllWorldsUnlocked() const override { return false; }

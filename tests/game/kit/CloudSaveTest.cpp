@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <set>
+#include <vector>
 
 using namespace velkit;
 using platform::DocumentFile;
@@ -424,6 +425,16 @@ TEST_F(CloudSaveTest, ADeletionRefusedDuringAFetchLetsTheFetchFinish) {
     Game.Tap("Sync");
     Game.Until([] { return !CloudSave().IsGameReloadRequired(); });
     EXPECT_EQ(PlayedLevel(), 3);
+}
+
+TEST_F(CloudSaveTest, WithTheCloudSaveOffADeletionAnswersFalseOnce) {
+    Game.Configure("StateSaving", R"({"Settings": {"IsEnabled": false}})");
+    Launch(3, AtLevel3);
+    std::vector<bool> answers;
+    CloudSave().DeleteUserState([&](bool isDeleted) { answers.push_back(isDeleted); });
+    Game.Wait(1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(Document("UserState")) << "nothing in the cloud is touched";
 }
 
 TEST_F(CloudSaveTest, WithTheCloudSaveOffDeletingErasesAtOnce) {

@@ -31,7 +31,7 @@ protected:
     static double SecondsSince(DateTime localTime) { return WallClock::LocalNow().SecondsSince(localTime); }
 
 private:
-    IAdNetwork* _adNetwork = nullptr;
+    Ref<IAdNetwork> _adNetwork;
 };
 
 } // namespace velkit

@@ -21,7 +21,7 @@ public:
 protected:
     bool IsAtCapacity() const { return _Handler->CurrentCoinsInPiggy() >= _Handler->CurrentPiggyData().MaxCapacity; }
 
-    IPiggy* _Handler = nullptr;
+    Ref<IPiggy> _Handler;
     bool _CanShowBreakNotificationPerSession = true;
 };
 

@@ -30,7 +30,7 @@ protected:
     void OnTimerEnd() override { LiveOps().TransitionToNextState(LiveOpsStates::Available); }
     void WaitForEndOfPeriod();
 
-    IPoolParty* _Handler = nullptr;
+    Ref<IPoolParty> _Handler;
 
 private:
     int _StateDuration;

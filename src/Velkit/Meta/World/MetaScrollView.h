@@ -87,7 +87,7 @@ private:
 
     Ref<IMetaView> _metaViewHandler;
     std::map<int, Ref<BaseMetaWorld>> _metaWorlds;
-    IMetaUpgrade* _metaUpgradeSystem = nullptr;
+    Ref<IMetaUpgrade> _metaUpgradeSystem;
     bool _cloudAnimationPlaying = false;
     int _worldOnView = -1;
     std::unique_ptr<ScrollerController> _scrollerController;

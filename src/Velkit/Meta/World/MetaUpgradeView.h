@@ -84,9 +84,9 @@ private:
     bool _isClosing = false;
     bool _isUnlocking = false;
     int _upgradeButtonTotalAmount = 0;
-    IMetaUpgrade* _metaUpgradeSystem = nullptr;
-    ICurrencySystem* _currencySystem = nullptr;
-    IMetaSystem* _metaSystem = nullptr;
+    Ref<IMetaUpgrade> _metaUpgradeSystem;
+    Ref<ICurrencySystem> _currencySystem;
+    Ref<IMetaSystem> _metaSystem;
     RoutineHandle _hold;
     Scope _moves;
 };

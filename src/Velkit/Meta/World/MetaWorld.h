@@ -42,7 +42,7 @@ private:
     Routine HopInTurn();
     MetaObject* LastObject();
 
-    IMetaWorld* _metaWorldHandler = nullptr;
+    Ref<IMetaWorld> _metaWorldHandler;
     /// The index of the object being bought; -1 for none.
     int _lastObject = -1;
     Tween _idleSequence;

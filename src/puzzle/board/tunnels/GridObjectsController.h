@@ -16,7 +16,7 @@ struct GridObjectsConfig;
 
 /// Keeps the level's tunnels by id and counts their capacity. A test on an id that is no tunnel
 /// answers false, undefined or a zero step.
-class GridObjectsController : public IGridObjectsHandler {
+class GridObjectsController : public Object, public IGridObjectsHandler {
 public:
     GridObjectsController(IArrowGridHandler& gridHandler, Node& objectsParent, const GridObjectsConfig& config);
 

@@ -53,7 +53,7 @@ private:
     void SpawnMesh();
 
     const TunnelConfig& _config;
-    IGridObjectsHandler* _gridObjectsHandler = nullptr;
+    Ref<IGridObjectsHandler> _gridObjectsHandler;
     GridObjectLevelData _gridObjectData;
     int _objectId = -1;
     int _gridColumns = 0;

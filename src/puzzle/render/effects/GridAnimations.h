@@ -23,7 +23,7 @@ public:
 
 private:
     struct TileAnimationState {
-        puzzle::Tile* Tile;
+        Ref<puzzle::Tile> Tile;
         float Delay;
         bool IsWaitingToStart = true;
     };
