@@ -2,4 +2,4 @@ execute_process(COMMAND git rev-parse --short HEAD OUTPUT_VARIABLE commit OUTPUT
 if(NOT commit)
     set(commit local)
 endif()
-file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "{\"Version\": \"${VERSION}\", \"BuildId\": \"${commit}\"}\n")
+file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "{\"ProductName\": \"${PRODUCT}\", \"Version\": \"${VERSION}\", \"BuildId\": \"${commit}\"}\n")

@@ -12,9 +12,15 @@ void Track(platform::AttributionEvent event) {
     platform::Service<platform::IAttribution>().TrackEvent(std::move(event));
 }
 
+/// A count or product without a token of its own is still tracked, with none, and the back end refuses it.
+template <class Key> std::string TokenFor(const OrderedMap<Key, std::string>& tokens, const Key& key) {
+    const std::string* token = tokens.Find(key);
+    return token ? *token : std::string();
+}
+
 void TrackMilestone(const AttributionCountedTokens& tokens, int count, int highest) {
-    if (const std::string* token = tokens.Milestones.Find(count); token && count >= 1 && count <= highest) {
-        Track({*token});
+    if (count >= 1 && count <= highest) {
+        Track({TokenFor(tokens.Milestones, count)});
     }
 }
 
@@ -55,9 +61,7 @@ void AnalyticsAttributionLogger::IAPPurchased(const PurchaseReport& purchase) co
            .TransactionId = purchase.TransactionId,
            .CallbackParameters = Identify(purchase)});
     Track({.Token = _tokens.Purchase, .CallbackParameters = Identify(purchase)});
-    if (const std::string* token = _tokens.Skus.Find(purchase.SkuId)) {
-        Track({*token});
-    }
+    Track({TokenFor(_tokens.Skus, purchase.SkuId)});
 }
 
 void AnalyticsAttributionLogger::IAPPurchaseFailed(const PurchaseReport& purchase, std::string_view reason) const {

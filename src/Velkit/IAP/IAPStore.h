@@ -37,6 +37,7 @@ public:
     void OnFetchProductEvent(const std::string& id, ProductCallback callback);
 
     const velkit::IAPRecordList& IAPRecordList() const { return _iAPRecordBook.IAPRecordList(); }
+    const IAPRecordBook& RecordBook() const { return _iAPRecordBook; }
     std::vector<IAPRecord> GetRecords(const std::vector<std::string>& productIds) const;
     void UpdateRecordStatus(const std::vector<IAPRecord>& records, IAPRecordStatus status);
 

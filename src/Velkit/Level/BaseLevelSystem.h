@@ -26,6 +26,7 @@ public:
     /// The data system of the catalogue in play. There is none before pre-initialisation. During a reload, until it is
     /// chosen again, the one from before stands in: screens that other systems refresh meanwhile still read it.
     BaseLevelDataSystem& DataSystem() const { return _current ? *_current : *_beforeReload; }
+    bool HasDataSystem() const { return _current || _beforeReload; }
 
     void PreInitialize(const LevelSystemConfig& config);
     /// Plays the catalogue of that id, ignoring case, if there is one.

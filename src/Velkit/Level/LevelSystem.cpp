@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/ICurrencySystem.h"
+#include "Velkit/Level/LevelCounter.h"
 #include "Velkit/Level/Moves/MovesLevelSystem.h"
 #include "Velkit/Level/NoTimer/NoTimerLevelSystem.h"
 #include "Velkit/Level/Timer/BasicTimerLevelSystem.h"
@@ -64,6 +65,14 @@ bool LevelSystem::IsForceTakeHomeLevel() const {
     const int id = ActiveLevelInfo().LevelId;
     const int period = Settings().LevelToForceTakeHome;
     return id == Settings().LevelToForceStartGame || (period == 0 ? id : id % period) == 0;
+}
+
+int LevelSystem::MaxUnlockedLevelForView() const {
+    // The first ads load, and are reported, before a catalogue is in play: until then its saved counter answers.
+    if (!LevelMode().HasDataSystem()) {
+        return ReadLevelCounter(DBInt(_config.Catalogues.at(0).CurrentLevelKey)) + 1;
+    }
+    return Data().MaxUnlockedLevelForView();
 }
 
 BaseLevelSystem& LevelSystem::LevelMode() const {

@@ -45,7 +45,7 @@ public:
     void UnloadLevel() override { LevelMode().UnloadLevel(); }
 
     int MaxUnlockedLevel() const override { return Data().MaxUnlockedLevel(); }
-    int MaxUnlockedLevelForView() const override { return Data().MaxUnlockedLevelForView(); }
+    int MaxUnlockedLevelForView() const override;
     const BaseLevelInfo& ActiveLevelInfo() const override { return Data().ActiveLevelInfo(); }
     const BaseLevelInfo& ActiveLevelInfoForView() const override { return Data().ActiveLevelInfoForView(); }
     const BaseLevelData& ActiveLevelData() const override { return Data().ActiveLevelData(); }

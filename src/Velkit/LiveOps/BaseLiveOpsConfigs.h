@@ -22,9 +22,10 @@ struct BaseLiveOpsConfigs {
     Template<BaseLiveOpsButton> LiveOpsMainMenuButton;
 };
 
+/// An event's remote defaults are written with the fields of every remote record first.
 struct BaseLiveOpsRemoteData : BaseRemoteData {
     int UnlockingLevel = 0;
-    RECORD_FIELDS_WITH_BASE(BaseRemoteData, UnlockingLevel);
+    RECORD_FIELDS(UserTag, ExperimentName, UnlockingLevel);
 };
 
 /// The texts that the shared screens take from an event.

@@ -24,7 +24,8 @@ void EmailSupport::Initialize() {
     const std::string body =
         fmt::format("Hello,\n\nI need help with...\n\n---\nDevice Info: {}\nOS Info: {}\nBuild Version: {}\n",
                     device.Model, device.OperatingSystem, build ? build->Version : "");
-    _url = fmt::format("mailto:{}?subject={}&body={}", _address, Escape("Quivarn: Support Request"), Escape(body));
+    const std::string subject = fmt::format("{}: Support Request", build ? build->ProductName : "");
+    _url = fmt::format("mailto:{}?subject={}&body={}", _address, Escape(subject), Escape(body));
 }
 
 void EmailSupport::Launch() {

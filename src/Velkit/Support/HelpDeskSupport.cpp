@@ -89,11 +89,13 @@ Routine HelpDeskSupport::Login() {
 }
 
 void HelpDeskSupport::OnEvent(const std::string& name, const Json& data) {
-    const Json* value = data.Find("count");
-    if (name != "receivedUnreadMessageCount" || !value) {
+    if (name != "receivedUnreadMessageCount") {
         return;
     }
-    const auto count = value->IsNull() ? 0 : ParseNumber<int>(value->IsString() ? value->AsString() : value->Dump());
+    // An answer without a count means that nothing is unread.
+    const Json* value = data.Find("count");
+    const auto count =
+        !value || value->IsNull() ? 0 : ParseNumber<int>(value->IsString() ? value->AsString() : value->Dump());
     if (!count) {
         Log::Warning("The help desk's unread count {} is not a whole number", value->Dump());
     } else if (std::exchange(_messageCount, *count) != *count) {

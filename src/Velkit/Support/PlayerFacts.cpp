@@ -32,9 +32,10 @@ std::string DaysSince(std::string_view date) {
     return std::to_string(then ? std::max(TruncateToInt(WallClock::UtcNow().SecondsSince(*then) / 86400), 0) : 0);
 }
 
+/// Counted from the last purchase that was granted: one still waiting may yet fail.
 std::string DaysSinceLastPurchase() {
-    const auto& records = Systems().IAPSystem().IAPRecordList().Records;
-    return records.empty() ? "no_purchase" : DaysSince(records.back().Time);
+    const auto last = Systems().IAPSystem().Store().RecordBook().GetLastIAPRecord();
+    return last ? DaysSince(last->Time) : "no_purchase";
 }
 
 std::string Stock(BoosterType type) {

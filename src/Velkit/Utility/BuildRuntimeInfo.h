@@ -6,6 +6,8 @@ namespace velkit {
 
 /// Which build this is. The build writes it to config/BuildRuntimeInfoSettings.json among the baked assets.
 struct BuildRuntimeInfo {
+    /// The application's name, as its players know it.
+    std::string ProductName;
     /// Dotted, such as "1.0.0".
     std::string Version;
     std::string BuildId;
@@ -13,7 +15,7 @@ struct BuildRuntimeInfo {
     /// Null, with an error in the log, while the asset is missing.
     static const BuildRuntimeInfo* Instance();
 
-    RECORD_FIELDS(Version, BuildId);
+    RECORD_FIELDS(ProductName, Version, BuildId);
 };
 
 } // namespace velkit

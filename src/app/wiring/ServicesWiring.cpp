@@ -1,6 +1,8 @@
 #include "app/wiring/Wiring.h"
 
-#include "Velkit/Variables/DBVariable.h"
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/Level/ILevelSystem.h"
+#include "publisher/analytics/AdAnalyticsLevel.h"
 #include "publisher/analytics/TovoMediationAnalytics.h"
 #include "publisher/core/GlobalConfigHandler.h"
 #include "publisher/core/TovoCore.h"
@@ -14,9 +16,8 @@ void WireServices() {
     TovoCore::AddModule(GlobalConfigHandler::CreateModule());
     TovoCore::AddModule(std::make_unique<PrivacyPolicyUpdateManager>());
     TovoCore::AddModule(FeatureFlagController::CreateModule());
-    // The first ads load before the level system is ready, so the level is read from its saved counter.
-    const auto playerLevel = [] { return TruncateToInt(velkit::DBInt("CurrentLevel").GetValue() + 1.0); };
-    TovoCore::AddModule(std::make_unique<TovoMediationAnalytics>(playerLevel));
+    AdAnalyticsLevel::SetSource([] { return velkit::Systems().LevelSystem().MaxUnlockedLevelForView(); });
+    TovoCore::AddModule(std::make_unique<TovoMediationAnalytics>());
 }
 
 } // namespace app

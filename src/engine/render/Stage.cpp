@@ -36,6 +36,7 @@ const Frame& Stage::Record() {
     if (backdrop != cameras.end()) {
         _frame.Background = PackOpaque(*(*backdrop)->Background());
     }
+    FindGroupMembers();
     for (const Camera* camera : cameras) {
         RecordCamera(*camera, _frame);
     }
@@ -145,14 +146,25 @@ void Stage::SortQueue() {
     std::sort(rest, _queue.end());
 }
 
-bool Stage::IsDrawnByAnother(const Renderer& renderer) const {
-    const Node* node = &renderer.GetNode();
-    for (node = renderer.DrawsDescendants() ? node->Parent() : node; node; node = node->Parent()) {
-        if (std::ranges::find(_groups, node) != _groups.end()) {
-            return true;
+// Looking up each renderer's ancestors among the groups cost a large board a millisecond a picture; the groups'
+// subtrees, which hold the screens' widgets, are far smaller than the board.
+void Stage::FindGroupMembers() {
+    _groupMembers.clear();
+    for (const Node* group : _groups) {
+        const size_t first = _groupMembers.size();
+        _groupMembers.push_back(group);
+        for (size_t next = first; next < _groupMembers.size(); ++next) {
+            const auto& children = _groupMembers[next]->Children();
+            _groupMembers.insert(_groupMembers.end(), children.begin(), children.end());
         }
     }
-    return false;
+    std::ranges::sort(_groupMembers);
+}
+
+bool Stage::IsDrawnByAnother(const Renderer& renderer) const {
+    const Node& node = renderer.GetNode();
+    const Node* drawer = renderer.DrawsDescendants() ? node.Parent() : &node;
+    return drawer && std::ranges::binary_search(_groupMembers, drawer);
 }
 
 void Stage::CloseGaps() {

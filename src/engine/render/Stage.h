@@ -43,6 +43,8 @@ private:
     void RecordCamera(const Camera& camera, Frame& frame);
     void FillQueue(const Camera& camera, const Viewpoint& view);
     void SortQueue();
+    /// Lists the nodes that the groups draw: each group's own and those below it.
+    void FindGroupMembers();
     bool IsDrawnByAnother(const Renderer& renderer) const;
     void CloseGaps();
 
@@ -52,6 +54,8 @@ private:
     size_t _gapCount = 0;
     /// The nodes of the renderers that draw their descendants.
     std::vector<const Node*> _groups;
+    /// Sorted; made again for every picture, since nodes move between parents.
+    std::vector<const Node*> _groupMembers;
 
     std::vector<Queued> _queue;
     std::vector<Queued> _sortScratch;

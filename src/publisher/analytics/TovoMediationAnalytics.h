@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/IAdMediation.h"
-#include "publisher/analytics/TovoAnalytics.h"
+#include "publisher/analytics/TovoBannerAnalytics.h"
+#include "publisher/analytics/TovoInterstitialAnalytics.h"
+#include "publisher/analytics/TovoRewardedAdAnalytics.h"
+#include "publisher/core/ITovoModule.h"
 #include "publisher/core/ITovoSettingsProvider.h"
 
 namespace publisher {
 
 struct AnalyticsSettings : ITovoSettingsInfo {};
 
-/// Turns the mediation SDK's events into the runtime's ad events. It listens from the moment it is made.
-class TovoMediationAnalytics final : public Object, public ITovoModule, public ITovoSettingsProvider {
+/// The suite's module of the ad analytics: it says whether the mediation SDK has started, and keeps the three
+/// bridges that report its ads for the whole run.
+class TovoMediationAnalytics final : public ITovoModule, public ITovoSettingsProvider {
 public:
-    /// `playerLevel` gives the highest unlocked level, as the player counts.
-    explicit TovoMediationAnalytics(std::function<int()> playerLevel);
-
     bool IsInitialized() const;
     int Priority() const override { return 1; }
     Routine Initialize(MainThreadDispatcher, TovoCoreData) override { co_return; }
@@ -21,19 +21,11 @@ public:
     std::shared_ptr<ITovoSettingsInfo> GetSettings() override;
     void ApplySettings(std::shared_ptr<ITovoSettingsInfo> settings) override { _settings = std::move(settings); }
 
-    // The SDK has no events for these.
-    void InterstitialShow(const std::string& placement) const;
-    void RewardVideoShow(const std::string& placement) const;
-    void RewardVideoCollect(const std::string& placement, const Reward& reward) const;
-
 private:
-    void ListenToFullScreenAds(platform::AdFormat format, AdType type);
-    void ListenToBanners();
-    /// Failures name no level, but like the rest they carry it in their data.
-    void SendWithLevel(AdReport report) const;
-
-    std::function<int()> _playerLevel;
     std::shared_ptr<ITovoSettingsInfo> _settings;
+    TovoInterstitialAnalytics _interstitialAnalytics;
+    TovoRewardedAdAnalytics _rewardedAdAnalytics;
+    TovoBannerAnalytics _bannerAnalytics;
 };
 
 } // namespace publisher

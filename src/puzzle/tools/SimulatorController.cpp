@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace puzzle {
-namespace {
-
-/// The moves looked ahead for one choice. Chains can branch without end, and their far ends hardly sway the choice.
-constexpr int LookaheadBudget = 64;
-
-} // namespace
 
 void SimulatorController::GetArrowDictionary() {
     _virtualState = VirtualLevelState(_levelData.XSize, _levelData.YSize);
@@ -119,8 +113,7 @@ float SimulatorController::CalulateScore() {
             if (!_virtualState.TryMoveArrow(node.NodeID)) {
                 continue;
             }
-            int budget = LookaheadBudget;
-            if (const float value = GetBranchValue(node, remaining, available, budget); value > bestValue) {
+            if (const float value = GetBranchValue(node, remaining, available); value > bestValue) {
                 best = node.NodeID;
                 bestValue = value;
             }
@@ -131,15 +124,15 @@ float SimulatorController::CalulateScore() {
     return sum / static_cast<float>(_totalArrowCount);
 }
 
-float SimulatorController::GetBranchValue(const MapNode& node, int remaining, int removable, int& budget) {
-    --budget;
+float SimulatorController::GetBranchValue(const MapNode& node, int remaining, int removable) {
+    // An arrow waits on every arrow in its way, and only one chain is out at a time, so each arrow is looked at
+    // once at most for one choice: the look-ahead needs no bound.
     _virtualState.ExecuteMove(node.NodeID);
     const int removableAfter = GetAvailbleCount();
     float bestChain = 0;
     for (const int child : node.ChildrenIDs) {
-        if (budget > 0 && _virtualState.TryMoveArrow(child)) {
-            bestChain =
-                std::max(bestChain, GetBranchValue(*_mapperTree.GetNode(child), remaining - 1, removableAfter, budget));
+        if (_virtualState.TryMoveArrow(child)) {
+            bestChain = std::max(bestChain, GetBranchValue(*_mapperTree.GetNode(child), remaining - 1, removableAfter));
         }
     }
     _virtualState.UndoMove(node.NodeID);

@@ -32,7 +32,7 @@ private:
     void Explore(const MapNode& node);
     Ids GetTotalDependency(const Ids& parents) const;
     float CalulateScore();
-    float GetBranchValue(const MapNode& node, int remaining, int removable, int& budget);
+    float GetBranchValue(const MapNode& node, int remaining, int removable);
     int GetAvailbleCount() const;
 
     LevelDifficultyData& _levelDifficultyData;

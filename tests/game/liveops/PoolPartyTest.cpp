@@ -1,5 +1,6 @@
 #include "Velkit/LiveOps/PoolParty/PoolPartySystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
+#include "Velkit/Remote/RemoteConfigSystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "game/liveops/LiveEventTest.h"
 
@@ -249,6 +250,22 @@ TEST_F(PoolPartyTest, StaysUnlockedWhenItsLevelIsRaised) {
     Game.Remote("PoolParty_System", R"({"UnlockingLevel": 50})");
     Game.Until([] { return Race().UnlockingLevel() == 50; });
     EXPECT_TRUE(Race().IsUnlocked());
+}
+
+TEST_F(PoolPartyTest, EachEventsDefaultsBeginWithTheFieldsOfEveryRemoteRecord) {
+    Game.Launch();
+    const auto& defaults = Systems().RemoteConfigSystem().DefaultValues();
+    for (const char* topic : {"PoolParty_System", "BattlePass_System", "PiggyBank_System"}) {
+        const std::string* text = defaults.Find(std::string(topic));
+        ASSERT_NE(text, nullptr) << topic;
+        const Json record = Json::Parse(*text);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : record.AsObject()) {
+            keys.push_back(key);
+        }
+        keys.resize(3);
+        EXPECT_THAT(keys, testing::ElementsAre("UserTag", "ExperimentName", "UnlockingLevel")) << topic;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Velkit/Journey/UserJourneySystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "engine/storage/Preferences.h"
+#include "platform/IAdMediation.h"
 #include "platform/local/ServiceSettings.h"
 #include "support/GameTest.h"
 #include "support/LevelBuilder.h"
@@ -277,6 +278,41 @@ TEST_F(AnalyticsTest, ADeveloperStaysMarkedAndADebugBuildSendsTheCloudNothing) {
     Game.Configure("AnalyticsSystem", R"({"IsDebugBuild": true})");
     reportAtNextStart();
     EXPECT_THAT(Events(Cloud), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, TheMediationsAdEventsReachThePublisherWithTheHighestLevelUnlocked) {
+    using platform::AdFormat;
+    Arrive();
+    ForgetEvents();
+    // The level system, not the saved counter, says which level the player has reached.
+    Game.Set("CurrentLevel", 19);
+    auto& mediation = platform::Service<platform::IAdMediation>();
+    const auto ad = [](AdFormat format, std::string adUnit) {
+        return platform::AdInfo{
+            .Format = format, .AdUnit = std::move(adUnit), .Network = "Tester", .Placement = "home"};
+    };
+    const platform::AdError noFill{.Code = platform::AdErrorCode::NoFill};
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        mediation.Events(format).Loaded.Fire(ad(format, "unit"));
+        mediation.Events(format).LoadFailed.Fire(ad(format, "unit"), noFill);
+        mediation.Events(format).Displayed.Fire(ad(format, "unit"));
+        mediation.Events(format).DisplayFailed.Fire(ad(format, "unit"), noFill);
+    }
+    mediation.Events(AdFormat::Banner).Loaded.Fire(ad(AdFormat::Banner, ""));
+    mediation.Events(AdFormat::Banner).Loaded.Fire(ad(AdFormat::Banner, "unit"));
+    mediation.Events(AdFormat::Banner).LoadFailed.Fire(ad(AdFormat::Banner, "unit"), noFill);
+    mediation.Events(AdFormat::Banner).Displayed.Fire(ad(AdFormat::Banner, "unit"));
+
+    Lines reports = Events(Publisher, "ad/",
+                           {"placement", "adType", "adProvider", "levelNum", "adErrorType",
+                            "additionalData.player_level", "additionalData.level_num", "additionalData.limit"});
+    std::erase_if(reports, [](const std::string& line) { return !Contains(line, "Tester") && !Contains(line, "no_"); });
+    EXPECT_THAT(reports,
+                ElementsAre("ad/Loaded home Interstitial Tester 7 7",
+                            "ad/LoadFail no_placement Interstitial no_network 1 7",
+                            "ad/ShowFail home Interstitial Tester 1 7", "ad/Loaded home RV Tester 7 7 7 1",
+                            "ad/LoadFail no_placement RV no_network 1 7 7 1", "ad/ShowFail home RV Tester 1 7 7 1",
+                            "ad/Loaded home Banner Tester", "ad/LoadFail no_placement Banner no_network 1"));
 }
 
 TEST_F(AnalyticsTest, EachSpendingBoundBelongsToTheHigherCategory) {

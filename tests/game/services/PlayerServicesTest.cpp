@@ -1,7 +1,9 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/InAppReview/InAppReviewSystem.h"
 #include "Velkit/Localization/Language.h"
+#include "Velkit/Support/PlayerFacts.h"
 #include "engine/device/Device.h"
+#include "platform/IHelpDesk.h"
 #include "platform/INotifications.h"
 #include "platform/local/ServiceSettings.h"
 #include "support/GameTest.h"
@@ -95,6 +97,34 @@ TEST_F(PlayerServicesTest, SupportOpensTheHelpCentreOrTheMailOrIsHidden) {
     Game.Tap("Settings");
     EXPECT_TRUE(Game.IsOpen(Views::GameSettings));
     EXPECT_FALSE(Game.IsShown("Support"));
+}
+
+TEST_F(PlayerServicesTest, TheLetterIsHeadedWithTheProductsOwnName) {
+    Game.Configure("SupportSystem", R"({"SupportType": "Email"})");
+    Game.Configure("BuildRuntimeInfoSettings", R"({"ProductName": "Pebble"})");
+    Game.Launch();
+    std::string link;
+    Device::Get().LinkOpened.Subscribe(Owner, [&](const std::string& url) { link = url; });
+    Game.Tap("Settings");
+    Game.Tap("Support");
+    EXPECT_THAT(link, testing::StartsWith("mailto:support@quivarn.example?subject=Pebble%3A%20Support%20Request&"));
+}
+
+TEST_F(PlayerServicesTest, TheAgentsFactsCountFromTheLastGrantedPurchaseAndAnAnswerWithoutACountClearsTheBadge) {
+    // The purchase of today is still waiting for its reward, and may yet fail.
+    Preset("InAppRecords", R"({"Records": [
+        {"TransactionID": "1", "SkuId": "quivarn.coins_500", "Status": "RewardClaimed", "Time": "2026-05-01T09:00:00Z"},
+        {"TransactionID": "2", "SkuId": "quivarn.coins_500", "Status": "IAPCallbackReceived", "Time": "2026-06-10T08:00:00Z"}]})");
+    Game.SetClock(DateTime(2026, 6, 10, 9));
+    Game.Launch();
+    platform::ServiceSettings::Set("helpdesk", "unread", 37);
+    EXPECT_EQ(PlayerFacts::Metadata().At("days_since_last_iap").AsString(), "40");
+
+    Game.Tap("Settings");
+    Game.Until([this] { return std::ranges::count(Game.Texts(), "37") == 1; }, "the unread badge");
+    platform::Service<platform::IHelpDesk>().OnEvent.Fire("receivedUnreadMessageCount", Json::Members{});
+    Game.Step(2);
+    EXPECT_EQ(std::ranges::count(Game.Texts(), "37"), 0);
 }
 
 } // namespace

@@ -40,6 +40,30 @@ TEST_F(ArrowGeometryTest, StraightsAndReversalsStaySharpAndCloseBendsShareTheirL
     EXPECT_EQ(std::ranges::count(hairpin, Vec3(4, 1, 0.5f)), 1);
 }
 
+TEST_F(ArrowGeometryTest, ALineRoundedAgainAfterAChangeIsRoundedAsIfAfresh) {
+    // A body growing along its cells, then sliding off and turning back on itself; its bends come as close as the
+    // radius allows, and the radius changes once.
+    const Line cells{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {2, 1, 1}, {2, 1, 3}, {0, 1, 3}, {0, 1, 2}};
+    std::vector<std::pair<Line, float>> frames;
+    for (float progress = 0; progress <= 1; progress += 0.05f) {
+        Line visible;
+        ArrowGeometry::Grow(cells, progress, visible);
+        frames.emplace_back(visible, 0.2f);
+    }
+    frames.emplace_back(cells, 0.4f);
+    frames.emplace_back(ArrowGeometry::KeepEnd(cells, 5.5f), 0.4f);
+    frames.emplace_back(Line(cells.rbegin(), cells.rend()), 0.4f);
+    frames.emplace_back(Line{}, 0.4f);
+    frames.emplace_back(cells, 0.4f);
+    frames.emplace_back(cells, 0.4f);
+
+    ArrowGeometry::RoundedLine line;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto& [points, radius] = frames[i];
+        EXPECT_EQ(line.Build(points, {radius, 4, 0.03f}), Rounded(points, radius)) << "frame " << i;
+    }
+}
+
 TEST_F(ArrowGeometryTest, SamplesKeepEveryCorner) {
     Line samples;
     ArrowGeometry::Resample(Elbow, 0.75f, samples);

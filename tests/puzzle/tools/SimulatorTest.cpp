@@ -58,4 +58,25 @@ TEST_F(SimulatorTest, MapsWhoWaitsForWhomAndScoresTheBestPlay) {
     EXPECT_EQ(Data.MovesTreeMaps.size(), 2u);
 }
 
+TEST_F(SimulatorTest, LooksAheadAlongAChainToItsEnd) {
+    // A chain of 100 arrows, each waiting for the next, beside a key that holds 160 arrows back. Looking along the
+    // whole chain, the best play walks down it until what is left of it weighs less than the key. A look-ahead cut
+    // short of the chain's end lets the key go first, and finds the level easier (11).
+    constexpr int ChainSteps = 50;
+    constexpr int Held = 160;
+    constexpr int FanColumn = 2 * ChainSteps + 2;
+    LevelBuilder level(FanColumn + Held, 2 * ChainSteps);
+    for (int step = 0; step < ChainSteps; ++step) {
+        const int corner = 2 * step;
+        level.Arrow({{corner + 1, corner}, {corner, corner}}).Arrow({{corner + 2, corner + 1}, {corner + 2, corner}});
+    }
+    LevelBuilder::Cells key;
+    for (int column = FanColumn + Held - 1; column >= FanColumn; --column) {
+        level.Arrow({{column, 1}, {column, 0}});
+        key.push_back({column, 2});
+    }
+    Map(level.Arrow(key));
+    EXPECT_EQ(Simulator.GetDifficultyScore(), 18);
+}
+
 } // namespace

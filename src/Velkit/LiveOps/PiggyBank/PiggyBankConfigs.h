@@ -44,9 +44,10 @@ struct PiggyBankRemoteData : BaseLiveOpsRemoteData {
     int FreeBreakPoint = 0;
     int FreeCoinPerLevel = 0;
     bool CanGiveFreePiggy = false;
-    RECORD_FIELDS_WITH_BASE(BaseLiveOpsRemoteData, IsIAPBreakPointEnabled, IAPCanShowPopUp, IAPMaxCapacity,
-                            IAPBreakPoint, IAPCoinPerLevel, IsFreeBreakPointEnabled, FreeCanShowPopUp, FreeMaxCapacity,
-                            FreeBreakPoint, FreeCoinPerLevel, CanGiveFreePiggy);
+    // The base's fields first, as in every event's defaults.
+    RECORD_FIELDS(UserTag, ExperimentName, UnlockingLevel, IsIAPBreakPointEnabled, IAPCanShowPopUp, IAPMaxCapacity,
+                  IAPBreakPoint, IAPCoinPerLevel, IsFreeBreakPointEnabled, FreeCanShowPopUp, FreeMaxCapacity,
+                  FreeBreakPoint, FreeCoinPerLevel, CanGiveFreePiggy);
 
     static PiggyBankRemoteData From(const PiggyBankConfigs& configs);
     void ApplyTo(PiggyBankConfigs& configs) const;

@@ -159,11 +159,10 @@ void Arrow::UpdateLinePositions(std::span<const Vec3> positions, int length) {
     const ArrowGeometry::CornerRounding rounding{_configs->CornerRoundRadius, _configs->CornerRoundSegments,
                                                  _configs->CornerRoundSegmentLength};
     if (rounding.Radius > 0 && rounding.LeastSegments > 0) {
-        ArrowGeometry::BuildRoundedRendererPositions(_rawLinePositions, rounding, _roundedRendererPositions);
+        line.SetPositions(_roundedLine.Build(_rawLinePositions, rounding), 0);
     } else {
-        _roundedRendererPositions = _rawLinePositions;
+        line.SetPositions(_rawLinePositions, 0);
     }
-    line.SetPositions(_roundedRendererPositions, 0);
 
     // A body and its parents lie at the origin, so this is the world position at a fraction of the cost.
     _headTransform->SetLocalPosition(GetHeadPosition());

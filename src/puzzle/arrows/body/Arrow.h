@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "puzzle/arrows/body/ArrowGeometry.h"
 #include "puzzle/config/ArrowLevelData.h"
 #include "puzzle/contracts/ArrowErasingData.h"
 #include "puzzle/contracts/ArrowState.h"
@@ -191,7 +192,7 @@ private:
     // The body's points, tail first: its cells, its drawn corners, and those corners rounded.
     std::vector<Vec3> _initialPositions;
     std::vector<Vec3> _rawLinePositions;
-    std::vector<Vec3> _roundedRendererPositions;
+    ArrowGeometry::RoundedLine _roundedLine;
     std::vector<Vec3> _visiblePoints;
     float _spawnProgress = 0;
     float _spawnDuration = 0;

@@ -149,20 +149,55 @@ PointOnLine Walk(Points points, float distance, bool fromFirstPoint) {
     }
 }
 
+namespace {
+
+/// Adds what point `i` stands for: itself, or the arc that rounds the bend at it.
+void RoundPoint(Points points, std::size_t i, const CornerRounding& rounding, std::vector<Vec3>& rounded) {
+    const bool isInterior = i > 0 && i + 1 < points.size();
+    const auto bend = isInterior ? FindBend(points[i - 1], points[i], points[i + 1], rounding.Radius) : std::nullopt;
+    if (bend) {
+        AddPointIfFar(rounded, bend->Start());
+        AddArc(*bend, rounding, rounded);
+        AddPointIfFar(rounded, bend->End());
+    } else {
+        AddPointIfFar(rounded, points[i]);
+    }
+}
+
+} // namespace
+
 void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding, std::vector<Vec3>& rounded) {
     rounded.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const bool isInterior = i > 0 && i + 1 < points.size();
-        const auto bend =
-            isInterior ? FindBend(points[i - 1], points[i], points[i + 1], rounding.Radius) : std::nullopt;
-        if (bend) {
-            AddPointIfFar(rounded, bend->Start());
-            AddArc(*bend, rounding, rounded);
-            AddPointIfFar(rounded, bend->End());
-        } else {
-            AddPointIfFar(rounded, points[i]);
+        RoundPoint(points, i, rounding, rounded);
+    }
+}
+
+const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding& rounding) {
+    std::size_t same = 0;
+    if (rounding == _rounding) {
+        const std::size_t common = std::min(points.size(), _points.size());
+        while (same < common && points[same] == _points[same]) {
+            ++same;
         }
     }
+    // A point's bend reads its neighbours, so only the points before the last unchanged one are kept as they were.
+    const std::size_t kept =
+        same == points.size() && same == _points.size() ? same : std::max(same, std::size_t{1}) - 1;
+    _marks.resize(kept);
+    if (kept == 0) {
+        _rounded.clear();
+    } else {
+        _rounded.resize(_marks.back().Size);
+        _rounded.back() = _marks.back().Last;
+    }
+    for (std::size_t i = kept; i < points.size(); ++i) {
+        RoundPoint(points, i, rounding, _rounded);
+        _marks.push_back({_rounded.size(), _rounded.back()});
+    }
+    _points.assign(points.begin(), points.end());
+    _rounding = rounding;
+    return _rounded;
 }
 
 int GetCornerSegmentCount(float radius, float angle, const CornerRounding& rounding) {

@@ -36,10 +36,31 @@ struct CornerRounding {
     int LeastSegments = 0;
     /// The length of arc that one more segment is added for.
     float SegmentLength = 0;
+
+    bool operator==(const CornerRounding&) const = default;
 };
 
 /// The line with an arc in place of each bend. A short leg shrinks its arcs to half its length.
 void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding, std::vector<Vec3>& rounded);
+
+/// Rounds one body's line again and again, as `BuildRoundedRendererPositions` does. A body that grows or slides
+/// changes at its head, so the bends before the first point that changed are kept from the last time.
+class RoundedLine {
+public:
+    const std::vector<Vec3>& Build(Points points, const CornerRounding& rounding);
+
+private:
+    /// What the rounded line held once a point of the line had been added.
+    struct Mark {
+        std::size_t Size;
+        Vec3 Last;
+    };
+
+    std::vector<Vec3> _points;
+    CornerRounding _rounding;
+    std::vector<Vec3> _rounded;
+    std::vector<Mark> _marks;
+};
 int GetCornerSegmentCount(float radius, float angle, const CornerRounding& rounding);
 
 } // namespace puzzle::ArrowGeometry
