@@ -19,9 +19,6 @@
 namespace puzzle {
 namespace {
 
-/// Seconds in which the player sees why the level was lost.
-constexpr float ReviveOfferDelaySeconds = 0.8f;
-
 StarLevelSystem& StarMode() {
     return Systems().LevelSystem().StarMode();
 }

@@ -15,6 +15,9 @@ class QuivarnController : public GameControllerWith<QuivarnRefs>,
                           public IQuivanController,
                           public IAnalyticsContextProvider {
 public:
+    /// Seconds in which the player sees why the level was lost, before the revive is offered.
+    static constexpr float ReviveOfferDelaySeconds = 0.8f;
+
     void Initialize() override;
     void LoadGame() override;
     void PostLoadGame() override {}

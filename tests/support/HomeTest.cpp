@@ -26,17 +26,17 @@ void HomeTest::ArriveWith(const std::vector<int>& stars) {
 
 void HomeTest::ComeHome(LoadHomeContextType context) {
     Session().LoadHomeView(context);
-    StepsAreOver = false;
-    Systems().PopupSystem().AddToRewardsQueue([this] { StepsAreOver = true; });
+}
+
+bool HomeTest::QueueIsAtRest() {
+    const PopupsQueueSystem& queue = Systems().PopupSystem();
+    return queue.WaitingCount() == 0 && !queue.IsOut();
 }
 
 void HomeTest::UntilSettled() {
-    // The last of the game's own steps does not move the queue on, so the one that marks the end is still waiting.
     Game.Until([this] { return RaisedLevel() > 0 && Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
     Game.Wait(1);
-    EXPECT_FALSE(StepsAreOver);
-    Systems().PopupSystem().ExecutePopupsQueue();
-    EXPECT_TRUE(StepsAreOver) << "the queue stalled";
+    EXPECT_TRUE(QueueIsAtRest()) << "the queue stalled";
     EXPECT_TRUE(Game.CanTap(fmt::format("Level{}", RaisedLevel())));
 }
 

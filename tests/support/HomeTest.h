@@ -10,7 +10,6 @@ class HomeTest : public LevelLoopTest {
 protected:
     /// Arrives with the first levels won, one for each number of stars.
     void ArriveWith(const std::vector<int>& stars);
-    /// Comes home, and marks the end of the queue with a step that sets `StepsAreOver`.
     void ComeHome(LoadHomeContextType context = LoadHomeContextType::LevelComplete);
     /// Waits until the queue has run out and the play button, the bar and the map all answer.
     void UntilSettled();
@@ -21,7 +20,8 @@ protected:
     /// A point of the screen, in shares of it from the bottom left corner.
     Vec2 Point(float x, float y) const { return Vec2(Game.Options.ScreenSize) * Vec2(x, y); }
 
-    bool StepsAreOver = false;
+    /// Whether every popup and step has run and moved the queue on.
+    static bool QueueIsAtRest();
 };
 
 } // namespace velkit

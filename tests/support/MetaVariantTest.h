@@ -32,9 +32,7 @@ protected:
         Game.Until([this] { return RaisedBasicLevel() > 0 && Game.CanTap("Play") && Game.CanTap("Market"); },
                    "a usable home");
         Game.Wait(1);
-        EXPECT_FALSE(StepsAreOver);
-        Systems().PopupSystem().ExecutePopupsQueue();
-        EXPECT_TRUE(StepsAreOver) << "the queue stalled";
+        EXPECT_TRUE(QueueIsAtRest()) << "the queue stalled";
     }
 };
 

@@ -165,11 +165,8 @@ TEST_F(MonkeyTest, HomeThatSitsWithAWaitingQueueAndNothingOutIsReportedWithItsSe
         }
         PopupsQueueSystem& queue = Systems().PopupSystem();
         const IUISystem& views = Systems().UISystem();
-        if (views.IsViewActive(Views::GameMenu) && views.GetOpenViewsCount() == 1 && queue.WaitingCount() == 0) {
-            // The queue's last step, the rewards, does not move it on; this stands for it.
-            if (queue.IsOut()) {
-                queue.ExecutePopupsQueue();
-            }
+        if (views.IsViewActive(Views::GameMenu) && views.GetOpenViewsCount() == 1 && queue.WaitingCount() == 0 &&
+            !queue.IsOut()) {
             queue.AddPopups({{[] {}, Views::Revive}});
             ++planted;
         }

@@ -92,7 +92,7 @@ private:
     DBInt _inventory;
     DBBool _dbBoosterTutorialShown;
     DBBool _dbBoosterUnlockPopupShown;
-    /// Its owner.
+    /// The booster system that owns this booster, told when a use starts, is declined or ends.
     Ref<IBooster> _boosterController;
     Action _onBoosterExecutionViewClosed;
     Action _showBoosterCallback;

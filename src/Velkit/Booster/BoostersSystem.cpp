@@ -12,9 +12,9 @@ namespace velkit {
 namespace {
 
 struct BoostersConfig {
-    /// Those on offer.
+    /// The kinds of booster on offer to the player.
     std::vector<BoosterType> Boosters;
-    /// By the booster's name.
+    /// Each kind's settings, keyed by the booster's name.
     OrderedMap<std::string, BoosterSettings> Settings;
 
     RECORD_FIELDS(Boosters, Settings);

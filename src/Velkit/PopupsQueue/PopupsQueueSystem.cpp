@@ -97,9 +97,12 @@ void PopupsQueueSystem::SetRewardsQueue(std::deque<Action> actions, LoadHomeCont
     }
     std::ranges::copy(profileSteps, std::back_inserter(_buttonsActionQueue));
     std::ranges::copy(liveOpsSteps, std::back_inserter(_buttonsActionQueue));
-    AddToRewardsQueue([rewards = Systems().LiveOpsSystem().GetLiveOpsRewards(context)] {
+    // The flights ask for no reply, so the last step is over once they have set off: the queue then rests with
+    // nothing out, and a stray call after it is told apart.
+    AddToRewardsQueue(Bind(*this, [this, rewards = Systems().LiveOpsSystem().GetLiveOpsRewards(context)] {
         Systems().RewardAnimationSystem().PlayRewardsAnimation(rewards, Vec3(0));
-    });
+        ExecutePopupsQueue();
+    }));
     MoveOn();
 }
 

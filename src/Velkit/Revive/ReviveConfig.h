@@ -17,9 +17,9 @@ struct ReviveRemoteData : BaseRemoteData {
     /// What the star and moves modes give, however the revive was paid for.
     int ReviveReward = 0;
     int ReviveRewardOnCoins = 0;
-    /// Also for a free revive.
+    /// What a revive paid by an ad gives; a free revive gives the same.
     int ReviveRewardOnRv = 0;
-    /// Over the player's lifetime.
+    /// How many revives are free, counted over the player's whole lifetime.
     int NumberOfFreeRevives = 0;
     /// Up to this level number every revive is free.
     int FreeRevivesTillLevel = 0;

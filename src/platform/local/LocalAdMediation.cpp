@@ -131,14 +131,19 @@ private:
         Events(info.Format).RevenuePaid.Fire(paid);
     }
 
-    Routine Play(HouseCard card, AdInfo info) {
-        const bool isRewarded = info.Format == AdFormat::Rewarded;
-        const auto close = [this, root = card.Root, info] {
+    /// What closing the card does. Made outside `Play`, as clang-tidy takes a lambda copied in a routine for one of
+    /// the routine's parameters.
+    auto Closer(Ref<ui::Node> root, AdInfo info) {
+        return [this, root, info] {
             root->Destroy();
             Later([this, info] { Events(info.Format).Hidden.Fire(info); });
         };
-        card.Close->OnClick.Subscribe(*this, close);
-        card.Abandon->OnClick.Subscribe(*this, close);
+    }
+
+    Routine Play(HouseCard card, AdInfo info) {
+        const bool isRewarded = info.Format == AdFormat::Rewarded;
+        card.Close->OnClick.Subscribe(*this, Closer(card.Root, info));
+        card.Abandon->OnClick.Subscribe(*this, Closer(card.Root, info));
         card.Abandon->SetActive(isRewarded);
         AnnounceDisplay(card, info);
 

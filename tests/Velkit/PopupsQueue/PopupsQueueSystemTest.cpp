@@ -16,12 +16,11 @@ protected:
         return [this, name] { Ran += name + " "; };
     }
 
-    /// Lets the game's own queue run to its last step, which plays the rewards and never moves it on, and moves
-    /// it on for that step: the queue is dry.
+    /// Lets the game's own queue run through its steps, the last of which plays the rewards: the queue is dry.
     void RunDry() {
         Game.Until([] { return Queue().WaitingCount() == 0; }, "the home queue's last step");
-        Queue().ExecutePopupsQueue();
-        ASSERT_FALSE(Queue().IsOut());
+        Game.Wait(1);
+        ASSERT_FALSE(Queue().IsOut()) << "a step of the game's own never moved the queue on";
     }
 
     static constexpr std::string_view StrayCall = "moved on with nothing out";
@@ -88,6 +87,21 @@ TEST_F(PopupsQueueTest, ACallWithNothingOutIsLoggedUnlessAViewWasShownSinceTheQu
     EXPECT_EQ(Logged.Count(StrayCall), 2);
     Queue().ExecutePopupsQueue();
     EXPECT_EQ(Logged.Count(StrayCall), 3);
+}
+
+TEST_F(PopupsQueueTest, AfterArrivalNothingIsOutSoAStrayCallIsCaughtAndALateStepWaitsForTheNextCall) {
+    RunDry();
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Logged.Count(StrayCall), 1);
+
+    // As a profile asset claimed from a view adds its step: the view moves the queue on as it closes.
+    Queue().AddToRewardsQueue(Note("claimed"));
+    EXPECT_EQ(Ran, "");
+    Systems().UISystem().ShowView({Views::GameSettings});
+    Systems().UISystem().HideView(Views::GameSettings);
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Ran, "claimed ");
+    EXPECT_EQ(Logged.Count(StrayCall), 1);
 }
 
 TEST_F(PopupsQueueTest, SourcesAreAskedOnArrivalInTheirOrderAndOnARestartIfTheyAskToBe) {

@@ -74,9 +74,7 @@ TEST_F(BoostersOnTheBoard, AHintOrWandWhileArrowsSpawnIsDeclined) {
     WaitUntil([&] { return Arrows().IsSpawning(); });
     Use(BoosterType::Hint);
     Use(BoosterType::Wand);
-    Wait(3);
-    EXPECT_EQ(Boosters.Declined, 2);
-    EXPECT_EQ(Blockers(), Tags{});
+    WaitUntil([&] { return Boosters.Declined == 2 && Blockers().empty(); });
 }
 
 TEST_F(BoostersOnTheBoard, AKindThatIsNotTheBoardsIsGivenBackAndLogged) {
@@ -101,8 +99,7 @@ TEST_F(BoostersOnTheBoard, AHintPansToALinkedArrow) {
     Start(LevelBuilder(8, 8).Twin({{7, 6}, {6, 6}}, {{7, 7}, {6, 7}}));
     Configs::GameConfigs().CameraConfig().UseFixZoomOut = true;
     Use(BoosterType::Hint);
-    Wait(1);
-    EXPECT_EQ(BoardCamera().GetCameraPosition().x, 6);
+    WaitUntil([] { return BoardCamera().GetCameraPosition().x == 6; });
     EXPECT_EQ(Boosters.Hint.ParticleEndPositionsByArrowId.size(), 2u);
 }
 
@@ -135,10 +132,8 @@ TEST_F(BoostersOnTheBoard, TheEraserRemovesABlockedArrowAndReportsItsKind) {
     EXPECT_EQ(Context(AnalyticsEventId::BoosterUsed).Dump(),
               R"({"total_arrows":2,"remaining_arrows":1,"arrows_before_booster":2,"erased_arrow_type":"Bomb"})");
 
-    Wait(3);
-    EXPECT_EQ(ArrowIds(), Ids{1});
+    WaitUntil([] { return ArrowIds() == Ids{1} && Blockers().empty(); });
     EXPECT_EQ(StarsLeft(), 3);
-    EXPECT_EQ(Blockers(), Tags{});
     EXPECT_EQ(Context(AnalyticsEventId::BoosterUsed).Dump(),
               R"({"total_arrows":2,"remaining_arrows":1,"arrows_before_booster":2})");
     EXPECT_EQ(Context(AnalyticsEventId::LevelFail).Dump(), R"({"total_arrows":2,"remaining_arrows":1})");
@@ -150,8 +145,7 @@ TEST_F(BoostersOnTheBoard, AnAutoExitDoesNotSpendAnArmedEraser) {
     Play(3);
     TapCell(9, 1);
     Boosters.Armed = BoosterType::Eraser;
-    Wait(3);
-    EXPECT_EQ(ArrowIds(), (Ids{0, 1, 2}));
+    WaitUntil([] { return ArrowIds() == Ids{0, 1, 2}; });
     EXPECT_EQ(Boosters.Used, 0);
 }
 
@@ -160,7 +154,10 @@ TEST_F(BoostersOnTheBoard, AnAutoExitLeavesAnArrowThatIsAboutToBurn) {
     Play(3);
     TapCell(9, 1);
     Arrows().ForceRemoveFromGrid(3);
-    Wait(3);
+    // Past the moment at which the freed arrow would set off by itself.
+    Wait(Configs::GameConfigs().ArrowConfigs().AutoExitDelay);
+    Step();
+    Settle();
     EXPECT_EQ(ArrowIds(), (Ids{0, 1, 2, 3}));
 }
 
@@ -168,12 +165,16 @@ TEST_F(BoostersOnTheBoard, AnAnimationThatOutlivesItsLevelLeavesTheNextAlone) {
     Start(Queue());
     Use(BoosterType::Wand);
     Systems().GameSystem().RestartGame();
-    Wait(3);
+    WaitForInput();
     FinishWand();
     Arrows().ConvertArrowToAsh(99);
     Arrows().ForceRemoveFromGrid(99);
     Arrows().AddZapBehaviourToArrow(99);
-    Wait(3);
+    // Past the moments at which the old level's wand would have let its arrows go and zoomed back in.
+    const ArrowConfigs& configs = Configs::GameConfigs().ArrowConfigs();
+    Wait(std::max(configs.WandArrowReleaseDelay, configs.WandZoomInDelay));
+    Step();
+    Settle();
     EXPECT_EQ(ArrowIds(), (Ids{0, 1, 2, 3, 4}));
     EXPECT_EQ(Blockers(), Tags{});
 }

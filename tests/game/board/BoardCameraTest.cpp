@@ -16,6 +16,14 @@ protected:
 
     Vec3 Position() { return BoardCamera().GetCameraPosition(); }
     float Size() { return BoardCamera().GetCamera()->OrthographicSize(); }
+
+    /// Waits until no gesture drives the camera and it holds still from one frame to the next.
+    void UntilCameraRests() {
+        WaitUntil([this, last = std::optional<std::pair<Vec3, float>>()]() mutable {
+            const std::pair now{Position(), Size()};
+            return std::exchange(last, now) == now && BoardCamera().CameraState() == CameraStates::Idle;
+        });
+    }
 };
 
 namespace {
@@ -44,9 +52,7 @@ TEST_F(BoardGestures, ALargeBoardIsShownWholeBeforePlayBeginsZoomedIn) {
 TEST_F(BoardGestures, ABoardStaysWholeWhenTheWindowIsMadeNarrower) {
     Start(LevelBuilder(12, 6).Arrow({{0, 0}, {1, 0}}).Arrow({{11, 5}, {10, 5}}));
     Engine::Current().SetScreenSize({360, 1170});
-    Wait(0.2f);
-    EXPECT_GT(ScreenOf(0, 0).x, 0);
-    EXPECT_LT(ScreenOf(11, 5).x, 360);
+    WaitUntil([] { return ScreenOf(0, 0).x > 0 && ScreenOf(11, 5).x < 360; });
 }
 
 TEST_F(BoardGestures, ADragCarriesTheBoardAlongExceptOnTheFirstLevelAndMovesNoArrow) {
@@ -57,7 +63,7 @@ TEST_F(BoardGestures, ADragCarriesTheBoardAlongExceptOnTheFirstLevelAndMovesNoAr
 
     GoToNextLevel();
     Drag(from, from + Vec2(150, 0), 1.0f);
-    Wait(0.5f);
+    UntilCameraRests();
     EXPECT_NEAR(ScreenOf(20, 20).x, from.x + 150, 25);
     EXPECT_EQ(ArrowIds(), (Ids{0, 1}));
 }
@@ -67,7 +73,7 @@ TEST_F(BoardGestures, ABoardDraggedPastItsEdgeGlidesBack) {
     for (int drag = 0; drag < 3; ++drag) {
         Drag({60, 600}, {500, 600}, 0.6f);
     }
-    Wait(1);
+    UntilCameraRests();
     const CameraLimits& limits = BoardCamera().Limits();
     EXPECT_EQ(Position().x, limits.FramedPosition.x - limits.PanningRange.x);
 }
@@ -79,7 +85,7 @@ TEST_F(BoardGestures, AFlickRunsOnAndATapDuringItIsIgnored) {
     const float released = Position().x;
     TapCell(20, 20);
     EXPECT_FALSE(Arrows().IsAnyArrowMoving());
-    Wait(2);
+    UntilCameraRests();
     EXPECT_LT(Position().x, released - 2);
 
     TapCell(20, 20);
@@ -91,7 +97,7 @@ TEST_F(BoardGestures, AQuickTapAfterAPanDoesNotFlingTheBoard) {
     Drag({100, 600}, {140, 600}, 0.06f);
     TapAt({450, 400});
     EXPECT_EQ(BoardCamera().CameraState(), CameraStates::Idle);
-    Wait(1);
+    UntilCameraRests();
     EXPECT_NEAR(Position().x, BoardCamera().Limits().FramedPosition.x, 2);
 }
 
@@ -100,14 +106,14 @@ TEST_F(BoardGestures, APinchZoomsAboutItsMiddleWithinTheLimits) {
     const Vec2 middle{270, 300};
     const Vec3 pinched = BoardCamera().GetCamera()->ScreenToWorld({middle, 0});
     Game.Pinch(3, middle);
-    Wait(1);
+    UntilCameraRests();
     EXPECT_LT(Size(), Settings().InitialZoomMin - 5);
     EXPECT_LT(glm::distance(ScreenOf(pinched.x, pinched.z), middle), 4);
 
     for (int pinch = 0; pinch < 4; ++pinch) {
         Game.Pinch(0.1f);
     }
-    Wait(1);
+    UntilCameraRests();
     EXPECT_EQ(Size(), BoardCamera().GetCameraDefaultSize() + Settings().ZoomMaxOffset);
 }
 
@@ -141,7 +147,7 @@ TEST_F(BoardGestures, AnEmptyOrInvertedZoomRangeIsOneFixedSize) {
         GoToNextLevel();
         Game.Pinch(0.3f);
         Drag({200, 600}, {300, 600}, 0.5f);
-        Wait(1);
+        UntilCameraRests();
         EXPECT_EQ(Size(), Settings().MinZoom);
         EXPECT_TRUE(std::isfinite(Position().x));
     }
@@ -153,9 +159,8 @@ TEST_F(BoardGestures, AZoomThatIsReplacedStillCallsBackOnce) {
     BoardCamera().ZoomIn(10, 0.5f, [&] { ++calls; });
     Step(5);
     BoardCamera().ZoomOutForLevelComplete();
-    Wait(2);
+    WaitUntil([&] { return Size() == BoardCamera().GetCameraDefaultSize(); });
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(Size(), BoardCamera().GetCameraDefaultSize());
 }
 
 TEST_F(BoardGestures, ABoardLargerThanTheScreenCanBeClearedByDraggingAndTapping) {
@@ -186,8 +191,8 @@ TEST_F(BoardGestures, TheTutorialsTipHidesNoArrowOfABoardThatFillsTheScreen) {
     for (const Vec2Int& screen : {Vec2Int{432, 1008}, Vec2Int{768, 1024}}) {
         Game.Options.ScreenSize = screen;
         Start(level);
-        Wait(1.5f);
-        ASSERT_TRUE(Game.IsShown("GameplayTutorialView/Tip"));
+        WaitUntil([&] { return Game.IsShown("GameplayTutorialView/Tip"); });
+        UntilCameraRests();
         auto& tip =
             dynamic_cast<ui::Node&>(*Node::Root().FindDescendant("GameplayTutorialView")->FindDescendant("Tip"));
         const float tipBottom = ui::Canvas::Of(tip)->WorldToScreen(tip.ToWorld(Vec3(tip.LocalRect().Min, 0))).y;
@@ -206,8 +211,8 @@ TEST_F(BoardGestures, AGestureHintsWordsHideNoArrowOfABoardThatFillsTheScreen) {
     for (const Vec2Int& screen : {Vec2Int{432, 1008}, Vec2Int{768, 1024}}) {
         Game.Options.ScreenSize = screen;
         Start(level);
-        Wait(0.5f);
-        ASSERT_TRUE(Game.IsShown("TapTutorial"));
+        WaitUntil([&] { return Game.IsShown("TapTutorial"); });
+        UntilCameraRests();
         auto& plate = dynamic_cast<ui::Node&>(*Node::Root().FindDescendant("TapTutorial")->Find("Plate"));
         const float plateTop = ui::Canvas::Of(plate)->WorldToScreen(plate.ToWorld(Vec3(plate.LocalRect().Max, 0))).y;
         const float boardBottom = std::min(ScreenOf(0, -0.5f).y, ScreenOf(0, Rows - 0.5f).y);

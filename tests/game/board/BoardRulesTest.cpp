@@ -1,6 +1,9 @@
 #include "game/board/BoardTest.h"
 
 #include "Velkit/Configurations/GameConfig.h"
+#include "Velkit/Configurations/SharedConfig.h"
+#include "puzzle/arrows/props/BombProp.h"
+#include "puzzle/config/ArrowConfigs.h"
 #include "puzzle/config/GridConfigs.h"
 
 using BoardRules = BoardTest;
@@ -29,9 +32,7 @@ TEST_F(BoardRules, ClearingTheBoardCompletesTheLevelOnceTheLastArrowIsOut) {
     const Node& tile = Grid().GetTile(3)->GetNode();
     WaitUntil([&] { return tile.LocalScale().x > 3; });
     WaitUntil([&] { return tile.LocalScale().x < 0.5f; });
-    Wait(3);
-    EXPECT_EQ(LevelsWon(), 1);
-    EXPECT_EQ(Blockers(), Tags{});
+    WaitUntil([] { return LevelsWon() == 1 && Blockers().empty(); });
 }
 
 TEST_F(BoardRules, ABumpCostsAStarOnlyUntilTheArrowIsMarked) {
@@ -47,8 +48,7 @@ TEST_F(BoardRules, AMarkedArrowLeavesByItselfOnceItIsFree) {
     Start(Fence());
     Play(0);
     Play(4);
-    Wait(2);
-    EXPECT_EQ(ArrowIds(), (Ids{1, 2, 3}));
+    WaitUntil([] { return ArrowIds() == Ids{1, 2, 3}; });
 }
 
 TEST_F(BoardRules, TheThirdBumpFailsTheLevelAndAReviveGivesStarsBack) {
@@ -60,7 +60,7 @@ TEST_F(BoardRules, TheThirdBumpFailsTheLevelAndAReviveGivesStarsBack) {
     EXPECT_FALSE(Puzzle().IsLevelFailed()) << "not before the arrow is back";
 
     WaitUntil([&] { return Puzzle().IsLevelFailed(); });
-    Wait(0.7f);
+    Wait(QuivarnController::ReviveOfferDelaySeconds - 0.1f);
     EXPECT_FALSE(IsReviveOffered());
     Wait(0.2f);
     EXPECT_TRUE(IsReviveOffered());
@@ -131,15 +131,17 @@ TEST_F(BoardRules, ABombFailsTheLevelWithoutCostingStarsAndAutoExitsWaitForTheRe
     Start(LevelBuilder(6, 6).Bomb({{1, 1}, {0, 1}}, 1).Arrow({{4, 2}, {4, 1}}));
     Play(0);
     Play(1);
-    Wait(5);
-    EXPECT_TRUE(IsReviveOffered());
+    WaitUntil(IsReviveOffered);
+    // Past the moment at which the bomb, free now, would set off by itself.
+    Wait(Configs::GameConfigs().ArrowConfigs().AutoExitDelay);
+    Step();
+    Settle();
     EXPECT_EQ(ArrowIds(), Ids{0}) << "the marked bomb is free, but must not win the lost level";
     EXPECT_EQ(LevelsWon(), 0);
 
     AcceptRevive();
     EXPECT_EQ(StarsLeft(), 2);
-    Wait(4);
-    EXPECT_EQ(LevelsWon(), 1);
+    WaitUntil([] { return LevelsWon() == 1; });
 }
 
 TEST_F(BoardRules, LeavingALevelEndsItsBlockersAndItsPendingWork) {
@@ -152,7 +154,8 @@ TEST_F(BoardRules, LeavingALevelEndsItsBlockersAndItsPendingWork) {
     EXPECT_EQ(Blockers(), Tags{});
 
     Systems().GameSystem().LoadGame();
-    Wait(3);
+    // Past the moment at which the left level's revive would have been offered.
+    Wait(QuivarnController::ReviveOfferDelaySeconds);
     EXPECT_FALSE(IsReviveOffered());
     Play(4);
     EXPECT_EQ(ArrowIds(), (Ids{0, 1, 2, 3}));
@@ -163,7 +166,9 @@ TEST_F(BoardRules, ARestartInMidBlastStartsClean) {
     TapCell(4, 1);
     ASSERT_EQ(Blockers(), Tags{"BombBlast"});
     Systems().GameSystem().RestartGame();
-    Wait(5);
+    WaitUntil([] { return Blockers().empty(); });
+    // Past the moment at which the blast that was cut short would have failed the level.
+    Wait(SharedConfig<BombPropConfig>("BombProp").ExplosionCompleteTime);
     EXPECT_EQ(Blockers(), Tags{});
     EXPECT_FALSE(Puzzle().IsLevelFailed());
     EXPECT_EQ(ArrowIds(), (Ids{0, 1}));

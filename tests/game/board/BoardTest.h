@@ -35,6 +35,8 @@ protected:
     void WaitUntil(const std::function<bool()>& condition) { Game.Until(condition); }
     /// Waits until no arrow is moving.
     void Settle();
+    /// Waits until the board is in play and nothing blocks a tap.
+    void WaitForInput();
     void TapAt(Vec2 point) { Game.TapAt(point); }
     void TapCell(float x, float z) { TapAt(ScreenOf(x, z)); }
     /// Taps the arrow, and waits until everything is at rest.
@@ -58,7 +60,4 @@ protected:
     static int LevelsWon();
 
     ScriptedBoosters Boosters;
-
-private:
-    void WaitForInput();
 };

@@ -75,8 +75,7 @@ TEST_P(HastyPlayer, NeverJamsTheBoard) {
         ASSERT_LT(Time::UnscaledNow(), deadline) << ArrowsLeft() << " arrows left; " << Game.Describe();
         DoSomething();
     }
-    Game.Wait(3);
-    EXPECT_TRUE(Game.Blockers().empty()) << Game.Describe();
+    Game.Until([&] { return Game.Blockers().empty(); }, "the board's blockers to lift");
     EXPECT_EQ(Boosters().IsBoosterActive(), BoosterType::None);
     Game.ReachBoard();
 }

@@ -2,15 +2,38 @@
 
 #include "Velkit/Combo/ComboSystem.h"
 #include "Velkit/Configurations/GameConfig.h"
+#include "Velkit/Remote/RemoteConfigSystem.h"
 #include "engine/scene/Scenes.h"
 #include "puzzle/config/GridConfigs.h"
 #include "secondgame/TestGameController.h"
 
+namespace {
+
+/// Hears a topic after the game's own subscribers, which subscribed before it, have had it.
+class Listener final : public Object, public IRemoteConfigSubscriber {
+public:
+    explicit Listener(std::string topic) : _topic(std::move(topic)) {}
+
+    std::vector<RemoteSubscription> Subscriptions() const override { return {{_topic, ""}}; }
+    void OnConfigUpdate(const std::string& /*topic*/, const Json& payload) override { Heard = payload; }
+
+    Json Heard;
+
+private:
+    std::string _topic;
+};
+
+} // namespace
+
 class PuzzleSettings : public BoardTest {
 protected:
+    /// Publishes the payload, and waits until the game has taken or refused it.
     void Publish(const std::string& topic, const std::string& payload) {
+        Listener listener(topic);
+        Systems().RemoteConfigSystem().Subscribe(listener);
         Game.Remote(topic, payload);
-        Wait(2);
+        WaitUntil([&] { return listener.Heard == Json::Parse(payload); });
+        Systems().RemoteConfigSystem().Unsubscribe(listener);
     }
 
     static LevelBuilder TwoFreeArrows() { return LevelBuilder(6, 6).Arrow({{1, 1}, {0, 1}}).Arrow({{1, 4}, {0, 4}}); }
@@ -75,8 +98,7 @@ TEST_F(PuzzleSettings, OneSimpleArrowTurnsGoldenOnceThatMechanicIsReached) {
     GoToLevel(2);
     // What the player has reached is noted as a level starts, after its arrows are made.
     Systems().GameSystem().RestartGame();
-    Wait(1);
-    EXPECT_EQ(goldenArrows(), 1);
+    WaitUntil([&] { return goldenArrows() == 1; });
 }
 
 TEST_F(PuzzleSettings, TheSecondGameBindsAndItsCameraIsNoBoardCamera) {

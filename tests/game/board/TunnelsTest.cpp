@@ -1,7 +1,9 @@
 #include "game/board/BoardTest.h"
 
+#include "Velkit/Configurations/GameConfig.h"
 #include "engine/text/WorldText.h"
 #include "puzzle/board/tunnels/GridObjectsController.h"
+#include "puzzle/config/GridConfigs.h"
 #include "puzzle/render/effects/TunnelMesh.h"
 
 class Tunnels : public BoardTest {
@@ -33,8 +35,7 @@ TEST_F(Tunnels, AnElbowCarriesArrowsRoundUntilItIsUsedUpAndPops) {
     EXPECT_EQ(Find(ElbowId)->CurrentCapacity(), 1);
 
     Play(1);
-    Wait(3);
-    EXPECT_EQ(Find(ElbowId), nullptr);
+    WaitUntil([&] { return Find(ElbowId) == nullptr; });
     EXPECT_EQ(Grid().GetTileOccupant(26), TileOccupant::None);
     EXPECT_EQ(ArrowIds(), Ids{2});
 }
@@ -65,8 +66,7 @@ TEST_F(Tunnels, AWayThroughTwoTunnelsNumbersItsTurnsInEachAndEndsAtWhatBlocksIt)
     Play(0);
     EXPECT_EQ(Find(2)->CurrentCapacity(), 1) << "a bump uses nothing up";
     Play(1);
-    Wait(4);
-    EXPECT_EQ(LevelsWon(), 1);
+    WaitUntil([] { return LevelsWon() == 1; });
 }
 
 TEST_F(Tunnels, ARingOfTunnelsBlocksAtItsFirstMouth) {
@@ -85,8 +85,7 @@ TEST_F(Tunnels, AnArrowBurntToAshUsesOneCapacity) {
     Start(Elbow(2));
     Arrows().ForceRemoveFromGrid(0);
     Arrows().ConvertArrowToAsh(0);
-    Wait(3);
-    EXPECT_EQ(ArrowIds(), (Ids{1, 2, 3}));
+    WaitUntil([] { return ArrowIds() == Ids{1, 2, 3}; });
     ASSERT_NE(Find(ElbowId), nullptr);
     EXPECT_EQ(Find(ElbowId)->CurrentCapacity(), 1);
 }
@@ -105,8 +104,7 @@ TEST_F(Tunnels, ErasingItsLastArrowPopsATunnel) {
     Boosters.Armed = BoosterType::Eraser;
     TapCell(0, 2);
     Boosters.Eraser.OnEraserPlaced(1);
-    Wait(3);
-    EXPECT_EQ(Find(ElbowId), nullptr);
+    WaitUntil([&] { return Find(ElbowId) == nullptr; });
 }
 
 TEST_F(Tunnels, ARecycledTunnelShowsItsNewCapacityAndForgetsItsPop) {
@@ -127,10 +125,12 @@ TEST_F(Tunnels, AnArrowBurntWhileAnotherIsOnItsWayInDoesNotShortenTheTunnelsLife
     Game.TapArrow(0);
     Arrows().OnArrowErased();
     Settle();
-    Wait(2);
+    // Past the end of the pop that a tunnel used up too soon would have played.
+    const TunnelConfig& pop = Configs::GameConfigs().GridConfigs().GridObjectsConfig.TunnelConfig;
+    Wait(pop.ObjectHideScaleDownDuration + pop.ObjectHideScaleUpDuration);
+    Step();
     EXPECT_EQ(Grid().GetTileOccupant(2 * 20 + 18), TileOccupant::Tunnel);
 
     Play(1);
-    Wait(2);
-    EXPECT_EQ(Grid().GetTileOccupant(2 * 20 + 18), TileOccupant::None);
+    WaitUntil([] { return Grid().GetTileOccupant(2 * 20 + 18) == TileOccupant::None; });
 }

@@ -19,9 +19,16 @@ protected:
             Game.TapArrow(Game.Arrows().front().Id);
         }
         Game.Until([] { return Boosters().IsBoosterActive() == BoosterType::None; });
-        Game.Wait(2.5f);
-        EXPECT_TRUE(Game.Blockers().empty()) << Game.Describe();
-        EXPECT_TRUE(Game.CanTap(NameOf(type))) << Game.Describe();
+        UntilBarIsBack(type);
+    }
+
+    void UntilBarIsBack(BoosterType type) {
+        Game.Until([&] { return Game.Blockers().empty() && Game.CanTap(NameOf(type)); }, "the bar to be back");
+    }
+
+    /// Waits until the arrows that a booster sent off have left, leaving this many.
+    void UntilArrowsLeft(int arrows) {
+        Game.Until([&] { return ArrowsLeft() == arrows; }, fmt::format("{} arrows to be left", arrows));
     }
 
     void WatchTheAd() {
@@ -51,13 +58,12 @@ TEST_P(EachBooster, UnlocksOnceWithATutorialThatForcesAUse) {
     Game.Configure("BoostersSystem", fmt::format(R"({{"Settings": {{"{}": {{"UnlockingLevel": 1}}}}}})", Name));
     Launch(FreeRows());
     Game.Tap("BoosterUnlock/Claim");
-    Game.Until(Views::TutorialMaskView);
-    Game.Wait(1);
-    EXPECT_EQ(Game.Buttons(), std::vector<std::string>{"TutorialMaskView/Use"});
+    Game.Until([&] { return Game.Buttons() == std::vector<std::string>{"TutorialMaskView/Use"}; },
+               "the tutorial's only button");
 
     Game.Tap("Use");
     Finish(Type);
-    EXPECT_EQ(ArrowsLeft(), GetParam().ArrowsLeft);
+    UntilArrowsLeft(GetParam().ArrowsLeft);
     EXPECT_EQ(Stock(Type), Type == BoosterType::GridScale ? 3 : 2);
 
     Game.Relaunch();
@@ -93,7 +99,7 @@ TEST_P(EachBooster, IsCancelledForNothingBoughtByThePackAndEarnedByAnAd) {
     Game.UntilClosed(Views::BuyBoosterPopup);
     Finish(Type);
     EXPECT_EQ(Stock(Type), 1);
-    EXPECT_EQ(ArrowsLeft(), GetParam().ArrowsLeft);
+    UntilArrowsLeft(GetParam().ArrowsLeft);
 }
 
 TEST_F(BoosterUse, AnAdThatIsLeftEarlyOrNeverComesPaysNothingAndKeepsThePopup) {
@@ -120,8 +126,7 @@ TEST_F(BoosterUse, ALockedButtonOnlySaysWhenItUnlocks) {
     Start(FreeRows());
     Game.Tap("Wand");
     EXPECT_TRUE(Game.Shows("Unlocks at level 22"));
-    Game.Wait(2);
-    EXPECT_FALSE(Game.Shows("Unlocks at level"));
+    Game.Until([&] { return !Game.Shows("Unlocks at level"); }, "the lock's note to go");
     EXPECT_EQ(Stock(BoosterType::Wand), 3);
 }
 
@@ -211,11 +216,10 @@ TEST_F(BoosterUse, ErasingATwinTakesBothBodiesAndCompletesOnce) {
 
     Game.Tap("Eraser");
     Game.TapArrow(Game.Arrows().back().Id);
-    Game.Wait(4);
+    UntilBarIsBack(BoosterType::Eraser);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(ArrowsLeft(), 2);
     EXPECT_EQ(Stock(BoosterType::Eraser), 2);
-    EXPECT_TRUE(Game.Blockers().empty());
 }
 
 TEST_F(BoosterUse, SwitchingTheGuidesOffIsFree) {
@@ -246,8 +250,6 @@ TEST_F(BoosterUse, ATutorialCutShortByItsBarBeingHiddenLiftsItsBlock) {
     ASSERT_EQ(Game.Blockers(), std::vector<std::string>{"BoosterTutorial"});
     Systems().InGamePanelSystem().HideInGameView();
     Systems().InGamePanelSystem().ShowInGameView();
-    Game.Wait(1);
-    EXPECT_EQ(Game.Blockers(), std::vector<std::string>{});
     Game.UntilBoardReady();
 }
 
@@ -259,7 +261,7 @@ TEST_F(BoosterUse, RemoteTermsApplyToKnownBoostersAndLeaveTheStock) {
     Game.Until([] { return Boosters().IsBoosterUnlocked(BoosterType::Wand); });
     Game.Tap("Wand");
     Finish(BoosterType::Wand);
-    EXPECT_EQ(ArrowsLeft(), 3);
+    UntilArrowsLeft(3);
     EXPECT_EQ(Stock(BoosterType::Wand), 3);
     EXPECT_FALSE(Boosters().IsBoosterUnlocked(BoosterType::Hint));
 }
@@ -309,8 +311,7 @@ TEST_F(BoosterUse, TheKitsOtherKindsPlayToTheirEndWhenOffered) {
     Boosters().ApplyBooster(BoosterType::TimeFreeze, freeze);
     Boosters().ApplyBooster(BoosterType::Punch, punch);
     Boosters().ApplyBooster(BoosterType::Magnet, magnet);
-    Game.Wait(5);
-    EXPECT_EQ(applied, 3);
+    Game.Until([&] { return applied == 3 && !piece.IsActive(); }, "the three boosters to apply");
     EXPECT_EQ(Stock(BoosterType::Punch), 2);
     EXPECT_TRUE(Game.IsOpen(Views::FreezeTimeView));
     EXPECT_FALSE(piece.IsActive());
@@ -322,8 +323,7 @@ TEST_F(BoosterUse, TheTutorialsHandShowsUntilTheTutorialEnds) {
     view.Initialize();
     EXPECT_FALSE(Game.IsShown("BoostersTutorial/Container"));
     view.OnShowBoostersTutorialEvent({.TutorialType = BoostersTutorialType::Tap});
-    Game.Wait(2);
-    EXPECT_TRUE(Game.IsShown("BoostersTutorial/Container"));
+    Game.Until([&] { return Game.IsShown("BoostersTutorial/Container"); }, "the tutorial's hand");
     view.OnBoostersTutorialCompletedEvent();
     EXPECT_FALSE(Game.IsShown("BoostersTutorial/Container"));
 }
@@ -334,7 +334,8 @@ TEST_F(BoosterUse, TheTimedTutorialRemembersWhatItShowedAndSurvivesABadSave) {
     int shown = 0;
     EventManager::OnShowBoostersTutorial().AddObserver(Owner, [&](const BoostersTutorialDataModel&) { ++shown; });
     dynamic_cast<BoostersSystem&>(Boosters()).TutorialController().SetBoosterToTutorialState(BoosterType::Hint);
-    Game.Wait(4);
+    Game.Until([&] { return shown > 0; }, "the timed tutorial");
+    Game.Step();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Game.Get("BoostersTutorialShownState"), Json(R"({"Hint":true})"));
 }

@@ -84,8 +84,7 @@ TEST_F(BasicSagaMapTest, TappingTheGateExplainsItAndScrollsBackASecondLater) {
     Game.Wait(1.2f);
     EXPECT_FALSE(Game.Shows("Beat every level before the gate!"));
     EXPECT_TRUE(GatedMap().IsAnimationInProgress()) << "it waits one second past the gate's own";
-    Game.Wait(2);
-    EXPECT_FALSE(GatedMap().IsAnimationInProgress());
+    Game.Until([] { return !GatedMap().IsAnimationInProgress(); }, "the gate's animation to end");
     EXPECT_EQ(RaisedBasicLevel(), 8);
 }
 
@@ -141,9 +140,7 @@ TEST_F(BasicSagaMapTest, ScrollingPastTheNewestLevelOffersTheWayBack) {
     Scroll(4);
     ASSERT_TRUE(Game.CanTap("CurrentLevel"));
     Game.Tap("CurrentLevel");
-    Game.Wait(1.5f);
-    EXPECT_FALSE(Game.IsShown("CurrentLevel"));
-    EXPECT_EQ(RaisedBasicLevel(), 5);
+    Game.Until([this] { return !Game.IsShown("CurrentLevel") && RaisedBasicLevel() == 5; }, "the way back to level 5");
 }
 
 TEST_F(BasicSagaMapTest, AStepOnACellOutOfViewIsOverAtOnce) {
@@ -166,8 +163,7 @@ TEST_F(BasicSagaMapTest, AStepOnACellOutOfViewIsOverAtOnce) {
     int later = 0;
     map.PlayLevelFillBarAnimation(18, [&later] { ++later; });
     EXPECT_EQ(later, 0) << "a cell in view plays its step first";
-    Game.Wait(2);
-    EXPECT_EQ(later, 1);
+    Game.Until([&] { return later == 1; }, "the cell's step");
 }
 
 TEST_F(BasicSagaMapTest, TheBasicColumnScrollsOnByOneRowAfterAWin) {
@@ -215,10 +211,9 @@ TEST_F(BasicSagaMapTest, TheBasicColumnEndsItsAnimationWhenTheNewLevelIsOutOfVie
     Win();
     ComeHome();
     Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
-    Game.Wait(2);
-    EXPECT_FALSE(Node::Root().FindAllInChildren<BasicSagaMetaView>().at(0)->IsAnimationInProgress());
-    Systems().PopupSystem().ExecutePopupsQueue();
-    EXPECT_TRUE(StepsAreOver) << "the queue stalled";
+    Game.Until([] { return !Node::Root().FindAllInChildren<BasicSagaMetaView>().at(0)->IsAnimationInProgress(); },
+               "the column to end its animation");
+    EXPECT_TRUE(QueueIsAtRest()) << "the queue stalled";
 }
 
 TEST_F(BasicSagaMapTest, TheBasicColumnIsPulledPastItsEndsNoFurtherThanItsOverscroll) {

@@ -13,10 +13,10 @@ protected:
 
     /// The page on which the strip comes to rest.
     int SettledPage() {
-        Game.Wait(1.5f);
         auto& menu = Systems().UISystem().GetView(Views::GameMenu).As<GameMenuView>();
         const ui::ScrollArea& pager = *menu.Refs().Pager;
-        EXPECT_FLOAT_EQ(pager.Offset(), pager.Width() * static_cast<float>(menu.CurrentIndex()));
+        Game.Until([&] { return pager.Offset() == pager.Width() * static_cast<float>(menu.CurrentIndex()); },
+                   "the strip to rest on a page");
         return menu.CurrentIndex();
     }
 };
@@ -67,9 +67,7 @@ TEST_F(GameMenuTest, WithoutLivesThePlayButtonOffersSomeAndAsksForNoAd) {
 TEST_F(GameMenuTest, HomeIsWholeAfterAReload) {
     Systems().ApplicationReloaderSystem().ReloadSubscription().Notify(&IReload::Uninitialize);
     Systems().Reload();
-    Game.Wait(2);
-    EXPECT_EQ(RaisedLevel(), 7);
-    EXPECT_TRUE(Game.CanTap("Play"));
+    Game.Until([this] { return RaisedLevel() == 7 && Game.CanTap("Play"); }, "a whole home");
 }
 
 } // namespace

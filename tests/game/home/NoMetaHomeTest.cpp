@@ -66,8 +66,7 @@ TEST_F(NoMetaHomeTest, TapsLeadFromAHomeWithoutAMapThroughLevelsAndTheNumberRoll
         EXPECT_TRUE(Game.Shows(fmt::format("Level {}", next)));
         Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
         Game.Wait(1);
-        Systems().PopupSystem().ExecutePopupsQueue();
-        EXPECT_TRUE(StepsAreOver) << "the queue stalled";
+        EXPECT_TRUE(QueueIsAtRest()) << "the queue stalled";
     }
     EXPECT_EQ(Levels().MaxUnlockedLevel(), 10);
 
@@ -85,15 +84,14 @@ TEST_F(NoMetaHomeTest, DigitsRollFromTheRightAndShowTheLastOnesOfALongNumber) {
     EXPECT_FALSE(Columns()[1]->IsAnimating());
     EXPECT_TRUE(Columns()[2]->IsAnimating()) << "the new column rolls its 1 in";
     EXPECT_TRUE(Columns()[3]->IsAnimating()) << "9 rolls on to 0";
-    Game.Wait(1);
+    Game.Until([] { return !IsRolling(); }, "the number to settle");
 
     number.SetLevel(99, false);
     number.SetLevel(100, true);
     number.SetLevel(99, true);
     EXPECT_EQ(Digits(), "..99") << "a change back during a roll is rolled to";
-    Game.Wait(1);
+    Game.Until([] { return !IsRolling(); }, "the number to settle");
     EXPECT_EQ(Digits(), "..99");
-    EXPECT_FALSE(IsRolling());
 
     number.SetLevel(123, true);
     number.SetLevel(45678, false);

@@ -27,8 +27,7 @@ TEST_F(SagaMapTest, ScrollingChoosesTheLevelInFocusAndTheArrowLeadsBack) {
     EXPECT_TRUE(Game.Shows("Level 6"));
 
     Game.Tap("CurrentLevel");
-    Game.Wait(1);
-    EXPECT_EQ(RaisedLevel(), 8);
+    Game.Until([] { return RaisedLevel() == 8; }, "the current level to rise");
 
     Scroll(2);
     Game.Tap("Level10");

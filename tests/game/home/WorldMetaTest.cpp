@@ -55,10 +55,14 @@ TEST_F(WorldMetaTest, EachStepPaysUpToTheFillAndWhatAnObjectDidNotNeedIsNotCarri
     EXPECT_EQ(Shown().Objects[0].MetaObjectAnimation->State(), MetaObjectAnimation::Out) << "it pops";
     EXPECT_TRUE(Shown().Objects[0].Shadow->IsActive()) << "and casts its shadow once built";
 
-    Game.Wait(1);
+    Game.Until(
+        [&] {
+            return Shown().Objects[0].MetaObjectAnimation->State() == MetaObjectAnimation::IdleCompleted &&
+                   Meta().CurrencyAnimation().FlyingCount() == 0;
+        },
+        "the built object to rest and the gems to land");
     EXPECT_EQ(ShownOf(Shown()), (std::vector<bool>{true, true, false, false, false, false})) << "the next drops in";
     EXPECT_EQ(Meta().CurrencyAnimation().FlyingCount(), 0) << "the gems have landed";
-    EXPECT_EQ(Shown().Objects[0].MetaObjectAnimation->State(), MetaObjectAnimation::IdleCompleted);
     EXPECT_FALSE(Shown().Objects[1].Shadow->IsActive());
 }
 
@@ -244,8 +248,7 @@ TEST_F(WorldMetaTest, AWinPaysTheLevelsGemsOnTheFullScreenPanel) {
     Start(0);
     Game.Play(1);
     Game.Until(Views::LevelComplete);
-    Game.Wait(1);
-    EXPECT_EQ(Balance(), 10);
+    Game.Until([] { return Balance() == 10; }, "the level's gems");
 }
 
 } // namespace

@@ -32,6 +32,15 @@ protected:
         return Systems().UISystem().GetView(Views::MetaUpgradeView).As<MetaUpgradeView>();
     }
     static MetaScrollView& List() { return Systems().UISystem().GetView(Views::MetaScrollView).As<MetaScrollView>(); }
+    /// Waits until the list of worlds holds still from one frame to the next, its swing over.
+    void UntilListRests() {
+        Game.Until(
+            [last = -1.0f]() mutable {
+                const float now = List().Refs().ScrollRect->NormalizedPosition();
+                return std::exchange(last, now) == now;
+            },
+            "the list to come to rest");
+    }
     static MetaScrollViewItem& Cell(int number) {
         for (MetaScrollViewItem* cell : Node::Root().FindAllInChildren<MetaScrollViewItem>()) {
             if (cell->GetNode().IsActiveInHierarchy() && cell->Index() == number - 1) {
@@ -40,8 +49,6 @@ protected:
         }
         throw std::logic_error("no such cell");
     }
-
-    bool StepsAreOver = false;
 
 private:
     Vec2 _finger{0, 0};
@@ -72,13 +79,10 @@ TEST_F(WorldScreensTest, HoldingPoursTheGemsInStepByStepAndTheScreenClosesOnceTh
     Lift();
 
     Game.Until([] { return !IsOpen(Views::MetaUpgradeView); }, "the screen to close");
-    // The home page has handed its steps to the queue; this marks their end.
-    Systems().PopupSystem().AddToRewardsQueue([this] { StepsAreOver = true; });
     Game.Until([this] { return Game.CanTap("Play"); }, "the home page");
     Game.Wait(1);
-    EXPECT_FALSE(StepsAreOver);
-    Systems().PopupSystem().ExecutePopupsQueue();
-    EXPECT_TRUE(StepsAreOver) << "the queue ran on after the world";
+    const PopupsQueueSystem& queue = Systems().PopupSystem();
+    EXPECT_TRUE(queue.WaitingCount() == 0 && !queue.IsOut()) << "the queue ran on after the world";
     EXPECT_TRUE(Game.CanTap("Worlds"));
 }
 
@@ -136,10 +140,9 @@ TEST_F(WorldScreensTest, ABuiltWorldMakesWayForTheNextAndAPressMeanwhileDoesNoth
     Game.Wait(0.5f);
     EXPECT_EQ(Balance(), 36) << "the next world is not in yet";
 
-    Game.Wait(4);
-    EXPECT_EQ(Shown().WorldData.MetaWorldId, "beach");
+    Game.Until([] { return Shown().WorldData.MetaWorldId == "beach" && Shown().GetNode().LocalPosition().x == 0; },
+               "the next world to slide in");
     EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy());
-    EXPECT_FLOAT_EQ(Shown().GetNode().LocalPosition().x, 0);
     EXPECT_EQ(Upgrade().Refs().ProgressText->PlainText(), "0%");
     Press();
     Lift();
@@ -156,9 +159,8 @@ TEST_F(WorldScreensTest, AWorldBuiltWithTheLastGemsLeavesTheHomePageWholeWithThe
         Lift();
         EXPECT_EQ(Balance(), balance - 4);
         Game.Until([] { return !IsOpen(Views::MetaUpgradeView); }, "the screen to close");
-        Game.Wait(3);
-        EXPECT_TRUE(Game.CanTap("Worlds")) << world;
-        EXPECT_TRUE(Game.CanTap("Play")) << world;
+        Game.Until([this] { return Game.CanTap("Worlds") && Game.CanTap("Play"); },
+                   fmt::format("home in world {}", world));
         EXPECT_EQ(Shown().WorldData.MetaWorldId, "beach") << world;
         EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy()) << world;
         EXPECT_EQ(Shown().Remaining(), world == 0 ? 30 : 0) << world;
@@ -171,7 +173,7 @@ TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfT
     Game.Tap("Worlds");
     ASSERT_TRUE(IsOpen(Views::MetaScrollView));
     EXPECT_FALSE(Game.CanTap("Play")) << "the home page makes way";
-    Game.Wait(0.5f);
+    UntilListRests();
 
     MetaScrollViewItem& beach = Cell(2);
     EXPECT_TRUE(beach.IsLocked());
@@ -192,8 +194,7 @@ TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfT
     Game.Tap("World1/Open");
     EXPECT_TRUE(List().IsCloudAnimationPlaying());
     List().OnMetaWorldPressed(1);
-    Game.Wait(1.5f);
-    ASSERT_NE(List().WorldOnView(), nullptr);
+    Game.Until([] { return List().WorldOnView() != nullptr; }, "the world to open");
     auto& world = dynamic_cast<MetaWorld&>(*List().WorldOnView());
     EXPECT_EQ(world.WorldData.MetaWorldId, "meadow") << "the second press came in the clouds";
     EXPECT_EQ(world.Remaining(), 0) << "shown built";
@@ -201,14 +202,11 @@ TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfT
     EXPECT_EQ(List().Refs().MetaWorldName->PlainText(), "1. meadow");
 
     Game.Tap("Back");
-    Game.Wait(1.5f);
-    EXPECT_EQ(List().WorldOnView(), nullptr);
-    EXPECT_TRUE(List().Refs().Container->IsActive());
+    Game.Until([] { return List().WorldOnView() == nullptr && List().Refs().Container->IsActive(); },
+               "the list to come back");
 
     Game.Tap("Close");
-    Game.Wait(1);
-    EXPECT_FALSE(IsOpen(Views::MetaScrollView));
-    EXPECT_TRUE(Game.CanTap("Play"));
+    Game.Until([this] { return !IsOpen(Views::MetaScrollView) && Game.CanTap("Play"); }, "the home page");
     EXPECT_TRUE(Game.CanTap("Worlds"));
     EXPECT_TRUE(Shown().GetNode().IsActiveInHierarchy()) << "the home world is back";
 }
@@ -225,7 +223,7 @@ TEST_F(WorldScreensTest, TheListTicksTheBuiltWorldsWhateverTheOneInProgressSays)
     for (const auto& progress : cases) {
         Start(0, progress.World, 4);
         Game.Tap("Worlds");
-        Game.Wait(0.5f);
+        UntilListRests();
         for (const int number : {1, 2}) {
             MetaScrollViewItem& cell = Cell(number);
             EXPECT_EQ(cell.MetaProgressText->PlainText(), progress.Percent[number - 1]) << progress.World << number;
@@ -242,7 +240,7 @@ TEST_F(WorldScreensTest, ALockShakesAsTheListsConfigSays) {
     Game.Configure("MetaScrollViewAnimationConfig", R"({"LockPunch": [0, 0, 30], "LockPunchDuration": 3})");
     Start(0);
     Game.Tap("Worlds");
-    Game.Wait(0.5f);
+    UntilListRests();
     Game.Tap("World2/Open");
     Game.Wait(1.5f);
     EXPECT_NE(Cell(2).LockTransform->LocalEuler(), Vec3(0)) << "still shaking, long after a short shake";
@@ -262,7 +260,7 @@ TEST_F(WorldScreensTest, TheListOpensOnTheWorldInProgressWithASmallSwing) {
         const float swing = List().Refs().ScrollRect->NormalizedPosition() - share;
         EXPECT_GT(std::abs(swing), 0.02f) << inProgress;
         EXPECT_EQ(swing > 0, fromAbove) << inProgress;
-        Game.Wait(1);
+        UntilListRests();
         EXPECT_NEAR(List().Refs().ScrollRect->NormalizedPosition(), share, 0.01f) << inProgress;
         EXPECT_TRUE(Cell(inProgress + 1).ProgressIcon->IsActive()) << "the world in progress is in view";
         Game.Tap("Close");
@@ -274,12 +272,12 @@ TEST_F(WorldScreensTest, TheListShowsASpecialWorldInItsPlaceEvenAfterItsNeighbou
     Start(0, 1);
     const auto lookAt = [this](std::string_view cell) {
         Game.Tap("Worlds");
-        Game.Wait(0.5f);
+        UntilListRests();
         Game.Tap(cell);
-        Game.Wait(1.5f);
-        const std::string id = List().WorldOnView() ? List().WorldOnView()->WorldData.MetaWorldId : "";
+        Game.Until([] { return List().WorldOnView() != nullptr; }, "the world to open");
+        const std::string id = List().WorldOnView()->WorldData.MetaWorldId;
         Game.Tap("Home");
-        Game.Wait(1);
+        Game.Until([this] { return Game.CanTap("Worlds"); }, "the home page");
         return id;
     };
     EXPECT_EQ(lookAt("World2/Open"), "beach");

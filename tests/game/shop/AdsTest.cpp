@@ -55,6 +55,9 @@ protected:
 };
 
 TEST_F(Ads, InterstitialsKeepTheirPaceForEachKindOfPlayerAndStopOnceRemoved) {
+    // These level-start interstitials are asked for at home, where no player meets one: the remove-ads offer that
+    // follows them would wait there for the next arrival, and home would sit with it waiting.
+    Game.Configure("FullScreenOffersFlow", R"({"Defaults": {"CanShowFullScreenOfferOnInterClosed": false}})");
     ArriveWithAds();
     for (const int cooldown : {100, 60, 90, 90}) {
         EXPECT_FALSE(ShowsAfter(cooldown - 10)) << cooldown;

@@ -7,6 +7,8 @@ namespace velkit {
 namespace {
 
 constexpr float LeaveSeconds = 0.5f;
+/// The size multiplier at which the magnet is drawn at its own size, four cells wide.
+constexpr float FullSizeMultiplier = 37;
 
 } // namespace
 
@@ -36,7 +38,7 @@ void MagnetProductionObject::PlayBoosterProduction(const MagnetApplicationData& 
     _onComplete = std::move(onComplete);
     _magnet->SetActive(false);
     _magnet->SetPosition({data.ImpactPosition.x, _magnet->Position().y, 0});
-    _magnet->SetLocalScale(data.BoosterSizeMultiplier / 37);
+    _magnet->SetLocalScale(data.BoosterSizeMultiplier / FullSizeMultiplier);
     _magnet->SetActive(true);
 }
 

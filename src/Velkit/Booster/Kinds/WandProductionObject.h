@@ -10,7 +10,7 @@ namespace velkit {
 
 /// Times are seconds. Each size runs through its range as the camera's size does through `CameraOrthoRange`.
 struct WandViewConfig {
-    /// From the camera.
+    /// Where the wand appears, offset from the camera's position.
     Vec3 PositionOffset{};
     /// From the wand's appearance to its first spark, and from its last to its exit.
     float WandCallbackDelay = 0;
