@@ -26,6 +26,20 @@ void EngineTest::Wait(float seconds) {
     Step(RoundToInt(seconds * 60));
 }
 
+bool EngineTest::Until(const std::function<bool()>& condition, std::string_view what) {
+    for (int frame = 0; frame < RoundToInt(PatienceSeconds * 60); ++frame) {
+        if (condition()) {
+            return true;
+        }
+        Step();
+    }
+    if (condition()) {
+        return true;
+    }
+    ADD_FAILURE() << "waited " << PatienceSeconds << " simulated seconds for " << what << " in vain";
+    return false;
+}
+
 void EngineTest::Relaunch() {
     EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
     _engine.reset();

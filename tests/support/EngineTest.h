@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 /// A test with a bare engine on simulated time. An exception that reaches the engine fails it.
 class EngineTest : public testing::Test {
 protected:
@@ -14,7 +17,13 @@ protected:
     static engine::EngineOptions SimulatedOptions();
 
     void Step(int frames = 1);
+    /// Lets simulated time pass; only for a test whose subject is the delay itself.
     void Wait(float seconds);
+    /// Steps until the condition holds, and fails the test (returning false) when it still does not after
+    /// `PatienceSeconds` of simulated time.
+    bool Until(const std::function<bool()>& condition, std::string_view what = "a condition");
+
+    static constexpr float PatienceSeconds = 30;
     /// Kills the engine and starts another with the same options.
     void Relaunch();
     /// The exceptions that reached the engine, for a test that expects some.
