@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/GameplayHud/Stars/BaseStarView.h"
+#include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
@@ -82,7 +83,7 @@ protected:
         int taps = 0;
         for (; Game.IsOpen(Views::Revive); ++taps) {
             Game.Tap("Revive/Close");
-            Game.Until([this] { return !Game.IsOpen(Views::Revive) || IsStill(Find("Revive")); },
+            Game.Until([this] { return !Game.IsOpen(Views::Revive) || IsStill(ViewNode(Views::Revive)); },
                        "the revive to close or show its warning");
         }
         return taps;
@@ -91,13 +92,13 @@ protected:
     /// Waits until the view is open and each of its animations has played to its end.
     void UntilPlayed(Views view) {
         Game.Until(view);
-        Game.Until([&] { return HasPlayed(Find(NameOf(view))); }, NameOf(view) + "'s entrance");
+        Game.Until([&] { return HasPlayed(ViewNode(view)); }, NameOf(view) + "'s entrance");
     }
 
     /// Waits until the view is open and nothing in it moves any more.
     void UntilStill(Views view) {
         Game.Until(view);
-        Game.Until([&] { return IsStill(Find(NameOf(view))); }, NameOf(view) + " to come to rest");
+        Game.Until([&] { return IsStill(ViewNode(view)); }, NameOf(view) + " to come to rest");
     }
 
     /// Whether each animation shown at or under the node has played to its end.
@@ -130,7 +131,7 @@ protected:
 
     /// The stars that are lit in the HUD, once they have settled.
     int HudStars() {
-        const auto stars = [] { return Find("GameplayView").FindAllInChildren<BaseStarView>(); };
+        const auto stars = [] { return ViewNode(Views::GameplayView).FindAllInChildren<BaseStarView>(); };
         Game.Until(
             [&] {
                 return std::ranges::all_of(stars(), [](const BaseStarView* star) { return IsStill(star->GetNode()); });
@@ -143,6 +144,7 @@ protected:
         return lit;
     }
 
+    static Node& ViewNode(Views view) { return Systems().UISystem().GetView(view).GetNode(); }
     static Node& Find(std::string_view name) { return *Ref<Node>(Node::Root().FindDescendant(name)); }
     static BaseLivesSystem& Lives() { return Systems().LivesSystem(); }
     static int Coins() { return Systems().CurrencySystem().GetCurrency(CurrencyType::Coin); }
