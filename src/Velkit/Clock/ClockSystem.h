@@ -10,6 +10,9 @@ class ClockSystem final : public Object {
 public:
     using Listeners = velkit::StateSubscription<IClock>;
 
+    /// Between two ticks of the slow set, in game time.
+    static constexpr float TickSeconds = 1;
+
     /// Empties both sets, so listeners subscribe after this, and again after a reload.
     void Initialize();
 
