@@ -309,6 +309,8 @@ TEST_F(Purchases, TheDailyGiftCountsDownEverySecondAndComesBackOnTheTickThatFind
     Game.Tap("daily_gift/Buy");
     Game.Until([&] { return reading() != "ready"; }, "the claim");
     std::vector<std::string> seen{reading()};
+    // The gift was ready at a tick, so each reading falls half-way between two ticks.
+    Game.Wait(ClockSystem::TickSeconds / 2);
     while (seen.size() < 6 && seen.back() != "ready") {
         Game.Wait(ClockSystem::TickSeconds);
         seen.push_back(reading());
