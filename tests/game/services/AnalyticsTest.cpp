@@ -1,5 +1,6 @@
 #include "Velkit/Ads/IAdSystem.h"
 #include "Velkit/Analytics/AnalyticsSystem.h"
+#include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Configurations/Configs.h"
 #include "Velkit/Configurations/RemoteAppConfig.h"
 #include "Velkit/Configurations/Systems.h"
@@ -82,36 +83,35 @@ protected:
         Game.Relaunch();
         Game.Until(Views::GameMenu);
         platform::ServiceSettings::Set("ads", "revenue", 0.25);
-        Game.Wait(2);
+        Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
     }
 
     void Reload() {
         Systems().ApplicationReloaderSystem().ReloadSubscription().Notify(&IReload::Uninitialize);
         Systems().Reload();
-        Game.Wait(2);
+        Game.Until(Views::GameMenu);
     }
 
     void Buy(const std::string& answer) {
         Game.Tap("GameMenu/Market");
-        Game.Wait(2);
         Game.Tap("coins_500/Buy");
         Game.Tap("StoreSheet/" + answer);
         Game.UntilClosed(Views::ProcessingView);
-        Game.Wait(3);
+        Game.Until([&] { return answer == "Pay" ? Journey().IsPayingUser() : Game.IsOpen(Views::PurchaseFailedView); },
+                   "the store's answer");
     }
 
     void WatchTheAd() {
         Game.Until([this] { return Game.CanTap("HouseAd/Close"); }, "the end of the ad");
         Game.Tap("HouseAd/Close");
-        Game.Wait(0.5f);
+        Game.Until([this] { return !Game.IsShown("HouseAd"); }, "the ad to close");
     }
 
     void RunOutOfStars() {
         for (int star = 0; star < 3; ++star) {
             Game.Blunder();
         }
-        Game.Until(Views::Revive);
-        Game.Wait(0.5f);
+        Game.Until([this] { return Game.CanTap("Revive/Close"); }, "the revive's offer");
     }
 
     /// A purchase, a booster, a revive for an ad, one for coins, a fail and a win.
@@ -119,10 +119,11 @@ protected:
         Buy("Pay");
         Game.Tap("GameMenu/Home");
         Game.ReachBoard();
-        Game.Wait(1.5f);
+        Game.UntilBoardReady();
 
         Game.Tap("Hint");
-        Game.Wait(3);
+        Game.Until([] { return Systems().BoostersSystem().IsBoosterActive() == BoosterType::None; }, "the hint's end");
+        Game.UntilBoardReady();
         RunOutOfStars();
         Game.Tap("ReviveForAd");
         WatchTheAd();
@@ -140,8 +141,7 @@ protected:
         Game.Tap("Retry");
         Game.ReachBoard();
         Game.Solve();
-        Game.Until(Views::LevelComplete);
-        Game.Wait(2);
+        Game.Until([this] { return Game.CanTap("LevelComplete/Home"); }, "the end screen's way home");
     }
 };
 
