@@ -126,7 +126,7 @@ TEST_F(PoolPartyTest, ARestartShowsTheLossOverTheHudAndThenTheLevelGoesOn) {
     Game.Tap("Replay");
     Game.Tap("Restart");
     // The first tap only brings up the warning.
-    Game.Until([this] { return Game.IsShown("Warning"); }, "the warning");
+    Game.Until([this] { return Game.IsShown("Warning/Entries"); }, "the warning");
     Game.Tap("Restart");
     Game.Until(Views::PoolPartyView);
     UntilTheLossShows();
