@@ -6,6 +6,8 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Journey/UserJourneySystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
+#include "Velkit/Revive/ReviveView.h"
+#include "Velkit/UI/IUISystem.h"
 #include "engine/storage/Preferences.h"
 #include "platform/IAdMediation.h"
 #include "platform/local/ServiceSettings.h"
@@ -114,6 +116,14 @@ protected:
         Game.Until([this] { return Game.CanTap("Revive/Close"); }, "the revive's offer");
     }
 
+    /// The revive's warnings that have slid in and come to rest: the lives at stake, and what quitting loses.
+    static int ReviveWarningsShown() {
+        const ReviveViewRefs& refs = Systems().UISystem().GetView(Views::Revive).As<ReviveView>().Refs();
+        const auto isAtRest = [](const Node& panel) { return panel.IsActive() && !tween::IsTweening(panel); };
+        const Node& quitting = *refs.WarningView->GetNode().FindDescendant("Entries")->Parent();
+        return (isAtRest(*refs.LivesWarningContainer) ? 1 : 0) + (isAtRest(quitting) ? 1 : 0);
+    }
+
     /// A purchase, a booster, a revive for an ad, one for coins, a fail and a win.
     void PlayTheStretch() {
         Buy("Pay");
@@ -134,8 +144,10 @@ protected:
         Game.UntilBoardReady();
         RunOutOfStars();
         while (Game.IsOpen(Views::Revive)) {
+            const int shown = ReviveWarningsShown();
             Game.Tap("Revive/Close");
-            Game.Wait(1);
+            Game.Until([&] { return !Game.IsOpen(Views::Revive) || ReviveWarningsShown() > shown; },
+                       "the revive's next warning or its close");
         }
 
         Game.Tap("Retry");
