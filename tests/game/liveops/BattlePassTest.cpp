@@ -305,7 +305,7 @@ TEST_F(BattlePassTest, ThePassBoughtOnTheWayToMoreLivesBringsFive) {
     Systems().LivesSystem().AddLives(-5);
     ASSERT_EQ(Game.Get("LivesCount"), Json(0));
     Systems().UISystem().ShowView({Views::Shop, MarketViewModel{.IAPOfferTriggerContext = "LivesPopup"}});
-    Game.Until(Views::Shop);
+    Game.Until([this] { return Game.CanTap("battle_pass/Buy"); }, "the shop's pass card");
     Game.Tap("battle_pass/Buy");
     Game.Tap("Pay");
     Game.Until([this] { return Access().IsPremium() && Game.Get("LivesCount") == Json(5); }, "the pass and its lives");

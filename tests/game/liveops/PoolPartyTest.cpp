@@ -43,7 +43,6 @@ protected:
     void Reload() {
         Systems().ApplicationReloaderSystem().ReloadSubscription().Notify(&IReload::Uninitialize);
         Systems().Reload();
-        Game.Until(Views::GameMenu);
     }
 
     void UntilTheLossShows() {
@@ -208,6 +207,7 @@ TEST_F(PoolPartyTest, ALateClaimBringsTheButtonBackAtOnce) {
 TEST_F(PoolPartyTest, AReloadKeepsTheRaceAndAnUnclaimedPrize) {
     LaunchAndJoin();
     Reload();
+    UntilHomeAnswers();
     EXPECT_TRUE(Systems().WarningSystem().CanShowWarnings());
     Game.Tap("PoolParty");
     Game.Tap("PoolPartyView/Close");
