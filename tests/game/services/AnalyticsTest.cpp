@@ -85,13 +85,17 @@ protected:
         Game.Relaunch();
         Game.Until(Views::GameMenu);
         platform::ServiceSettings::Set("ads", "revenue", 0.25);
-        Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
+        UntilHomeAnswers();
     }
 
     void Reload() {
         Systems().ApplicationReloaderSystem().ReloadSubscription().Notify(&IReload::Uninitialize);
         Systems().Reload();
-        Game.Until(Views::GameMenu);
+        UntilHomeAnswers();
+    }
+
+    void UntilHomeAnswers() {
+        Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
     }
 
     void Buy(const std::string& answer) {
