@@ -12,9 +12,6 @@ public:
     /// How often the first set is ticked, in game time.
     static constexpr float TickSeconds = 1;
 
-    /// Between two ticks of the slow set, in game time.
-    static constexpr float TickSeconds = 1;
-
     /// Empties both sets, so listeners subscribe after this, and again after a reload.
     void Initialize();
 
