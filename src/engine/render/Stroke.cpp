@@ -24,12 +24,15 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     const Setting setting{view.Right, view.Up, FringePixels / pixelsPerUnit, style.StartWidth, style.RoundCaps};
     // Where the width and the colours do not change along the line, a piece depends only on the points around it.
     const bool isUniform = style.StartWidth == style.EndWidth && (!style.Colors || style.Colors->Stops.empty());
-    const size_t keptJoints = isUniform && _resumable == setting ? KeptJoints(worldPoints) : 0;
+    const size_t unchanged = UnchangedPoints(worldPoints);
+    const size_t keptJoints = isUniform && _resumable == setting ? KeptJoints(unchanged) : 0;
     _resumable.reset();
     _right = view.Right;
     _up = view.Up;
     _fringe = setting.Fringe;
-    _points.assign(worldPoints.begin(), worldPoints.end());
+    _points.resize(worldPoints.size());
+    std::copy(worldPoints.begin() + static_cast<ptrdiff_t>(unchanged), worldPoints.end(),
+              _points.begin() + static_cast<ptrdiff_t>(unchanged));
 
     TraceSpine(worldPoints, keptJoints);
     if (_spine.size() < 2) {
@@ -63,10 +66,13 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     }
 }
 
-size_t Stroke::KeptJoints(std::span<const Vec3> points) const {
+size_t Stroke::UnchangedPoints(std::span<const Vec3> points) const {
     // Bit for bit, which is what decides whether tracing them again would come out the same.
     const auto isSame = [](const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
-    const auto unchanged = static_cast<size_t>(std::ranges::mismatch(points, _points, isSame).in1 - points.begin());
+    return static_cast<size_t>(std::ranges::mismatch(points, _points, isSame).in1 - points.begin());
+}
+
+size_t Stroke::KeptJoints(size_t unchanged) const {
     // Whether a point is kept, and which way its joint heads, reads the point after it.
     return std::ranges::partition_point(_spine, [&](const Joint& joint) { return joint.Source + 2 <= unchanged; }) -
            _spine.begin();

@@ -72,7 +72,9 @@ private:
         bool operator==(const Setting&) const = default;
     };
 
-    size_t KeptJoints(std::span<const Vec3> points) const;
+    /// How many of the points lead the ones of the last build unchanged.
+    size_t UnchangedPoints(std::span<const Vec3> points) const;
+    size_t KeptJoints(size_t unchangedPoints) const;
     void TraceSpine(std::span<const Vec3> points, size_t keptJoints);
     static void SplitAtStops(const Gradient& colors, std::vector<Joint>& spine);
     Rung KeepPieces(size_t keptJoints);
