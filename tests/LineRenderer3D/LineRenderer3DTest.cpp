@@ -124,8 +124,7 @@ TEST_F(LineRenderer3DTest, TheLiveComponentsRebuildEveryFrame) {
     Node::Root().AddChild("Examples").Add<Examples>().jiggleLines = {Line};
     Step(2);
     const float height = mesh.Extent.Max.y;
-    Wait(1);
-    EXPECT_GT(mesh.Extent.Max.y, height + 0.1f);
+    Until([&] { return mesh.Extent.Max.y > height + 0.1f; }, "the jiggle to raise the line");
 }
 
 TEST(MathUtilsTest, AnOrthogonalIsFoundEvenWhereTheFirstCandidateVanishes) {

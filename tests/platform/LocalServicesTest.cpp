@@ -7,6 +7,7 @@
 #include "platform/ICallableFunctions.h"
 #include "platform/IDocumentStore.h"
 #include "platform/local/LocalRemoteConfig.h"
+#include "platform/local/ServiceSettings.h"
 #include "support/EngineTest.h"
 
 using namespace platform;
@@ -50,7 +51,8 @@ TEST_F(LocalServicesTest, AServiceActsOnlyAfterTheRequestsFrameIsCommitted) {
 TEST_F(LocalServicesTest, EveryStateAnswersAndLastsAcrossRuns) {
     ServiceSettings::SetState("documents", "slow");
     const auto slow = Documents().Get(Player);
-    Wait(2.9f);
+    const float slowSeconds = ServiceSettings::SlowSeconds("documents");
+    Wait(slowSeconds - 0.1f);
     EXPECT_FALSE(slow.IsDone());
     Wait(0.2f);
     EXPECT_TRUE(slow.Succeeded());

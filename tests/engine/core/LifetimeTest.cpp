@@ -151,7 +151,7 @@ TEST_F(LifetimeTest, ARoutineEndsWithItsOwnerAndAFaultEndsOnlyItself) {
     level.Reset();
     answer.Fail("no answer");
     answer.Resolve(1);
-    Wait(3);
+    Until([] { return RunningRoutineCount() == 0; }, "the routines to end");
     EXPECT_THAT(orphan, ElementsAre("begin"));
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("no answer")));
     EXPECT_EQ(task.ErrorMessage(), "no answer");

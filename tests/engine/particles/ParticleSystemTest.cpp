@@ -27,34 +27,39 @@ protected:
 };
 
 TEST_F(ParticleSystemTest, ReportsOnceWhenItsLastLayerHasGoneAndPlaysAgainFromAPool) {
+    constexpr float smokeSeconds = 1;
     auto& system = Add({.Duration = 0, .Burst = 5, .Lifetime = 0.2f});
-    system.GetNode().AddChild("Smoke").Add<ParticleSystem>(ParticleEffect{.Duration = 0, .Burst = 1, .Lifetime = 1});
+    system.GetNode().AddChild("Smoke").Add<ParticleSystem>(
+        ParticleEffect{.Duration = 0, .Burst = 1, .Lifetime = smokeSeconds});
     system.Stopped.Subscribe(system, [&] { system.GetNode().SetActive(false); });
     for (int round = 1; round <= 2; ++round) {
         system.GetNode().SetActive(true);
         Step();
         EXPECT_EQ(system.ParticleCount(), 5);
-        Wait(0.9f);
+        Wait(smokeSeconds - 0.1f);
         EXPECT_EQ(Stops, round - 1);
-        Wait(1);
+        Wait(0.2f);
         EXPECT_EQ(Stops, round);
     }
 }
 
 TEST_F(ParticleSystemTest, ALoopRunsUntilStoppedAndDeactivatingReportsNothing) {
-    auto& system = Add({.Looping = true, .PerSecond = 20, .Lifetime = 0.5f});
-    Wait(3);
+    constexpr float lifetimeSeconds = 0.5f;
+    auto& system = Add({.Looping = true, .PerSecond = 20, .Lifetime = lifetimeSeconds});
+    // Births and deaths balance once the first particles have lived out their lives.
+    Wait(2 * lifetimeSeconds);
     EXPECT_NEAR(system.ParticleCount(), 10, 1);
     system.Stop();
     Step();
     EXPECT_TRUE(system.IsPlaying());
-    Wait(0.6f);
+    Wait(lifetimeSeconds + 0.1f);
     EXPECT_EQ(Stops, 1);
 
     system.Play();
-    Wait(1);
+    Until([&] { return system.ParticleCount() > 0; }, "the loop to emit again");
     system.GetNode().SetActive(false);
-    Wait(1);
+    // Past the death of the last particle, when a stop would have been reported.
+    Wait(lifetimeSeconds + 0.1f);
     EXPECT_EQ(system.ParticleCount(), 0);
     EXPECT_EQ(Stops, 1);
 }

@@ -37,11 +37,11 @@ TEST_F(ScrollTest, ADragGoesToTheAreaThatMovesItsWayAndCancelsTheClick) {
 
 TEST_F(ScrollTest, AFlickGlidesAndATapCatchesItWithoutClicking) {
     Flick({0, -200}, {0, 100});
-    Wait(0.2f);
-    EXPECT_GT(List.Offset(), 600);
+    Until([&] { return List.Offset() > 600; }, "the flick to glide on");
 
     Tap({0, 0});
     const float caughtAt = List.Offset();
+    // Long enough for a glide that the tap did not catch to have moved the list on.
     Wait(0.5f);
     EXPECT_EQ(List.Offset(), caughtAt);
     EXPECT_EQ(Heard, "");
@@ -51,13 +51,11 @@ TEST_F(ScrollTest, ItResistsPastItsEndsAndComesToRestOnThem) {
     Drag({0, 400}, {0, -400});
     EXPECT_LT(List.Offset(), -100);
     EXPECT_GT(List.Offset(), -400);
-    Wait(1);
-    EXPECT_EQ(List.Offset(), 0);
+    Until([&] { return List.Offset() == 0; }, "the list to spring back to its top");
 
     List.SetOffset(2000);
     Flick({0, -400}, {0, 400});
-    Wait(2);
-    EXPECT_EQ(List.Offset(), 3000);
+    Until([&] { return List.Offset() == 3000; }, "the list to come to rest on its end");
     Engine::TakeRedrawRequest();
     Step();
     EXPECT_FALSE(Engine::TakeRedrawRequest());
@@ -72,8 +70,7 @@ TEST_F(ScrollTest, TheWheelAndCodeMoveItAndAreReported) {
 
     Input::Get().MouseMove(ToScreen({0, 0}));
     Input::Get().Wheel(-50);
-    Wait(1);
-    EXPECT_EQ(reported, 0);
+    Until([&] { return reported == 0; }, "the wheel's scroll to be reported");
 
     List.Reveal(dynamic_cast<Node&>(List.Content().Child(2)));
     EXPECT_NEAR(List.Offset(), 800, 0.01f);
@@ -91,13 +88,13 @@ TEST_F(CarouselTest, ItSettlesWithACardInTheMiddle) {
     EXPECT_EQ(PlaceOf(first), "-400 -200 800 400");
 
     Drag({0, 0}, {-300, 0});
-    Wait(1);
-    EXPECT_EQ(PlaceOf(first), "-400 -200 800 400");
+    EXPECT_NE(PlaceOf(first), "-400 -200 800 400");
+    Until([&] { return PlaceOf(first) == "-400 -200 800 400"; }, "the first card to settle back in the middle");
 
     for (int flick = 0; flick < 2; ++flick) {
         Flick({0, 0}, {-150, 0});
-        Wait(1);
-        EXPECT_EQ(PlaceOf(second), "-400 -200 800 400");
+        EXPECT_NE(PlaceOf(second), "-400 -200 800 400");
+        Until([&] { return PlaceOf(second) == "-400 -200 800 400"; }, "the second card to settle in the middle");
     }
     EXPECT_EQ(Heard, "01");
 }
@@ -128,8 +125,10 @@ protected:
         return rows;
     }
 
+    static constexpr float JumpSeconds = 0.5f;
+
     ListJump SlowJump(const std::string& name) {
-        return {.Seconds = 0.5f, .OnComplete = [this, name] { Heard += name + " "; }};
+        return {.Seconds = JumpSeconds, .OnComplete = [this, name] { Heard += name + " "; }};
     }
 
     int Rows = 1000;
@@ -169,17 +168,17 @@ TEST_F(RecyclingListTest, ReloadingKeepsThePlaceWhileThereIsOne) {
 
 TEST_F(RecyclingListTest, AJumpCompletesOnceUnlessTheListIsHidden) {
     List.JumpTo(100, SlowJump("first"));
-    Wait(0.25f);
+    Wait(JumpSeconds / 2);
     EXPECT_NEAR(List.Offset(), 5000, 400);
 
     List.JumpTo(5000, SlowJump("second"));
-    Wait(1);
-    EXPECT_EQ(List.Offset(), List.MaxOffset());
+    Until([&] { return List.Offset() == List.MaxOffset(); }, "the second jump to reach the end");
 
     List.JumpTo(0, SlowJump("third"));
     List.SetActive(false);
     List.SetActive(true);
-    Wait(1);
+    // Past the moment at which the third jump would have completed.
+    Wait(JumpSeconds + 0.1f);
     EXPECT_EQ(Heard, "first second ");
 }
 

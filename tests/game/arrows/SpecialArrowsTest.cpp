@@ -81,7 +81,9 @@ TEST_F(SpecialArrows, AGoldenArrowPaysOnceWhetherTappedOrErased) {
     const int before = Game.Get("Coins").AsInt();
     Game.TapArrow(0);
     Arrows().GetBaseArrow(1)->ApplyEraser(1, {});
-    Game.Wait(3);
+    // The erased arrow pays at the end of its erasing, and the tapped one once it is off the board.
+    Game.Until([&] { return Game.Get("Coins").AsInt() >= before + 27 && !Arrows().IsAnyArrowMoving(); },
+               "both golden arrows to pay");
     EXPECT_EQ(Game.Get("Coins").AsInt(), before + 27);
 }
 
@@ -108,12 +110,12 @@ TEST_F(SpecialArrows, ARemotePayloadChangesOnlyWhatItNamesAndCannotEmptyTheWaits
     const float zoomDelay = Tuning().WandZoomInDelay;
     Game.Remote("Arrow_Configs", R"({"WrongArrowAutoExit": false,
         "BoosterCTADelayDatas": [{"Range": 2, "Duration": 5}, {"Range": 4, "Duration": 9}]})");
-    Game.Wait(2);
+    Game.Until([] { return Tuning().GetBoosterCTADelay(0) == 9; }, "the payload to be taken");
     EXPECT_FALSE(Tuning().CanAutoExitWrongArrows);
     EXPECT_EQ(Tuning().WandZoomInDelay, zoomDelay);
 
     Game.Remote("Arrow_Configs", R"({"BoosterCTADelayDatas": []})");
-    Game.Wait(2);
+    Game.Until([this] { return Logged.Has("BoosterCTADelayDatas is empty"); }, "the empty payload to be refused");
     for (const auto& [shown, seconds] : {std::pair{0, 9}, {1, 5}, {2, 5}, {3, 9}, {50, 9}}) {
         EXPECT_EQ(Tuning().GetBoosterCTADelay(shown), seconds) << shown;
     }
@@ -138,7 +140,8 @@ TEST_F(SpecialArrows, TheLaserReachesItsTargetFollowsTheGunAndReturnsToItsPool) 
 
     int finishes = 0;
     laser.FinishLaser([&] { ++finishes; });
-    Game.Wait(1);
+    Game.Until([&] { return finishes > 0; }, "the laser to finish");
+    Game.Step();
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(lasers.WaitingCount(), 1);
     EXPECT_LT(glm::distance(beam.Point(0), target), 1e-3f);

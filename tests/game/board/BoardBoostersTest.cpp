@@ -234,19 +234,25 @@ TEST_F(BoostersOnTheBoard, TheCallToActionComesAfterAPauseAndEndsWithTheLevel) {
     // With no booster unlocked, each call leaves this line.
     const auto calls = [&] { return Logged.Count("Booster dictionary is empty!"); };
 
+    const float first = configs.GetBoosterCTADelay(0);
+    const float second = configs.GetBoosterCTADelay(1);
+    const float shown = configs.BoosterCTADuration;
+
     TapCell(9, 1);
-    Wait(4);
+    Wait(first - 1);
     TapCell(7, 1);
-    Wait(4);
+    Wait(first - 0.5f);
     EXPECT_EQ(calls(), 0) << "a move starts the wait anew";
-    Wait(1.5f);
+    Wait(1);
     EXPECT_EQ(calls(), 1);
-    Wait(10);
+    // The second wait starts once the first call has been shown.
+    Wait(shown + second - 1);
     EXPECT_EQ(calls(), 1) << "the second wait is longer";
     Wait(1);
     EXPECT_EQ(calls(), 2);
 
     Systems().GameSystem().RestartGame();
-    Wait(15);
+    // Longer than both waits and a call between them: the new level has seen no move yet.
+    Wait(first + shown + second);
     EXPECT_EQ(calls(), 2);
 }

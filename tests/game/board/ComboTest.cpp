@@ -25,18 +25,22 @@ protected:
 };
 
 TEST_F(Combo, QuickExitsCountUpToTheCapAndRunOutByTheTable) {
-    StartWith(R"({"UnlockingLevel": 1, "MaxComboCount": 3,
-                  "DecayTime": [{"ComboCount": 1, "Time": 4}, {"ComboCount": 3, "Time": 1}]})");
+    // How long a combo of one, and one of three, lasts without another exit.
+    constexpr float FirstDecaySeconds = 4;
+    constexpr float CapDecaySeconds = 1;
+    StartWith(fmt::format(R"({{"UnlockingLevel": 1, "MaxComboCount": 3,
+                               "DecayTime": [{{"ComboCount": 1, "Time": {}}}, {{"ComboCount": 3, "Time": {}}}]}})",
+                          FirstDecaySeconds, CapDecaySeconds));
     TapCell(0, 0);
     EXPECT_EQ(Shown(), "");
-    Wait(3);
+    Wait(FirstDecaySeconds - 1);
     TapCell(0, 1);
     EXPECT_EQ(Shown(), "x2");
     EXPECT_LT(Label().Position().y, View().GetNode().Position().y) << "it would cover the stars above its box";
     TapCell(0, 2);
     TapCell(0, 3);
     EXPECT_EQ(Shown(), "x3");
-    Wait(1.2f);
+    Wait(CapDecaySeconds + 0.2f);
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(Shown(), "");
 }

@@ -10,6 +10,7 @@
 #include "Velkit/Level/Timer/BaseTimerLevelSystem.h"
 #include "Velkit/StarSystem/StarLevelSystem.h"
 #include "Velkit/Theme/ThemeSystem.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "game/level/LevelScreensTest.h"
@@ -40,7 +41,8 @@ TEST_F(FirstLevelTest, TheOnlyHandPointsAtAnArrowThatCanLeave) {
     ASSERT_TRUE(Game.IsShown("TapTutorial"));
     const auto arrows = Game.Arrows().size();
     Game.TapAt(ui::ScreenCentreOf(dynamic_cast<ui::Node&>(*Node::Root().FindDescendant("TapTutorial")->Find("Stage"))));
-    Game.Wait(2);
+    Game.Until([&] { return Game.Arrows().size() < arrows && !Game.IsShown("TapTutorial"); },
+               "the arrow to leave and the hand to go");
     EXPECT_EQ(Game.Arrows().size(), arrows - 1);
     EXPECT_FALSE(Game.IsShown("TapTutorial"));
 }
@@ -62,11 +64,13 @@ TEST_F(HudTest, AHintWaitsForItsOwnGestureAndIsGivenOnce) {
 }
 
 TEST_F(HudTest, TheHideAfterAWinSparesTheNextLevel) {
-    Game.Configure("ViewConfigs", R"({"InGamePanelHideDelayOnLevelComplete": 6})");
+    constexpr float HideDelaySeconds = 6;
+    Game.Configure("ViewConfigs", fmt::format(R"({{"InGamePanelHideDelayOnLevelComplete": {}}})", HideDelaySeconds));
     Start();
     Win(3);
     Game.Tap("Next");
-    Game.Wait(6);
+    // Past the moment at which the won level's HUD would have been hidden.
+    Game.Wait(HideDelaySeconds);
     EXPECT_TRUE(Game.IsOpen(Views::GameplayView));
 }
 
@@ -78,7 +82,7 @@ TEST_F(HudTest, TheTopMakesWayForABoosterButNotAfterAFreeze) {
                                                    {BoosterType::Eraser, -48}};
     for (const auto& [booster, y] : steps) {
         EventManager::DoFireActivateBoosterExecutionView(booster);
-        Game.Wait(0.6f);
+        Game.Until([] { return IsStill(*Hud().Refs().TopHudView->Refs().TopHud); }, "the top to come to rest");
         EXPECT_EQ(Hud().Refs().TopHudView->Refs().TopHud->AnchoredPosition().y, y) << NameOf(booster);
     }
 }
@@ -88,7 +92,7 @@ TEST_F(HudTest, TheBottomVeilGivesWayWhileABoosterWaitsForItsTarget) {
     const std::pair<BoosterType, float> steps[] = {{BoosterType::Eraser, 0}, {BoosterType::None, 1}};
     for (const auto& [booster, alpha] : steps) {
         EventManager::DoFireActivateBoosterExecutionView(booster);
-        Game.Wait(0.6f);
+        Game.Until([] { return IsStill(*Hud().Refs().BotHudBG); }, "the veil to come to rest");
         EXPECT_EQ(Hud().Refs().BotHudBG->Group().Alpha(), alpha) << NameOf(booster);
     }
 }
@@ -116,9 +120,10 @@ TEST_F(HudTest, FlownCoinsAreGrantedAndTheCounterLeavesAgain) {
     const ui::Node& counter = Hud().Refs().CurrencyView->Root();
     const float parked = counter.AnchoredPosition().x;
     Hud().PlayCoinAnimation({RewardType::Coin, 7}, {});
-    Game.Wait(0.5f);
+    Game.Until([&] { return !tween::IsTweening(counter); }, "the counter to come in");
     EXPECT_EQ(counter.AnchoredPosition().x, parked + 750);
-    Game.Wait(4);
+    Game.Until([&] { return counter.AnchoredPosition().x != parked + 750 && !tween::IsTweening(counter); },
+               "the counter to leave once the coins have landed");
     EXPECT_EQ(Coins(), 7);
     EXPECT_EQ(counter.AnchoredPosition().x, parked);
 }
@@ -173,7 +178,7 @@ TEST_F(HudTest, TheMovesCounterRollsToTheNewestCountAndRunningOutLosesTheLevel) 
     StartIn("Moves");
     auto& moves = ModeAs<MovesLevelSystem>().MovesSystem();
     const auto shown = [this] {
-        Game.Wait(1);
+        Game.Until([] { return IsStill(*Find("Digit").Parent()); }, "the counter to stop rolling");
         std::string digits;
         for (const Node* column : Find("Digit").Parent()->Children()) {
             for (Node* child : column->Children()) {
@@ -224,7 +229,7 @@ TEST_F(HudTest, TheStarCounterFollowsTheTotalOnlyWhileShown) {
 
     counter.Show(12);
     counter.PlayAnimation();
-    Game.Wait(0.6f);
+    Game.Until([&] { return !tween::IsTweening(counter); }, "the count to end");
     EXPECT_EQ(text.Content(), "0");
 }
 
@@ -247,17 +252,14 @@ TEST_F(HandTutorialTest, ItLetsTapsThroughAndEndsAfterTwoSteps) {
     Game.Launch();
     Game.UntilBoardReady();
     Game.MakeMove();
-    Game.Wait(1);
-    EXPECT_EQ(Game.Arrows().size(), 1u);
+    Game.Until([&] { return Game.Arrows().size() == 1; }, "the tapped arrow to leave");
     EXPECT_TRUE(Game.IsShown("UpHand"));
 
     Systems().GameplayTutorialSystem().OnStepCompleted();
-    Game.Wait(1);
+    Game.Until([&] { return Game.IsShown("DownHand"); }, "the second step's hand");
     EXPECT_FALSE(Game.IsShown("UpHand"));
-    EXPECT_TRUE(Game.IsShown("DownHand"));
     Systems().GameplayTutorialSystem().OnStepCompleted();
-    Game.Wait(0.6f);
-    EXPECT_FALSE(Game.IsOpen(Views::GameplayTutorialView));
+    Game.UntilClosed(Views::GameplayTutorialView);
 }
 
 } // namespace

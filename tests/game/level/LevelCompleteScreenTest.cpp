@@ -19,6 +19,16 @@ protected:
         }
         return stamped;
     }
+
+    /// Waits until the screen's entrance has played and its rewards row has come to rest.
+    void UntilRewardsRest() {
+        UntilPlayed(Views::LevelComplete);
+        Game.Until([] { return IsStill(Row().GetNode()); }, "the rewards row to come to rest");
+    }
+
+    static LevelCompleteRewardContainerView& Row() {
+        return *Find("LevelComplete").FindInChildren<LevelCompleteRewardContainerView>();
+    }
 };
 
 TEST_F(LevelCompleteScreenTest, AFreshInstallWinsWithThreeTwoAndOneStars) {
@@ -37,9 +47,8 @@ TEST_F(LevelCompleteScreenTest, AFreshInstallWinsWithThreeTwoAndOneStars) {
         if (stars < 3) {
             Game.Tap("LevelComplete/Continue");
         }
-        Game.Wait(4);
+        Game.Until([&] { return Game.Shows(std::to_string(40 * level)); }, "the counter to catch up");
         EXPECT_TRUE(Game.Shows("+40"));
-        EXPECT_TRUE(Game.Shows(std::to_string(40 * level))) << "the counter has caught up";
         EXPECT_FALSE(Game.IsShown("LevelComplete/Home")) << "a new player has no home yet";
         Game.Tap("Next");
     }
@@ -76,8 +85,7 @@ TEST_F(LevelCompleteScreenTest, AReplayThatCannotBePaidForLeavesThePanelOpen) {
 
     Lives().DeductLives(5);
     Game.Tap("ReplayForLife");
-    Game.Until(Views::LivesPopup);
-    Game.Wait(1);
+    UntilStill(Views::LivesPopup);
     EXPECT_EQ(dynamic_cast<ui::Graphic&>(*Find("LivesPopup").Find("Overlay")).Alpha(), 1)
         << "the replay's buttons would show round the popup";
     Game.Tap("LivesPopup/Close");
@@ -95,8 +103,7 @@ TEST_F(LevelCompleteScreenTest, SkippingTheReplayWarnsFirstAndTheNextShowingStar
         EXPECT_EQ(Find("StarInfo").LocalPosition().x, 0);
         Systems().WarningSystem().AddWarning(WarningType::Streak);
         Game.Tap("LevelComplete/Continue");
-        Game.Wait(1);
-        EXPECT_TRUE(Game.Shows("your win streak"));
+        Game.Until([&] { return Game.Shows("your win streak"); }, "the warning");
         EXPECT_FALSE(Game.IsShown("Next"));
         Game.Tap("LevelComplete/Close");
         Game.Tap("Next");
@@ -131,8 +138,7 @@ TEST_F(LevelCompleteScreenTest, AWinWithNoStarsLeftShowsOne) {
     Game.Blunder();
     EXPECT_EQ(HudStars(), 0);
     Systems().GameSystem().LevelComplete();
-    Game.Until(Views::LevelComplete);
-    Game.Wait(2);
+    UntilPlayed(Views::LevelComplete);
     EXPECT_EQ(StampedStars(), 1);
 }
 
@@ -141,14 +147,13 @@ TEST_F(LevelCompleteScreenTest, ThePopupPanelCountsAndGrantsTheMetaCurrency) {
     Game.Solve();
     Game.Until(Views::LevelCompleteCelebrationView);
     Systems().LevelSystem().LevelMode().DataSystem().ActiveLevelInfo().IsEligibleForMetaCurrency = true;
-    Game.Wait(4);
+    UntilRewardsRest();
     EXPECT_TRUE(Game.IsShown("MetaReward"));
     EXPECT_TRUE(Game.Shows("+2"));
     EXPECT_EQ(Systems().CurrencySystem().GetCurrency(CurrencyType::MetaCurrency), 2);
 
-    auto& row = *Find("LevelComplete").FindInChildren<LevelCompleteRewardContainerView>();
-    EXPECT_EQ(row.GetRewardPosition(LevelCompleteRewardType::Coins), Find("CoinsReward").Position());
-    EXPECT_EQ(row.GetRewardPosition(LevelCompleteRewardType::Piggy), Vec3(0));
+    EXPECT_EQ(Row().GetRewardPosition(LevelCompleteRewardType::Coins), Find("CoinsReward").Position());
+    EXPECT_EQ(Row().GetRewardPosition(LevelCompleteRewardType::Piggy), Vec3(0));
 }
 
 TEST_F(LevelCompleteScreenTest, TheRowShowsTheEventsThatTheWinAdvanced) {
@@ -158,7 +163,7 @@ TEST_F(LevelCompleteScreenTest, TheRowShowsTheEventsThatTheWinAdvanced) {
     Game.ReachBoard();
     TheBattlePass().EventJoined();
     Win(3);
-    Game.Wait(2);
+    UntilRewardsRest();
     const auto& piggy = Systems().LiveOpsSystem().Get<PiggyBankSystem>();
     EXPECT_TRUE(Game.IsShown("PiggyReward"));
     EXPECT_TRUE(Game.Shows(fmt::format("+{}", piggy.CurrentPiggyData().CoinsPerLevel)));

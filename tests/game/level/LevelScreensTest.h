@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Velkit/GameplayHud/Stars/BaseStarView.h"
+#include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/tween/Tween.h"
 #include "support/LevelBuilder.h"
 #include "support/LevelLoopTest.h"
 
@@ -66,14 +70,12 @@ protected:
     void Win(int stars) {
         Blunder(3 - stars);
         Game.Solve();
-        Game.Until(Views::LevelComplete);
-        Game.Wait(2);
+        UntilPlayed(Views::LevelComplete);
     }
 
     void RunOutOfStars() {
         Blunder(3);
-        Game.Until(Views::Revive);
-        Game.Wait(0.5f);
+        UntilStill(Views::Revive);
     }
 
     /// Closes the revive screen, through whatever it warns of, and counts the taps.
@@ -81,9 +83,44 @@ protected:
         int taps = 0;
         for (; Game.IsOpen(Views::Revive); ++taps) {
             Game.Tap("Revive/Close");
-            Game.Wait(1);
+            Game.Until([this] { return !Game.IsOpen(Views::Revive) || IsStill(ViewNode(Views::Revive)); },
+                       "the revive to close or show its warning");
         }
         return taps;
+    }
+
+    /// Waits until the view is open and each of its animations has played to its end.
+    void UntilPlayed(Views view) {
+        Game.Until(view);
+        Game.Until([&] { return HasPlayed(ViewNode(view)); }, NameOf(view) + "'s entrance");
+    }
+
+    /// Waits until the view is open and nothing in it moves any more.
+    void UntilStill(Views view) {
+        Game.Until(view);
+        Game.Until([&] { return IsStill(ViewNode(view)); }, NameOf(view) + " to come to rest");
+    }
+
+    /// Whether each animation shown at or under the node has played to its end.
+    static bool HasPlayed(const Node& node) {
+        return std::ranges::none_of(node.FindAllInChildren<Animator>(), [](const Animator* animator) {
+            return animator->IsActiveAndEnabled() && animator->NormalizedTime() < 1;
+        });
+    }
+
+    /// Whether nothing shown at or under the node is being tweened or animated.
+    static bool IsStill(const Node& node) {
+        const auto isTweened = [](const Node& shown, const auto& self) -> bool {
+            if (!shown.IsActiveInHierarchy()) {
+                return false;
+            }
+            if (tween::IsTweening(shown) ||
+                std::ranges::any_of(shown.Components(), [](const auto& part) { return tween::IsTweening(*part); })) {
+                return true;
+            }
+            return std::ranges::any_of(shown.Children(), [&](const Node* child) { return self(*child, self); });
+        };
+        return HasPlayed(node) && !isTweened(node, isTweened);
     }
 
     void ExpectPlaying(int levelNumber) {
@@ -94,7 +131,12 @@ protected:
 
     /// The stars that are lit in the HUD, once they have settled.
     int HudStars() {
-        Game.Wait(1);
+        const auto stars = [] { return ViewNode(Views::GameplayView).FindAllInChildren<BaseStarView>(); };
+        Game.Until(
+            [&] {
+                return std::ranges::all_of(stars(), [](const BaseStarView* star) { return IsStill(star->GetNode()); });
+            },
+            "the HUD's stars to settle");
         int lit = 0;
         for (int star = 1; star <= 5; ++star) {
             lit += Game.IsShown(fmt::format("GameplayView/Star{}/Fill", star));
@@ -102,6 +144,7 @@ protected:
         return lit;
     }
 
+    static Node& ViewNode(Views view) { return Systems().UISystem().GetView(view).GetNode(); }
     static Node& Find(std::string_view name) { return *Ref<Node>(Node::Root().FindDescendant(name)); }
     static BaseLivesSystem& Lives() { return Systems().LivesSystem(); }
     static int Coins() { return Systems().CurrencySystem().GetCurrency(CurrencyType::Coin); }

@@ -10,6 +10,12 @@
 namespace velkit {
 namespace {
 
+/// The hearts that the failed level's lives counter shows.
+std::string LivesShown() {
+    const auto& panel = *Systems().UISystem().GetView(Views::LevelFail).As<LevelFailView>().Refs().LivesPanel;
+    return panel.Refs().LivesCountText->Content();
+}
+
 class ReviveScreenTest : public LevelScreensTest {
 protected:
     ReviveScreenTest() {
@@ -97,7 +103,7 @@ TEST_F(ReviveScreenTest, TheLifeCanHaveAWarningOfItsOwn) {
     RunOutOfStars();
     Systems().WarningSystem().AddWarning(WarningType::Streak);
     Game.Tap("Revive/Close");
-    Game.Wait(1);
+    UntilStill(Views::Revive);
     EXPECT_TRUE(Game.Shows("You will lose a life!"));
     EXPECT_EQ(Decline(), 2);
 }
@@ -108,11 +114,9 @@ TEST_F(ReviveScreenTest, HoldingShowsTheBoardUntilTheFingerLifts) {
     const auto& refs = Systems().UISystem().GetView(Views::Revive).As<ReviveView>().Refs();
     const Vec2 point = ui::ScreenCentreOf(dynamic_cast<ui::Node&>(Find("HoldToSeeBoard")));
     Input::Get().PointerDown(0, point);
-    Game.Wait(1);
-    EXPECT_EQ(refs.Container->Alpha(), 0);
+    Game.Until([&] { return refs.Container->Alpha() == 0; }, "the board to show");
     Input::Get().PointerUp(0, point);
-    Game.Wait(0.5f);
-    EXPECT_EQ(refs.Container->Alpha(), 1);
+    Game.Until([&] { return refs.Container->Alpha() == 1; }, "the offer to come back");
     EXPECT_TRUE(Game.CanTap("Revive/Close"));
 
     for (const ReviveType type : EnumValues<ReviveType>()) {
@@ -143,7 +147,7 @@ TEST_F(LevelScreensTest, LivesRunOutAndReturnWithTheClockAlsoWhileTheGameIsClose
     EXPECT_TRUE(Game.IsOpen(Views::LevelFail));
 
     Game.AdvanceClock(20 * 60);
-    Game.Wait(2);
+    Game.Until([] { return Lives().LivesCount() > 0; }, "a heart to come back");
     EXPECT_EQ(Lives().LivesCount(), 1);
     Game.Tap("LivesPopup/Close");
     Game.Tap("Retry");
@@ -158,7 +162,7 @@ TEST_F(LevelScreensTest, LivesRunOutAndReturnWithTheClockAlsoWhileTheGameIsClose
 
 TEST_F(LevelScreensTest, TheLivesPopupHidesTheFailedLevelsCardButNotTheMap) {
     const auto dimness = [this] {
-        Game.Wait(1);
+        UntilStill(Views::LivesPopup);
         return dynamic_cast<ui::Graphic&>(*Find("LivesPopup").Find("Overlay")).Alpha();
     };
     Start();
@@ -172,7 +176,7 @@ TEST_F(LevelScreensTest, TheLivesPopupHidesTheFailedLevelsCardButNotTheMap) {
     Game.Tap("LivesPopup/Close");
     Game.Tap("LevelFail/Home");
     Game.Until(Views::SagaMainMenu);
-    Game.Wait(2);
+    Game.Until([this] { return Game.CanTap("Play"); }, "a usable home");
     Game.Tap("Play");
     Game.Until(Views::LivesPopup);
     EXPECT_LT(dimness(), 1) << "the map stays in sight";
@@ -184,7 +188,7 @@ TEST_F(LevelScreensTest, LivesAreRefilledFreeThenByAdAndForCoins) {
     Decline();
     const auto buy = [this](const char* button) {
         Lives().DeductLives(5);
-        Game.Wait(1.1f);
+        Game.Until([] { return LivesShown() == "0"; }, "the panel to show no hearts");
         Game.Tap("LevelFail/Lives");
         Game.Tap(button);
         EXPECT_EQ(Lives().LivesCount(), 0) << "the hearts are still in the air";
@@ -206,8 +210,10 @@ TEST_F(LevelScreensTest, TheLivesCounterOpensThePopupAlsoWithFullOrInfiniteLives
         if (isInfinite) {
             Lives().ActivateInfiniteLives(600);
         }
-        Game.Wait(1.1f);
         const auto& panel = *Systems().UISystem().GetView(Views::LevelFail).As<LevelFailView>().Refs().LivesPanel;
+        Game.Until(
+            [&] { return isInfinite ? panel.Refs().InfiniteLivesObject->IsActiveInHierarchy() : LivesShown() == "5"; },
+            "the panel to show the new lives");
         EXPECT_FALSE(panel.Refs().LivesButtonObject->IsActiveInHierarchy()) << isInfinite;
         Game.Tap("LevelFail/Lives");
         Game.Until(Views::LivesPopup);
@@ -233,8 +239,8 @@ TEST_F(LevelScreensTest, RestartingFromThePauseMenuAsksAndWarnsBeforeItCostsALif
     ask();
     Systems().WarningSystem().AddWarning(WarningType::Streak);
     Game.Tap("Restart");
+    Game.Until([&] { return Game.Shows("your win streak"); }, "the streak's warning");
     EXPECT_EQ(HudStars(), 2);
-    EXPECT_TRUE(Game.Shows("your win streak"));
     Game.Tap("Restart");
     EXPECT_EQ(HudStars(), 3);
     EXPECT_EQ(Lives().LivesCount(), 3);

@@ -33,14 +33,19 @@ TEST_F(ArrowKindsTest, ASimpleArrowKeepsTheMarkOfABumpThroughHitsAndThemeChanges
     BaseArrow& arrow = SpawnSimple();
     Blockers[0] = {3, 0};
     arrow.ExitArrow(0);
-    Wait(2);
+    Settle();
     EXPECT_EQ(ColorOf(arrow), Expected(arrow, ArrowState::WrongMove));
 
     const float width = arrow.Bodies()[0]->Line().StartWidth();
     arrow.ArrowGotHit(0);
     Wait(Tuning().HitBupOutDuration);
     EXPECT_GT(arrow.Bodies()[0]->Line().StartWidth(), width * 1.2f);
-    Wait(1);
+    Until(
+        [&] {
+            return arrow.Bodies()[0]->Line().StartWidth() == width &&
+                   ColorOf(arrow) == Expected(arrow, ArrowState::WrongMove);
+        },
+        "the hit's swell and flash to pass");
     arrow.ApplyTheme();
     EXPECT_FLOAT_EQ(arrow.Bodies()[0]->Line().StartWidth(), width);
     EXPECT_EQ(ColorOf(arrow), Expected(arrow, ArrowState::WrongMove));
@@ -58,8 +63,7 @@ TEST_F(ArrowKindsTest, AZappedArrowBlinksAtEveryBumpAndStrikesWhenItGoes) {
         arrow.ExitArrow(0);
         Settle();
         EXPECT_NE(ColorOf(arrow), Expected(arrow, ArrowState::Normal));
-        Wait(1);
-        EXPECT_EQ(ColorOf(arrow), Expected(arrow, ArrowState::Normal));
+        Until([&] { return ColorOf(arrow) == Expected(arrow, ArrowState::Normal); }, "the blink to fade");
     }
     const Reports bumps = TakeReports();
     EXPECT_EQ(std::ranges::count(bumps, "flash"), 2);
@@ -81,7 +85,8 @@ TEST_F(ArrowKindsTest, AHintOutlastsABlinkAndKeepsItsGuideLine) {
     Blockers.clear();
     ASSERT_TRUE(arrow.CanApplyBooster(BoosterType::Hint));
     arrow.ShowHint(0);
-    Wait(1);
+    // Past the end of the blink that the bump began, which must not paint over the hint.
+    Wait(Tuning().MechanicWrongBlinkDelay);
     arrow.ActiveGridPath(false);
     EXPECT_EQ(ColorOf(arrow), Expected(arrow, ArrowState::Hint));
     EXPECT_TRUE(ShowsGuide(arrow));
@@ -117,11 +122,11 @@ TEST_F(ArrowKindsTest, TwinsBumpTogetherForOneStarAndLeaveUnderTheTappedId) {
 TEST_F(ArrowKindsTest, AWandSendsEachTwinOffByItself) {
     BaseArrow& twin = SpawnTwin();
     twin.ApplyWand(1);
-    Wait(3);
+    Until([&] { return Reported("exited 1") && !twin.IsMoving(); }, "the wanded body to leave");
     EXPECT_EQ(TakeReports(), Reports{"exited 1"});
     EXPECT_EQ(twin.GetHeadPosition(0), Vec3(2, 1, 0));
     twin.ApplyWand(0);
-    Wait(3);
+    Until([&] { return !twin.GetNode().IsActive(); }, "the twin to leave the board");
     EXPECT_EQ(TakeReports(), (Reports{"exited 0", "gone 1"}));
 }
 
@@ -133,12 +138,13 @@ TEST_F(ArrowKindsTest, ATwinIsErasedOnceBothBodiesAreEvenAfterAnEraseWasCutShort
         BaseArrow& twin = SpawnTwin();
         const auto strokes = twin.GetArrowErasingData();
         ASSERT_EQ(strokes.size(), 2u);
+        ASSERT_TRUE(IsDrawn(twin, strokes[0].ArrowId));
         twin.ApplyEraser(strokes[0].ArrowId, count);
-        Wait(2);
+        Until([&] { return !IsDrawn(twin, strokes[0].ArrowId); }, "the first body to be rubbed out");
         EXPECT_EQ(completions, 0);
         if (round == 3) {
             twin.ApplyEraser(strokes[1].ArrowId, count);
-            Wait(2);
+            Until([&] { return completions > 0; }, "the twin's erasing to complete");
         }
         Remove(twin);
     }
@@ -146,8 +152,11 @@ TEST_F(ArrowKindsTest, ATwinIsErasedOnceBothBodiesAreEvenAfterAnEraseWasCutShort
 }
 
 TEST_F(ArrowKindsTest, ABidirectionalArrowIsErasedInOneStrokeFromHeadToHead) {
-    Tuning().EraseDurationMinLimit = 2;
-    Tuning().EraseDurationMaxLimit = 2;
+    constexpr float strokeSeconds = 2;
+    // The stroke reaches the second body once it has rubbed out three of the four cells.
+    constexpr float secondBodySeconds = strokeSeconds * 3 / 4;
+    Tuning().EraseDurationMinLimit = strokeSeconds;
+    Tuning().EraseDurationMaxLimit = strokeSeconds;
     BaseArrow& arrow = SpawnBidirectional();
     const auto strokes = arrow.GetArrowErasingData();
     ASSERT_EQ(strokes.size(), 1u);
@@ -156,12 +165,14 @@ TEST_F(ArrowKindsTest, ABidirectionalArrowIsErasedInOneStrokeFromHeadToHead) {
 
     bool isErased = false;
     arrow.ApplyEraser(1, [&](BaseArrow&) { isErased = true; });
-    Wait(1.4f);
+    float elapsed = 0;
+    const auto waitTill = [&](float seconds) { Wait(seconds - std::exchange(elapsed, seconds)); };
+    waitTill(secondBodySeconds - 0.1f);
     EXPECT_EQ(TakeReports(), Reports{"exited 0"});
-    Wait(0.5f);
+    waitTill(strokeSeconds - 0.1f);
     EXPECT_EQ(TakeReports(), Reports{"exited 1"});
     EXPECT_FALSE(isErased);
-    Wait(0.2f);
+    waitTill(strokeSeconds + 0.1f);
     EXPECT_TRUE(isErased);
 }
 

@@ -8,6 +8,9 @@ namespace {
 
 class ArrowMotionTest : public ArrowRig, public testing::WithParamInterface<ArrowType> {
 protected:
+    /// At the game's speeds, a free arrow's tail is off a board of `Side` cells within this.
+    static constexpr float ClearBoardSeconds = 0.5f;
+
     /// Heads right from (3, 2), with two bends behind it.
     BaseArrow& SpawnHook() { return Spawn(Body({{0, 0}, {1, 0}, {1, 2}, {3, 2}}, GetParam())); }
 
@@ -31,7 +34,7 @@ TEST_P(ArrowMotionTest, AnExitIsReportedAtOnceAndCompletesBeyondTheEdge) {
     EXPECT_EQ(TakeReports(), (Reports{"begin 0", "exited 0"}));
     EXPECT_FALSE(arrow.IsOnBoard());
 
-    Wait(0.5f);
+    Wait(ClearBoardSeconds);
     EXPECT_GT(arrow.GetArrowTailPosition(0).x, Side) << "a free arrow clears the board in half a second";
     EXPECT_FALSE(arrow.ExitArrow(0));
     Vec3 lastHead;
@@ -154,9 +157,11 @@ TEST_P(ArrowMotionTest, NothingThatAnArrowStartedOutlivesItsReturnToThePool) {
         Step(3);
         Remove(arrow);
         TakeReports();
+        // Soon enough that a swell or fade left running would still be under way.
         Wait(0.2f);
         EXPECT_EQ(body.Line().GetColor(), color);
         EXPECT_EQ(body.Line().StartWidth(), width);
+        // Longer than any of these takes, so that a callback which outlived the arrow would have come.
         Wait(2);
         EXPECT_EQ(TakeReports(), Reports{});
         EXPECT_EQ(SparksOut, 0);

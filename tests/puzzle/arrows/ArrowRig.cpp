@@ -75,8 +75,7 @@ BaseArrow& ArrowRig::Spawn(const ArrowLevelData& record) {
     _growing = arrow.Initialize(record, Side, Side, _nextId, *this, *Pool);
     _nextId += _growing;
     _arrows.push_back(&arrow);
-    Wait(Tuning().SpawnDurationMax + 0.5f);
-    EXPECT_EQ(_growing, 0);
+    Until([this] { return _growing == 0; }, "the arrow to grow onto the board");
     return arrow;
 }
 
@@ -89,6 +88,12 @@ void ArrowRig::Zap(BaseArrow& arrow) {
 void ArrowRig::Remove(BaseArrow& arrow) {
     std::erase(_arrows, &arrow);
     Pool->ReturnArrow(&arrow);
+}
+
+bool ArrowRig::IsDrawn(const BaseArrow& arrow, int arrowId) {
+    const auto& bodies = arrow.Bodies();
+    const auto body = std::ranges::find_if(bodies, [&](const auto& each) { return each->ArrowId() == arrowId; });
+    return body != bodies.end() && (*body)->Line().GetNode().IsActive();
 }
 
 int ArrowRig::Settle() {

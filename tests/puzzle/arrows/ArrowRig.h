@@ -33,6 +33,10 @@ protected:
     /// Runs frames until nothing moves, and says how many that took.
     int Settle();
     Reports TakeReports() { return std::exchange(_reports, {}); }
+    /// Whether the report has come, leaving it to be taken.
+    bool Reported(std::string_view report) const { return std::ranges::find(_reports, report) != _reports.end(); }
+    /// Whether the body under this id is still drawn; a rubbed-out body is hidden as its stroke ends.
+    static bool IsDrawn(const BaseArrow& arrow, int arrowId);
 
     /// Where each blocked body turns back.
     std::map<int, Cell> Blockers;
