@@ -216,7 +216,7 @@ std::map<std::string, Json> Harness::EndLevel(bool isRestored, Ending ending,
     if (ending == Ending::Abandoned) {
         game.ReachBoard();
     } else if (!PlayBoard(game)) {
-        throw drive::DriveError("no arrow was free on the undamaged player's board");
+        throw drive::DriveError("the undamaged player's board could not be won");
     }
     if (ending == Ending::WonAndToured) {
         TourHome(game);
@@ -366,8 +366,18 @@ bool Harness::StopsForUpdate(const Player& game, const std::pair<std::string, st
 bool Harness::PlayBoard(Player& game) {
     game.ReachBoard();
     const int won = Systems().LevelSystem().MaxUnlockedLevel();
-    const Ref<Object> level = puzzle::FindQuivarnController()->GameRefs().ArrowsController->LevelScope();
-    for (int idle = 0; level && game.IsBoardReady();) {
+    const auto board = puzzle::FindQuivarnController()->GameRefs().ArrowsController;
+    const Ref<Object> level = board->LevelScope();
+    // Taps that the board takes while no arrow leaves, such as on an arrow that will not go, are no way out either.
+    std::size_t fewest = SIZE_MAX;
+    double deadline = 0;
+    for (int idle = 0; level && board && game.IsBoardReady();) {
+        if (board->Arrows().size() < fewest) {
+            fewest = board->Arrows().size();
+            deadline = Time::UnscaledNow() + Player::PatienceSeconds;
+        } else if (Time::UnscaledNow() > deadline) {
+            return false;
+        }
         if (game.MakeMove()) {
             idle = 0;
         } else if (++idle > 300) {
