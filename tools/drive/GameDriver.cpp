@@ -31,6 +31,7 @@ GameDriver::~GameDriver() = default;
 void GameDriver::Start() {
     Kill();
     _framesHomeStalled = 0;
+    _framesHomeHeld = 0;
     _engine.emplace(Options);
     Invoke(BeforeLaunch);
     app::Launch();
@@ -86,9 +87,16 @@ void GameDriver::CheckHomeQueue() {
     const PopupsQueueSystem& queue = Systems().PopupSystem();
     const IUISystem& views = Systems().UISystem();
     const bool isHomeAlone = views.IsViewActive(Views::GameMenu) && views.GetOpenViewsCount() == 1;
-    const bool isStalled =
-        isHomeAlone && queue.WaitingCount() > 0 && !queue.IsOut() && Scenes::Find(app::MainSceneName) != nullptr;
+    const bool isWaiting = isHomeAlone && queue.WaitingCount() > 0 && Scenes::Find(app::MainSceneName) != nullptr;
+    const bool isStalled = isWaiting && !queue.IsOut();
     _framesHomeStalled = isStalled ? _framesHomeStalled + 1 : 0;
+    _framesHomeHeld = isWaiting && queue.IsOut() ? _framesHomeHeld + 1 : 0;
+    if (_framesHomeHeld > RoundToInt(HeldSeconds * 60)) {
+        _framesHomeHeld = 0;
+        throw GameFault(fmt::format("home sat {} s with {} waiting in its popups queue and no view open, held by a "
+                                    "popup or a step that never moved it on; {}",
+                                    HeldSeconds, queue.WaitingCount(), Describe()));
+    }
     if (_framesHomeStalled > RoundToInt(StallSeconds * 60)) {
         _framesHomeStalled = 0;
         throw GameFault(

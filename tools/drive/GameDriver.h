@@ -20,12 +20,15 @@ struct GameFault : DriveError {
 /// Plays the real, whole game on simulated time, as a player could: by touches, and by what is on screen.
 /// What cannot be done throws `DriveError`, and so does an exception that reaches the engine.
 /// Home that sits for `StallSeconds` with its popups queue waiting, no view open over it and nothing of the queue's
-/// out, has stalled: that throws `GameFault` too.
+/// out, has stalled: that throws `GameFault` too. So does home that sits so for `HeldSeconds` with a popup or a step
+/// out, which has played whatever it had to and never moved the queue on.
 /// Points are screen pixels from the bottom left corner.
 class GameDriver {
 public:
     static constexpr float PatienceSeconds = 30;
     static constexpr float StallSeconds = 3;
+    /// Far longer than any step of the queue at home animates for.
+    static constexpr float HeldSeconds = 20;
     /// How long a finger that is not flicking rests at the end of a drag, so that it lifts with no speed left.
     static constexpr float DragRestSeconds = 0.5f;
 
@@ -135,6 +138,7 @@ private:
 
     std::optional<Engine> _engine;
     int _framesHomeStalled = 0;
+    int _framesHomeHeld = 0;
 };
 
 } // namespace drive

@@ -137,5 +137,18 @@ TEST_F(PopupsQueueTest, TheDriverFailsWhenHomeSitsWithAWaitingQueueAndNothingOut
     Game.Wait(drive::GameDriver::StallSeconds + 1);
 }
 
+TEST_F(PopupsQueueTest, TheDriverFailsWhenHomeIsHeldByAPopupThatNeverMovesTheQueueOn) {
+    RunDry();
+    // The first shows nothing and forgets to move the queue on to the second.
+    Queue().AddPopups({{Note("held"), Views::BattlePassFinishView}, {Note("late"), Views::Revive}});
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Ran, "held ");
+    Game.Wait(drive::GameDriver::StallSeconds + 1);
+    EXPECT_THROW(Game.Wait(drive::GameDriver::HeldSeconds), drive::GameFault);
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Ran, "held late ");
+    Game.Wait(drive::GameDriver::HeldSeconds + 1);
+}
+
 } // namespace
 } // namespace velkit
