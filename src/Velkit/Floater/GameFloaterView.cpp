@@ -9,9 +9,6 @@
 namespace velkit {
 namespace {
 
-/// In world units.
-constexpr float Rise = 0.5f;
-constexpr float FadeSeconds = 0.25f;
 constexpr int FloaterSortingOrder = 60;
 
 void BuildGameFloater(ui::Node& root, GameFloaterViewRefs& refs) {

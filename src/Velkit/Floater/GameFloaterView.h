@@ -16,6 +16,10 @@ class GameFloaterView : public BaseResourceView<GameFloaterViewRefs> {
 public:
     void Show(const std::any& model) override;
 
+    /// How far the toast rises, in world units, taking a second for each half unit.
+    static constexpr float Rise = 0.5f;
+    static constexpr float FadeSeconds = 0.25f;
+
 private:
     void Initialize() override;
     void Float(Vec3 start, float rise);

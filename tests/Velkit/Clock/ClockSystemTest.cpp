@@ -33,7 +33,7 @@ TEST_F(ClockSystemTest, TicksBySecondAndByFrameAndForgetsListenersWhenInitialise
     clock.Initialize();
     clock.StateSubscription().Subscribe(seconds);
     clock.FrameStateSubscription().Subscribe(frames);
-    Wait(3);
+    Wait(3 * ClockSystem::TickSeconds);
 
     EXPECT_EQ(early.Ticks, 0);
     EXPECT_EQ(seconds.Ticks, 3);

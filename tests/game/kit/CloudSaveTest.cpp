@@ -52,7 +52,8 @@ protected:
         bool hasStarted = false;
         Systems().Started.Subscribe(Owner, [&] { hasStarted = true; });
         Game.Until([&] { return hasStarted; });
-        Game.Wait(0.5f);
+        // Home or a level, with what opens over it as it starts.
+        Game.Until([this] { return !Game.OpenViews().empty(); }, "the first screen");
     }
 
     /// Leaves a restore of level 3 waiting for the player, on a device at level 1.
@@ -107,7 +108,7 @@ TEST_F(CloudSaveTest, ALevelThatNoPlayerCanHaveIsAbsentOnEitherSide) {
         Logged.Clear();
         Launch(deviceLevel, document);
         EXPECT_EQ(PlayedLevel(), played);
-        Game.Wait(3);
+        Game.Until([&] { return CloudLevel() == played; }, "the cloud to hold the level played");
         EXPECT_EQ(CloudLevel(), played);
         EXPECT_EQ(Game.Get("Coins") == Json(777), isRestored);
         // Each restore reads a damaged level.
@@ -118,7 +119,8 @@ TEST_F(CloudSaveTest, ALevelThatNoPlayerCanHaveIsAbsentOnEitherSide) {
 TEST_F(CloudSaveTest, ASecondDeviceGetsTheFirstOnesProgressButNotItsOwnEntries) {
     Game.Launch();
     Game.Play(2);
-    Game.Wait(3);
+    Game.Until([] { return Document("IAPRecords") && Document("Others") && CloudLevel() == 2; },
+               "the progress to reach the cloud");
     EXPECT_TRUE(Document("IAPRecords") && Document("Others"));
     EXPECT_FALSE(Document("UserState")->Find("AttributionAppID"));
     const Json coins = Game.Get("Coins");
@@ -135,6 +137,7 @@ TEST_F(CloudSaveTest, ARestoreDuringPlayReloadsInPlaceAndTheNextWinBuildsOnIt) {
     FindRestoreDuringPlay();
     Game.Tap("Sync");
     Game.Until(Views::ProcessingView);
+    // A while into the restore, the popup still takes no second tap.
     Game.Wait(0.5f);
     EXPECT_FALSE(Game.CanTap("Sync"));
     Game.Until([&] { return Game.Shows("Your progress is restored!"); });
@@ -143,7 +146,8 @@ TEST_F(CloudSaveTest, ARestoreDuringPlayReloadsInPlaceAndTheNextWinBuildsOnIt) {
 
     Game.Service("documents", "online");
     Game.Play(1);
-    Game.Wait(3);
+    Game.Until([this] { return Game.Get("CurrentLevel") == Json(4) && CloudLevel() == 4; },
+               "the win to reach the cloud");
     EXPECT_EQ(Game.Get("CurrentLevel"), Json(4));
     EXPECT_EQ(CloudLevel(), 4);
     EXPECT_GE(Game.Get("Coins").AsInt(), 777);
@@ -232,6 +236,7 @@ TEST_F(CloudSaveTest, ACloudAppThatStartsAroundTheTimeOutPreInitialisesOnceAndNe
         Systems().Set<puzzle::GridSystem>(grid);
         Game.Step(frames);
         Game.Service("cloud", "online");
+        // Long enough for a second pass, or a restore nobody asked for, to have come.
         Game.Wait(1.5f);
 
         EXPECT_EQ(grid.Passes, 1);
@@ -277,13 +282,14 @@ TEST_F(CloudSaveTest, ATapOnAnyFrameAroundTheEndOfTheFetchReloadsOnce) {
         SCOPED_TRACE(frames);
         Game.Kill();
         FindRestoreDuringPlay();
-        Game.Wait(1);
+        // Once the popup has come in, the tap lands the given number of frames after the fetch ends.
+        Game.SteadyPointOf("Sync");
         int reloads = 0;
         Systems().Initialized.Subscribe(Owner, [&] { ++reloads; });
         Game.Service("documents", "online");
         Game.Step(frames);
         Game.Tap("Sync");
-        Game.Wait(1);
+        Game.Until([&] { return reloads > 0 && !Game.IsOpen(Views::ProcessingView); }, "the reload");
         EXPECT_EQ(reloads, 1);
         EXPECT_FALSE(Game.IsOpen(Views::ProcessingView));
     }
@@ -293,8 +299,7 @@ TEST_F(CloudSaveTest, AReloadWithABoosterInHandEndsWhereALaunchWould) {
     const std::string document = R"({"CurrentLevel": 24, "PreDefinedLevel": 24, "TotalStars": 20, "Coins": 777,
                                      "LivesCount": 5, "HintInventory": 7, "EraserInventory": 9})";
     const auto homeAndBoard = [this] {
-        Game.Wait(4);
-        EXPECT_TRUE(Game.Shows("777") && Game.Shows("Level 25"));
+        Game.Until([this] { return Game.Shows("777") && Game.Shows("Level 25"); }, "home at level 25");
         Game.ReachBoard();
         return std::tuple(Game.Texts(), Game.Buttons(), Game.Arrows().size());
     };
@@ -322,8 +327,7 @@ TEST_F(CloudSaveTest, AReloadWithABoosterInHandEndsWhereALaunchWould) {
     EXPECT_EQ(homeAndBoard(), launched);
 
     Game.Tap("Hint");
-    Game.Wait(1);
-    EXPECT_EQ(Game.Get("HintInventory"), Json(6));
+    Game.Until([this] { return Game.Get("HintInventory") == Json(6); }, "the hint to be spent");
     EXPECT_EQ(Game.Get("EraserInventory"), Json(9));
     Game.Solve();
     Game.Until([] { return CloudLevel() == 25; });
@@ -338,11 +342,12 @@ TEST_F(CloudSaveTest, AWinThatEndsBeneathTheRestorePopupDoesNotCoverIt) {
     Game.Service("documents", "online");
     Game.Until(Views::SyncStatePopupView);
     Game.Until(Views::LevelComplete);
+    // Long enough for the level's end to have come in whole, had it been let over the popup.
     Game.Wait(4);
     EXPECT_EQ(Game.Buttons(), std::vector<std::string>{"SyncStatePopupView/Sync"});
 
     Game.Tap("Sync");
-    Game.Wait(2);
+    Game.Until([this] { return PlayedLevel() == 6 && !Game.IsOpen(Views::LevelComplete); }, "the restore");
     EXPECT_FALSE(Game.IsOpen(Views::LevelComplete));
     EXPECT_EQ(PlayedLevel(), 6);
     EXPECT_EQ(Game.Get("Coins"), Json(777));
@@ -360,7 +365,7 @@ TEST_F(CloudSaveTest, AMissingIdIsRetriedOnceAProbePeriod) {
     Game.Service("attribution", "failing");
     Launch(1, AtLevel3);
     Logged.Clear();
-    Game.Wait(20);
+    Game.Wait(static_cast<float>(4 * CloudSave().CheckConnectionAfterSeconds()));
     EXPECT_NEAR(Logged.Count("User id is not set!"), 4, 1);
 
     Game.Service("attribution", "online");
@@ -394,7 +399,8 @@ TEST_F(CloudSaveTest, DeletingWaitsOutASaveAndNothingIsWrittenAfterwards) {
     Game.Set("Coins", 5);
     CloudSave().SaveIAPState();
     Game.Background(60);
-    Game.Wait(10);
+    // Two probes, in which nothing may be written.
+    Game.Wait(static_cast<float>(2 * CloudSave().CheckConnectionAfterSeconds()));
     EXPECT_FALSE(Document("UserState") || Document("IAPRecords") || Document("Others"));
     Game.Tap("Restart");
     EXPECT_TRUE(!Game.IsRunning() || Engine::Current().HasQuit());
@@ -409,7 +415,7 @@ TEST_F(CloudSaveTest, DeletingOfflineErasesNothingAndLeavesThePopup) {
     Launch(3, AtLevel3);
     OpenDeletePopup();
     Game.Tap("Delete");
-    Game.Wait(1);
+    Game.UntilClosed(Views::ProcessingView);
     Game.Tap("Return");
     Game.UntilClosed(Views::DeleteStatePopupView);
 
@@ -432,6 +438,7 @@ TEST_F(CloudSaveTest, WithTheCloudSaveOffADeletionAnswersFalseOnce) {
     Launch(3, AtLevel3);
     std::vector<bool> answers;
     CloudSave().DeleteUserState([&](bool isDeleted) { answers.push_back(isDeleted); });
+    // Long enough for a second answer to have come.
     Game.Wait(1);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_TRUE(Document("UserState")) << "nothing in the cloud is touched";

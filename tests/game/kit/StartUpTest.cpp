@@ -12,9 +12,11 @@
 #include "engine/window/Display.h"
 #include "platform/ISocialNetwork.h"
 #include "platform/local/LocalAttribution.h"
+#include "platform/local/ServiceSettings.h"
 #include "support/GameTest.h"
 
 #include <fstream>
+#include <vector>
 
 using namespace velkit;
 
@@ -24,6 +26,15 @@ class StartUpTest : public GameTest {
 protected:
     static StateSavingSystem& CloudSave() { return Systems().StateSavingSystem(); }
     static bool IsPreInitialised() { return !Systems().RemoteConfigSystem().DefaultValues().empty(); }
+    /// The analytics events written so far, one JSON text each.
+    std::vector<std::string> Events() const {
+        std::ifstream file(Data.Path() + "/logs/publisher-analytics.jsonl");
+        std::vector<std::string> events;
+        for (std::string line; std::getline(file, line);) {
+            events.push_back(line);
+        }
+        return events;
+    }
     static auto& Attribution() {
         return dynamic_cast<platform::LocalAttribution&>(platform::Service<platform::IAttribution>());
     }
@@ -63,10 +74,15 @@ TEST_F(StartUpTest, TheGameStartsWhateverTheStateOfAnyService) {
 TEST_F(StartUpTest, TheFirstSessionAndTheSocialSdkWaitForAdMediation) {
     Game.Service("ads", "slow");
     Game.Start();
-    Game.Wait(2);
+    // Just before the mediation answers.
+    Game.Wait(platform::ServiceSettings::SlowSeconds("ads") - 1);
     EXPECT_EQ(Attribution().SessionsSent(), 0);
     EXPECT_FALSE(platform::Service<platform::ISocialNetwork>().IsAppActivated());
-    Game.Wait(2);
+    Game.Until(
+        [] {
+            return Attribution().SessionsSent() > 0 && platform::Service<platform::ISocialNetwork>().IsAppActivated();
+        },
+        "the first session and the social network");
     EXPECT_EQ(Attribution().SessionsSent(), 1);
     EXPECT_TRUE(platform::Service<platform::ISocialNetwork>().IsAppActivated());
 
@@ -81,7 +97,9 @@ TEST_F(StartUpTest, TheFirstSessionAndTheSocialSdkWaitForAdMediation) {
 TEST_F(StartUpTest, AnEmptyCloudOptionLeavesTheGameOffline) {
     Game.Configure("CloudApp", R"({"ApiKey": ""})");
     Game.Launch();
-    Game.Wait(11);
+    Game.Until([] { return CloudInit::InitializationTask().IsFaulted(); }, "the cloud app to fail");
+    // Two probes later, it is still offline.
+    Game.Wait(static_cast<float>(2 * CloudSave().CheckConnectionAfterSeconds() + 1));
 
     EXPECT_TRUE(CloudInit::InitializationTask().IsFaulted());
     EXPECT_FALSE(CloudSave().IsClientOnline());
@@ -107,14 +125,17 @@ TEST_F(StartUpTest, TaggedPayloadsPutTheirBucketsOnLaterEvents) {
     Game.Remote("Arrow_Configs", R"({"UserTag": "NoTag", "ExperimentName": "Untagged"})");
     Game.Remote("Build_Version", R"({"UserTag": "Refused", "Version": "x"})");
     Game.Play(1);
-    Game.Wait(3);
+    const auto isNextLevelStarted = [this] {
+        const std::vector<std::string> events = Events();
+        if (events.empty()) {
+            return false;
+        }
+        const Json last = Json::Parse(events.back());
+        return last.At("event") == Json("mission/Start") && last.At("parameters").At("missionName") == Json("main_2");
+    };
+    Game.Until(isNextLevelStarted, "the next level's start");
 
-    std::ifstream events(Data.Path() + "/logs/publisher-analytics.jsonl");
-    std::string last;
-    for (std::string line; std::getline(events, line);) {
-        last = line;
-    }
-    const Json cohorts = Json::Parse(last).At("parameters").At("abCohorts");
+    const Json cohorts = Json::Parse(Events().back()).At("parameters").At("abCohorts");
     EXPECT_EQ(cohorts.AsObject().size(), 2u) << cohorts.Dump();
     EXPECT_EQ(cohorts.At("Saves"), Json("B"));
     EXPECT_EQ(cohorts.At("Wide"), Json("Wide"));
@@ -127,7 +148,9 @@ TEST_F(StartUpTest, AFailedCloudAppLeavesTheStoreAloneAndTheGamePlayable) {
     CloudSave().FetchState(SyncContext::SyncDuringGameplay, [&](StateFetchingResult answer) { result = answer; });
     EXPECT_EQ(result, StateFetchingResult::SystemUnavailable);
     Game.Play(1);
-    Game.Wait(6);
+    Game.Until([this] { return Game.Get("CurrentLevel") == Json(1); }, "the win to be kept");
+    // A probe later, it is still offline.
+    Game.Wait(static_cast<float>(CloudSave().CheckConnectionAfterSeconds() + 1));
     EXPECT_EQ(Game.Get("CurrentLevel"), Json(1));
     EXPECT_FALSE(CloudSave().IsClientOnline());
 }
@@ -154,6 +177,7 @@ TEST_F(StartUpTest, ARemoteMinimumVersionRaisesThePopupAndANonsensicalOneDoesNot
     Game.Remote("Build_Version", R"({"Version": "99.0"})");
     Game.Remote("Build_Version", R"({"Version": "0.1"})");
     Systems().UISystem().ShowView({Views::DeleteStatePopupView});
+    // Long enough for the delete popup to have opened, had it been let over the update popup.
     Game.Wait(1);
     std::string opened;
     Device::Get().LinkOpened.Subscribe(Owner, [&](const std::string& url) { opened = url; });
@@ -165,6 +189,7 @@ TEST_F(StartUpTest, ARemoteMinimumVersionRaisesThePopupAndANonsensicalOneDoesNot
 TEST_F(StartUpTest, AnOutdatedBuildGoesNoFurtherThanThePopup) {
     Game.Configure("ForceUpdate", R"({"MinBuildVersionAndroid": "99"})");
     Game.Launch();
+    // Long enough for home or a level to have come, had the game gone on past the popup.
     Game.Wait(2);
     EXPECT_EQ(Game.OpenViews(), std::vector{Views::ForceUpdateGame});
     EXPECT_FALSE(Game.IsBoardReady());

@@ -17,38 +17,45 @@ protected:
         EXPECT_LT(Game.SteadyPointOf(left).x, Corner) << left;
         EXPECT_GT(Game.SteadyPointOf(right).x, static_cast<float>(Tablet.x) - Corner) << right;
     }
+
+    void UntilTappable(std::string_view name) {
+        Game.Until([&] { return Game.CanTap(name); }, name);
+    }
 };
 
 TEST_F(CornerButtonsTest, KeepToTheWindowsCornersOnATablet) {
     Game.Options.ScreenSize = Tablet;
     Game.Launch();
     Game.Play(40);
-    Game.Wait(3);
+    UntilTappable("LevelComplete/Home");
     Game.Tap("LevelComplete/Home");
     Game.Until(Views::BattlePassJoinView);
     Game.Tap("BattlePassJoinView/Join");
-    Game.Wait(2);
+    Game.Until(Views::BattlePassView);
     Game.Tap("BattlePassView/Free0");
-    Game.Wait(2);
+    UntilTappable("BattlePassView/Continue");
     Game.Tap("BattlePassView/Continue");
-    Game.Wait(2);
+    Game.Until(Views::BattlePassInfoView);
     Game.Tap("BattlePassInfoView/Continue");
-    Game.Wait(2);
+    Game.UntilClosed(Views::BattlePassInfoView);
+    UntilTappable("BattlePassView/Continue");
     Game.Tap("BattlePassView/Continue");
     Game.Tap("BattlePassPurchaseView/Close");
     ExpectInCorners("BattlePassView/Info", "BattlePassView/Close");
     Game.Tap("BattlePassView/Close");
-    Game.Wait(2);
+    Game.UntilClosed(Views::BattlePassView);
+    // Home answers once its steps after the pass have run.
+    UntilTappable("SagaMainMenu/Profile");
 
     ExpectInCorners("SagaMainMenu/Profile", "SagaMainMenu/Settings");
     Game.Tap("SagaMainMenu/PiggyBank");
     ExpectInCorners("PiggyView/Info", "PiggyView/Close");
     Game.Tap("PiggyView/Close");
-    Game.Wait(1);
+    Game.UntilClosed(Views::PiggyView);
     Game.Tap("SagaMainMenu/LimitedOffer");
     EXPECT_GT(Game.SteadyPointOf("BasicFullScreenOffer/Close").x, static_cast<float>(Tablet.x) - Corner);
     Game.Tap("BasicFullScreenOffer/Close");
-    Game.Wait(1);
+    Game.UntilClosed(Views::BasicFullScreenOffer);
 
     Game.Tap("SagaMainMenu/Play");
     Game.ReachBoard();

@@ -1,4 +1,7 @@
+#include "Velkit/Configurations/Systems.h"
 #include "Velkit/Localization/Language.h"
+#include "Velkit/Revive/ReviveView.h"
+#include "Velkit/UI/IUISystem.h"
 #include "Velkit/UI/Widgets/BaseButton.h"
 #include "engine/device/Device.h"
 #include "support/GameTest.h"
@@ -14,8 +17,10 @@ constexpr Vec2Int Tablet{768, 1024};
 /// language, on a tall phone and on a tablet, no text is cut and every button takes a fingertip.
 class EveryLanguage : public GameTest, public testing::WithParamInterface<Language> {
 protected:
-    void ExpectFits(std::string_view screen) {
-        Game.Wait(2);
+    /// Once `restsWith`, a button of the screen, answers and stands still: the screen has come in.
+    void ExpectFits(std::string_view screen, std::string_view restsWith) {
+        Game.Until([&] { return Game.CanTap(restsWith); }, restsWith);
+        Game.SteadyPointOf(restsWith);
         const Vec2Int size = Game.Options.ScreenSize;
         for (const std::string& fault : Game.CutTexts()) {
             ADD_FAILURE() << screen << " at " << size.x << "x" << size.y << ": " << fault;
@@ -43,24 +48,24 @@ protected:
 
     void Visit(std::string_view button, std::string_view close) {
         Game.Tap(button);
-        ExpectFits(button);
+        ExpectFits(button, close);
         Game.Tap(close);
-        Game.Wait(1);
+        Game.Until([&] { return !Game.IsShown(close); }, close);
     }
 
     /// From a won level's end to home, past the pass's invitation.
     void GoHome() {
-        Game.Wait(3);
-        ExpectFits("the level's end");
+        Game.Until(Views::LevelComplete);
+        ExpectFits("the level's end", "LevelComplete/Home");
         Game.Tap("LevelComplete/Home");
         Game.Until(Views::BattlePassJoinView);
-        ExpectFits("the pass's invitation");
+        ExpectFits("the pass's invitation", "BattlePassJoinView/Close");
         Game.Tap("BattlePassJoinView/Close");
     }
 
     /// Home and the screens it opens, then a level and its loss.
     void VisitAll() {
-        ExpectFits("home");
+        ExpectFits("home", "SagaMainMenu/Play");
 
         Visit("SagaMainMenu/Settings", "GameSettings/Close");
         Visit("SagaMainMenu/Profile", "ProfileEditPopupView/Close");
@@ -70,29 +75,35 @@ protected:
         // The device speaks the language too, as the store's sheet does. A kill forgets it.
         Device::Get().EditFacts().LanguageCode = LanguageExtension::GetTwoLetterISORegionName(GetParam());
         Game.Tap("GameMenu/Market");
-        ExpectFits("the market");
+        ExpectFits("the market", "coins_500/Buy");
         Visit("coins_500/Buy", "StoreSheet/Cancel");
         Game.Tap("PurchaseFailedView/Ok");
         Game.Tap("GameMenu/Home");
 
         Game.Tap("SagaMainMenu/Play");
         Game.ReachBoard();
-        ExpectFits("the board");
+        ExpectFits("the board", "Pause");
         Game.Tap("Pause");
-        ExpectFits("Pause");
+        ExpectFits("Pause", "GamePause/Resume");
         ExpectWaysOutOnOneLineAtOneSize();
         Game.Tap("GamePause/Resume");
-        Game.Wait(1);
+        Game.UntilClosed(Views::GamePause);
+        Game.UntilBoardReady();
         for (int blunder = 0; blunder < 3; ++blunder) {
             Game.Blunder();
         }
         Game.Until(Views::Revive);
-        ExpectFits("the revive");
+        ExpectFits("the revive", "Revive/Close");
         Game.Tap("Revive/Close");
-        Game.Wait(1);
+        Game.Until(
+            [] {
+                const ReviveViewRefs& revive = Systems().UISystem().GetView(Views::Revive).As<ReviveView>().Refs();
+                return !tween::IsTweening(*revive.ReviveContainer) && !tween::IsTweening(*revive.LivesWarningContainer);
+            },
+            "the lives warning to come in");
         Game.Tap("Revive/Close");
         Game.Until(Views::LevelFail);
-        ExpectFits("the failed level");
+        ExpectFits("the failed level", "LevelFail/Home");
     }
 };
 
@@ -110,9 +121,9 @@ TEST_P(EveryLanguage, NoTextIsCutAndEveryButtonTakesAFingertip) {
     Game.Play(1);
     GoHome();
     Game.Until(Views::BasicFullScreenOffer);
-    ExpectFits("the offer");
+    ExpectFits("the offer", "BasicFullScreenOffer/Close");
     Game.Tap("BasicFullScreenOffer/Close");
-    Game.Wait(1);
+    Game.UntilClosed(Views::BasicFullScreenOffer);
     VisitAll();
 }
 

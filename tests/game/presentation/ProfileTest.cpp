@@ -3,6 +3,8 @@
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
 #include "Velkit/Profile/Views/ProfileEditView.h"
+#include "Velkit/Profile/Views/ProfileMenuRewardAnimationController.h"
+#include "Velkit/Profile/Views/ProfileUnlockPopupView.h"
 #include "Velkit/Typography/FontMaterialPresetLibrary.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/device/Device.h"
@@ -28,12 +30,34 @@ protected:
         };
         ArriveAt(9);
         Game.Until(Views::ProfileUnlockPopupView);
-        Game.Wait(1);
+        Game.Until(IsCardAtRest, "the card to come in");
         const Vec2 whileTyping = Game.SteadyPointOf("ProfileUnlockPopupView/Save");
         Game.Type("Robin");
         Input::Get().PressKey(EditKey::Enter);
-        Game.Wait(1);
+        Game.Step();
+        Game.Until(IsCardAtRest, "the card to settle once the field is left");
         return {whileTyping, Game.SteadyPointOf("ProfileUnlockPopupView/Save")};
+    }
+
+    /// Whether the first name card is shown, and stands where it is going with no move still to come.
+    static bool IsCardAtRest() {
+        const ui::Node& card = *Systems()
+                                    .UISystem()
+                                    .GetView(Views::ProfileUnlockPopupView)
+                                    .As<ProfileUnlockPopupView>()
+                                    .Refs()
+                                    .ContainerRect;
+        return card.IsActive() && !tween::IsTweening(card);
+    }
+
+    /// Until home answers again, its popups queue run out.
+    void UntilHomeIsBack() {
+        Game.Until(
+            [this] {
+                const PopupsQueueSystem& queue = Systems().PopupSystem();
+                return Game.CanTap("Play") && queue.WaitingCount() == 0 && !queue.IsOut();
+            },
+            "a usable home");
     }
 
     static ProfileSystem& Profile() { return ProfileSystem::Get(); }
@@ -62,7 +86,7 @@ TEST_F(ProfileTest, IsNamedEditedAndRenamedAndSurvivesARelaunch) {
     Game.Tap("Avatar3");
     Game.Tap("Close");
     Game.Relaunch();
-    Game.Wait(3);
+    UntilHomeIsBack();
     EXPECT_TRUE(Game.CanTap("Play")) << "the name is asked for only once";
     EXPECT_EQ(Profile().Username(), "Robin");
     EXPECT_EQ(Profile().GetUserProfile().Avatar.Id, 2);
@@ -70,11 +94,16 @@ TEST_F(ProfileTest, IsNamedEditedAndRenamedAndSurvivesARelaunch) {
 }
 
 TEST_F(ProfileTest, TheChosenTabRisesAndTurnsAtTheConfiguredPaceAndPicksSwellByTheConfiguredScale) {
-    Game.Configure("ProfilePanelButtonViewConfig", R"({"TopButtonPressedHeight": 170, "TopButtonUnpressedHeight": 130,
-                                                       "ButtonPressEase": "Linear", "TopButtonPressInTime": 1,
-                                                       "SelectedBaseColor": "Orange", "SelectedTopSprite": "common/ring",
-                                                       "SelectedFontStroke": "BlackStroke"})");
-    Game.Configure("ProfilePanelViewConfig", R"({"Scale": 0.5, "ScaleOutTime": 1, "ScaleBackTime": 1})");
+    constexpr float PressInSeconds = 1;
+    constexpr float SwellSeconds = 1;
+    Game.Configure("ProfilePanelButtonViewConfig",
+                   fmt::format(R"({{"TopButtonPressedHeight": 170, "TopButtonUnpressedHeight": 130,
+                                    "ButtonPressEase": "Linear", "TopButtonPressInTime": {},
+                                    "SelectedBaseColor": "Orange", "SelectedTopSprite": "common/ring",
+                                    "SelectedFontStroke": "BlackStroke"}})",
+                               PressInSeconds));
+    Game.Configure("ProfilePanelViewConfig",
+                   fmt::format(R"({{"Scale": 0.5, "ScaleOutTime": {}, "ScaleBackTime": 1}})", SwellSeconds));
     ArriveAt(9);
     Game.Tap("Name");
     Game.Type("Robin");
@@ -100,15 +129,17 @@ TEST_F(ProfileTest, TheChosenTabRisesAndTurnsAtTheConfiguredPaceAndPicksSwellByT
         EXPECT_EQ(picture.IsActive(), pressed);
         EXPECT_EQ(picture.GetSprite().Name(), "common/ring");
     };
-    Game.Wait(1);
+    Game.Until([&] { return !tween::IsTweening(top("Avatar")) && !tween::IsTweening(top("Frame")); },
+               "the tabs to come to rest");
     expectPressed("Avatar", true);
     expectPressed("Frame", false);
 
     Game.Tap("FrameTab");
-    Game.Wait(0.5f);
+    // Halfway through the turn, both tabs stand at half height.
+    Game.Wait(PressInSeconds / 2);
     EXPECT_NEAR(top("Frame").Height(), 150, 3);
     EXPECT_NEAR(top("Avatar").Height(), 150, 3);
-    Game.Wait(0.6f);
+    Game.Wait(PressInSeconds / 2 + 0.1f);
     expectPressed("Frame", true);
     expectPressed("Avatar", false);
     EXPECT_FALSE(top("Frame").IsInteractable());
@@ -119,7 +150,7 @@ TEST_F(ProfileTest, TheChosenTabRisesAndTurnsAtTheConfiguredPaceAndPicksSwellByT
     const auto& preview =
         Systems().UISystem().GetView(Views::ProfileEditPopupView).As<ProfileEditView>().Refs().Preview;
     // At the height of its swell.
-    Game.Wait(0.95f);
+    Game.Wait(SwellSeconds - 0.05f);
     EXPECT_NEAR(preview->ImageOf(ProfileAssetCategory::Avatar).LocalScale().x, 1.5f, 0.05f);
 }
 
@@ -183,32 +214,36 @@ TEST_F(ProfileTest, TheDefaultNameSpeaksTheGamesLanguageAndATypedOneStaysAsTyped
 
 TEST_F(ProfileTest, ANewAssetHoldsHomeUntilItHasFlownIn) {
     ArriveAt(6);
-    Game.Wait(2);
+    UntilHomeIsBack();
     Profile().ClaimProfileAsset(ProfileAssetCategory::Avatar, 11);
     bool hasMovedOn = false;
     Systems().PopupSystem().AddToRewardsQueue([&hasMovedOn] { hasMovedOn = true; });
 
     Systems().PopupSystem().ExecutePopupsQueue();
-    Game.Wait(0.5f);
+    // Halfway through the flight.
+    Game.Wait(ProfileMenuRewardAnimationController::BoopSeconds +
+              ProfileMenuRewardAnimationController::FlightSeconds / 2);
     EXPECT_FALSE(Game.CanTap("Play"));
     EXPECT_FALSE(hasMovedOn);
 
-    Game.Wait(1);
+    Game.Until([&] { return hasMovedOn; }, "the flight to land and home to move on");
     EXPECT_TRUE(Game.CanTap("Play"));
-    EXPECT_TRUE(hasMovedOn);
 }
 
 TEST_F(ProfileTest, AFlightLeftBehindRunsNoHomeStepOverTheLevel) {
     Game.Configure("ProfileConfigs", R"({"CanBlockInteractionOnProfileButtonAnimation": false})");
     ArriveAt(6);
-    Game.Wait(2);
+    UntilHomeIsBack();
     Profile().ClaimProfileAsset(ProfileAssetCategory::Avatar, 11);
     bool hasMovedOn = false;
     Systems().PopupSystem().AddToRewardsQueue([&hasMovedOn] { hasMovedOn = true; });
 
     Systems().PopupSystem().ExecutePopupsQueue();
     Game.Tap("Play");
-    Game.Wait(3);
+    Game.Until(Views::GameplayView);
+    // Long past the flight's end, had it run on over the level.
+    Game.Wait(
+        2 * (ProfileMenuRewardAnimationController::BoopSeconds + ProfileMenuRewardAnimationController::FlightSeconds));
     EXPECT_FALSE(hasMovedOn);
 }
 

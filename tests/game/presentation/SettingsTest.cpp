@@ -87,7 +87,7 @@ TEST_F(SettingsTest, PrivacyShowsTheConsentFormOrElseThePolicyPage) {
     Game.Tap("ConsentForm/Refuse");
     Game.Service("all", "offline");
     Game.Tap("Privacy");
-    Game.Wait(1);
+    Game.Until([&] { return !links.empty(); }, "the policy page");
     EXPECT_THAT(links, ElementsAre("https://quivarn.example/privacy"));
 
     Game.Tap("CopyId");

@@ -1,4 +1,5 @@
 #include "Velkit/Ads/IAdSystem.h"
+#include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/IAPOffers/Kinds/BattlePassOfferSystem.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
 #include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
@@ -23,7 +24,7 @@ protected:
             Game.Tap(reach());
             Game.Tap("StoreSheet/" + answer);
             Game.Tap("PurchaseFailedView/Ok");
-            Game.Wait(1);
+            Game.UntilClosed(Views::PurchaseFailedView);
             EXPECT_EQ(Coins(), coins);
             EXPECT_EQ(RecordCount(), records);
         }
@@ -31,16 +32,23 @@ protected:
         Game.Tap(reach());
         Game.Tap("StoreSheet/Pay");
         Game.UntilClosed(Views::ProcessingView);
-        Game.Wait(1);
-        ASSERT_EQ(RecordCount(), records + 1);
-        const IAPRecord& record = Systems().IAPSystem().IAPRecordList().Records.back();
-        EXPECT_EQ(record.SkuId, "quivarn." + entry);
-        EXPECT_EQ(record.IAPRecordStatus(), IAPRecordStatus::RewardClaimed);
+        UntilClaimed(records + 1);
+        EXPECT_EQ(Systems().IAPSystem().IAPRecordList().Records.back().SkuId, "quivarn." + entry);
         for (const GameReward& reward : IAPCatalogue::Get().Entry(entry).Rewards) {
             if (reward.RewardType == RewardType::Coin) {
                 EXPECT_EQ(Coins(), coins + static_cast<int>(reward.Amount));
             }
         }
+    }
+
+    /// Waits until the book holds this many purchases, the last of them with its reward claimed.
+    void UntilClaimed(int records) {
+        Game.Until(
+            [records] {
+                const auto& book = Systems().IAPSystem().IAPRecordList().Records;
+                return std::ssize(book) == records && book.back().IAPRecordStatus() == IAPRecordStatus::RewardClaimed;
+            },
+            fmt::format("purchase {} to be claimed", records));
     }
 
     /// Pays on a new install, kills the game so many frames later, and wants `isGranted` exactly when it was paid.
@@ -60,6 +68,9 @@ protected:
             outcomes.insert(RecordCount() > 0);
             for (int launches = 0; launches < 2; ++launches) {
                 Arrive();
+                if (isPaid) {
+                    UntilClaimed(1);
+                }
                 EXPECT_EQ(isGranted(), isPaid);
                 EXPECT_EQ(RecordCount(), isPaid ? 1 : 0);
             }
@@ -89,7 +100,7 @@ protected:
         if (!Game.IsOpen(Views::PiggyView)) {
             Game.Tap("PiggyBank");
         }
-        Game.Wait(2);
+        Game.Until(Views::PiggyView);
         return "Break";
     }
 
@@ -102,6 +113,9 @@ protected:
         OpenShop();
     }
 
+    /// A countdown that ran out in the background moves its button on at its next tick.
+    void WaitForTheTick() { Game.Wait(ClockSystem::TickSeconds + 0.5f); }
+
     static bool HasPass() { return Offers().Get<BattlePassOfferSystem>().IsPassPurchased(); }
 };
 
@@ -109,7 +123,7 @@ TEST_F(OfferPurchases, TheLimitedOffers) {
     Game.Configure("offers/Rotating", R"({"AutoFullScreenOfferUnlockingLevel": 7})");
     Arrive();
     Game.Background(2.1 * Day);
-    Game.Wait(2);
+    WaitForTheTick();
     for (const auto* entry : {"explorer_pack", "treasure_chest", "wizards_kit", "royal_hoard"}) {
         ExpectCancelledFailedAndBought(entry,
                                        [&] { return OpenFromHome("LimitedOffer", Views::BasicFullScreenOffer); });
@@ -120,7 +134,7 @@ TEST_F(OfferPurchases, TheOneTimeOfferAndAdRemoval) {
     Arrive();
     for (int pack = 0; pack < 2; ++pack) {
         Game.Background(4 * Day);
-        Game.Wait(2);
+        WaitForTheTick();
     }
     OpenShop();
     ExpectCancelledFailedAndBought("one_time_offer", [] { return "one_time_offer/Buy"; });
@@ -138,11 +152,11 @@ TEST_F(OfferPurchases, TheOffersUnderTheRevivePopup) {
         while (!Game.TryUntil([this] { return Game.IsOpen(Views::Revive); }, 3)) {
             Game.Blunder();
         }
-        Game.Wait(1);
+        // The first of the offers comes to rest as the popup does.
+        Game.SteadyPointOf("rescue_pack/Buy");
         if (!Game.CanTap(entry + "/Buy")) {
             const Vec2 screen = Game.Options.ScreenSize;
             Game.Drag(screen * Vec2(0.85f, 0.17f), screen * Vec2(0.15f, 0.17f));
-            Game.Wait(1);
         }
         ExpectCancelledFailedAndBought(entry, [&] { return entry + "/Buy"; });
         Game.UntilBoardReady();
@@ -152,7 +166,6 @@ TEST_F(OfferPurchases, TheOffersUnderTheRevivePopup) {
 TEST_F(OfferPurchases, TheOfferUnderTheLivesPopup) {
     Arrive();
     Systems().LivesSystem().DeductLives(1);
-    Game.Wait(1.1f);
     Game.Tap("SagaMainMenu/Lives");
     ExpectCancelledFailedAndBought("heart_pack", [] { return "heart_pack/Buy"; });
 }

@@ -10,11 +10,9 @@ namespace {
 const Vec3 Start{280, -560, 0};
 const Vec3 Goal = -Start;
 
-constexpr float FlightSeconds = 0.75f;
 constexpr float StaggerSeconds = 0.23f;
 constexpr float ScatterSeconds = 0.2f;
 constexpr float RestSeconds = 0.1f;
-constexpr float BoopSeconds = 0.15f;
 constexpr float BoopScale = 1.25f;
 constexpr float ScatterDistance = 150;
 constexpr float ArcHeight = 100;
