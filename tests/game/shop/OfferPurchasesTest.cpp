@@ -11,6 +11,11 @@ namespace {
 
 constexpr double Day = 86400;
 
+struct TickCounter : Object, IClock {
+    void Tick() override { ++Ticks; }
+    int Ticks = 0;
+};
+
 /// The products that are sold away from the shop's standing shelves, each where a player meets it.
 class OfferPurchases : public ShopTest {
 protected:
@@ -114,7 +119,12 @@ protected:
     }
 
     /// A countdown that ran out in the background moves its button on at its next tick.
-    void WaitForTheTick() { Game.Wait(ClockSystem::TickSeconds + 0.5f); }
+    void UntilTheNextTick() {
+        TickCounter ticks;
+        Systems().ClockSystem().StateSubscription().Subscribe(ticks);
+        Game.Until([&] { return ticks.Ticks > 0; }, "the next tick");
+        Systems().ClockSystem().StateSubscription().UnSubscribe(ticks);
+    }
 
     static bool HasPass() { return Offers().Get<BattlePassOfferSystem>().IsPassPurchased(); }
 };
@@ -123,7 +133,7 @@ TEST_F(OfferPurchases, TheLimitedOffers) {
     Game.Configure("offers/Rotating", R"({"AutoFullScreenOfferUnlockingLevel": 7})");
     Arrive();
     Game.Background(2.1 * Day);
-    WaitForTheTick();
+    UntilTheNextTick();
     for (const auto* entry : {"explorer_pack", "treasure_chest", "wizards_kit", "royal_hoard"}) {
         ExpectCancelledFailedAndBought(entry,
                                        [&] { return OpenFromHome("LimitedOffer", Views::BasicFullScreenOffer); });
@@ -134,7 +144,7 @@ TEST_F(OfferPurchases, TheOneTimeOfferAndAdRemoval) {
     Arrive();
     for (int pack = 0; pack < 2; ++pack) {
         Game.Background(4 * Day);
-        WaitForTheTick();
+        UntilTheNextTick();
     }
     OpenShop();
     ExpectCancelledFailedAndBought("one_time_offer", [] { return "one_time_offer/Buy"; });
