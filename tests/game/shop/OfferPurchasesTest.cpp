@@ -5,6 +5,8 @@
 #include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "game/shop/ShopTest.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
 
 namespace velkit {
 namespace {
@@ -159,9 +161,10 @@ TEST_F(OfferPurchases, TheOffersUnderTheRevivePopup) {
     Arrive();
     Game.ReachBoard();
     for (const std::string entry : {"rescue_pack", "comeback_pack"}) {
-        while (!Game.TryUntil([this] { return Game.IsOpen(Views::Revive); }, 3)) {
+        while (!puzzle::FindQuivarnController()->IsLevelFailed()) {
             Game.Blunder();
         }
+        Game.Until(Views::Revive);
         // The first of the offers comes to rest as the popup does.
         Game.SteadyPointOf("rescue_pack/Buy");
         if (!Game.CanTap(entry + "/Buy")) {
