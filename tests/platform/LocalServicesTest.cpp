@@ -95,6 +95,7 @@ TEST_F(LocalServicesTest, TheAttributionIdSurvivesAnEraseAndOpensOnlyTheAllowLis
     Preferences().DeleteAllUntilExit();
     Step();
     Relaunch();
+    // Half a second of the new run, in which nothing may replace the saved id.
     Step(30);
     EXPECT_EQ(Await(Service<IAttribution>().GetAdId()), id);
 

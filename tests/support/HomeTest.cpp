@@ -3,6 +3,7 @@
 #include "Velkit/Meta/Saga/Map/SagaLevelButtonView.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/StarSystem/StarLevelProgressionSystem.h"
+#include "engine/ui/scroll/RecyclingList.h"
 
 #include <numeric>
 
@@ -21,7 +22,7 @@ void HomeTest::ArriveWith(const std::vector<int>& stars) {
     Game.Configure("ProfileConfigs", R"({"UnlockLevel": 1000})");
     Game.Configure("NotificationSystem", R"({"PermissionRequestLevels": []})");
     Launch();
-    Game.Wait(1);
+    UntilScreenAnswers();
 }
 
 void HomeTest::ComeHome(LoadHomeContextType context) {
@@ -33,11 +34,51 @@ bool HomeTest::QueueIsAtRest() {
     return queue.WaitingCount() == 0 && !queue.IsOut();
 }
 
+void HomeTest::UntilHomeAnswers() {
+    Game.Until([this] { return QueueIsAtRest() && Game.CanTap("Play") && Game.CanTap("Market"); },
+               "home at rest, its queue run out");
+}
+
+void HomeTest::UntilScreenAnswers() {
+    // Longer than a button takes to slide in over another.
+    constexpr int StillFrames = 10;
+    int still = 0;
+    std::vector<std::string> last;
+    Game.Until(
+        [&] {
+            std::vector<std::string> buttons = Game.Buttons();
+            still = !buttons.empty() && buttons == last ? still + 1 : 0;
+            last = std::move(buttons);
+            return still > StillFrames;
+        },
+        "the first screen to answer");
+}
+
 void HomeTest::UntilSettled() {
-    Game.Until([this] { return RaisedLevel() > 0 && Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
-    Game.Wait(1);
-    EXPECT_TRUE(QueueIsAtRest()) << "the queue stalled";
+    // A queue that stalls with a popup waiting fails the driver; one left out fails the wait.
+    Game.Until([this] { return RaisedLevel() > 0 && Game.CanTap("Play") && Game.CanTap("Market") && QueueIsAtRest(); },
+               "a usable home, its queue run out");
+    UntilMapRests();
     EXPECT_TRUE(Game.CanTap(fmt::format("Level{}", RaisedLevel())));
+}
+
+void HomeTest::UntilMapRests() {
+    constexpr int StillFrames = 5;
+    int still = 0;
+    std::optional<float> last;
+    Game.Until(
+        [&] {
+            auto* list = dynamic_cast<ui::RecyclingList*>(Node::Root().FindDescendant("Map"));
+            if (!list) {
+                return false;
+            }
+            const float offset = list->Offset();
+            const bool isStill = !list->IsDragging() && !list->IsJumping() && list->Velocity() == 0 &&
+                                 std::exchange(last, offset) == offset;
+            still = isStill ? still + 1 : 0;
+            return still > StillFrames;
+        },
+        "the map to come to rest");
 }
 
 int HomeTest::RaisedLevel() {

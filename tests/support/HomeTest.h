@@ -11,8 +11,17 @@ protected:
     /// Arrives with the first levels won, one for each number of stars.
     void ArriveWith(const std::vector<int>& stars);
     void ComeHome(LoadHomeContextType context = LoadHomeContextType::LevelComplete);
-    /// Waits until the queue has run out and the play button, the bar and the map all answer.
+    /// Waits until the queue has run out and the play button and the bar answer.
+    void UntilHomeAnswers();
+    /// Waits until the first screen after a launch, be it home, a popup over it or a level, answers taps and the
+    /// buttons that answer stay the same for a while.
+    void UntilScreenAnswers();
+    /// Waits until the queue has run out, the play button, the bar and the map all answer, and the map rests.
     void UntilSettled();
+
+    /// Waits until the map lies still: no finger, glide or move on it, and no change for more frames than it takes
+    /// to choose a row to come to rest on.
+    void UntilMapRests();
 
     static SagaGatedMeta& Saga() { return *SagaGatedMeta::Active(); }
     /// The number of the level that is raised on the map; 0 for none. It fails the test if there are two.

@@ -78,7 +78,6 @@ void LevelLoopTest::Win(int stars) {
 
 void LevelLoopTest::Remote(std::string_view topic, std::string_view json) {
     Game.Remote(topic, json);
-    Game.Wait(0.5f);
 }
 
 bool LevelLoopTest::IsOpen(Views view) {

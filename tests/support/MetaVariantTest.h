@@ -27,12 +27,15 @@ protected:
         return raised;
     }
 
-    /// Waits until the queue has run out and the play button and the bar answer; the map has then given back input.
+    /// Waits until the queue has run out, the play button and the bar answer and the map rests; the map has then given
+    /// back input.
     void UntilBasicSettled() {
-        Game.Until([this] { return RaisedBasicLevel() > 0 && Game.CanTap("Play") && Game.CanTap("Market"); },
-                   "a usable home");
-        Game.Wait(1);
-        EXPECT_TRUE(QueueIsAtRest()) << "the queue stalled";
+        Game.Until(
+            [this] {
+                return RaisedBasicLevel() > 0 && Game.CanTap("Play") && Game.CanTap("Market") && QueueIsAtRest();
+            },
+            "a usable home, its queue run out");
+        UntilMapRests();
     }
 };
 

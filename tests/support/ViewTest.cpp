@@ -5,6 +5,9 @@
 #include "Velkit/UI/UICanvas.h"
 #include "app/Launch.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
 
 using namespace velkit;
 
@@ -39,4 +42,16 @@ void ViewTest::Lift(ui::Node& node) {
 void ViewTest::Tap(ui::Node& node) {
     Press(node);
     Lift(node);
+}
+
+bool ViewTest::UntilStill(std::initializer_list<const Object*> targets) {
+    return Until(
+        [targets] {
+            return std::ranges::none_of(targets, [](const Object* target) { return tween::IsTweening(*target); });
+        },
+        "the motion to end");
+}
+
+bool ViewTest::UntilEntered(const BaseUIViewRefs& refs) {
+    return UntilStill({refs.ContainerRect.Get(), refs.Overlay.Get()});
 }

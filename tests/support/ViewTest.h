@@ -2,10 +2,13 @@
 
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Theme/ThemeSystem.h"
+#include "Velkit/UI/BaseUIView.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
+
+#include <initializer_list>
 
 /// A test with every system made but only the presentation started: an empty canvas for widgets and views.
 class ViewTest : public EngineTest {
@@ -19,6 +22,10 @@ protected:
     void Press(engine::ui::Node& node);
     void Lift(engine::ui::Node& node);
     void Tap(engine::ui::Node& node);
+    /// Steps until no tween moves these any more, and fails the test when they still move after the patience.
+    bool UntilStill(std::initializer_list<const engine::Object*> targets);
+    /// Waits until a view has come in: its card has scaled up and its backdrop dimmed.
+    bool UntilEntered(const velkit::BaseUIViewRefs& refs);
 
     engine::Ref<engine::ui::Canvas> Screen;
 };

@@ -32,7 +32,7 @@ void WorldTest::Start(int balance, int world, int object, int progress) {
     Preset("MetaObjectInProgress", object);
     Preset("MetaProgress", progress);
     Launch();
-    Game.Wait(1);
+    Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Worlds"); }, "a usable home");
 }
 
 std::vector<std::string> WorldTest::Order() {

@@ -9,6 +9,7 @@
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
+#include "puzzle/play/ArrowsController.h"
 #include "support/GameTest.h"
 #include "support/LevelBuilder.h"
 
@@ -17,12 +18,25 @@
 namespace drive {
 namespace {
 
-using DriveTest = GameTest;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
+
+class DriveTest : public GameTest {
+protected:
+    /// Waits until the arrow has left the board and the board takes taps again, nothing on it moving.
+    void UntilGone(int id) {
+        Game.Until(
+            [this, id] {
+                const puzzle::ArrowsController* board = app::FindReadyBoard();
+                return board && !board->IsAnyArrowMoving() &&
+                       std::ranges::none_of(Game.Arrows(), [id](const auto& arrow) { return arrow.Id == id; });
+            },
+            fmt::format("arrow {} to leave", id));
+    }
+};
 
 TEST_F(DriveTest, AScriptPlaysFromAFreshInstallPastTheFirstGateAndKeepsItsProgress) {
     for (const char* line : {"# a comment", "play 12", "wait 1", "kill", "clock +3600", "relaunch"}) {
@@ -42,10 +56,25 @@ TEST_F(DriveTest, ACommandFailsOnACoveredButtonABadArgumentOrAnExceptionInTheGam
     EXPECT_THAT(run("wait 1"), ThrowsMessage<DriveError>(HasSubstr("boom")));
 }
 
+TEST_F(DriveTest, ARemotePayloadIsTakenBeforeTheCallReturnsHoweverTheServiceAnswers) {
+    Game.Launch();
+    const struct {
+        const char* State;
+        bool IsTaken;
+    } cases[] = {{"online", true}, {"slow", true}, {"offline", false}};
+    for (const auto& [state, isTaken] : cases) {
+        Game.Service("remote-config", state);
+        const std::string topic = fmt::format("Probe_{}", state);
+        const double before = Time::UnscaledNow();
+        Game.Remote(topic, R"({"Value": 7})");
+        EXPECT_EQ(Game.Get("RemoteConfig").AsString().find(topic) != std::string::npos, isTaken) << state;
+        EXPECT_LT(Time::UnscaledNow() - before, GameDriver::PatienceSeconds) << state;
+    }
+}
+
 TEST_F(DriveTest, AViewThatNothingOpensCanBeShownByName) {
     RunCommand(Game, "open ZapStreakView");
-    Game.Wait(1);
-    EXPECT_TRUE(Game.IsOpen(Views::ZapStreakView));
+    Game.Until(Views::ZapStreakView);
     EXPECT_THAT([this] { RunCommand(Game, "open Nowhere"); },
                 ThrowsMessage<DriveError>(HasSubstr("Nowhere is not a view")));
 }
@@ -116,7 +145,7 @@ TEST_F(DriveTest, TheProbeNamesAFreeBombWithItsMovesLeftAndAFreeArrowPastTheWind
 
     // The driver pulls the board to bring arrow 1 into reach, which brings the bomb too.
     Game.TapArrow(1);
-    Game.Wait(1);
+    UntilGone(1);
     const std::string pulled = app::DescribeTaps();
     EXPECT_THAT(pulled, ContainsRegex("board:ready.* bomb:0@[0-9]+,[0-9]+,2 "));
     EXPECT_THAT(pulled, ContainsRegex(" arrow:2@[0-9]+,[0-9]+ "));
@@ -143,14 +172,14 @@ TEST_F(DriveTest, TheProbeNamesABombThatIsNotFreeWithTheArrowThatOpensItsWayAndT
     std::vector<std::string> seen;
     for (std::smatch found; seen.size() < 5 && std::regex_search(seen.emplace_back(app::DescribeTaps()), found, key);) {
         Game.TapArrow(std::stoi(found[2]));
-        Game.Wait(1);
+        UntilGone(std::stoi(found[2]));
     }
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_THAT(seen[1], ContainsRegex(" fuse:2@[0-9]+,[0-9]+,4,3( |$)"));
     EXPECT_THAT(seen[2], ContainsRegex(" bomb:2@[0-9]+,[0-9]+,3( |$)"));
     EXPECT_THAT(seen[2], Not(HasSubstr("fuse:")));
     Game.TapArrow(2);
-    Game.Wait(1);
+    UntilGone(2);
     EXPECT_FALSE(puzzle::FindQuivarnController()->IsLevelFailed());
     EXPECT_THAT(app::DescribeTaps(), ContainsRegex(" arrow:0@.* arrow:1@"));
 }

@@ -148,8 +148,8 @@ void GameDriver::WithEngine(const Action& work) {
 void GameDriver::Remote(std::string_view topic, std::string_view json) {
     WithEngine([&] { platform::LocalRemoteConfig::Publish(std::string(topic), std::string(json)); });
     if (_engine && Scenes::Find(app::MainSceneName)) {
-        Systems().RemoteConfigSystem().FetchCloudRemoteConfigs();
-        Wait(0.5f);
+        const RoutineHandle pass = Systems().RemoteConfigSystem().FetchCloudRemoteConfigs();
+        Until([&pass] { return !pass.IsRunning(); }, "the remote payloads to be taken");
     }
 }
 

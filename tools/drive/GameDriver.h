@@ -26,6 +26,8 @@ class GameDriver {
 public:
     static constexpr float PatienceSeconds = 30;
     static constexpr float StallSeconds = 3;
+    /// How long a finger that is not flicking rests at the end of a drag, so that it lifts with no speed left.
+    static constexpr float DragRestSeconds = 0.5f;
 
     GameDriver();
     virtual ~GameDriver();
@@ -115,7 +117,8 @@ public:
 
     // The outside services
 
-    /// Publishes a topic's payload. A running game fetches it at once.
+    /// Publishes a topic's payload. A running game fetches it at once, and this returns once the fetch has ended and
+    /// the game has taken or refused what it brought.
     void Remote(std::string_view topic, std::string_view json);
     /// Makes a service, or "all", "online", "slow", "offline" or "failing". It lasts across launches.
     void Service(std::string_view name, std::string_view state);

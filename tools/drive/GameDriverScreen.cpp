@@ -215,7 +215,7 @@ void GameDriver::Drag(Vec2 from, Vec2 to, float seconds, bool flick) {
         Input::Get().PointerMove(0, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         Step();
     }
-    Wait(flick ? 0 : 0.5f);
+    Wait(flick ? 0 : DragRestSeconds);
     Input::Get().PointerUp(0, to);
     Step();
 }

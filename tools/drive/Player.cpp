@@ -20,6 +20,10 @@ constexpr std::string_view OnwardButtons[] = {"Use",    "Next",    "Continue", "
                                               "Back",   "Overlay", "Allow",    "Cancel", "Home"};
 
 constexpr float HoldSeconds = 3;
+/// How long a player gives what they pressed to answer before looking again, and how long they look at a screen
+/// that offers nothing to press: the pace of the way to a level, which asks again each time.
+constexpr float AnswerSeconds = 0.5f;
+constexpr float LookSeconds = 0.25f;
 
 puzzle::ArrowsController* Board() {
     auto* game = puzzle::FindQuivarnController();
@@ -102,8 +106,22 @@ bool Player::BringIntoReach(int id) {
         }
         const Vec2 pull = glm::clamp(centre - app::ScreenPointOf(head), -centre * 0.8f, centre * 0.8f);
         Drag(centre, centre + pull);
-        Wait(0.4f);
+        UntilHeadRests(id);
     }
+}
+
+void Player::UntilHeadRests(int id) {
+    std::optional<Vec2> last;
+    const auto isAtRest = [&] {
+        const BaseArrow* arrow = Board() ? Board()->GetBaseArrow(id) : nullptr;
+        if (!arrow || !arrow->IsOnBoard()) {
+            return true;
+        }
+        const Vec2 now = app::ScreenPointOf(arrow->GetHeadPosition(id));
+        const std::optional<Vec2> before = std::exchange(last, now);
+        return before && glm::distance(*before, now) < 0.5f;
+    };
+    Until(isAtRest, fmt::format("the board to rest after a drag towards arrow {}", id));
 }
 
 void Player::TapArrow(int id) {
@@ -210,7 +228,6 @@ int Player::RefillHearts(std::span<const std::string_view> ways, float secondsEa
         // What was tapped last may still be opening over the popup, as the shop does from the coins.
         if (CanTap(way) && TryTap(way)) {
             ++tapped;
-            Wait(1);
             TryUntil(hasHeart, secondsEach);
         }
     }
@@ -223,7 +240,7 @@ void Player::ReachBoard() {
         if (Time::UnscaledNow() > deadline) {
             throw DriveError("found no way to a level; " + Describe());
         }
-        Wait(PressOn() ? 0.5f : 0.25f);
+        Wait(PressOn() ? AnswerSeconds : LookSeconds);
     }
 }
 

@@ -52,6 +52,8 @@ public:
 private:
     /// Drags the board until the arrow's head is in reach; false if the arrow or its level went meanwhile.
     bool BringIntoReach(int id);
+    /// Waits until the arrow's head holds still on the screen, or the arrow has left the board.
+    void UntilHeadRests(int id);
 };
 
 } // namespace drive

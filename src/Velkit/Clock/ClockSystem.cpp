@@ -21,7 +21,7 @@ void ClockSystem::Initialize() {
     _frameStateSubscription.ClearAll();
 
     CRRunnerSystem& runner = Systems().CRRunnerSystem();
-    runner.RestartCR(_secondRoutine, TickForever(*this, &ClockSystem::StateSubscription, Seconds(1)));
+    runner.RestartCR(_secondRoutine, TickForever(*this, &ClockSystem::StateSubscription, Seconds(TickSeconds)));
     runner.RestartCR(_frameRoutine, TickForever(*this, &ClockSystem::FrameStateSubscription, NextFrame()));
 }
 

@@ -9,6 +9,8 @@ namespace velkit {
 class ClockSystem final : public Object {
 public:
     using Listeners = velkit::StateSubscription<IClock>;
+    /// How often the first set is ticked, in game time.
+    static constexpr float TickSeconds = 1;
 
     /// Empties both sets, so listeners subscribe after this, and again after a reload.
     void Initialize();

@@ -16,6 +16,11 @@ class GameFloaterView : public BaseResourceView<GameFloaterViewRefs> {
 public:
     void Show(const std::any& model) override;
 
+    /// How far the toast rises, in world units, and how long that takes.
+    static constexpr float Rise = 0.5f;
+    static constexpr float RiseSeconds = 1;
+    static constexpr float FadeSeconds = 0.25f;
+
 private:
     void Initialize() override;
     void Float(Vec3 start, float rise);

@@ -35,14 +35,13 @@ public:
     }
 
 private:
-    static constexpr float FlightSeconds = 3;
-
     void Fly(const ExtraTimePowerupProductionData& flight, ILevelTimer& timer) const {
         timer.UpdateTimerState(true);
         Node& clock = BoardEffects::Stage().AddChild("ExtraTime");
         BoardEffects::AddPicture(clock, Settings().PowerupSprite, 2);
         clock.SetPosition(Utility::ConvertUIPositionToWorldPosition(flight.StartPosition));
-        tween::Move(clock, Utility::ConvertUIPositionToWorldPosition(flight.EndPos), FlightSeconds)
+        tween::Move(clock, Utility::ConvertUIPositionToWorldPosition(flight.EndPos),
+                    ExtraTimePowerupProductionData::FlightSeconds)
             .OnComplete([&clock, timer = Ref<ILevelTimer>(timer), seconds = Settings().ExtraTime] {
                 clock.Destroy();
                 timer->AddExtraTime(seconds);

@@ -8,6 +8,9 @@ namespace velkit {
 
 /// Flies a clock between two points of the UI, and then adds its time.
 struct ExtraTimePowerupProductionData : BasePowerupProductionData {
+    /// The level's clock stands still while it flies.
+    static constexpr float FlightSeconds = 3;
+
     Vec3 EndPos{};
 };
 

@@ -31,8 +31,8 @@ void RemoteConfigSystem::AddDefaultValues(const TopicTexts& defaults) {
     }
 }
 
-void RemoteConfigSystem::FetchCloudRemoteConfigs() {
-    StartRoutine(*this, FetchPass());
+RoutineHandle RemoteConfigSystem::FetchCloudRemoteConfigs() {
+    return StartRoutine(*this, FetchPass());
 }
 
 void RemoteConfigSystem::CheckForCloudInitialize() {

@@ -19,8 +19,8 @@ public:
     void AddDefaultValues(const TopicTexts& defaults);
     const TopicTexts& DefaultValues() const { return _defaultValues; }
 
-    /// Starts one fetch pass.
-    void FetchCloudRemoteConfigs();
+    /// Starts one fetch pass, which runs as long as the handle does: when it stops, what was fetched is applied.
+    RoutineHandle FetchCloudRemoteConfigs();
     /// Starts one as soon as the cloud app is ready.
     void CheckForCloudInitialize();
 

@@ -8,7 +8,6 @@ namespace {
 
 /// The hole begins wider than the screen.
 constexpr float OpenScale = 10;
-constexpr float ArrowSwingSeconds = 0.5f;
 
 } // namespace
 

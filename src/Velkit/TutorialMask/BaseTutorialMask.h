@@ -33,6 +33,8 @@ public:
     Ref<ui::Node> ArrowContainer;
     Ref<ui::Node> Arrow;
     float ArrowMoveDistance = 20;
+    /// How long the arrow takes to swing from one side to the other.
+    static constexpr float ArrowSwingSeconds = 0.5f;
 
 private:
     void CloseIn(Vec3 scale, float duration, Action onClosedIn);

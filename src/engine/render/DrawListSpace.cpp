@@ -58,10 +58,14 @@ void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color 
     const Vec2 scale = material.TextureScale;
     const Vec2 offset = material.TextureOffset;
     std::vector<Vertex>& vertices = _frame.Vertices;
-    const size_t wanted = vertices.size() + stroke.Corners().size();
+    const size_t start = vertices.size();
+    const size_t wanted = start + stroke.Corners().size();
     if (vertices.capacity() < wanted) {
         vertices.reserve(std::max(wanted, 2 * vertices.capacity()));
     }
+    // Written in place: a push for each corner would build it aside and copy it over.
+    vertices.resize(wanted);
+    Vertex* vertex = vertices.data() + start;
     for (const Stroke::Corner& corner : stroke.Corners()) {
         Vec2 uv;
         if (picture) {
@@ -69,7 +73,7 @@ void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color 
             uv = TextureCoordinates({corner.Along, 0.5f + across / 2}, scale, offset);
         }
         const PackedColor color = isPlain ? plain : Pack(base * colors.Evaluate(corner.Along));
-        vertices.push_back({corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}});
+        *vertex++ = {corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}};
     }
     AddIndices(first, std::span(stroke.Indices()));
     _state.Blending = blending;

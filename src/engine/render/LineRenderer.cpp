@@ -20,8 +20,14 @@ float ZoomStep(float pixelsPerUnit) {
 void LineRenderer::SetPoints(std::span<const Vec3> points) {
     if (points.data() == _points.data()) {
         SetPointCount(static_cast<int>(points.size()));
-    } else if (!std::ranges::equal(points, _points)) {
-        _points.assign(points.begin(), points.end());
+        return;
+    }
+    // A growing line changes only towards its end, so the points before the first changed one stay where they are.
+    const auto [changed, was] = std::ranges::mismatch(points, _points);
+    if (changed != points.end() || was != _points.end()) {
+        const auto unchanged = changed - points.begin();
+        _points.resize(points.size());
+        std::copy(changed, points.end(), _points.begin() + unchanged);
         Invalidate();
     }
 }

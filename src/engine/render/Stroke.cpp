@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -20,44 +21,89 @@ Vec2 LeftOf(Vec2 direction) {
 
 void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view,
                    float pixelsPerUnit) {
-    _corners.clear();
-    _indices.clear();
+    const Setting setting{view.Right, view.Up, FringePixels / pixelsPerUnit, style.StartWidth, style.RoundCaps};
+    // Where the width and the colours do not change along the line, a piece depends only on the points around it.
+    const bool isUniform = style.StartWidth == style.EndWidth && (!style.Colors || style.Colors->Stops.empty());
+    const size_t unchanged = UnchangedPoints(worldPoints);
+    const size_t keptJoints = isUniform && _resumable == setting ? KeptJoints(unchanged) : 0;
+    _resumable.reset();
     _right = view.Right;
     _up = view.Up;
-    _fringe = FringePixels / pixelsPerUnit;
+    _fringe = setting.Fringe;
+    _points.resize(worldPoints.size());
+    std::copy(worldPoints.begin() + static_cast<ptrdiff_t>(unchanged), worldPoints.end(),
+              _points.begin() + static_cast<ptrdiff_t>(unchanged));
 
-    // Scratch space only: nothing is kept in it between calls.
-    static std::vector<Joint> spine;
-    TraceSpine(worldPoints, spine);
-    if (spine.size() < 2) {
+    TraceSpine(worldPoints, keptJoints);
+    if (_spine.size() < 2) {
+        _corners.clear();
+        _indices.clear();
+        _marks.clear();
         return;
     }
     if (style.Colors) {
-        SplitAtStops(*style.Colors, spine);
+        SplitAtStops(*style.Colors, _spine);
     }
-    for (Joint& joint : spine) {
-        joint.HalfWidth = std::max(glm::mix(style.StartWidth, style.EndWidth, joint.Along), 0.0f) / 2;
+    for (Joint& joint : _spine) {
+        // Mixing two equal widths could stray by a rounding step, and a kept piece must match one made afresh.
+        const float width = isUniform ? style.StartWidth : glm::mix(style.StartWidth, style.EndWidth, joint.Along);
+        joint.HalfWidth = std::max(width, 0.0f) / 2;
     }
 
-    const auto squareRung = [&](const Joint& joint, Vec2 direction) {
-        return AddRung(joint, LeftOf(direction), -LeftOf(direction));
-    };
-    Rung rung = squareRung(spine.front(), spine.front().Direction);
-    if (style.RoundCaps) {
-        Connect(AddCap(spine.front(), spine.front().Direction, -1), rung);
+    Rung rung = keptJoints >= 2 ? KeepPieces(keptJoints) : StartPieces(style.RoundCaps);
+    for (size_t i = _marks.size(); i + 1 < _spine.size(); ++i) {
+        rung = AddJoin(rung, _spine[i - 1], _spine[i]);
+        _marks.push_back({_corners.size(), _indices.size(), rung});
     }
-    for (size_t i = 1; i + 1 < spine.size(); ++i) {
-        rung = AddJoin(rung, spine[i - 1], spine[i]);
-    }
-    const Vec2 lastDirection = spine[spine.size() - 2].Direction;
-    const Rung last = squareRung(spine.back(), lastDirection);
+    const Vec2 lastDirection = _spine[_spine.size() - 2].Direction;
+    const Rung last = AddRung(_spine.back(), LeftOf(lastDirection), -LeftOf(lastDirection));
     Connect(rung, last);
     if (style.RoundCaps) {
-        Connect(last, AddCap(spine.back(), lastDirection, 1));
+        Connect(last, AddCap(_spine.back(), lastDirection, 1));
+    }
+    if (isUniform) {
+        _resumable = setting;
     }
 }
 
-void Stroke::TraceSpine(std::span<const Vec3> points, std::vector<Joint>& spine) const {
+size_t Stroke::UnchangedPoints(std::span<const Vec3> points) const {
+    // Bit for bit, which is what decides whether tracing them again would come out the same.
+    const auto isSame = [](const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
+    return static_cast<size_t>(std::ranges::mismatch(points, _points, isSame).in1 - points.begin());
+}
+
+size_t Stroke::KeptJoints(size_t unchanged) const {
+    // Whether a point is kept, and which way its joint heads, reads the point after it.
+    return std::ranges::partition_point(_spine, [&](const Joint& joint) { return joint.Source + 2 <= unchanged; }) -
+           _spine.begin();
+}
+
+Stroke::Rung Stroke::StartPieces(bool roundCap) {
+    _corners.clear();
+    _indices.clear();
+    const Joint& first = _spine.front();
+    const Rung rung = AddRung(first, LeftOf(first.Direction), -LeftOf(first.Direction));
+    if (roundCap) {
+        Connect(AddCap(first, first.Direction, -1), rung);
+    }
+    _marks.assign(1, {_corners.size(), _indices.size(), rung});
+    return rung;
+}
+
+Stroke::Rung Stroke::KeepPieces(size_t keptJoints) {
+    _marks.resize(keptJoints - 1);
+    _corners.resize(_marks.back().Corners);
+    _indices.resize(_marks.back().Indices);
+    // The line's length has changed, and with it how far along it each kept corner lies.
+    for (size_t i = 1; i < _marks.size(); ++i) {
+        for (size_t corner = _marks[i - 1].Corners; corner < _marks[i].Corners; ++corner) {
+            _corners[corner].Along = _spine[i].Along;
+        }
+    }
+    return _marks.back().Last;
+}
+
+void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints) {
     const float pixel = _fringe / FringePixels;
     const auto isShorter = [&](Vec3 step, float pixels) {
         return glm::dot(step, step) < pixel * pixel * pixels * pixels;
@@ -66,14 +112,21 @@ void Stroke::TraceSpine(std::span<const Vec3> points, std::vector<Joint>& spine)
         return i + 1 < points.size() && isShorter(points[i] - points[i - 1], 1) &&
                isShorter(points[i + 1] - points[i], 1);
     };
-    spine.clear();
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (spine.empty()) {
-            spine.push_back({points[i]});
+    // The last kept joint heads for a point that may have moved, so it is traced onwards as if just added.
+    _spine.resize(keptJoints);
+    size_t next = 0;
+    if (!_spine.empty()) {
+        _spine.back().Direction = Joint{}.Direction;
+        _spine.back().Length = 0;
+        next = _spine.back().Source + 1;
+    }
+    for (size_t i = next; i < points.size(); ++i) {
+        if (_spine.empty()) {
+            _spine.push_back({.Position = points[i], .Source = i});
             continue;
         }
         // The ends of a long side are always kept, so that straight lines stay straight.
-        Joint& last = spine.back();
+        Joint& last = _spine.back();
         const Vec3 step = points[i] - last.Position;
         if (isShorter(step, DetailPixels) && isWithinFineRun(i)) {
             continue;
@@ -83,13 +136,13 @@ void Stroke::TraceSpine(std::span<const Vec3> points, std::vector<Joint>& spine)
         if (length > _fringe * 0.01f) {
             last.Direction = seen / length;
             last.Length = length;
-            spine.push_back({points[i], last.Along + length});
+            _spine.push_back({.Position = points[i], .Distance = last.Distance + length, .Source = i});
         }
     }
-    if (spine.size() > 1) {
-        const float total = spine.back().Along;
-        for (Joint& joint : spine) {
-            joint.Along /= total;
+    if (_spine.size() > 1) {
+        const float total = _spine.back().Distance;
+        for (Joint& joint : _spine) {
+            joint.Along = joint.Distance / total;
         }
     }
 }
@@ -104,8 +157,11 @@ void Stroke::SplitAtStops(const Gradient& colors, std::vector<Joint>& spine) {
         const float t = (stop.Time - before.Along) / (after->Along - before.Along);
         // A stop beside a joint is served by it, and a sliver would spoil the join.
         if (t > 0.1f && t < 0.9f) {
-            const Joint middle{glm::mix(before.Position, after->Position, t), stop.Time, 0, before.Direction,
-                               before.Length * (1 - t)};
+            const Joint middle{.Position = glm::mix(before.Position, after->Position, t),
+                               .Along = stop.Time,
+                               .Direction = before.Direction,
+                               .Length = before.Length * (1 - t),
+                               .Source = before.Source};
             before.Length *= t;
             spine.insert(after, middle);
         }

@@ -4,6 +4,7 @@
 #include "engine/render/Viewpoint.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -29,7 +30,8 @@ public:
         float Along;
     };
 
-    /// Detail finer than the given scale can show is dropped.
+    /// Detail finer than the given scale can show is dropped. Built again for the same view, a line of one width and
+    /// no stops keeps the pieces that lie before its first moved point, as a growing line does at all but its end.
     void Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view, float pixelsPerUnit);
 
     const std::vector<Corner>& Corners() const { return _corners; }
@@ -39,18 +41,44 @@ private:
     /// A point of the spine, and the way from it to the next as the camera sees it.
     struct Joint {
         Vec3 Position;
+        /// From the first point, as the camera sees it.
+        float Distance = 0;
+        /// From 0 at the first point to 1 at the last.
         float Along = 0;
         float HalfWidth = 0;
         Vec2 Direction{1, 0};
         float Length = 0;
+        /// The index of the point it stands for.
+        size_t Source = 0;
     };
     /// The two corners across the stroke from which its next piece continues.
     struct Rung {
         uint32_t Left, Right;
     };
+    /// What the stroke held once the piece at a joint had been made, from which a later build may carry on.
+    struct Mark {
+        size_t Corners = 0;
+        size_t Indices = 0;
+        Rung Last{};
+    };
+    /// What the kept pieces were shaped for, besides the points.
+    struct Setting {
+        Vec3 Right;
+        Vec3 Up;
+        float Fringe = 0;
+        float Width = 0;
+        bool RoundCaps = true;
 
-    void TraceSpine(std::span<const Vec3> points, std::vector<Joint>& spine) const;
+        bool operator==(const Setting&) const = default;
+    };
+
+    /// How many of the points lead the ones of the last build unchanged.
+    size_t UnchangedPoints(std::span<const Vec3> points) const;
+    size_t KeptJoints(size_t unchangedPoints) const;
+    void TraceSpine(std::span<const Vec3> points, size_t keptJoints);
     static void SplitAtStops(const Gradient& colors, std::vector<Joint>& spine);
+    Rung KeepPieces(size_t keptJoints);
+    Rung StartPieces(bool roundCap);
     Rung AddCap(const Joint& joint, Vec2 direction, float side);
     Rung AddJoin(Rung previous, const Joint& before, const Joint& joint);
     void AddFan(const Joint& joint, Vec2 outward, float turn);
@@ -62,6 +90,12 @@ private:
 
     std::vector<Corner> _corners;
     std::vector<uint32_t> _indices;
+    /// Of the last build: its points, its spine, a mark for each joint but the last, and its setting where it may be
+    /// carried on.
+    std::vector<Vec3> _points;
+    std::vector<Joint> _spine;
+    std::vector<Mark> _marks;
+    std::optional<Setting> _resumable;
     Vec3 _right{1, 0, 0};
     Vec3 _up{0, 1, 0};
     /// How far the triangles reach past the edge, in world units.

@@ -63,7 +63,7 @@ TEST_F(ExtensionsTest, AFloatTweenWithoutATargetCleansUpAfterItself) {
     float value = 0;
     TweenExt::DOFloat(0, 3, 0.1f, [&](float now) { value = now; }).OnComplete([] {});
     EXPECT_NE(Node::Root().Find("Float Tween"), nullptr);
-    Step(7);
+    Until([] { return Node::Root().Find("Float Tween") == nullptr; }, "the tween to end");
     EXPECT_EQ(value, 3);
     EXPECT_EQ(Node::Root().Find("Float Tween"), nullptr);
 }

@@ -1,5 +1,8 @@
 #include "Velkit/Ads/AdData.h"
+#include "Velkit/Configurations/Configs.h"
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/Configurations/ViewConfig.h"
+#include "Velkit/Level/Difficulty/LevelDifficultyIndicationSystem.h"
 #include "Velkit/Level/Flow/LevelCompleteCelebrationViewData.h"
 #include "Velkit/Level/Flow/LevelCompleteStarFlowSystem.h"
 #include "Velkit/Level/Flow/LevelFlowSystem.h"
@@ -101,15 +104,16 @@ TEST_F(LevelFlowTest, AnAdBeforeTheScreenIsTheOnlyOne) {
 TEST_F(LevelFlowTest, WithoutACelebrationTheScreenWaitsAndDoesNotFollowThePlayerHome) {
     Game.Configure("LevelModeData", R"({"CanShowLevelCompleteCelebrationView": false})");
     LaunchAt(6);
+    const float delay = Configs::ViewConfigs().LevelCompleteViewDelay;
     Win();
-    Game.Wait(0.9f);
+    Game.Wait(delay - 0.1f);
     EXPECT_FALSE(IsOpen(Views::LevelComplete));
     Game.Wait(0.2f);
     EXPECT_TRUE(IsOpen(Views::LevelComplete));
 
     Win();
     Session().LoadHomeView(LoadHomeContextType::HomeClicked);
-    Game.Wait(1.5f);
+    Game.Wait(delay + 0.5f);
     EXPECT_FALSE(IsOpen(Views::LevelComplete));
 }
 
@@ -147,18 +151,20 @@ TEST_F(LevelFlowTest, TheDifficultyBadgeComesBeforeTheMechanicWhichIsIntroducedO
     Lists.PreDefinedLevels[6].MechanicType = MechanicTypes::Tunnel;
     LaunchAt(6);
     Session().LoadGame();
-    Game.Wait(1);
-    EXPECT_TRUE(Game.Shows("Super hard level"));
+    Game.Until([&] { return Game.Shows("Super hard level"); }, "the difficulty badge");
     EXPECT_FALSE(Game.Shows("Hard level") || IsOpen(Views::MechanicsUnlock));
 
     Game.Until(Views::MechanicsUnlock);
+    EXPECT_FALSE(IsOpen(Views::LevelDifficultyView)) << "the introduction waits for the badge to go";
     EXPECT_TRUE(Game.Shows("Tunnel"));
     Game.Tap("MechanicsUnlock/Claim");
     EXPECT_FALSE(IsOpen(Views::MechanicsUnlock));
 
     Launch();
     Session().LoadGame();
-    Game.Wait(2.5f);
+    // Long enough for the badge to have come and gone, and for an introduction after it to have opened.
+    const auto& badge = Systems().LevelDifficultyIndicationSystem().LevelDifficultyViewConfigs();
+    Game.Wait(badge.LevelDifficultyScreenDelay + badge.LevelDifficultyScreenDuration + 1);
     EXPECT_FALSE(IsOpen(Views::LevelDifficultyView) || IsOpen(Views::MechanicsUnlock));
 }
 

@@ -49,6 +49,7 @@ TEST_F(LevelModesTest, WithNoTimerAWinSimplyAdvances) {
 
 TEST_F(LevelModesTest, TheClockWaitsPausesAndFreezes) {
     auto& timer = Enter<BasicTimerLevelSystem>(LevelType::BasicTimer).TimerSystem();
+    // The clock stands for a second before the level starts, runs for one and stands for one paused.
     Levels().ResumeLevel();
     Game.Wait(1);
     EXPECT_EQ(timer.Time(), 100);
@@ -58,11 +59,16 @@ TEST_F(LevelModesTest, TheClockWaitsPausesAndFreezes) {
     Levels().PauseLevel();
     Game.Wait(1);
     Levels().ResumeLevel();
-    timer.ApplyFreezeTime(2);
-    Game.Wait(0.5f);
-    timer.ApplyFreezeTime(2);
+
+    // A freeze given during another lasts for the rest of the first one and then its own length.
+    constexpr float FreezeSeconds = 2;
+    constexpr float SecondFreezeAfterSeconds = 0.5f;
+    timer.ApplyFreezeTime(FreezeSeconds);
+    Game.Wait(SecondFreezeAfterSeconds);
+    timer.ApplyFreezeTime(FreezeSeconds);
     EXPECT_EQ(timer.RemainingFreezeTime(), 3);
-    Game.Wait(3.4f);
+    constexpr float FrozenSeconds = 2 * FreezeSeconds - SecondFreezeAfterSeconds;
+    Game.Wait(FrozenSeconds - 0.1f);
     EXPECT_NEAR(timer.TimePassed(), 1, 0.05);
     Game.Wait(0.4f);
     EXPECT_FALSE(timer.IsFreezeActive());
@@ -77,9 +83,10 @@ TEST_F(LevelModesTest, RunningOutOfTimeOffersMore) {
     auto& timer = Enter<BasicTimerLevelSystem>(LevelType::BasicTimer).TimerSystem();
     Levels().StartLevel();
     timer.DecreaseTime(99.9f);
-    Game.Wait(0.5f);
+    Game.Until([] { return IsOpen(Views::Revive); }, "the offer of more time");
     EXPECT_EQ(ModelOf<ReviveViewData>(Views::Revive).ReviveType, ReviveType::OutOfTime);
     AcceptRevive();
+    // A second off the time that the offer gave.
     Game.Wait(1);
     EXPECT_NEAR(timer.Time(), 19, 0.05);
 

@@ -1,3 +1,4 @@
+#include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Kit.h"
 #include "Velkit/Level/Flow/LevelCompleteStarFlowSystem.h"
@@ -16,6 +17,11 @@ namespace {
 
 constexpr int Minutes = 60;
 
+struct TickCounter : Object, IClock {
+    void Tick() override { ++Ticks; }
+    int Ticks = 0;
+};
+
 class LivesTest : public LevelLoopTest {
 protected:
     LivesTest() { Game.Configure("LivesSystem", R"({"Settings": {"LivesResetIntervalMinutes": 30}})"); }
@@ -24,9 +30,13 @@ protected:
     double MinutesToNextLife() {
         return static_cast<double>(Game.Get("LiveResetTime").AsInt64() - Game.Clock().EpochSeconds()) / Minutes;
     }
+    /// Moves the clock on, and waits for the lives to catch up with it on the clock's next tick.
     void Pass(int seconds) {
         Game.AdvanceClock(seconds);
-        Game.Wait(1.1f);
+        TickCounter ticks;
+        Systems().ClockSystem().StateSubscription().Subscribe(ticks);
+        Game.Until([&] { return ticks.Ticks > 0; }, "the clock's tick");
+        Systems().ClockSystem().StateSubscription().UnSubscribe(ticks);
     }
 };
 
@@ -117,7 +127,8 @@ TEST_F(LivesTest, TheInfiniteLivesCountdownHoldsPast2038AndUnderAClockSetBackBef
         return Localized(text.Key, text.Args);
     };
     EXPECT_EQ(shown(), "01h 30m");
-    Game.Wait(0.1f);
+    // Saved at the end of the frame.
+    Game.Step();
 
     // They still end at half past one on the first day of 2100: 27,027 days and thirteen hours on.
     Game.Kill();

@@ -16,7 +16,7 @@ protected:
     LanguagePopupViewRefs& OpenAndPickGerman() {
         auto& view = Ui().ShowView({Views::LanguagePopupView, Action([this] { ++Changes; })});
         auto& refs = view.As<LanguagePopupView>().Refs();
-        Wait(0.5f);
+        UntilEntered(refs);
         EXPECT_EQ(refs.SaveButton->Body().Look(), SlabLook(UIColor::Grey));
         Tap(dynamic_cast<ui::Node&>(*refs.ButtonContainer->Find("German")));
         EXPECT_EQ(refs.SaveButton->Body().Look(), SlabLook(UIColor::Green));
@@ -46,7 +46,7 @@ TEST_F(LanguagePopupTest, ALanguageThatNoFaceCanShowIsLeftOut) {
         Texts.Tables().emplace_back(language);
     }
     auto& refs = Ui().ShowView({Views::LanguagePopupView}).As<LanguagePopupView>().Refs();
-    Wait(0.5f);
+    UntilEntered(refs);
     for (const auto& [name, shown] :
          {std::pair{"German", true}, {"Japanese", true}, {"Korean", false}, {"Russian", false}}) {
         EXPECT_EQ(refs.ButtonContainer->Find(name) != nullptr, shown) << name;

@@ -31,7 +31,12 @@ TEST_F(MechanicUnlockTest, TheBarFillsLevelByLevelAndOpensTheMechanic) {
         bar.Show(0);
         Game.Step(3);
         EXPECT_TRUE(Game.Shows(fmt::format("{}%", 20 * (won - 1))));
-        Game.Wait(2);
+        // The last level's fill ends by opening the mechanic.
+        const auto filled = [&] {
+            return std::abs(bar.Refs.FillBar->FillAmount() - 0.2 * won) < 1e-4 &&
+                   Game.Shows(fmt::format("{}%", 20 * won)) && (won < 5 || bar.Refs.MechanicUnlockVFX->IsActive());
+        };
+        Game.Until(filled, "the bar to fill");
         EXPECT_NEAR(bar.Refs.FillBar->FillAmount(), 0.2 * won, 1e-4);
         EXPECT_EQ(Game.Get("FillAmountMechanicUnlock"), Json(20 * won));
         EXPECT_EQ(bar.Refs.MechanicUnlockVFX->IsActive(), won == 5);

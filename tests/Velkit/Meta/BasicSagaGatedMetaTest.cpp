@@ -1,4 +1,6 @@
 #include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaSystem.h"
+#include "Velkit/Meta/Saga/BasicGated/BasicSagaGatedMetaView.h"
+#include "engine/ui/scroll/RecyclingList.h"
 #include "support/MetaVariantTest.h"
 
 namespace velkit {
@@ -13,6 +15,11 @@ protected:
     }
 
     static BasicSagaGatedMetaSystem& Meta() { return *BasicSagaGatedMetaSystem::Active(); }
+
+    static const ui::RecyclingList& Map() {
+        return dynamic_cast<const ui::RecyclingList&>(
+            *Node::Root().FindAllInChildren<BasicSagaGatedMetaView>().at(0)->GetNode().FindDescendant("Map"));
+    }
 
     /// The listed levels as the player reads them, and the gate.
     static std::string Cells() {
@@ -74,8 +81,9 @@ TEST_F(BasicSagaGatedMetaTest, AZonesFirstLevelsRestAboveThePlayButtonAndStayCho
             << "empty road below the zone's first level, with " << won << " won";
         EXPECT_FALSE(Game.IsShown("CurrentLevel")) << "the way back shows at the newest level";
         // A little drag towards later levels eases back to the newest, which stays chosen.
+        const float resting = Map().Offset();
         Game.Drag(Point(0.3f, 0.51f), Point(0.3f, 0.5f));
-        Game.Wait(1);
+        Game.Until([&] { return Map().Offset() == resting && !Map().IsJumping(); }, "the map to ease back");
         EXPECT_FALSE(Game.IsShown("CurrentLevel")) << "with " << won << " won";
         EXPECT_EQ(RaisedBasicLevel(), won + 1);
         Game.Kill();

@@ -35,12 +35,14 @@ TEST_F(ParticlesUtilityTest, AFireworkPassesThroughThePaddedBoardAndReportsItsAr
     Node& particle = Node::Root().AddChild("Particle");
     int arrivals = 0;
     // Paddings of a half leave only the board's centre to fly through.
-    MoveParticleLikeFirework(particle, {0, 2, 0}, {10, 2, 0}, {10, 24}, {1, 1}, 50, 50, 13, Ease::Linear,
+    constexpr float Speed = 13;
+    MoveParticleLikeFirework(particle, {0, 2, 0}, {10, 2, 0}, {10, 24}, {1, 1}, 50, 50, Speed, Ease::Linear,
                              [&] { ++arrivals; });
-    Wait(1);
+    const Vec3 path[] = {{0, 2, 0}, {5, 2, 12}, {10, 2, 0}};
+    Wait(CalculatePathDuration(path, Speed, false) / 2);
     EXPECT_LT(glm::distance(particle.Position(), Vec3(5, 2, 12)), 0.4f);
     EXPECT_EQ(arrivals, 0);
-    Wait(1.1f);
+    Until([&] { return arrivals > 0; }, "the firework's arrival");
     EXPECT_TRUE(Approximately(particle.Position(), {10, 2, 0}));
     EXPECT_EQ(arrivals, 1);
 }
@@ -56,8 +58,9 @@ TEST_F(ParticlesUtilityTest, AReusedHandlerTintsItsEffectAndReportsEachStopOnce)
 
     for (const char use : {'a', 'b'}) {
         handler.Initialize({burst, [&, use] { heard += use; }}, colors::Black);
+        const std::size_t before = heard.size();
         burst.Play();
-        Wait(0.5f);
+        Until([&] { return heard.size() > before; }, "the burst to stop");
     }
     EXPECT_EQ(heard, "a!b!");
     EXPECT_EQ(burst.Effect().Colors, std::vector{colors::Black});

@@ -19,8 +19,8 @@ protected:
     /// Lets the game's own queue run through its steps, the last of which plays the rewards: the queue is dry.
     void RunDry() {
         Game.Until([] { return Queue().WaitingCount() == 0; }, "the home queue's last step");
-        Game.Wait(1);
-        ASSERT_FALSE(Queue().IsOut()) << "a step of the game's own never moved the queue on";
+        ASSERT_TRUE(Game.TryUntil([] { return !Queue().IsOut(); }))
+            << "a step of the game's own never moved the queue on";
     }
 
     static constexpr std::string_view StrayCall = "moved on with nothing out";

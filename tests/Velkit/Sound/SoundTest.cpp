@@ -74,7 +74,7 @@ TEST_F(SoundTest, SourcesAreReusedAndAUniqueSoundWaitsForItsOwn) {
             Sound.PlayMultiSoundEffect(SoundType::Move, 99, true, false, false);
         }
         EXPECT_THAT(Playing("Sfx"), testing::UnorderedElementsAre("Hint", "Move_6", "Move_6", "Move_6"));
-        Wait(5.1f);
+        Wait(SfxSystem::RecycleSeconds + 0.1f);
     }
     EXPECT_EQ(Node::Root().Find("Sfx")->ChildCount(), 4);
 }
@@ -89,7 +89,8 @@ TEST_F(SoundTest, OneStopSilencesAHeldSoundThatWasPlayedTwice) {
 
 TEST_F(SoundTest, TheSwitchesSilenceTheirGroupsAndAreRemembered) {
     Sound.Initialize();
-    Wait(100);
+    // Past the end of the track, which plays on in a loop.
+    Wait(AudioClip("Gameplay").Seconds() + 1);
     EXPECT_THAT(Playing("Music"), ElementsAre("Gameplay")) << "once, even after a reload";
 
     Sound.ToggleMusic();
@@ -108,12 +109,14 @@ TEST_F(SoundTest, TheSwitchesSilenceTheirGroupsAndAreRemembered) {
 }
 
 TEST_F(SoundTest, AFadeOverlapsTheOldMusicWithTheNew) {
-    Sound.StopBGEffect(false, true, 1);
+    constexpr float FadeSeconds = 1;
+    Sound.StopBGEffect(false, true, FadeSeconds);
     Wait(0.2f);
-    Sound.PlayBGEffect(MusicType::Gameplay, false, true, 1);
+    Sound.PlayBGEffect(MusicType::Gameplay, false, true, FadeSeconds);
+    // Within the old music's fade, and then past it.
     Wait(0.5f);
     EXPECT_EQ(Playing("Music").size(), 2u);
-    Wait(1);
+    Wait(FadeSeconds);
     EXPECT_EQ(Playing("Music").size(), 1u);
 }
 

@@ -20,10 +20,10 @@ protected:
         Mask->Initialize();
     }
 
-    /// The hole closes in over half a second, and then the arrow starts to swing.
+    /// The hole closes in over half a second, and then the arrow shows and starts to swing.
     void PointWithArrow() {
         Mask->ShowTutorialWithArrow({0, 300}, {200, 0}, Vec3(1.2f), 0.5f);
-        Wait(0.5f);
+        Until([this] { return Mask->Arrow->IsActive(); }, "the arrow to show");
     }
 
     float ArrowX() const { return Mask->Arrow->AnchoredPosition().x; }
@@ -32,30 +32,31 @@ protected:
 };
 
 TEST_F(BaseTutorialMaskTest, TheArrowSwingsToEitherSideOfWhereItStoodAndStaysWhereItIsStopped) {
+    constexpr float Swing = BaseTutorialMask::ArrowSwingSeconds;
     PointWithArrow();
     EXPECT_TRUE(Mask->Arrow->IsActive());
-    // Out to one side over half a second, then across to the other, and back.
-    Wait(0.25f);
+    // Out to one side over a swing, then across to the other, and back.
+    Wait(Swing / 2);
     EXPECT_NEAR(ArrowX(), 10, 3);
-    Wait(0.25f);
+    Wait(Swing / 2);
     EXPECT_NEAR(ArrowX(), 20, 0.5f);
-    Wait(0.5f);
+    Wait(Swing);
     EXPECT_NEAR(ArrowX(), -20, 0.5f);
-    Wait(0.125f);
+    Wait(Swing / 4);
 
     Mask->HideTutorial();
     const float stoppedAt = ArrowX();
     EXPECT_GT(stoppedAt, -19);
     EXPECT_LT(stoppedAt, -5);
     EXPECT_FALSE(Mask->Arrow->IsActive());
-    Wait(1);
+    Wait(2 * Swing);
     EXPECT_EQ(ArrowX(), stoppedAt);
 
     // The next tutorial measures its swing from there.
     PointWithArrow();
-    Wait(0.5f);
+    Wait(Swing);
     EXPECT_NEAR(ArrowX(), stoppedAt + 20, 0.5f);
-    Wait(0.5f);
+    Wait(Swing);
     EXPECT_NEAR(ArrowX(), stoppedAt - 20, 0.5f);
 }
 

@@ -1,10 +1,14 @@
 #include "Velkit/UI/UISystem.h"
 
+#include "Velkit/Configurations/Configs.h"
+#include "Velkit/Configurations/ViewConfig.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/UI/BaseFullScreenView.h"
 #include "Velkit/UI/Widgets.h"
 #include "engine/tween/Tweens.h"
 #include "support/ViewTest.h"
+
+#include <algorithm>
 
 namespace velkit {
 namespace {
@@ -14,7 +18,12 @@ public:
     void Show(const std::any& model) override {
         BasePopUpView::Show(model);
         FollowTheme(*this);
-        tween::DelayedCall(WhileShown(), 1, [this] { Calls += "late "; });
+        tween::DelayedCall(WhileShown(), LateSeconds(), [this] { Calls += "late "; });
+    }
+    /// Well after the popup has come in.
+    static float LateSeconds() {
+        const PopUpViewConfigs& entry = Configs::ViewConfigs().PopUpViewConfigs;
+        return 2 * std::max(entry.BasePopupAnimationDuration, entry.BasePopupOverlayFadeDuration);
     }
     void ApplyTheme(ThemeType theme) override { Theme = theme; }
 
@@ -107,15 +116,16 @@ TEST_F(UISystemTest, AViewShownWhileOpenComesToTheFrontAndIsListedTwice) {
 TEST_F(UISystemTest, InitialisesOnceAndLetsGoOfEverythingWhenClosedByATap) {
     SamplePopup& popup = Open(B);
     EXPECT_EQ(popup.Theme, ThemeType::Light);
-    Wait(0.5f);
+    UntilEntered(popup.Refs());
     Tap(*popup.Refs().CloseButton);
     EXPECT_EQ(OpenViews(), " 0");
-    Wait(1);
+    // Long enough for a call that the closed popup started to have come.
+    Wait(SamplePopup::LateSeconds());
     Themes().ApplyTheme(ThemeType::Dark);
     EXPECT_EQ(popup.Theme, ThemeType::Light);
 
     Open(B);
-    Wait(1.1f);
+    Until([&] { return popup.Calls.ends_with("late "); }, "the late call");
     EXPECT_EQ(popup.Theme, ThemeType::Dark);
     EXPECT_EQ(popup.Calls, "register buttons texts unregister register late ");
 }
@@ -144,7 +154,8 @@ TEST_F(UISystemTest, EntriesStartSmallAndHalfDimmedAndCoverWhatIsBeneath) {
     EXPECT_FLOAT_EQ(popup.Overlay->Alpha(), 0.5f);
 
     Time::SetScale(0);
-    Step(30);
+    UntilEntered(screen);
+    UntilEntered(popup);
     for (const BaseUIViewRefs* refs : std::initializer_list<BaseUIViewRefs*>{&screen, &popup}) {
         EXPECT_FLOAT_EQ(refs->ContainerRect->LocalScale().x, 1);
         EXPECT_FLOAT_EQ(refs->Overlay->Alpha(), 0.93f);
@@ -160,13 +171,13 @@ TEST_F(UISystemTest, SlidesTravelAWholeCanvasWhateverTheWindowsPixels) {
     ui::Node& content = *screen.Refs().ContainerRect;
     screen.Animations().SlideIn({0, 40}, 0.2f, Ease::Linear, 0.1f, true);
     EXPECT_EQ(content.AnchoredPosition(), Vec2(-1440, 40));
-    Wait(0.4f);
+    UntilStill({&content});
     EXPECT_EQ(content.AnchoredPosition(), Vec2(0, 40));
 
     int completions = 0;
     screen.Animations().SlideDown([&] { ++completions; }, 0.2f, Ease::Linear, 0);
     screen.Animations().SlideDown([&] { ++completions; }, 0.2f, Ease::Linear, 0);
-    Wait(0.4f);
+    UntilStill({&content});
     EXPECT_EQ(content.AnchoredPosition(), Vec2(0, -3120));
     EXPECT_EQ(completions, 1);
 }

@@ -77,21 +77,22 @@ TEST_F(WidgetsTest, APressSinksTheFaceInTheSameFrameAndHidingResetsIt) {
     Press(button);
     EXPECT_LT(button.Face().LocalPosition().y, rest - 10);
     Lift(button);
-    Wait(0.2f);
+    const auto rests = [&] { return button.Face().LocalPosition().y == rest; };
+    Until(rests, "the face to rise");
     EXPECT_FLOAT_EQ(button.Face().LocalPosition().y, rest);
 
     Press(button);
     button.SetActive(false);
     Lift(button);
     button.SetActive(true);
-    Wait(0.2f);
+    Until(rests, "the face to rise");
     EXPECT_FLOAT_EQ(button.Face().LocalPosition().y, rest);
 }
 
 TEST_F(WidgetsTest, ACallToActionRestartsOnlyWhenForced) {
     auto& button = widgets::Button(*Screen, "Play", Key::Common_Play);
     button.Motion().PlayCTAAnimation();
-    Wait(0.4f);
+    Until([&] { return button.Body().LocalScale().x > 1.04f; }, "the pulse to near its height");
     button.Motion().PlayCTAAnimation();
     Step(8);
     EXPECT_GT(button.Body().LocalScale().x, 1.04f);
@@ -102,7 +103,7 @@ TEST_F(WidgetsTest, ACallToActionRestartsOnlyWhenForced) {
 
 TEST_F(WidgetsTest, PunchesAndSquashesEndAtTheRestingScale) {
     auto& punched = ui::AddButton(*Screen, "Punched").Size(200).At(0, 400).Scaled(2);
-    punched.Add<ButtonClick>();
+    auto& punch = punched.Add<ButtonClick>();
     auto& held = ui::AddButton(*Screen, "Held").Size(200);
     held.Add<TouchImpact>(held);
     Step();
@@ -113,11 +114,11 @@ TEST_F(WidgetsTest, PunchesAndSquashesEndAtTheRestingScale) {
     Lift(punched);
     Tap(punched);
     Press(held);
-    Wait(0.6f);
+    UntilStill({&punch, &held});
     EXPECT_FLOAT_EQ(punched.LocalScale().x, 2);
     EXPECT_FLOAT_EQ(held.LocalScale().x, 0.9f);
     Lift(held);
-    Wait(0.2f);
+    UntilStill({&held});
     EXPECT_FLOAT_EQ(held.LocalScale().x, 1);
 }
 
@@ -129,7 +130,7 @@ TEST_F(WidgetsTest, ASwitchsKnobFollowsTapsAndSilentChanges) {
     const float on = knob.LocalPosition().x;
     EXPECT_GT(on, 40);
     Tap(toggle);
-    Wait(0.5f);
+    UntilStill({&knob});
     EXPECT_FLOAT_EQ(knob.LocalPosition().x, -on);
 }
 
@@ -165,7 +166,7 @@ TEST_F(WidgetsTest, ACounterButtonMayKeepItsOwnBackground) {
 TEST_F(WidgetsTest, AnAlertHiddenInMidBounceReturnsToRest) {
     auto& badge = widgets::AlertBadge(ui::Box(*Screen).Size(200));
     const float rest = badge.AnchoredPosition().y;
-    Wait(0.2f);
+    Until([&] { return badge.AnchoredPosition().y > rest + 10; }, "the badge to bounce");
     EXPECT_GT(badge.AnchoredPosition().y, rest + 10);
     badge.SetActive(false);
     Step();
@@ -181,11 +182,11 @@ TEST_F(WidgetsTest, SideButtonsEndWhereTheLastSlideSendsThem) {
     sides.Intialize();
     sides.SlideIn();
     sides.SlideOut();
-    Wait(0.5f);
+    UntilStill({&left, &right});
     EXPECT_FLOAT_EQ(left.LocalPosition().x, -1000);
     EXPECT_FLOAT_EQ(right.LocalPosition().x, 1000);
     sides.SlideIn();
-    Wait(0.5f);
+    UntilStill({&left, &right});
     EXPECT_FLOAT_EQ(left.LocalPosition().x, -600);
 }
 

@@ -2,6 +2,7 @@
 #include "Velkit/UI/IUISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "Velkit/Warning/WarningView.h"
+#include "engine/tween/Tween.h"
 #include "support/HomeTest.h"
 
 namespace velkit {
@@ -47,7 +48,8 @@ TEST_F(WarningTest, ThePanelTakesItsHostsPlaceOnceAndALifeHasNoAmount) {
     panel.Initialize();
 
     panel.ShowWarning(content);
-    Game.Wait(1);
+    const Node& card = panel.GetNode().Child(0);
+    Game.Until([&] { return Game.Shows("Careful!") && !tween::IsTweening(card); }, "the warning to slide in");
     EXPECT_FALSE(warnings.CanShowWarnings());
     EXPECT_TRUE(Game.Shows("Careful!"));
     EXPECT_LT(content.LocalPosition().x, -1440);

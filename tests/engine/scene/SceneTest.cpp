@@ -106,6 +106,7 @@ TEST_F(SceneTest, AHeldSceneStopsShortAndThenReplacesTheOld) {
     Scenes::Load("Extra", SceneMode::Additive);
     const auto load = Scenes::LoadAsync("Second");
     load->AllowActivation = false;
+    // Frames enough for a load that did not hold to have reached its end.
     Step(10);
     EXPECT_EQ(load->Progress, 0.9f);
     EXPECT_TRUE(Scenes::Find("First") && Scenes::Find("Extra") && !Scenes::Find("Second"));

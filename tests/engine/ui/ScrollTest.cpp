@@ -37,6 +37,7 @@ TEST_F(ScrollTest, ADragGoesToTheAreaThatMovesItsWayAndCancelsTheClick) {
 
 TEST_F(ScrollTest, AFlickGlidesAndATapCatchesItWithoutClicking) {
     Flick({0, -200}, {0, 100});
+    EXPECT_LT(List.Offset(), 600);
     Until([&] { return List.Offset() > 600; }, "the flick to glide on");
 
     Tap({0, 0});
@@ -55,6 +56,7 @@ TEST_F(ScrollTest, ItResistsPastItsEndsAndComesToRestOnThem) {
 
     List.SetOffset(2000);
     Flick({0, -400}, {0, 400});
+    EXPECT_NE(List.Offset(), 3000);
     Until([&] { return List.Offset() == 3000; }, "the list to come to rest on its end");
     Engine::TakeRedrawRequest();
     Step();

@@ -10,6 +10,7 @@
 #include "engine/device/Device.h"
 #include "game/devoptions/DevOptionsTest.h"
 #include "platform/ICallableFunctions.h"
+#include "platform/local/ServiceSettings.h"
 #include "puzzle/config/ArrowConfigs.h"
 #include "puzzle/config/InputConfig.h"
 
@@ -121,7 +122,7 @@ TEST_F(DevOptionsTest, WithoutAccessNoGatedOptionActs) {
         for (const char* option : GatedOptions) {
             const std::string before = Snapshot(Game).Dump();
             Game.Tap(option);
-            Game.Wait(0.5f);
+            Game.Wait(0.5f); // long enough for an allowed option to have acted
             ASSERT_EQ(Snapshot(Game).Dump(), before) << option;
         }
         Enter("LevelToStart", "9");
@@ -154,7 +155,7 @@ TEST_F(DevOptionsTest, AnAnswerIsTrustedForSixHoursEitherWay) {
         Game.Tap("Add1000Coins");
         EXPECT_EQ(Coins(), coins);
         EXPECT_EQ(FieldValue("AttributionIdValue"), "") << "nothing is known while the cloud is asked";
-        Game.Wait(4);
+        Game.Wait(platform::ServiceSettings::SlowSeconds("functions") + 0.5f);
         EXPECT_EQ(Coins(), coins + (isAllowed ? 0 : 1000));
         EXPECT_EQ(FieldValue("AttributionIdValue"), !isAllowed ? Device : "");
         Game.Kill();

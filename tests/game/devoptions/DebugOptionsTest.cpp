@@ -282,7 +282,7 @@ TEST_F(DevOptionsTest, TimerOptionsRunTheClockOfATimedLevel) {
     OpenConsole("Pause");
     Game.Tap("PlayLevel");
     EXPECT_FALSE(IsConsoleOpen());
-    Game.Wait(1);
+    Game.Wait(1); // a second of play, for the clock to count
     const float started = timer.TimePassed();
     EXPECT_GT(started, 0.5f) << "the clock runs";
 
@@ -321,7 +321,7 @@ TEST_F(DevOptionsTest, DeletingTheStateKeepsEverythingOfflineAndErasesForGoodOnl
     EXPECT_EQ(Game.Get("CurrentLevel").AsInt(), 5);
 
     Game.Service("documents", "online");
-    Game.Wait(60);
+    UntilCloudSaveIsIdle();
     Game.Tap("DeleteRemoteState");
     Game.Until([] { return Engine::Current().HasQuit(); }, "the game to quit");
     Game.Relaunch();
@@ -330,7 +330,7 @@ TEST_F(DevOptionsTest, DeletingTheStateKeepsEverythingOfflineAndErasesForGoodOnl
 
 TEST_F(DevOptionsTest, AFailedDeletionHidesItsOwnProcessingScreenWhateverOpenedAboveIt) {
     LaunchAllowed(true);
-    Game.Wait(60);
+    UntilCloudSaveIsIdle();
     OpenConsole("Settings");
     Game.Service("documents", "slow");
     Game.Tap("DeleteRemoteState");

@@ -1,5 +1,7 @@
 #include "game/devoptions/DevOptionsTest.h"
 
+#include "Velkit/Configurations/Systems.h"
+#include "Velkit/StateSaving/StateSavingSystem.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextField.h"
@@ -17,6 +19,15 @@ void DevOptionsTest::LaunchAllowed(bool isAllowed, int levelIndex, std::string_v
     Preset("CurrentLevel", levelIndex);
     Preset("PreDefinedLevel", levelIndex);
     Game.Launch();
+}
+
+void DevOptionsTest::UntilCloudSaveIsIdle() {
+    Game.Until(
+        [] {
+            const StateSavingSystem& cloudSave = Systems().StateSavingSystem();
+            return cloudSave.IsClientOnline() && !cloudSave.IsSyncInProgress();
+        },
+        "the cloud save to be idle");
 }
 
 void DevOptionsTest::OpenConsole(std::string_view through) {

@@ -17,6 +17,8 @@ protected:
     void OpenConsole(std::string_view through);
     /// Types a number into an option's field, and lets go of it.
     void Enter(std::string_view option, std::string_view text);
+    /// Waits until the cloud save is online and done fetching, so that it would take a deletion.
+    void UntilCloudSaveIsIdle();
     /// Changes the allow-list while the game runs. The cloud asks it afresh at every call.
     static void SetAllowed(bool isAllowed);
 

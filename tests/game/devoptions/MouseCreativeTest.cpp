@@ -31,8 +31,7 @@ TEST_F(DevOptionsTest, TheGameShowsTheCursorWhenItsConfigAsksAndItFollowsThePoin
             const Vec2 shown = canvas.WorldToScreen(cursor.GetNode().Position());
             EXPECT_NEAR(shown.x, point.x + 12, 0.5f);
             EXPECT_NEAR(shown.y, point.y - 30, 0.5f);
-            Game.Wait(1);
-            EXPECT_TRUE(animator.IsInState("Idle"));
+            Game.Until([&] { return animator.IsInState("Idle"); }, "the hand to rise again");
         }
         Game.Kill();
     }

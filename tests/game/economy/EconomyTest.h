@@ -44,10 +44,11 @@ protected:
         Game.Launch();
     }
 
+    /// Launches, and waits until the board takes taps and its bar answers.
     void Start(const puzzle::QuivarnLevelData& board) {
         Launch(board);
-        Game.UntilBoardReady();
-        Game.Wait(1.5f);
+        Game.Until([this] { return Game.IsBoardReady() && Game.Blockers().empty() && Game.CanTap("Pause"); },
+                   "the board and its bar");
     }
 
     static IBoosterSystem& Boosters() { return Systems().BoostersSystem(); }

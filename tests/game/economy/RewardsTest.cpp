@@ -4,6 +4,7 @@
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Localization/LocalizationSystem.h"
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
+#include "Velkit/Rewards/Flight/RewardAnimationObject.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
@@ -35,14 +36,25 @@ protected:
 
     /// Each different amount that the counter shows in that time.
     std::vector<std::string> Watch(float seconds) {
+        int frames = RoundToInt(seconds * 60);
+        return WatchUntil([&] { return frames-- == 0; });
+    }
+
+    /// Each different amount that the counter shows until the condition holds.
+    std::vector<std::string> WatchUntil(const std::function<bool()>& condition) {
         std::vector<std::string> amounts{Shown(*Counter)};
-        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
-            Game.Step();
+        Game.Until([&] {
             if (Shown(*Counter) != amounts.back()) {
                 amounts.push_back(Shown(*Counter));
             }
-        }
+            return condition();
+        });
         return amounts;
+    }
+
+    bool IsACoinFlying() const {
+        return std::ranges::any_of(Animator->GetNode().FindAllInChildren<RewardAnimationObject>(),
+                                   [](const RewardAnimationObject* coin) { return coin->GetNode().IsActive(); });
     }
 
     Ref<ui::Node> Screen;
@@ -77,8 +89,7 @@ TEST_F(Rewards, TheTopCounterCountsCoinsInWhileOthersJumpToTheBalance) {
 
     bool isOver = false;
     Flights().PlayCurrencyAnimation({.Count = 12, .OnCompleteAnimationCallback = [&] { isOver = true; }});
-    EXPECT_EQ(Watch(2), (std::vector<std::string>{"100", "103", "106", "109", "112"}));
-    EXPECT_TRUE(isOver);
+    EXPECT_EQ(WatchUntil([&] { return isOver; }), (std::vector<std::string>{"100", "103", "106", "109", "112"}));
 }
 
 TEST_F(Rewards, TheCounterAlwaysEndsOnTheBalance) {
@@ -97,6 +108,7 @@ TEST_F(Rewards, TheCounterAlwaysEndsOnTheBalance) {
     };
     for (const auto& [name, play] : cases) {
         play();
+        // Long enough for any flight to have landed and the count to have settled.
         EXPECT_EQ(Watch(3).back(), std::to_string(Coins())) << name;
     }
     spend();
@@ -117,14 +129,18 @@ TEST_F(Rewards, CoinsFlownToABankPulseItAndLeaveTheCounterAlone) {
     ui::Node& bank = ui::Box(*Screen, "Bank").Size(200);
     Animator->PlayCustomCurrencyAnimation({.RewardTransform = bank, .RewardContainerTransform = bank, .Amount = 12});
     Game.Until([&] { return bank.LocalScale().x > 1; });
-    EXPECT_EQ(Watch(3), std::vector<std::string>{"100"});
-    EXPECT_FLOAT_EQ(bank.LocalScale().x, 1);
+    // The bank may come to rest between two coins: only once the last has landed is its rest the end.
+    EXPECT_EQ(WatchUntil([&] { return !IsACoinFlying() && bank.LocalScale().x == 1; }),
+              std::vector<std::string>{"100"});
 }
 
 TEST_F(Rewards, FlyingStarsAddUpToTheirCount) {
     std::vector<int> shares;
-    Flights().PlayStarAnimation({.Count = 23, .OnSingleSequenceComplete = [&](int share) { shares.push_back(share); }});
-    Game.Wait(3);
+    bool isOver = false;
+    Flights().PlayStarAnimation({.Count = 23,
+                                 .OnSingleSequenceComplete = [&](int share) { shares.push_back(share); },
+                                 .OnCompleteAnimationCallback = [&] { isOver = true; }});
+    Game.Until([&] { return isOver; }, "the last star");
     EXPECT_EQ(shares, (std::vector{2, 2, 2, 2, 2, 2, 2, 2, 2, 5}));
 }
 
@@ -157,19 +173,19 @@ TEST_F(Rewards, ARestartedToastLeavesNoViewBehindAndATooltipToggles) {
     const int openBefore = Systems().UISystem().GetOpenViewsCount();
     for (const char* text : {"First", "Second"}) {
         Systems().UISystem().ShowView({Views::GameFloaterView, FloaterData{.Text = text}});
-        Game.Wait(1);
-        EXPECT_TRUE(Game.Shows(text));
+        Game.Until([&] { return Game.Shows(text); }, text);
     }
-    Game.Wait(1);
-    EXPECT_EQ(Systems().UISystem().GetOpenViewsCount(), openBefore);
+    Game.Until([&] { return Systems().UISystem().GetOpenViewsCount() == openBefore; }, "the toast to go");
 
     FloaterView& tooltip = widgets::Tooltip(*Screen);
     for (const bool isShown : {true, false, true}) {
         tooltip.Show("A tip", Counter->Root(), FloaterNotchPosition::InvertCenter, true);
-        Game.Wait(0.5f);
         EXPECT_EQ(Game.Shows("A tip"), isShown);
     }
-    Game.Wait(2);
+    // The last showing hides itself in its time.
+    Game.Wait(FloaterView::AutoHideSeconds - 0.1f);
+    EXPECT_TRUE(Game.Shows("A tip"));
+    Game.Wait(0.2f);
     EXPECT_FALSE(Game.Shows("A tip"));
 }
 

@@ -19,6 +19,12 @@ protected:
 
     static StreakSystem& Streak() { return Systems().StreakSystem(); }
 
+    /// Waits until this many payloads of the streak have been refused.
+    void UntilRefused(int payloads) {
+        Game.Until([&] { return Logged.Count("The remote payload of Streak_System was ignored") == payloads; },
+                   "the payload's refusal");
+    }
+
     void HoldStreak(int count, int tier, std::string_view more = "") {
         Game.Configure("StreakSystem", fmt::format(R"({{"StreakUnlockLevel": 1{}}})", more));
         Preset("StreakCount", count);
@@ -43,8 +49,9 @@ TEST_F(WinStreak, WinsAfterTheUnlockClimbThreeTiersEachWithMoreZaps) {
     // The first win only unlocks it.
     const std::pair<int, int> countAndZaps[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 3}};
     for (const auto& [count, zaps] : countAndZaps) {
+        const int won = Systems().LevelSystem().MaxUnlockedLevel();
         Game.Solve();
-        Game.Wait(1);
+        Game.Until([&] { return Systems().LevelSystem().MaxUnlockedLevel() == won + 1; }, "the win");
         Game.ReachBoard();
         EXPECT_EQ(Streak().StreakCount(), count);
         EXPECT_EQ(std::ssize(ChargedArrows()), zaps) << "at a streak of " << count;
@@ -57,7 +64,7 @@ TEST_F(WinStreak, AChargedArrowBurnsAnotherAndARestartEndsTheStreak) {
     HoldStreak(2, 0);
     Start(FreeRows());
     Game.TapArrow(ChargedArrows().at(0));
-    Game.Wait(3);
+    Game.Until([&] { return ArrowsLeft() <= 4 && Game.IsBoardSteady(); }, "the burnt arrow to leave");
     EXPECT_EQ(ArrowsLeft(), 4);
 
     Systems().GameSystem().RestartGame();
@@ -81,6 +88,7 @@ TEST_F(WinStreak, LeavingInTheMiddleOfADropChargesNothingOnTheNextBoard) {
     Game.Until([&] { return !ChargedArrows().empty(); });
     Systems().GameSystem().RestartGame();
     Game.ReachBoard();
+    // Long enough for a carrier that came to have dropped its charges.
     Game.Wait(3);
     EXPECT_TRUE(ChargedArrows().empty());
     EXPECT_TRUE(Game.Blockers().empty());
@@ -100,18 +108,18 @@ TEST_F(WinStreak, ARemoteTableThatMissesATierIsRefused) {
     HoldStreak(0, -1);
     Start(FreeRows());
     Game.Remote("Streak_System", R"({"ZapsCountByTier": [9], "IsNewStreakEnabled": false})");
-    Game.Wait(2);
+    UntilRefused(1);
     EXPECT_TRUE(Streak().IsUnlocked());
 
     Game.Remote("Streak_System", R"({"ZapsCountByTier": [4, 5, 6]})");
-    Game.Wait(2);
-    EXPECT_EQ(Streak().ZapsCountByTier(), (std::vector{4, 5, 6}));
+    Game.Until([] { return Streak().ZapsCountByTier() == std::vector{4, 5, 6}; }, "the new table");
     EXPECT_TRUE(Streak().IsUnlocked());
 
     // A count that would hold the board for minutes, or a negative one, is refused as a whole.
+    int refusals = 1;
     for (const char* payload : {R"({"ZapsCountByTier": [1, 1000000000, 3]})", R"({"ZapsCountByTier": [1, -2, 3]})"}) {
         Game.Remote("Streak_System", payload);
-        Game.Wait(2);
+        UntilRefused(++refusals);
         EXPECT_EQ(Streak().ZapsCountByTier(), (std::vector{4, 5, 6})) << payload;
     }
 }
@@ -123,8 +131,9 @@ TEST_F(EconomyTest, ExtraTimeHoldsTheClockWhileItFliesAndThenAddsToIt) {
     const ILevelTimer& clock = dynamic_cast<BaseTimerLevelSystem&>(Systems().LevelSystem().LevelMode()).TimerSystem();
     const float before = clock.Time();
     Systems().PreLevelPowerupsSystem().ApplyPowerup(PowerupTypes::ExtraTime, ExtraTimePowerupProductionData{});
-    Game.Wait(2.9f);
+    Game.Wait(ExtraTimePowerupProductionData::FlightSeconds - 0.1f);
     EXPECT_EQ(clock.Time(), before);
+    // The time lands as the flight ends, and the clock then runs on for a second.
     Game.Wait(1.1f);
     EXPECT_NEAR(clock.Time(), before + 19, 0.2f);
 }

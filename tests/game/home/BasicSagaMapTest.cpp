@@ -17,7 +17,14 @@ protected:
     /// Drags the map by about that many cells; a positive number goes towards later levels.
     void Scroll(float cells) {
         Game.Drag(Point(0.3f, 0.5f + cells * 0.061f), Point(0.3f, 0.5f - cells * 0.061f));
-        Game.Wait(0.5f);
+        UntilMapRests();
+    }
+
+    static constexpr std::string_view GateText = "Beat every level before the gate!";
+
+    /// Waits until the gate's bubble shows its text.
+    void UntilGateExplains() {
+        Game.Until([this] { return Game.Shows(GateText); }, "the gate's bubble");
     }
 
     static BasicSagaGatedMetaView& GatedMap() {
@@ -63,7 +70,7 @@ TEST_F(BasicSagaMapTest, TheZonesLastLevelOpensTheGateAndTheMapMovesOnToTheNextZ
     ArriveIn("BasicSagaGated", 9);
     Win();
     ComeHome();
-    Game.Wait(0.3f);
+    Game.Until([this] { return Game.IsShown("Market") && GatedMap().IsAnimationInProgress(); }, "the gate to open");
     EXPECT_FALSE(Game.CanTap("Market")) << "the menu takes no touches while the gate opens";
     EXPECT_FALSE(Game.CanTap("Play"));
     Game.Until([this] { return Game.Shows("Unlocked!"); }, "the zone's banner");
@@ -79,9 +86,9 @@ TEST_F(BasicSagaMapTest, TappingTheGateExplainsItAndScrollsBackASecondLater) {
     UntilBasicSettled();
     Scroll(3);
     Game.Tap("Gate");
-    Game.Wait(0.4f);
+    Game.Wait(SagaInfoBubble::ScaleSeconds + 0.1f);
     EXPECT_TRUE(Game.Shows("Beat every level before the gate!"));
-    Game.Wait(1.2f);
+    Game.Wait(SagaInfoBubble::ReadingSeconds + SagaInfoBubble::ScaleSeconds);
     EXPECT_FALSE(Game.Shows("Beat every level before the gate!"));
     EXPECT_TRUE(GatedMap().IsAnimationInProgress()) << "it waits one second past the gate's own";
     Game.Until([] { return !GatedMap().IsAnimationInProgress(); }, "the gate's animation to end");
@@ -108,7 +115,7 @@ TEST_F(BasicSagaMapTest, AGateHighOnTheMapExplainsItselfUnderneath) {
     // At rest the gate is the top row, half under the header, where it takes no touches; one row down it does.
     Scroll(1);
     Game.Tap("Gate");
-    Game.Wait(0.4f);
+    UntilGateExplains();
     EXPECT_TRUE(bubbleIsBelow()) << "over a gate at the top it would run under the header";
     // Level 10 and the gate after it share the index 9.
     const auto gateIsDrawnOverLevel10 = [] {
@@ -122,11 +129,12 @@ TEST_F(BasicSagaMapTest, AGateHighOnTheMapExplainsItselfUnderneath) {
         return gateIndex > levelIndex;
     };
     EXPECT_TRUE(gateIsDrawnOverLevel10());
-    Game.Wait(3);
+    Game.Until([this] { return !Game.Shows(GateText) && !GatedMap().IsAnimationInProgress(); },
+               "the bubble to go and the map to scroll back");
     EXPECT_FALSE(gateIsDrawnOverLevel10()) << "its road would cover the level below once the bubble has gone";
     Scroll(3);
     Game.Tap("Gate");
-    Game.Wait(0.4f);
+    UntilGateExplains();
     EXPECT_FALSE(bubbleIsBelow()) << "a gate lower down explains itself from above";
 }
 
@@ -150,7 +158,7 @@ TEST_F(BasicSagaMapTest, AStepOnACellOutOfViewIsOverAtOnce) {
     // Down at the zone's first listed level, with the gate and the levels beyond it far above.
     BasicSagaGatedMetaView& map = GatedMap();
     map.ForceSnapToLevel(16);
-    Game.Wait(0.1f);
+    UntilMapRests();
     ASSERT_FALSE(Game.IsShown("Gate"));
     ASSERT_FALSE(Game.IsShown("Level27"));
     int over = 0;
@@ -159,7 +167,6 @@ TEST_F(BasicSagaMapTest, AStepOnACellOutOfViewIsOverAtOnce) {
     map.PlayGateUnlockAnimation([&over] { ++over; });
     EXPECT_EQ(over, 3);
 
-    Game.Wait(2);
     int later = 0;
     map.PlayLevelFillBarAnimation(18, [&later] { ++later; });
     EXPECT_EQ(later, 0) << "a cell in view plays its step first";
@@ -176,8 +183,8 @@ TEST_F(BasicSagaMapTest, TheBasicColumnScrollsOnByOneRowAfterAWin) {
     EXPECT_EQ(RaisedBasicLevel(), 7) << "the column first stands as it did before the win";
     EXPECT_NEAR(HeightOf(7), focus, 0.05f);
     const float newLevelBefore = HeightOf(8);
-    Game.Wait(0.6f);
-    EXPECT_LT(HeightOf(8), newLevelBefore - (newLevelBefore - focus) / 4) << "the column scrolls on";
+    const float aQuarterOn = newLevelBefore - (newLevelBefore - focus) / 4;
+    Game.Until([aQuarterOn] { return HeightOf(8) < aQuarterOn; }, "the column to scroll on");
     EXPECT_EQ(RaisedBasicLevel(), 0) << "the level won is lowered and the new one waits for its road";
     EXPECT_FALSE(Game.CanTap("Level7")) << "the column takes no touches while it moves";
     UntilBasicSettled();
@@ -195,12 +202,14 @@ TEST_F(BasicSagaMapTest, TheFirstWinFillsTheColumnBelowTheFirstLevelWithScenery)
     ArriveIn("BasicSaga", 0);
     Win();
     ComeHome();
-    Game.Wait(0.1f);
-    int fillers = 0;
-    for (const auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
-        fillers += cell->IsActiveAndEnabled() && cell->Level() < 0 && !cell->LevelView().IsActiveAndEnabled();
-    }
-    EXPECT_EQ(fillers, 3);
+    const auto fillers = [] {
+        int count = 0;
+        for (const auto* cell : Node::Root().FindAllInChildren<BasicSagaGatedLevelButtonView>()) {
+            count += cell->IsActiveAndEnabled() && cell->Level() < 0 && !cell->LevelView().IsActiveAndEnabled();
+        }
+        return count;
+    };
+    Game.Until([&fillers] { return fillers() == 3; }, "three cells of scenery below the first level");
     UntilBasicSettled();
     EXPECT_EQ(RaisedBasicLevel(), 2);
 }
@@ -306,11 +315,10 @@ TEST_F(BasicSagaMapTest, TheLevelButtonsInReachClearTheHeaderAndTheFooter) {
             // However far the player drags or flicks it, the column comes to rest on a row.
             for (const float cells : {0.45f, -1.3f, 0.8f}) {
                 Scroll(cells);
-                Game.Wait(1);
                 expectClear(fmt::format("after a drag by {} rows", cells));
             }
             Game.Drag(Point(0.3f, 0.45f), Point(0.3f, 0.6f), 0.08f, true);
-            Game.Wait(3);
+            UntilMapRests();
             expectClear("after a flick");
             Game.Kill();
         }

@@ -64,9 +64,7 @@ TEST_F(NoMetaHomeTest, TapsLeadFromAHomeWithoutAMapThroughLevelsAndTheNumberRoll
         Game.Until([] { return !IsRolling(); }, "the number to settle");
         EXPECT_EQ(Digits(), Padded(next));
         EXPECT_TRUE(Game.Shows(fmt::format("Level {}", next)));
-        Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
-        Game.Wait(1);
-        EXPECT_TRUE(QueueIsAtRest()) << "the queue stalled";
+        UntilHomeAnswers();
     }
     EXPECT_EQ(Levels().MaxUnlockedLevel(), 10);
 
@@ -98,11 +96,12 @@ TEST_F(NoMetaHomeTest, DigitsRollFromTheRightAndShowTheLastOnesOfALongNumber) {
     EXPECT_FALSE(IsRolling()) << "setting at once ends a roll";
     EXPECT_EQ(Digits(), "5678");
 
+    // The row of digits is laid out with the frame.
     number.SetLevel(1234, false);
-    Game.Wait(0.1f);
+    Game.Step();
     const float fourDigits = DigitsWidth();
     number.SetLevel(123, false);
-    Game.Wait(0.1f);
+    Game.Step();
     EXPECT_NEAR(fourDigits, DigitsWidth(), 1) << "four digits shrink to fit the medal as three do";
     EXPECT_LT(fourDigits, 600);
 }

@@ -12,7 +12,21 @@ protected:
     /// Drags the map by about that many cells; a positive number goes towards later levels.
     void Scroll(float cells) {
         Game.Drag(Point(0.3f, 0.5f + cells * 0.061f), Point(0.3f, 0.5f - cells * 0.061f));
-        Game.Wait(0.5f);
+        UntilMapRests();
+    }
+
+    /// Waits until the streak strip over the play button has slid in and holds still.
+    void UntilStreakRests() {
+        int still = 0;
+        std::optional<Vec2> last;
+        Game.Until(
+            [&] {
+                const Node& page = *Node::Root().FindDescendant("SagaMainMenu");
+                const Vec2 now = ui::ScreenCentreOf(dynamic_cast<ui::Node&>(*page.FindDescendant("StreakPlace")));
+                still = std::exchange(last, now) == now ? still + 1 : 0;
+                return still > 5;
+            },
+            "the streak strip to come to rest");
     }
 };
 
@@ -166,8 +180,9 @@ TEST_F(SagaMapTest, NoLevelShowsUnderTheStreakAndTheHardTagClearsThePlayButton) 
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         Game.Options.ScreenSize = screen;
         ArriveWith(std::vector(7, 3));
-        Game.Until([this] { return Game.CanTap("Play"); }, "a usable home");
-        Game.Wait(1);
+        UntilSettled();
+        UntilMapRests();
+        UntilStreakRests();
         const Node& page = *Node::Root().FindDescendant("SagaMainMenu");
         auto& play = dynamic_cast<ui::Node&>(*page.FindDescendant("Play"));
         auto& streak = dynamic_cast<ui::Node&>(*page.FindDescendant("StreakPlace"));

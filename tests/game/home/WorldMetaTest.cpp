@@ -33,7 +33,8 @@ TEST_F(WorldMetaTest, EachStepPaysUpToTheFillAndWhatAnObjectDidNotNeedIsNotCarri
     Node& gem = *Node::Root().FindDescendant("BlocksContainer")->Children().front();
     const Vec3 start = gem.Position();
     const Vec3 object = Shown().Objects[0].MetaObjectAnimation->Body->Position();
-    Game.Wait(0.2f);
+    Game.Until([&] { return glm::distance(gem.Position(), object) < glm::distance(start, object) / 2; },
+               "the gem to be halfway there");
     ASSERT_TRUE(gem.IsActive()) << "a flight across the screen takes a moment";
     EXPECT_LT(glm::distance(gem.Position(), object), glm::distance(start, object)) << "on its way";
     EXPECT_LT(gem.Position().y, object.y + glm::distance(start, object) / 2) << "and not far above it";

@@ -1,3 +1,4 @@
+#include "Velkit/Meta/World/MetaObjectAnimation.h"
 #include "Velkit/Meta/World/MetaScrollView.h"
 #include "Velkit/Meta/World/MetaScrollViewItem.h"
 #include "Velkit/Meta/World/MetaUpgradeView.h"
@@ -11,11 +12,14 @@ namespace {
 
 class WorldScreensTest : public WorldTest {
 protected:
-    /// Comes home from a win, which opens the upgrade screen when there is something to build with.
+    /// Comes home from a win, with something to build with, and waits until the upgrade screen it opens takes a press.
     void ComeHomeFromAWin() {
         Session().LoadHomeView(LoadHomeContextType::LevelComplete);
-        Game.Wait(1.2f);
+        Game.Until([this] { return IsOpen(Views::MetaUpgradeView) && Game.CanTap("Upgrade"); }, "the upgrade screen");
     }
+
+    /// The pause between two steps of a hold, as the balance sets it now.
+    static float HoldInterval() { return Systems().MetaSystem().MetaUpgradeSpeed(); }
 
     void Press() {
         _finger = Game.SteadyPointOf("Upgrade");
@@ -68,21 +72,19 @@ TEST_F(WorldScreensTest, HoldingPoursTheGemsInStepByStepAndTheScreenClosesOnceTh
     EXPECT_NEAR(Upgrade().Refs().UpgradeButtonFill->FillAmount(), 8.0f / 12, 1e-5f);
     EXPECT_EQ(Upgrade().Refs().ProgressText->PlainText(), "7%");
     Lift();
-    Game.Wait(0.5f);
+    Game.Wait(5 * HoldInterval());
     EXPECT_EQ(Balance(), 8) << "nothing is paid without the finger";
 
     Press();
-    Game.Wait(0.3f);
-    EXPECT_EQ(Balance(), 0);
+    Game.Until([] { return Balance() == 0; }, "the gems to run out");
     EXPECT_EQ(Upgrade().Refs().UpgradeButtonFill->FillAmount(), 0) << "empty just as the gems run out";
     EXPECT_EQ(Saved("MetaObjectInProgress"), 1);
     Lift();
 
     Game.Until([] { return !IsOpen(Views::MetaUpgradeView); }, "the screen to close");
-    Game.Until([this] { return Game.CanTap("Play"); }, "the home page");
-    Game.Wait(1);
     const PopupsQueueSystem& queue = Systems().PopupSystem();
-    EXPECT_TRUE(queue.WaitingCount() == 0 && !queue.IsOut()) << "the queue ran on after the world";
+    Game.Until([&] { return Game.CanTap("Play") && queue.WaitingCount() == 0 && !queue.IsOut(); },
+               "the home page, the queue run on after the world");
     EXPECT_TRUE(Game.CanTap("Worlds"));
 }
 
@@ -94,9 +96,10 @@ TEST_F(WorldScreensTest, AQuickSecondPressKeepsThePaceOfOneHold) {
     Press();
     EXPECT_EQ(Balance(), 32) << "each press pays a step at once";
     // The first hold, still waiting out its pause, must not wake to pay beside the second.
-    Game.Wait(0.04f);
+    const float interval = HoldInterval();
+    Game.Wait(interval / 2);
     EXPECT_EQ(Balance(), 32);
-    Game.Wait(0.06f);
+    Game.Wait(interval);
     EXPECT_EQ(Balance(), 28);
     Lift();
 }
@@ -106,15 +109,18 @@ TEST_F(WorldScreensTest, AfterABuiltObjectHoldingGoesOnByItselfOnlyWhileTheFinge
         Start(40);
         ComeHomeFromAWin();
         Press();
-        Game.Wait(0.25f);
+        Game.Until([] { return Balance() <= 28; }, "the first object to be built");
         ASSERT_EQ(Balance(), 28) << "three steps built the first object";
         EXPECT_FALSE(Upgrade().IsHolding());
         if (!staysDown) {
             Lift();
         }
-        Game.Wait(0.6f);
+        Game.Until([] { return Shown().Objects[1].MetaObjectAnimation->Body->IsActiveInHierarchy(); },
+                   "the next object to drop in");
+        Game.Wait(MetaWorld::NextObjectSeconds - 0.1f);
         EXPECT_EQ(Balance(), 28) << "the next object is still on its way";
-        Game.Wait(1.2f);
+        // Past the delay, by as much as it was waited short of it.
+        Game.Wait(0.2f);
         EXPECT_EQ(Balance() < 28, staysDown);
         if (staysDown) {
             Lift();
@@ -133,11 +139,10 @@ TEST_F(WorldScreensTest, ABuiltWorldMakesWayForTheNextAndAPressMeanwhileDoesNoth
     EXPECT_FALSE(Upgrade().CanUpgrade());
 
     // The button has gone with the footer, so only a finger already on its way could reach it.
-    Game.Wait(0.5f);
-    EXPECT_FALSE(Game.CanTap("Upgrade"));
+    Game.Until([this] { return !Game.CanTap("Upgrade"); }, "the footer to go");
     Upgrade().OnButtonPress();
     Upgrade().OnButtonRelease();
-    Game.Wait(0.5f);
+    Game.Wait(5 * HoldInterval());
     EXPECT_EQ(Balance(), 36) << "the next world is not in yet";
 
     Game.Until([] { return Shown().WorldData.MetaWorldId == "beach" && Shown().GetNode().LocalPosition().x == 0; },
@@ -185,10 +190,9 @@ TEST_F(WorldScreensTest, TheListOpensTheWorldsThatArePlayableAndShakesTheLockOfT
     EXPECT_EQ(meadow.MetaProgressText->PlainText(), fmt::format("{:.0f}%", Meta().GetMetaProgress() * 100));
 
     Game.Tap("World2/Open");
-    Game.Wait(0.1f);
-    EXPECT_NE(beach.LockTransform->LocalEuler(), Vec3(0)) << "the lock shakes";
+    Game.Until([&beach] { return beach.LockTransform->LocalEuler() != Vec3(0); }, "the lock to shake");
     EXPECT_FALSE(List().IsCloudAnimationPlaying());
-    Game.Wait(1);
+    Game.Until([&beach] { return beach.LockTransform->LocalEuler() == Vec3(0); }, "the shake to end");
     EXPECT_EQ(List().WorldOnView(), nullptr);
 
     Game.Tap("World1/Open");
@@ -237,14 +241,16 @@ TEST_F(WorldScreensTest, TheListTicksTheBuiltWorldsWhateverTheOneInProgressSays)
 }
 
 TEST_F(WorldScreensTest, ALockShakesAsTheListsConfigSays) {
-    Game.Configure("MetaScrollViewAnimationConfig", R"({"LockPunch": [0, 0, 30], "LockPunchDuration": 3})");
+    constexpr float PunchSeconds = 3;
+    Game.Configure("MetaScrollViewAnimationConfig",
+                   fmt::format(R"({{"LockPunch": [0, 0, 30], "LockPunchDuration": {}}})", PunchSeconds));
     Start(0);
     Game.Tap("Worlds");
     UntilListRests();
     Game.Tap("World2/Open");
-    Game.Wait(1.5f);
+    Game.Wait(PunchSeconds / 2);
     EXPECT_NE(Cell(2).LockTransform->LocalEuler(), Vec3(0)) << "still shaking, long after a short shake";
-    Game.Wait(2);
+    Game.Wait(PunchSeconds / 2 + 0.5f);
     EXPECT_EQ(Cell(2).LockTransform->LocalEuler(), Vec3(0));
 }
 

@@ -48,7 +48,23 @@ protected:
         Game.Tap("BattlePassView/Close");
         EventManager::DoFireAddBalloonsEvent(points);
         Game.Tap("BattlePass");
-        Game.Wait(6);
+        UntilScreenRests();
+    }
+
+    /// Waits until the pass's screen is open, its bar has counted up to the points and its column has stopped.
+    void UntilScreenRests() {
+        Game.Until(
+            [this] {
+                const ProgressStep now = CurrentStep(Access());
+                return Game.IsOpen(Views::BattlePassView) && Game.Shows(fmt::format("{}/{}", now.Start, now.Target)) &&
+                       !IsColumnMoving();
+            },
+            "the pass's screen to rest");
+    }
+
+    static bool IsColumnMoving() {
+        auto& screen = Systems().UISystem().GetView(Views::BattlePassView).As<BattlePassView>();
+        return tween::IsTweening(dynamic_cast<ui::ScrollArea&>(screen.Refs().Scroll->GetNode()).Content());
     }
 
     void Buy() {
@@ -56,18 +72,23 @@ protected:
         Game.Tap("BattlePassPurchaseView/Buy");
         Game.Tap("Pay");
         Game.UntilClosed(Views::BattlePassPurchaseView);
-        Game.Wait(3);
+        Game.Until([this] { return Access().IsPremium() && !Game.IsShown("BattlePassView/Lock"); },
+                   "the premium cards to unlock");
     }
 
     void Claim(std::string_view card) {
         Game.Tap(card);
-        Game.Wait(2);
+        Game.Until([] { return !IsColumnMoving(); }, "the column to move on");
     }
 
     void ReturnOn(DateTime day) {
         Game.Kill();
         Game.SetClock(day);
         Game.Launch();
+    }
+
+    void UntilSeasonEnds() {
+        Game.Until([] { return !TheBattlePass().IsInProgress(); }, "the season's end");
     }
 
     int Coins() const { return FromJson<int>(Game.Get("Coins")); }
@@ -115,7 +136,7 @@ TEST_F(BattlePassTest, ANewcomerJoinsIsShownRoundAndEarnsAPointByWinning) {
     UseBoard(7, LevelBuilder(4, 4).Arrow({{2, 1}, {1, 1}}));
     Arrive();
     Game.Tap("Join");
-    Game.Wait(2);
+    Game.Until([this] { return Game.IsShown("Tutorial/Callout"); }, "the tutorial's first step");
     EXPECT_FALSE(Game.CanTap("BattlePassView/Close"));
     Game.Tap("Free0");
     EXPECT_EQ(Coins(), 1);
@@ -129,7 +150,7 @@ TEST_F(BattlePassTest, ANewcomerJoinsIsShownRoundAndEarnsAPointByWinning) {
     Game.Until([] { return Access().CurrentProgress() == 1; }, "the point");
     Game.Relaunch();
     Game.Tap("BattlePass");
-    Game.Wait(3);
+    UntilScreenRests();
     EXPECT_TRUE(Game.Shows("1/10"));
     EXPECT_TRUE(Game.CanTap("BattlePassView/Close")) << "the tutorial came again";
 }
@@ -150,7 +171,7 @@ TEST_F(BattlePassTest, ACardPaysOnceAndOtherwiseSaysWhyNot) {
 
     Game.Relaunch();
     Game.Tap("BattlePass");
-    Game.Wait(2);
+    UntilScreenRests();
     Claim("Free1");
     EXPECT_EQ(Coins(), 2);
 }
@@ -185,7 +206,7 @@ TEST_F(BattlePassTest, TheBankIsPaidOnceWhenClaimAllComesFirst) {
     JoinWith(85);
     Buy();
     Game.SetClock(NextSeason);
-    Game.Wait(2);
+    UntilSeasonEnds();
     TheBattlePass().ShowPopup(Views::BattlePassClaimRewardsView);
     Game.Tap("BattlePassClaimRewardsView/Claim");
     TheBattlePass().ShowPopup(Views::BattlePassClaimBankView);
@@ -200,19 +221,18 @@ TEST_F(BattlePassTest, ThePassIsOffSaleOnceTheSeasonEndsAndOnSaleAgainInTheNext)
     Buy();
     Game.Tap("BattlePassView/Close");
     Game.SetClock(NextSeason);
-    Game.Wait(2);
+    UntilSeasonEnds();
     ComeHome(LoadHomeContextType::HomeClicked);
     Game.Tap("BattlePassFinishView/Continue");
     ComeHome(LoadHomeContextType::HomeClicked);
     Game.Tap("Join");
-    Game.Wait(2);
+    UntilScreenRests();
     EXPECT_TRUE(Game.IsShown("Free30")) << "the rows of March's table";
 
     Game.Tap("Activate");
     Game.Until([this] { return Game.CanTap("BattlePassPurchaseView/Buy"); }, "the buy button");
     Game.Background(31 * 86400);
-    Game.Wait(1.5f);
-    EXPECT_TRUE(Game.Shows("COMPLETED"));
+    Game.Until([this] { return Game.Shows("COMPLETED"); }, "the timer's end");
     EXPECT_FALSE(Game.CanTap("BattlePassPurchaseView/Buy"));
 }
 
@@ -225,7 +245,7 @@ TEST_F(BattlePassTest, TheTimerHoldsPast2038AndUnderAClockSetBackBeforeIt) {
     Game.Tap("BattlePassView/Close");
     ReturnOn(DateTime(2026, 2, 10));
     Game.Tap("BattlePass");
-    Game.Wait(2);
+    UntilScreenRests();
     EXPECT_TRUE(Game.Shows("27046d 23h"));
 }
 
@@ -233,7 +253,7 @@ TEST_F(BattlePassTest, APurchaseConfirmedAfterTheEndIsStillPaid) {
     JoinWith(10);
     Claim("Free1");
     Game.SetClock(NextSeason);
-    Game.Wait(2);
+    UntilSeasonEnds();
     ASSERT_TRUE(TheBattlePass().IsFinished());
     TheBattlePass().BattlePassPurchased();
     EXPECT_EQ(TheBattlePass().GetRewards(),
@@ -244,7 +264,7 @@ TEST_F(BattlePassTest, ExtraLivesClaimedAfterTheEndDoNotReachTheNextSeason) {
     JoinWith(0);
     Buy();
     Game.SetClock(NextSeason);
-    Game.Wait(2);
+    UntilSeasonEnds();
     Claim("Premium0");
     Game.Relaunch();
     Game.Tap("BattlePassFinishView/Continue");
@@ -270,11 +290,11 @@ TEST_F(BattlePassTest, TheShopsCardRefusesATapOnceTheSeasonIsOver) {
     JoinWith(0);
     Game.Tap("BattlePassView/Close");
     Game.Tap("GameMenu/Market");
-    Game.Wait(2);
+    Game.Until([this] { return Game.IsShown("battle_pass/Buy"); }, "the shop's pass card");
     Game.SetClock(NextSeason);
-    Game.Wait(2);
+    UntilSeasonEnds();
     Game.Tap("battle_pass/Buy");
-    Game.Wait(1);
+    Game.Wait(1); // long enough for the store's sheet to have opened
     EXPECT_TRUE(Game.Shows("Finished"));
     EXPECT_FALSE(Game.IsShown("StoreSheet"));
 }
@@ -285,10 +305,10 @@ TEST_F(BattlePassTest, ThePassBoughtOnTheWayToMoreLivesBringsFive) {
     Systems().LivesSystem().AddLives(-5);
     ASSERT_EQ(Game.Get("LivesCount"), Json(0));
     Systems().UISystem().ShowView({Views::Shop, MarketViewModel{.IAPOfferTriggerContext = "LivesPopup"}});
-    Game.Wait(2);
+    Game.Until([this] { return Game.CanTap("battle_pass/Buy"); }, "the shop's pass card");
     Game.Tap("battle_pass/Buy");
     Game.Tap("Pay");
-    Game.Wait(4);
+    Game.Until([this] { return Access().IsPremium() && Game.Get("LivesCount") == Json(5); }, "the pass and its lives");
     EXPECT_TRUE(Access().IsPremium());
     EXPECT_EQ(Game.Get("LivesCount"), Json(5));
 }
@@ -298,22 +318,22 @@ TEST_F(BattlePassTest, AReloadUnderTheOpenScreenKeepsTheSeasonAndTheNextOneGetsI
     Claim("Free1");
     Systems().ApplicationReloaderSystem().ReloadSubscription().Notify(&IReload::Uninitialize);
     Systems().Reload();
-    Game.Wait(3);
+    Game.Until([this] { return Game.CanTap("BattlePass"); }, "home after the reload");
     EventManager::DoFireAddBalloonsEvent(5);
     EXPECT_EQ(Access().CurrentProgress(), 15);
     Game.Tap("BattlePass");
-    Game.Wait(3);
+    UntilScreenRests();
     Claim("Free1");
     EXPECT_EQ(Coins(), 2);
     Game.Tap("BattlePassView/Close");
 
     Game.SetClock(NextSeason);
-    Game.Wait(2);
+    UntilSeasonEnds();
     ComeHome(LoadHomeContextType::HomeClicked);
     Game.Tap("BattlePassFinishView/Continue");
     ComeHome(LoadHomeContextType::HomeClicked);
     Game.Tap("Join");
-    Game.Wait(2);
+    UntilScreenRests();
     EXPECT_TRUE(Game.IsShown("Free30"));
 }
 
@@ -365,7 +385,7 @@ TEST_F(BattlePassTest, WithoutNewPointsTheScreenSweepsToTheFirstUnclaimedTierAnd
     JoinWith(55);
     Game.Tap("BattlePassView/Close");
     Game.Tap("BattlePass");
-    Game.Wait(4);
+    UntilScreenRests();
 
     ASSERT_EQ(Access().GetFirstUncliamedTier(), 3);
     auto& screen = Systems().UISystem().GetView(Views::BattlePassView).As<BattlePassView>();

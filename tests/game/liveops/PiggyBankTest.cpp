@@ -1,4 +1,7 @@
 #include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
+#include "Velkit/LiveOps/PiggyBank/PiggyView.h"
+#include "Velkit/UI/IUISystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/liveops/LiveEventTest.h"
 
 namespace velkit {
@@ -18,9 +21,24 @@ protected:
         UntilHomeAnswers();
         EXPECT_EQ(Coins(), expected);
         Game.Relaunch();
-        Game.Wait(3);
+        UntilHomeAnswers();
         EXPECT_EQ(Coins(), expected);
         EXPECT_EQ(Piggy().CurrentCoinsInPiggy(), 0);
+    }
+
+    /// Waits until the piggy's screen is open and its intro has ended with the corner buttons faded in.
+    void UntilPiggyShown() {
+        Game.Until(
+            [this] {
+                return Game.IsOpen(Views::PiggyView) && Systems()
+                                                                .UISystem()
+                                                                .GetView(Views::PiggyView)
+                                                                .As<PiggyView>()
+                                                                .Refs()
+                                                                .CloseButton->Group()
+                                                                .Alpha() == 1;
+            },
+            "the piggy's intro to end");
     }
 
     static PiggyBankSystem& Piggy() { return Systems().LiveOpsSystem().Get<PiggyBankSystem>(); }
@@ -37,9 +55,8 @@ TEST_F(PiggyBankTest, FillsAndBreaksFreeTheFirstTimeAndPaidTheNext) {
     ExpectPaidOnce(before + 200);
 
     WinAndGoHome();
-    Game.Until(Views::PiggyView);
+    UntilPiggyShown();
     before = Coins();
-    Game.Wait(1);
     Game.Tap("Break");
     Game.Tap("Pay");
     ExpectPaidOnce(before + 900);
@@ -50,8 +67,7 @@ TEST_F(PiggyBankTest, ACancelledPurchaseLeavesItWholeAndCanBeTriedAgain) {
     Preset("PiggyBankFreeClaimed", true);
     Preset("PiggyBankCoins", 900);
     Game.Launch();
-    Game.Until(Views::PiggyView);
-    Game.Wait(1);
+    UntilPiggyShown();
     const int before = Coins();
     Game.Tap("Break");
     Game.Tap("Cancel");
@@ -71,7 +87,7 @@ TEST_F(PiggyBankTest, PointsAtItsRulesOnceAndCannotBeBrokenEarly) {
     Game.Until(Views::TutorialMaskView);
     Game.Relaunch();
     Game.Tap("PiggyBank");
-    Game.Wait(2);
+    UntilPiggyShown();
     Game.Tap("Break");
     EXPECT_TRUE(Game.Shows("Save up more coins"));
     EXPECT_EQ(Piggy().CurrentCoinsInPiggy(), 100);
@@ -100,9 +116,10 @@ TEST_F(PiggyBankTest, AsksOnceAtItsBreakPointAndStopsAtItsCapacity) {
 TEST_F(PiggyBankTest, TakesRemoteValuesButNotAnEmptyCapacity) {
     Game.Launch();
     Game.Remote("PiggyBank_System", R"({"FreeMaxCapacity": 400, "IsFreeBreakPointEnabled": false})");
-    Game.Wait(2);
+    Game.Until([] { return Piggy().CurrentPiggyData().MaxCapacity == 400; }, "the remote capacity");
     Game.Remote("PiggyBank_System", R"({"FreeMaxCapacity": 0})");
-    Game.Wait(2);
+    Game.Until([this] { return Logged.Has("The remote payload of PiggyBank_System was ignored"); },
+               "the empty capacity to be refused");
     for (int level = 0; level < 4; ++level) {
         EXPECT_FALSE(Piggy().IsBreakableOrFull());
         Piggy().UpdateEventProgress(0);

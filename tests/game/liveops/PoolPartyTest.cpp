@@ -1,4 +1,5 @@
 #include "Velkit/LiveOps/PoolParty/PoolPartySystem.h"
+#include "Velkit/LiveOps/PoolParty/Popups/PoolPartyMatchMakingView.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "Velkit/Warning/WarningSystem.h"
@@ -19,7 +20,8 @@ protected:
         Preset("PoolPartyFtuePending", withWalkthrough);
         Game.Launch();
         Game.Tap("PoolPartyJoinView/Join");
-        Game.Wait(2);
+        Game.Until(Views::PoolPartyMatchMakingView);
+        Game.Wait(PoolPartyMatchMakingView::CountDelaySeconds + PoolPartyMatchMakingView::CountSeconds - 0.3f);
         EXPECT_FALSE(Game.CanTap("Continue")) << "the players are still being counted";
         Game.Tap("PoolPartyMatchMakingView/Continue");
         if (!withWalkthrough) {
@@ -41,7 +43,10 @@ protected:
     void Reload() {
         Systems().ApplicationReloaderSystem().ReloadSubscription().Notify(&IReload::Uninitialize);
         Systems().Reload();
-        Game.Wait(2);
+    }
+
+    void UntilTheLossShows() {
+        Game.Until([this] { return Game.Shows("out of this race"); }, "the race's loss");
     }
 
     static PoolPartySystem& Race() { return Systems().LiveOpsSystem().Get<PoolPartySystem>(); }
@@ -120,10 +125,10 @@ TEST_F(PoolPartyTest, ARestartShowsTheLossOverTheHudAndThenTheLevelGoesOn) {
     Game.Tap("Replay");
     Game.Tap("Restart");
     // The first tap only brings up the warning.
-    Game.Wait(1);
+    Game.Until([this] { return Game.IsShown("Warning/Entries"); }, "the warning");
     Game.Tap("Restart");
     Game.Until(Views::PoolPartyView);
-    Game.Wait(3);
+    UntilTheLossShows();
     EXPECT_FALSE(Game.CanTap("Pause"));
     LeaveTheRaceScreen();
     Game.UntilBoardReady();
@@ -148,8 +153,7 @@ TEST_F(PoolPartyTest, ARaceLostBeforeItsScreenWasSeenShowsTheLossAloneAndKeepsTh
     Preset("PoolPartyFtuePending", true);
     Game.Launch();
     Game.Tap("PoolPartyJoinView/Join");
-    Game.Wait(1);
-    ASSERT_TRUE(Game.IsOpen(Views::PoolPartyMatchMakingView));
+    Game.Until(Views::PoolPartyMatchMakingView);
     Game.Relaunch();
     UntilHomeAnswers();
     ASSERT_TRUE(Race().IsInProgress());
@@ -166,8 +170,7 @@ TEST_F(PoolPartyTest, ARaceLostBeforeItsScreenWasSeenShowsTheLossAloneAndKeepsTh
             return Game.IsOpen(Views::PoolPartyView);
         },
         "the loss");
-    Game.Wait(3);
-    EXPECT_TRUE(Game.Shows("out of this race"));
+    UntilTheLossShows();
     EXPECT_FALSE(Game.IsShown("Walkthrough"));
     EXPECT_FALSE(Game.Shows("start the race"));
     LeaveTheRaceScreen();
@@ -204,6 +207,7 @@ TEST_F(PoolPartyTest, ALateClaimBringsTheButtonBackAtOnce) {
 TEST_F(PoolPartyTest, AReloadKeepsTheRaceAndAnUnclaimedPrize) {
     LaunchAndJoin();
     Reload();
+    UntilHomeAnswers();
     EXPECT_TRUE(Systems().WarningSystem().CanShowWarnings());
     Game.Tap("PoolParty");
     Game.Tap("PoolPartyView/Close");

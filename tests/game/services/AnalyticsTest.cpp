@@ -1,10 +1,13 @@
 #include "Velkit/Ads/IAdSystem.h"
 #include "Velkit/Analytics/AnalyticsSystem.h"
+#include "Velkit/Booster/IBoosterSystem.h"
 #include "Velkit/Configurations/Configs.h"
 #include "Velkit/Configurations/RemoteAppConfig.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Journey/UserJourneySystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
+#include "Velkit/Revive/ReviveView.h"
+#include "Velkit/UI/IUISystem.h"
 #include "engine/storage/Preferences.h"
 #include "platform/IAdMediation.h"
 #include "platform/local/ServiceSettings.h"
@@ -82,36 +85,47 @@ protected:
         Game.Relaunch();
         Game.Until(Views::GameMenu);
         platform::ServiceSettings::Set("ads", "revenue", 0.25);
-        Game.Wait(2);
+        UntilHomeAnswers();
     }
 
     void Reload() {
         Systems().ApplicationReloaderSystem().ReloadSubscription().Notify(&IReload::Uninitialize);
         Systems().Reload();
-        Game.Wait(2);
+        UntilHomeAnswers();
+    }
+
+    void UntilHomeAnswers() {
+        Game.Until([this] { return Game.CanTap("Play") && Game.CanTap("Market"); }, "a usable home");
     }
 
     void Buy(const std::string& answer) {
         Game.Tap("GameMenu/Market");
-        Game.Wait(2);
         Game.Tap("coins_500/Buy");
         Game.Tap("StoreSheet/" + answer);
         Game.UntilClosed(Views::ProcessingView);
-        Game.Wait(3);
+        Game.Until([&] { return answer == "Pay" ? Journey().IsPayingUser() : Game.IsOpen(Views::PurchaseFailedView); },
+                   "the store's answer");
     }
 
+    /// Closes the ad once it offers to close. The card goes at once; the game hears of it on a later frame.
     void WatchTheAd() {
         Game.Until([this] { return Game.CanTap("HouseAd/Close"); }, "the end of the ad");
         Game.Tap("HouseAd/Close");
-        Game.Wait(0.5f);
     }
 
     void RunOutOfStars() {
         for (int star = 0; star < 3; ++star) {
             Game.Blunder();
         }
-        Game.Until(Views::Revive);
-        Game.Wait(0.5f);
+        Game.Until([this] { return Game.CanTap("Revive/Close"); }, "the revive's offer");
+    }
+
+    /// The revive's warnings that have slid in and come to rest: the lives at stake, and what quitting loses.
+    static int ReviveWarningsShown() {
+        const ReviveViewRefs& refs = Systems().UISystem().GetView(Views::Revive).As<ReviveView>().Refs();
+        const auto isAtRest = [](const Node& panel) { return panel.IsActive() && !tween::IsTweening(panel); };
+        const Node& quitting = *refs.WarningView->GetNode().FindDescendant("Entries")->Parent();
+        return (isAtRest(*refs.LivesWarningContainer) ? 1 : 0) + (isAtRest(quitting) ? 1 : 0);
     }
 
     /// A purchase, a booster, a revive for an ad, one for coins, a fail and a win.
@@ -119,10 +133,11 @@ protected:
         Buy("Pay");
         Game.Tap("GameMenu/Home");
         Game.ReachBoard();
-        Game.Wait(1.5f);
+        Game.UntilBoardReady();
 
         Game.Tap("Hint");
-        Game.Wait(3);
+        Game.Until([] { return Systems().BoostersSystem().IsBoosterActive() == BoosterType::None; }, "the hint's end");
+        Game.UntilBoardReady();
         RunOutOfStars();
         Game.Tap("ReviveForAd");
         WatchTheAd();
@@ -133,15 +148,16 @@ protected:
         Game.UntilBoardReady();
         RunOutOfStars();
         while (Game.IsOpen(Views::Revive)) {
+            const int shown = ReviveWarningsShown();
             Game.Tap("Revive/Close");
-            Game.Wait(1);
+            Game.Until([&] { return !Game.IsOpen(Views::Revive) || ReviveWarningsShown() > shown; },
+                       "the revive's next warning or its close");
         }
 
         Game.Tap("Retry");
         Game.ReachBoard();
         Game.Solve();
-        Game.Until(Views::LevelComplete);
-        Game.Wait(2);
+        Game.Until([this] { return Game.CanTap("LevelComplete/Home"); }, "the end screen's way home");
     }
 };
 
@@ -244,9 +260,13 @@ TEST_F(AnalyticsTest, AnInterstitialEarnsOnceAfterAReloadButIsNotCounted) {
     rules.InterstitialUnlockingLevel = 1;
     rules.CanShowAdConsentViewBeforeInter = false;
     rules.CanShowAdBreakViewBeforeInter = false;
-    ASSERT_TRUE(Systems().AdSystem().ShowInterstitialAd(
-        {.InterstitialPlacement = InterstitialPlacement::LevelStart, .ForceShow = true}));
+    std::optional<bool> wasShown;
+    ASSERT_TRUE(Systems().AdSystem().ShowInterstitialAd({.CallBack = [&wasShown](bool shown) { wasShown = shown; },
+                                                         .InterstitialPlacement = InterstitialPlacement::LevelStart,
+                                                         .ForceShow = true}));
     WatchTheAd();
+    Game.Until([&wasShown] { return wasShown.has_value(); }, "the game to hear that the ad closed");
+    EXPECT_EQ(wasShown, true);
     EXPECT_THAT(Events(GameAnalytics, "ad", {"action", "type"}), ElementsAre("ad Show Interstitial"));
     EXPECT_THAT(Events(Attribution), ElementsAre("inter"));
     EXPECT_EQ(Journey().AdRevenue(), 0.25);

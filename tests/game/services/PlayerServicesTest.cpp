@@ -1,6 +1,7 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/InAppReview/InAppReviewSystem.h"
 #include "Velkit/Localization/Language.h"
+#include "Velkit/Notifications/NotificationSystem.h"
 #include "Velkit/Support/PlayerFacts.h"
 #include "engine/device/Device.h"
 #include "platform/IHelpDesk.h"
@@ -16,6 +17,10 @@ protected:
     PlayerServicesTest() {
         Preset("CurrentLevel", 5);
         Preset("PreDefinedLevel", 5);
+    }
+
+    void UntilRemindersAllowed() {
+        Game.Until([] { return Systems().NotificationSystem().NotificationStatus(); }, "the reminders to be allowed");
     }
 
     static std::size_t RemindersAfter(bool isPaused) {
@@ -34,7 +39,7 @@ TEST_F(PlayerServicesTest, RemindersAreScheduledOnLeavingOnlyOnceAllowedEvenAfte
 
     Game.Tap("Notifications");
     Game.Tap("NotificationSettings/Allow");
-    Game.Wait(1);
+    UntilRemindersAllowed();
     EXPECT_EQ(RemindersAfter(true), 3u);
     EXPECT_EQ(RemindersAfter(false), 0u);
 
@@ -48,7 +53,7 @@ TEST_F(PlayerServicesTest, RemindersSpeakThePlayersLanguage) {
     Game.Tap("Settings");
     Game.Tap("Notifications");
     Game.Tap("NotificationPermission/Allow");
-    Game.Wait(1);
+    UntilRemindersAllowed();
     RemindersAfter(true);
     const auto reminders = platform::Service<platform::INotifications>().Notifications();
     const auto weekLater = std::ranges::find(reminders, 3, &platform::Notification::Id);
@@ -62,8 +67,8 @@ TEST_F(PlayerServicesTest, TheReviewIsAskedForUntilOneFlowHasRun) {
     Game.Launch();
     const auto isAsked = [this] {
         Systems().InAppReviewSystem().CheckForInAppReview();
-        Game.Wait(0.5f);
-        return Game.IsShown("StoreReview");
+        // Long enough for a working store's sheet to have opened.
+        return Game.TryUntil([this] { return Game.IsShown("StoreReview"); }, 0.5f);
     };
     Game.Service("review", "failing");
     EXPECT_FALSE(isAsked());

@@ -51,6 +51,11 @@ protected:
         return isShown;
     }
 
+    /// Waits until the last outcome heard is this one.
+    void UntilHeard(std::string_view outcome) {
+        Game.Until([this, outcome] { return Heard.ends_with(outcome); }, fmt::format("the outcome {}", outcome));
+    }
+
     std::string Heard;
 };
 
@@ -102,7 +107,7 @@ TEST_F(Ads, EveryRequestIsCalledBackOnce) {
     EXPECT_TRUE(Ask("e", Home));
     Systems().AdSystem().RemoveAdsPurchased();
     Systems().PopupSystem().ExecutePopupsQueue();
-    Game.Wait(3);
+    UntilHeard("e-");
     EXPECT_EQ(Heard, "b-a+c-d+e-");
 }
 
@@ -125,19 +130,20 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_FALSE(ads.ShowRewardedAd(Request("b")));
     EXPECT_FALSE(Game.CanTap("Play"));
     Game.Tap("HouseAd/Abandon");
-    Game.Wait(0.2f);
+    UntilTheAdIsGone();
     ads.ShowRewardedAd(Request("c"));
     WatchAd();
     EXPECT_FALSE(Ask("d", LevelStart, false)) << "a video restarts the cooldown";
 
     Game.Service("ads", "failing");
     ads.ShowRewardedAd(Request("e"));
-    Game.Wait(0.2f);
+    UntilHeard("e-");
     Ask("f");
-    Game.Wait(0.2f);
+    UntilHeard("f+");
     EXPECT_FALSE(ads.ShowRewardedAd(Request("g")));
     Game.Service("ads", "online");
-    Game.Wait(6);
+    Game.Until([] { return platform::Service<platform::IAdMediation>().IsReady(platform::AdFormat::Rewarded); },
+               "a video loaded again");
     ads.ShowRewardedAd(Request("h"));
     WatchAd();
     EXPECT_EQ(Heard, "b-a-c+d-e-f+g-h+");
@@ -145,9 +151,11 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatchedToItsEnd) {
 
 TEST_F(Ads, TheBannersCrossSellsAdRemoval) {
     Arrive();
-    Remote("Ads_Configs", R"({"NonPayersAdConfigs": {"CanShowBannerAd": true, "InterstitialAdDelays": []}})");
+    Game.Remote("Ads_Configs", R"({"NonPayersAdConfigs": {"CanShowBannerAd": true, "InterstitialAdDelays": []}})");
+    Game.Until([this] { return Logged.Has("The remote payload of Ads_Configs was ignored"); }, "the refusal");
     EXPECT_FALSE(Rules().CanShowBannerAd);
-    Remote("Ads_Configs", R"({"NonPayersAdConfigs": {"CanShowBannerAd": true, "BannerUnlockingLevel": 6}})");
+    Game.Remote("Ads_Configs", R"({"NonPayersAdConfigs": {"CanShowBannerAd": true, "BannerUnlockingLevel": 6}})");
+    Game.Until([] { return Rules().CanShowBannerAd; }, "the payload");
     Game.ReachBoard();
     EXPECT_TRUE(Game.IsShown("HouseBanner"));
     Game.Tap("BannerCross");
@@ -187,7 +195,9 @@ TEST_F(Ads, TheRemoveAdsOfferThatARetryFindsWaitingStaysQueuedForHome) {
     EXPECT_FALSE(Game.IsOpen(Views::RemoveAdsFullScreenOffer));
     Game.Tap("Pause");
     Game.Tap("GamePause/Home");
-    if (Game.TryUntil([&] { return Game.CanTap("LifeDeduction/Quit"); }, 2)) {
+    Game.Until([this] { return Game.CanTap("LifeDeduction/Quit") || Game.IsOpen(Views::RemoveAdsFullScreenOffer); },
+               "the way home");
+    if (Game.CanTap("LifeDeduction/Quit")) {
         Game.Tap("LifeDeduction/Quit");
     }
     Game.Until(Views::RemoveAdsFullScreenOffer);

@@ -1,14 +1,22 @@
 #include "Velkit/Ads/IAdSystem.h"
+#include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/IAPOffers/Kinds/BattlePassOfferSystem.h"
 #include "Velkit/LiveOps/LiveOpsSystem.h"
 #include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "game/shop/ShopTest.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
 
 namespace velkit {
 namespace {
 
 constexpr double Day = 86400;
+
+struct TickCounter : Object, IClock {
+    void Tick() override { ++Ticks; }
+    int Ticks = 0;
+};
 
 /// The products that are sold away from the shop's standing shelves, each where a player meets it.
 class OfferPurchases : public ShopTest {
@@ -23,7 +31,7 @@ protected:
             Game.Tap(reach());
             Game.Tap("StoreSheet/" + answer);
             Game.Tap("PurchaseFailedView/Ok");
-            Game.Wait(1);
+            Game.UntilClosed(Views::PurchaseFailedView);
             EXPECT_EQ(Coins(), coins);
             EXPECT_EQ(RecordCount(), records);
         }
@@ -31,16 +39,23 @@ protected:
         Game.Tap(reach());
         Game.Tap("StoreSheet/Pay");
         Game.UntilClosed(Views::ProcessingView);
-        Game.Wait(1);
-        ASSERT_EQ(RecordCount(), records + 1);
-        const IAPRecord& record = Systems().IAPSystem().IAPRecordList().Records.back();
-        EXPECT_EQ(record.SkuId, "quivarn." + entry);
-        EXPECT_EQ(record.IAPRecordStatus(), IAPRecordStatus::RewardClaimed);
+        UntilClaimed(records + 1);
+        EXPECT_EQ(Systems().IAPSystem().IAPRecordList().Records.back().SkuId, "quivarn." + entry);
         for (const GameReward& reward : IAPCatalogue::Get().Entry(entry).Rewards) {
             if (reward.RewardType == RewardType::Coin) {
                 EXPECT_EQ(Coins(), coins + static_cast<int>(reward.Amount));
             }
         }
+    }
+
+    /// Waits until the book holds this many purchases, the last of them with its reward claimed.
+    void UntilClaimed(int records) {
+        Game.Until(
+            [records] {
+                const auto& book = Systems().IAPSystem().IAPRecordList().Records;
+                return std::ssize(book) == records && book.back().IAPRecordStatus() == IAPRecordStatus::RewardClaimed;
+            },
+            fmt::format("purchase {} to be claimed", records));
     }
 
     /// Pays on a new install, kills the game so many frames later, and wants `isGranted` exactly when it was paid.
@@ -60,6 +75,9 @@ protected:
             outcomes.insert(RecordCount() > 0);
             for (int launches = 0; launches < 2; ++launches) {
                 Arrive();
+                if (isPaid) {
+                    UntilClaimed(1);
+                }
                 EXPECT_EQ(isGranted(), isPaid);
                 EXPECT_EQ(RecordCount(), isPaid ? 1 : 0);
             }
@@ -89,7 +107,7 @@ protected:
         if (!Game.IsOpen(Views::PiggyView)) {
             Game.Tap("PiggyBank");
         }
-        Game.Wait(2);
+        Game.Until(Views::PiggyView);
         return "Break";
     }
 
@@ -102,6 +120,14 @@ protected:
         OpenShop();
     }
 
+    /// A countdown that ran out in the background moves its button on at its next tick.
+    void UntilTheNextTick() {
+        TickCounter ticks;
+        Systems().ClockSystem().StateSubscription().Subscribe(ticks);
+        Game.Until([&] { return ticks.Ticks > 0; }, "the next tick");
+        Systems().ClockSystem().StateSubscription().UnSubscribe(ticks);
+    }
+
     static bool HasPass() { return Offers().Get<BattlePassOfferSystem>().IsPassPurchased(); }
 };
 
@@ -109,7 +135,7 @@ TEST_F(OfferPurchases, TheLimitedOffers) {
     Game.Configure("offers/Rotating", R"({"AutoFullScreenOfferUnlockingLevel": 7})");
     Arrive();
     Game.Background(2.1 * Day);
-    Game.Wait(2);
+    UntilTheNextTick();
     for (const auto* entry : {"explorer_pack", "treasure_chest", "wizards_kit", "royal_hoard"}) {
         ExpectCancelledFailedAndBought(entry,
                                        [&] { return OpenFromHome("LimitedOffer", Views::BasicFullScreenOffer); });
@@ -120,7 +146,7 @@ TEST_F(OfferPurchases, TheOneTimeOfferAndAdRemoval) {
     Arrive();
     for (int pack = 0; pack < 2; ++pack) {
         Game.Background(4 * Day);
-        Game.Wait(2);
+        UntilTheNextTick();
     }
     OpenShop();
     ExpectCancelledFailedAndBought("one_time_offer", [] { return "one_time_offer/Buy"; });
@@ -135,14 +161,15 @@ TEST_F(OfferPurchases, TheOffersUnderTheRevivePopup) {
     Arrive();
     Game.ReachBoard();
     for (const std::string entry : {"rescue_pack", "comeback_pack"}) {
-        while (!Game.TryUntil([this] { return Game.IsOpen(Views::Revive); }, 3)) {
+        while (!puzzle::FindQuivarnController()->IsLevelFailed()) {
             Game.Blunder();
         }
-        Game.Wait(1);
+        Game.Until(Views::Revive);
+        // The first of the offers comes to rest as the popup does.
+        Game.SteadyPointOf("rescue_pack/Buy");
         if (!Game.CanTap(entry + "/Buy")) {
             const Vec2 screen = Game.Options.ScreenSize;
             Game.Drag(screen * Vec2(0.85f, 0.17f), screen * Vec2(0.15f, 0.17f));
-            Game.Wait(1);
         }
         ExpectCancelledFailedAndBought(entry, [&] { return entry + "/Buy"; });
         Game.UntilBoardReady();
@@ -152,7 +179,6 @@ TEST_F(OfferPurchases, TheOffersUnderTheRevivePopup) {
 TEST_F(OfferPurchases, TheOfferUnderTheLivesPopup) {
     Arrive();
     Systems().LivesSystem().DeductLives(1);
-    Game.Wait(1.1f);
     Game.Tap("SagaMainMenu/Lives");
     ExpectCancelledFailedAndBought("heart_pack", [] { return "heart_pack/Buy"; });
 }

@@ -1,4 +1,5 @@
 #include "Velkit/IAP/FullScreenOffersFlow/FullScreenOffersFlowSystem.h"
+#include "Velkit/IAPOffers/Kinds/RotatingOfferSystem.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "game/shop/ShopTest.h"
 
@@ -24,8 +25,11 @@ protected:
     void TapCoins() {
         Systems().FullScreenOffersFlowSystem().ResourceViewClicked(
             {.IAPOfferTriggerContext = "CoinsClick", .OnFlowClose = [this] { CoinsAtClose.push_back(Coins()); }});
-        Game.Wait(1);
+        Game.Until([this] { return Game.IsOpen(Views::Shop) || Game.IsOpen(Views::BasicFullScreenOffer); },
+                   "the shop or the offer");
     }
+
+    static FullScreenOffersFlowRemoteData& Flow() { return Systems().FullScreenOffersFlowSystem().Settings(); }
 
     void CloseShop() {
         Game.Tap("Shop/Close");
@@ -43,8 +47,7 @@ TEST_F(TimedOffers, StarterPacksRunOutIntoTheOneTimeOfferAndStartOverAtTheUnlock
     EXPECT_EQ(LimitedAfter(3), "");
     // A phone's clock is set outside the game: coming back, the button counts from the calendar again.
     Game.Background(1);
-    Game.Wait(1.1f);
-    EXPECT_FALSE(Game.IsShown("LimitedOffer"));
+    Game.Until([this] { return !Game.IsShown("LimitedOffer"); }, "the button to go");
     OpenShop();
     Game.Tap("daily_gift/Buy");
     EXPECT_TRUE(Game.IsShown("one_time_offer"));
@@ -60,11 +63,9 @@ TEST_F(TimedOffers, StarterPacksRunOutIntoTheOneTimeOfferAndStartOverAtTheUnlock
 TEST_F(TimedOffers, TheButtonsCountdownHoldsPast2038AndUnderAClockSetBackBeforeIt) {
     Game.SetClock(DateTime(2100, 1, 1));
     Arrive();
-    Game.Wait(1);
-    EXPECT_TRUE(Game.Shows("1d 23h")) << "two days, less the seconds since the start";
+    Game.Until([this] { return Game.Shows("1d 23h"); }, "two days, less the seconds since the start");
     Game.Background(86400);
-    Game.Wait(1.5f);
-    EXPECT_TRUE(Game.Shows("23h 59m")) << "the count takes the day away into account";
+    Game.Until([this] { return Game.Shows("23h 59m"); }, "the count to take the day away into account");
 
     // The pack still ends two days into 2100: 27,029 days and eleven and a half hours on.
     Game.Kill();
@@ -93,10 +94,12 @@ TEST_F(TimedOffers, PayloadsNeverLeaveTheRotationWithoutAnOffer) {
     UnlockAutomaticOffers();
     Preset("StarterPackPurchased", true);
     Arrive();
-    Remote("RotatingOffer_System", R"({"AutoFullScreenOfferCoolDownDuration": 5})");
+    Game.Remote("RotatingOffer_System", R"({"AutoFullScreenOfferCoolDownDuration": 5})");
+    Game.Until([] { return Offers().Get<RotatingOfferSystem>().Settings().AutoFullScreenOfferCoolDownDuration == 5; },
+               "the payload");
     EXPECT_EQ(LimitedAfter(0), "treasure_chest");
-    Remote("RotatingOffer_System", R"({"ActiveProductIds": [23, 404]})");
-    EXPECT_TRUE(Game.Shows("Royal Hoard"));
+    Game.Remote("RotatingOffer_System", R"({"ActiveProductIds": [23, 404]})");
+    Game.Until([this] { return Game.Shows("Royal Hoard"); }, "the one offer left");
     EXPECT_EQ(LimitedAfter(2), "royal_hoard");
     EXPECT_EQ(LimitedAfter(2), "royal_hoard");
 }
@@ -127,7 +130,8 @@ TEST_F(TimedOffers, EverySoManyTapsOnCoinsOpenTheOfferAndEachFlowClosesOnce) {
     Buy("BasicFullScreenOffer");
     EXPECT_FALSE(Game.IsOpen(Views::Shop));
 
-    Remote("FullScreenOffers_System", R"({"CanShowContextualFullScreenOffer": false})");
+    Game.Remote("FullScreenOffers_System", R"({"CanShowContextualFullScreenOffer": false})");
+    Game.Until([] { return !Flow().CanShowContextualFullScreenOffer; }, "the payload");
     TapCoins();
     CloseShop();
     EXPECT_EQ(CoinsAtClose, (std::vector{0, 0, 1500, 1500}));
@@ -137,7 +141,8 @@ TEST_F(TimedOffers, ResumingOpensAnOfferOnlyOverTheBareHomePage) {
     UnlockAutomaticOffers();
     Arrive();
     Game.Tap("BasicFullScreenOffer/Close");
-    Remote("FullScreenOffers_System", R"({"CanShowFullScreenOfferOnResumeHome": true})");
+    Game.Remote("FullScreenOffers_System", R"({"CanShowFullScreenOfferOnResumeHome": true})");
+    Game.Until([] { return Flow().CanShowFullScreenOfferOnResumeHome; }, "the payload");
     TapCoins();
     Game.Background(0.6 * Day);
     EXPECT_FALSE(Game.IsOpen(Views::BasicFullScreenOffer));
@@ -151,7 +156,8 @@ TEST_F(TimedOffers, AnOfferOpensOnResumingALevelAndAfterAWin) {
     UnlockAutomaticOffers();
     Arrive();
     Game.Tap("BasicFullScreenOffer/Close");
-    Remote("FullScreenOffers_System", R"({"CanShowFullScreenOfferOnResumeGameplay": true})");
+    Game.Remote("FullScreenOffers_System", R"({"CanShowFullScreenOfferOnResumeGameplay": true})");
+    Game.Until([] { return Flow().CanShowFullScreenOfferOnResumeGameplay; }, "the payload");
     Game.ReachBoard();
     Game.Background(0.6 * Day);
     Game.Tap("BasicFullScreenOffer/Close");
@@ -178,7 +184,6 @@ TEST_F(TimedOffers, AnOfferUnderTheRevivePopupRevives) {
 TEST_F(TimedOffers, AnOfferUnderTheLivesPopupGivesEndlessLives) {
     Arrive();
     Systems().LivesSystem().DeductLives(1);
-    Game.Wait(1.1f);
     Game.Tap("SagaMainMenu/Lives");
     Buy("heart_pack");
     Game.UntilClosed(Views::LivesPopup);

@@ -1,4 +1,5 @@
 #include "Velkit/Ads/IAdSystem.h"
+#include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/IAP/BaseIAPView.h"
 #include "Velkit/IAP/Cards/DailyOfferIAPView.h"
 #include "Velkit/IAPOffers/Kinds/BattlePassOfferSystem.h"
@@ -14,7 +15,12 @@
 namespace velkit {
 namespace {
 
-using Purchases = ShopTest;
+class Purchases : public ShopTest {
+protected:
+    void UntilTheStoresSheet() {
+        Game.Until([this] { return Game.CanTap("StoreSheet/Cancel"); }, "the store's sheet");
+    }
+};
 
 const platform::StoreProduct& StoreProductOf(const std::string& entry) {
     return *Systems().IAPSystem().Store().GetProduct("quivarn." + entry);
@@ -89,7 +95,6 @@ TEST_F(Purchases, AKillAtAnyFrameGrantsExactlyOnce) {
         const int coins = Coins();
         OpenShop();
         Game.Tap("coins_500/Buy");
-        Game.Wait(0.5f);
         Game.Tap("StoreSheet/Pay");
         Game.Step(frames);
         const bool isPaid = StoreProductOf("coins_500").HasReceipt() || Coins() > coins;
@@ -97,6 +102,8 @@ TEST_F(Purchases, AKillAtAnyFrameGrantsExactlyOnce) {
 
         for (int launches = 0; launches < 2; ++launches) {
             Arrive();
+            // The store confirms a purchase once it is granted.
+            Game.Until([] { return !StoreProductOf("coins_500").HasReceipt(); }, "the paid purchase to be confirmed");
             EXPECT_EQ(Coins(), coins + (isPaid ? 500 : 0));
             EXPECT_EQ(Coins(), 500 * RecordCount());
             EXPECT_FALSE(StoreProductOf("coins_500").HasReceipt());
@@ -109,7 +116,7 @@ TEST_F(Purchases, AStrayTransactionGrantsItsOwnProductOnce) {
     Arrive();
     OpenShop();
     Game.Tap("coins_500/Buy");
-    Game.Wait(0.5f);
+    UntilTheStoresSheet();
     platform::StoreProduct stray = StoreProductOf("coins_3000");
     stray.TransactionId = "stray";
     stray.Receipt = R"({"Payload": "paid"})";
@@ -148,7 +155,7 @@ TEST_F(Purchases, ThePassCardOpensThePassAndLeavesTheShop) {
     Game.Tap("BattlePassJoinView/Join");
     Arrive();
     Systems().UISystem().ShowView({Views::Shop});
-    Game.Wait(1);
+    Game.Until(Views::Shop);
     Buy("Shop/battle_pass");
     EXPECT_TRUE(Game.IsOpen(Views::BattlePassView));
     EXPECT_FALSE(Game.IsShown("Shop/battle_pass"));
@@ -176,9 +183,9 @@ TEST_F(Purchases, ARestoreBringsAdRemovalBackToAFreshInstall) {
     EXPECT_FALSE(Game.IsShown("NoAds"));
 
     Game.Set("AdsRemoved", false);
+    ASSERT_FALSE(Systems().AdSystem().IsRemoveAdsPurchased());
     Systems().IAPSystem().RestorePurchases();
-    Game.Wait(0.2f);
-    EXPECT_TRUE(Systems().AdSystem().IsRemoveAdsPurchased());
+    Game.Until([] { return Systems().AdSystem().IsRemoveAdsPurchased(); }, "ad removal to be restored");
 }
 
 TEST_F(Purchases, BuyingWhatIsOwnedSucceedsWithoutASecondGrant) {
@@ -187,7 +194,7 @@ TEST_F(Purchases, BuyingWhatIsOwnedSucceedsWithoutASecondGrant) {
     Buy("noads_bundle");
     Game.Set("AdsRemoved", false);
     Systems().UISystem().ShowView({Views::Shop});
-    Game.Wait(1);
+    Game.Until(Views::Shop);
     Game.Tap("Shop/noads_bundle/Buy");
     Game.UntilClosed(Views::ProcessingView);
     EXPECT_TRUE(Systems().AdSystem().IsRemoveAdsPurchased());
@@ -200,7 +207,7 @@ TEST_F(Purchases, TheStoresSheetSpeaksTheDevicesLanguage) {
     OpenShop();
     Device::Get().EditFacts().LanguageCode = "ja";
     Game.Tap("coins_500/Buy");
-    Game.Wait(0.5f);
+    UntilTheStoresSheet();
     EXPECT_TRUE(Game.Shows("テストストア") && Game.Shows("購入") && Game.Shows("キャンセル"))
         << fmt::format("{}", fmt::join(Game.Texts(), " | "));
     Game.Tap("StoreSheet/Cancel");
@@ -208,7 +215,7 @@ TEST_F(Purchases, TheStoresSheetSpeaksTheDevicesLanguage) {
 
     Device::Get().EditFacts().LanguageCode = "eo";
     Game.Tap("coins_500/Buy");
-    Game.Wait(0.5f);
+    UntilTheStoresSheet();
     EXPECT_TRUE(Game.Shows("Test store")) << "a language without a table is spoken in English";
 }
 
@@ -296,13 +303,16 @@ TEST_F(Purchases, TheDailyGiftCountsDownEverySecondAndComesBackOnTheTickThatFind
     const auto reading = [&] {
         return Game.IsShown("daily_gift/Buy") ? std::string("ready") : card.Timer->PlainText();
     };
-    EXPECT_EQ(reading(), "ready");
+    // Even a gift that is ready waits for the first tick to say so.
+    Game.Until([&] { return reading() == "ready"; }, "the gift to be ready");
 
     Game.Tap("daily_gift/Buy");
     Game.Until([&] { return reading() != "ready"; }, "the claim");
     std::vector<std::string> seen{reading()};
+    // The gift was ready at a tick, so each reading falls half-way between two ticks.
+    Game.Wait(ClockSystem::TickSeconds / 2);
     while (seen.size() < 6 && seen.back() != "ready") {
-        Game.Wait(1);
+        Game.Wait(ClockSystem::TickSeconds);
         seen.push_back(reading());
     }
     // The count shows at the claim and at each tick before it is taken down, and zero is never shown.

@@ -14,13 +14,18 @@ protected:
 
     /// Prepares the saved state of the next launch.
     void StartOnLevelSeven();
-    /// Launches, or launches again, and waits for the home page.
+    /// Launches, or launches again, and waits until home rests or a popup of the arrival is open over it.
     void Arrive();
+    /// Whether the popups queue has run out and the home page answers.
+    bool IsHomeAtRest() const;
+    /// Whether the popups queue has a popup of its own open.
+    static bool IsPopupOut();
     void OpenShop();
     /// Taps a card's button and answers the store's sheet.
     void Buy(const std::string& card, const std::string& answer = "Pay");
     void WatchAd();
-    void Remote(std::string_view topic, std::string_view json);
+    /// Waits until the ad's card has gone and both kinds of ad are loaded again.
+    void UntilTheAdIsGone();
 
     static int Coins();
     static int RecordCount() { return static_cast<int>(Systems().IAPSystem().IAPRecordList().Records.size()); }

@@ -8,9 +8,6 @@ namespace {
 
 class ArrowMotionTest : public ArrowRig, public testing::WithParamInterface<ArrowType> {
 protected:
-    /// At the game's speeds, a free arrow's tail is off a board of `Side` cells within this.
-    static constexpr float ClearBoardSeconds = 0.5f;
-
     /// Heads right from (3, 2), with two bends behind it.
     BaseArrow& SpawnHook() { return Spawn(Body({{0, 0}, {1, 0}, {1, 2}, {3, 2}}, GetParam())); }
 
@@ -34,8 +31,8 @@ TEST_P(ArrowMotionTest, AnExitIsReportedAtOnceAndCompletesBeyondTheEdge) {
     EXPECT_EQ(TakeReports(), (Reports{"begin 0", "exited 0"}));
     EXPECT_FALSE(arrow.IsOnBoard());
 
-    Wait(ClearBoardSeconds);
-    EXPECT_GT(arrow.GetArrowTailPosition(0).x, Side) << "a free arrow clears the board in half a second";
+    Until([&] { return arrow.GetArrowTailPosition(0).x > Side; }, "the free arrow's tail to clear the board");
+    EXPECT_TRUE(arrow.IsMoving());
     EXPECT_FALSE(arrow.ExitArrow(0));
     Vec3 lastHead;
     for (int frame = 0; arrow.IsMoving() && frame < MostFrames; ++frame, Step()) {
@@ -157,12 +154,13 @@ TEST_P(ArrowMotionTest, NothingThatAnArrowStartedOutlivesItsReturnToThePool) {
         Step(3);
         Remove(arrow);
         TakeReports();
-        // Soon enough that a swell or fade left running would still be under way.
-        Wait(0.2f);
+        // Within the shortest of these effects, the hit's swell, so that one left running would still be under way.
+        Wait(Tuning().HitBupOutDuration);
         EXPECT_EQ(body.Line().GetColor(), color);
         EXPECT_EQ(body.Line().StartWidth(), width);
-        // Longer than any of these takes, so that a callback which outlived the arrow would have come.
-        Wait(2);
+        // Past a rub-out or burn at its slowest, with half a second over for an exit, so that a callback which
+        // outlived the arrow would have come.
+        Wait(std::max(Tuning().EraseDurationMaxLimit, Tuning().SparkEraseDurationMaxLimit) + 0.5f);
         EXPECT_EQ(TakeReports(), Reports{});
         EXPECT_EQ(SparksOut, 0);
     }

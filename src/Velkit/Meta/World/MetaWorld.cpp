@@ -14,7 +14,6 @@ constexpr float SwayDegrees = 10;
 constexpr float SwayPauseSeconds = 0.5f;
 constexpr float SwayOutSeconds = 4.5f;
 constexpr int SwayRepeats = 500;
-constexpr float NextObjectSeconds = 0.7f;
 constexpr double HopIntervalSeconds = 0.3;
 
 } // namespace

@@ -11,6 +11,9 @@ class MetaProgressBubble;
 /// A diorama: a ground and the objects that are bought on it, one after the other.
 class MetaWorld : public BaseMetaWorld {
 public:
+    /// How long after the next object starts to drop in the hold goes on by itself, for a finger still down.
+    static constexpr float NextObjectSeconds = 0.7f;
+
     Ref<Node> GroundObject;
     /// What the idle sway turns.
     Ref<Node> Turntable;

@@ -25,14 +25,14 @@ void PoolPartyMatchMakingView::Show(const std::any& model) {
     }
     ShowCount(0);
     SetReady(false);
-    tween::DelayedCall(WhileShown(), 1, [this] { AddParticipants(); });
+    tween::DelayedCall(WhileShown(), CountDelaySeconds, [this] { AddParticipants(); });
 }
 
 void PoolPartyMatchMakingView::AddParticipants() {
     engine::StartRoutine(WhileShown(), SpawnAvatars());
-    tween::Int(WhileShown(), 0, _ppData.Participants, 1.3f, [this](int count) { ShowCount(count); }).OnComplete([this] {
-        SetReady(true);
-    });
+    tween::Int(WhileShown(), 0, _ppData.Participants, CountSeconds, [this](int count) {
+        ShowCount(count);
+    }).OnComplete([this] { SetReady(true); });
     PlayStampEffect(WhileShown(), *_viewRefs.ParticipantsText, *_viewRefs.Burst, {.Punch = 1, .Hold = 0.2f});
 }
 

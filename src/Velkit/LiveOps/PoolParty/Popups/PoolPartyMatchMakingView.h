@@ -18,6 +18,10 @@ struct PoolPartyMatchMakingViewRefs : BaseUIViewRefs {
 /// Gathers the opponents after the player has joined. Its model is a `PoolPartyData`.
 class PoolPartyMatchMakingView : public BaseUIView<PoolPartyMatchMakingViewRefs> {
 public:
+    /// The pause before the players are counted, and the count itself; Continue answers once both are over.
+    static constexpr float CountDelaySeconds = 1;
+    static constexpr float CountSeconds = 1.3f;
+
     void Show(const std::any& model) override;
 
 private:

@@ -5,14 +5,14 @@
 namespace velkit {
 namespace {
 
-constexpr float ScaleSeconds = 0.3f;
-constexpr float ReadingSeconds = 0.8f;
 /// How far the notch reaches out of the bubble's edge.
 constexpr float NotchReach = 8;
 constexpr float FlippedNotchReach = 18;
 
 Tween Shrink(Node& bubble) {
-    return tween::Scale(bubble, 0, ScaleSeconds).Ease(Ease::InBack).OnComplete([&bubble] { bubble.SetActive(false); });
+    return tween::Scale(bubble, 0, SagaInfoBubble::ScaleSeconds).Ease(Ease::InBack).OnComplete([&bubble] {
+        bubble.SetActive(false);
+    });
 }
 
 } // namespace

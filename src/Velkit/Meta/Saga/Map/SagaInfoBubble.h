@@ -8,6 +8,11 @@ namespace velkit {
 /// The speech bubble over a level or a gate.
 class SagaInfoBubble : public Component {
 public:
+    /// How long it takes to grow, and to shrink away.
+    static constexpr float ScaleSeconds = 0.3f;
+    /// How long a bubble that hides itself stays whole before it shrinks.
+    static constexpr float ReadingSeconds = 0.8f;
+
     /// Its notch points at that height over the cell's middle.
     static SagaInfoBubble& Create(Node& cell, float height);
 

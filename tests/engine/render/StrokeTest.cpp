@@ -1,0 +1,121 @@
+#include "engine/render/Stroke.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr float PixelsPerUnit = 17;
+
+/// A winding path of unit cells whose bends are rounded in steps of about a pixel, as the arrows' bodies are.
+std::vector<Vec3> WindingPath() {
+    const Vec3 cells[] = {{1, 0, 2}, {0, 0, 2}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}, {0, 0, 0}};
+    constexpr float Radius = 0.24f;
+    constexpr int Steps = 6;
+    std::vector<Vec3> path{cells[0]};
+    for (size_t i = 1; i + 1 < std::size(cells); ++i) {
+        const Vec3 in = glm::normalize(cells[i] - cells[i - 1]);
+        const Vec3 out = glm::normalize(cells[i + 1] - cells[i]);
+        const Vec3 from = cells[i] - in * Radius;
+        const Vec3 to = cells[i] + out * Radius;
+        for (int step = 0; step <= Steps; ++step) {
+            const float t = static_cast<float>(step) / Steps;
+            path.push_back(glm::mix(glm::mix(from, cells[i], t), glm::mix(cells[i], to, t), t));
+        }
+    }
+    path.push_back(cells[std::size(cells) - 1]);
+    return path;
+}
+
+/// The path as far as this length, its end cut between two points.
+std::vector<Vec3> GrownTo(const std::vector<Vec3>& path, float length) {
+    std::vector<Vec3> grown{path.front()};
+    for (size_t i = 1; i < path.size() && length > 0; ++i) {
+        const float side = glm::distance(path[i - 1], path[i]);
+        grown.push_back(glm::mix(path[i - 1], path[i], std::min(length / side, 1.0f)));
+        length -= side;
+    }
+    return grown;
+}
+
+Viewpoint BoardView() {
+    // Looking down at the board, x to the right and z up the screen.
+    return {.Right = {1, 0, 0}, .Up = {0, 0, 1}, .Forward = {0, -1, 0}, .PixelsPerUnit = PixelsPerUnit};
+}
+
+testing::AssertionResult AreAlike(const Stroke& built, const Stroke& fresh) {
+    if (built.Indices() != fresh.Indices()) {
+        return testing::AssertionFailure() << "the triangles differ";
+    }
+    if (built.Corners().size() != fresh.Corners().size()) {
+        return testing::AssertionFailure() << built.Corners().size() << " corners, not " << fresh.Corners().size();
+    }
+    for (size_t i = 0; i < built.Corners().size(); ++i) {
+        const Stroke::Corner& a = built.Corners()[i];
+        const Stroke::Corner& b = fresh.Corners()[i];
+        if (a.Position != b.Position || a.Offset != b.Offset || a.HalfWidth != b.HalfWidth || a.Along != b.Along) {
+            return testing::AssertionFailure() << "corner " << i << " differs";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+struct Build {
+    const char* What;
+    std::vector<Vec3> Points;
+    StrokeStyle Style;
+    Viewpoint View = BoardView();
+    float Zoom = PixelsPerUnit;
+};
+
+TEST(StrokeTest, AStrokeBuiltAgainIsTheOneBuiltAfresh) {
+    const std::vector<Vec3> path = WindingPath();
+    const Gradient fade = Gradient::FadeOut(0.5f);
+    // Mixing the ends of this width strays from it more often than not.
+    const StrokeStyle plain{.StartWidth = 0.7f, .EndWidth = 0.7f};
+    std::vector<Build> builds;
+    // Zoomed out, the rounded bends' steps are under a pixel, and only some of their points are kept.
+    for (const float zoom : {PixelsPerUnit, PixelsPerUnit / 2}) {
+        for (float length = 0.05f; length < 5.2f; length += 0.17f) {
+            builds.push_back({"growing", GrownTo(path, length), plain, BoardView(), zoom});
+        }
+    }
+    // A point by point, so that an old end, always kept, may come to lie within the fine run of a bend.
+    for (size_t count = 2; count <= path.size(); ++count) {
+        builds.push_back({"lengthened", {path.begin(), path.begin() + count}, plain, BoardView(), PixelsPerUnit / 2});
+    }
+    std::vector<Vec3> bent = path;
+    bent[3].x += 0.1f;
+    Viewpoint turned = BoardView();
+    turned.Right = glm::normalize(Vec3(1, 0, 0.2f));
+    turned.Up = glm::normalize(Vec3(-0.2f, 0, 1));
+    const std::vector<Build> others = {
+        {"grown whole", path, plain},
+        {"again", path, plain},
+        {"shortened", GrownTo(path, 2.5f), plain},
+        {"bent near its start", bent, plain},
+        {"with square ends", bent, {.StartWidth = 0.7f, .EndWidth = 0.7f, .RoundCaps = false}},
+        {"wider", bent, {.StartWidth = 0.5f, .EndWidth = 0.5f}},
+        {"tapering", path, {.StartWidth = 0.5f, .EndWidth = 0.1f}},
+        {"tapering, grown", GrownTo(path, 3), {.StartWidth = 0.5f, .EndWidth = 0.1f}},
+        {"fading", GrownTo(path, 3.2f), {.StartWidth = 0.7f, .EndWidth = 0.7f, .Colors = &fade}},
+        {"fading, grown", GrownTo(path, 3.4f), {.StartWidth = 0.7f, .EndWidth = 0.7f, .Colors = &fade}},
+        {"plain again", GrownTo(path, 3.6f), plain},
+        {"seen turned", GrownTo(path, 3.8f), plain, turned},
+        {"zoomed in", GrownTo(path, 4), plain, BoardView(), 2 * PixelsPerUnit},
+        {"one point", {path.front()}, plain},
+        {"from one point", GrownTo(path, 1), plain},
+    };
+    builds.insert(builds.end(), others.begin(), others.end());
+
+    Stroke built;
+    for (const Build& build : builds) {
+        built.Build(build.Points, build.Style, build.View, build.Zoom);
+        Stroke fresh;
+        fresh.Build(build.Points, build.Style, build.View, build.Zoom);
+        EXPECT_TRUE(AreAlike(built, fresh)) << build.What << ", " << build.Points.size() << " points";
+    }
+}
+
+} // namespace
