@@ -47,7 +47,8 @@ void HomeTest::UntilScreenAnswers() {
     Game.Until(
         [&] {
             std::vector<std::string> buttons = Game.Buttons();
-            still = !buttons.empty() && buttons == last ? still + 1 : 0;
+            // A level comes in under a blocker, with its own buttons still to slide in.
+            still = !buttons.empty() && buttons == last && Game.Blockers().empty() ? still + 1 : 0;
             last = std::move(buttons);
             return still > StillFrames;
         },

@@ -13,8 +13,8 @@ protected:
     void ComeHome(LoadHomeContextType context = LoadHomeContextType::LevelComplete);
     /// Waits until the queue has run out and the play button and the bar answer.
     void UntilHomeAnswers();
-    /// Waits until the first screen after a launch, be it home, a popup over it or a level, answers taps and the
-    /// buttons that answer stay the same for a while.
+    /// Waits until the first screen after a launch, be it home, a popup over it or a level, answers taps, nothing
+    /// blocks them, and the buttons that answer stay the same for a while.
     void UntilScreenAnswers();
     /// Waits until the queue has run out, the play button, the bar and the map all answer, and the map rests.
     void UntilSettled();

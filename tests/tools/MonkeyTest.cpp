@@ -1208,7 +1208,8 @@ TEST_P(PlantedLeakTest, ThirtyLevelsOnOneBoardShowWhatEachLevelLeavesBehind) {
 
 // Beside views that open and boards that grow, the chaos check tells a leak of heap from them at a quarter of a
 // megabyte a level; the thirty levels on one board find 100 KB.
-// A run with stretches in which views grow of their own may hide an object a level among them; this one's do not.
+// An object a level grows a stretch by four, which a stretch that also makes a view for the first time may take for the
+// scopes that the view's controller owns; this run makes its views in its first stretch, which grows past that anyway.
 TEST_P(PlantedLeakTest, TheChaosCheckFindsWhatEachLevelLeavesBehind) {
     const auto planter = Plant(250'000);
     if (!planter) {

@@ -5,8 +5,6 @@
 namespace velkit {
 namespace {
 
-constexpr float AutoHideSeconds = 2;
-
 /// Where the notch is, as a fraction of the bubble.
 std::optional<Vec2> NotchPoint(FloaterNotchPosition position) {
     switch (position) {

@@ -18,6 +18,9 @@ public:
     void Hide();
     void SetupText(const TextData& info) { _bubble->Label->SetTextData(info); }
 
+    /// How long a bubble shown with `autoHide` stays.
+    static constexpr float AutoHideSeconds = 2;
+
     /// From the source's centre to the bubble's edge, when it is below the source and when above.
     float TopOffset = -160;
     float BottomOffset = 160;

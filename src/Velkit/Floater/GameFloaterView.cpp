@@ -47,7 +47,7 @@ void GameFloaterView::Float(Vec3 start, float rise) {
     _floaterSequence = tween::Sequence(WhileShown())
                            .Unscaled()
                            .Append(tween::Fade(toast.Group(), 1, FadeSeconds).Ease(Ease::Linear))
-                           .Join(tween::MoveY(toast, start.y + rise, std::abs(2 * rise)).Ease(Ease::Linear))
+                           .Join(tween::MoveY(toast, start.y + rise, RiseSeconds).Ease(Ease::Linear))
                            .AppendInterval(FadeSeconds)
                            .Append(tween::Fade(toast.Group(), 0, FadeSeconds).Ease(Ease::Linear))
                            .OnComplete([this] { Dismiss(); });

@@ -16,8 +16,9 @@ class GameFloaterView : public BaseResourceView<GameFloaterViewRefs> {
 public:
     void Show(const std::any& model) override;
 
-    /// How far the toast rises, in world units, taking a second for each half unit.
+    /// How far the toast rises, in world units, and how long that takes.
     static constexpr float Rise = 0.5f;
+    static constexpr float RiseSeconds = 1;
     static constexpr float FadeSeconds = 0.25f;
 
 private:

@@ -116,8 +116,13 @@ uint32_t DrawList::Begin(const Surface& surface) {
 
 void DrawList::AddQuad(const Surface& surface, const Vertex (&corners)[4]) {
     const uint32_t first = Begin(surface);
-    _frame.Vertices.insert(_frame.Vertices.end(), std::begin(corners), std::end(corners));
-    _frame.Indices.insert(_frame.Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    // Pushed one at a time: a range insert takes the general path, which for four corners costs more than the copies.
+    for (const Vertex& corner : corners) {
+        _frame.Vertices.push_back(corner);
+    }
+    for (const uint32_t index : {first, first + 1, first + 2, first, first + 2, first + 3}) {
+        _frame.Indices.push_back(index);
+    }
     _frame.Batches.back().IndexCount += 6;
 }
 

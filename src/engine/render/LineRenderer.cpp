@@ -28,24 +28,26 @@ void LineRenderer::SetPoints(std::span<const Vec3> points) {
         const auto unchanged = changed - points.begin();
         _points.resize(points.size());
         std::copy(changed, points.end(), _points.begin() + unchanged);
-        Invalidate();
+        Invalidate(unchanged);
     }
 }
 
 void LineRenderer::SetPointCount(int count) {
     if (count != PointCount()) {
         _points.resize(std::max(count, 0));
-        Invalidate();
+        Invalidate(_points.size());
     }
 }
 
 void LineRenderer::SetPoint(int index, Vec3 point) {
-    Reshape(_points.at(index), point);
+    if (SetAndRedraw(_points.at(index), point)) {
+        Invalidate(index);
+    }
 }
 
 void LineRenderer::Simplify(float tolerance) {
     engine::Simplify(_points, tolerance);
-    Invalidate();
+    Invalidate(0);
 }
 
 void LineRenderer::SetWidth(float width) {
@@ -93,9 +95,20 @@ void LineRenderer::Invalidate() {
     Engine::RequestRedraw();
 }
 
+void LineRenderer::Invalidate(size_t first) {
+    _boundsKnown = std::min(_boundsKnown, first);
+    Invalidate();
+}
+
 void LineRenderer::Measure() {
     if (!std::exchange(_isMeasured, true)) {
-        const Bounds bounds = Bounds::Around(_points);
+        _boundsThrough.resize(_points.size());
+        for (size_t i = _boundsKnown; i < _points.size(); ++i) {
+            const Bounds before = i > 0 ? _boundsThrough[i - 1] : Bounds{_points[0], _points[0]};
+            _boundsThrough[i] = {glm::min(before.Min, _points[i]), glm::max(before.Max, _points[i])};
+        }
+        _boundsKnown = _points.size();
+        const Bounds bounds = _points.empty() ? Bounds{} : _boundsThrough.back();
         _center = bounds.Center();
         _radius = glm::length(bounds.Size()) / 2 + std::max(_startWidth, _endWidth);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stroke.h"
 
@@ -59,6 +60,8 @@ private:
         }
     }
     void Invalidate();
+    /// The points from `first` on have changed.
+    void Invalidate(size_t first);
     void Measure();
 
     std::vector<Vec3> _points;
@@ -70,6 +73,10 @@ private:
     Material _material;
 
     bool _isMeasured = false;
+    /// The bounds of the points up to each, so that a line that changes at its end measures only its end again.
+    std::vector<Bounds> _boundsThrough;
+    /// How many of them still hold.
+    size_t _boundsKnown = 0;
     Vec3 _center;
     float _radius = 0;
     Circumstances _builtFor;

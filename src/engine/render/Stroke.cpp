@@ -44,7 +44,8 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     if (style.Colors) {
         SplitAtStops(*style.Colors, _spine);
     }
-    for (Joint& joint : _spine) {
+    // Kept joints keep their width, which only a uniform line carries on with.
+    for (Joint& joint : std::span(_spine).subspan(keptJoints)) {
         // Mixing two equal widths could stray by a rounding step, and a kept piece must match one made afresh.
         const float width = isUniform ? style.StartWidth : glm::mix(style.StartWidth, style.EndWidth, joint.Along);
         joint.HalfWidth = std::max(width, 0.0f) / 2;

@@ -33,11 +33,14 @@ TEST_F(ClockSystemTest, TicksBySecondAndByFrameAndForgetsListenersWhenInitialise
     clock.Initialize();
     clock.StateSubscription().Subscribe(seconds);
     clock.FrameStateSubscription().Subscribe(frames);
-    Wait(3 * ClockSystem::TickSeconds);
+    constexpr int Ticks = 3;
+    constexpr float TickedSeconds = Ticks * ClockSystem::TickSeconds;
+    Wait(TickedSeconds);
 
     EXPECT_EQ(early.Ticks, 0);
-    EXPECT_EQ(seconds.Ticks, 3);
-    EXPECT_EQ(frames.Ticks, 180);
+    EXPECT_EQ(seconds.Ticks, Ticks);
+    // The tests step sixty frames a second.
+    EXPECT_EQ(frames.Ticks, RoundToInt(TickedSeconds * 60));
 }
 
 TEST_F(ClockSystemTest, TheRunnerNeedsItsHostAndAReloadStopsEveryRoutine) {

@@ -15,9 +15,10 @@ TEST_F(GameFloaterViewTest, TheToastRisesAndFadesEvenlyAndClosesWhenItHasFaded) 
     const float start = toast.Position().y;
     const auto risen = [&] { return toast.Position().y - start; };
 
-    // In world units: half a unit over a second, with the fade in over its first quarter.
+    // In world units: it rises evenly, and fades in over the start of the rise.
     constexpr float Fade = GameFloaterView::FadeSeconds;
-    constexpr float RiseSeconds = 2 * GameFloaterView::Rise;
+    constexpr float RiseSeconds = GameFloaterView::RiseSeconds;
+    constexpr float Rise = GameFloaterView::Rise;
     float elapsed = 0;
     const auto at = [&](float seconds) {
         Wait(seconds - elapsed);
@@ -25,14 +26,14 @@ TEST_F(GameFloaterViewTest, TheToastRisesAndFadesEvenlyAndClosesWhenItHasFaded) 
     };
     at(Fade / 2);
     EXPECT_NEAR(toast.Group().Alpha(), 0.5f, 0.1f);
-    EXPECT_NEAR(risen(), 0.0625f, 0.01f);
+    EXPECT_NEAR(risen(), Rise * Fade / 2 / RiseSeconds, 0.01f);
     at(RiseSeconds / 2);
     EXPECT_NEAR(toast.Group().Alpha(), 1, 0.01f);
-    EXPECT_NEAR(risen(), 0.25f, 0.01f);
+    EXPECT_NEAR(risen(), Rise / 2, 0.01f);
     // Risen, it stays for a fade's length and then fades out.
     at(RiseSeconds + Fade + Fade / 2);
     EXPECT_NEAR(toast.Group().Alpha(), 0.5f, 0.1f);
-    EXPECT_NEAR(risen(), 0.5f, 0.01f);
+    EXPECT_NEAR(risen(), Rise, 0.01f);
     at(RiseSeconds + 2 * Fade + Fade / 2);
     EXPECT_FALSE(Ui().IsViewActive(Views::GameFloaterView));
 }

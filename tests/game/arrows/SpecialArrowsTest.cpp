@@ -80,10 +80,11 @@ TEST_F(SpecialArrows, AGoldenArrowPaysOnceWhetherTappedOrErased) {
     Play(Board().Golden({{5, 0}, {4, 0}}, 7).Golden({{1, 0}, {0, 0}}, 20));
     const int before = Game.Get("Coins").AsInt();
     Game.TapArrow(0);
-    Arrows().GetBaseArrow(1)->ApplyEraser(1, {});
-    // The erased arrow pays at the end of its erasing, and the tapped one once it is off the board.
-    Game.Until([&] { return Game.Get("Coins").AsInt() >= before + 27 && !Arrows().IsAnyArrowMoving(); },
-               "both golden arrows to pay");
+    bool isRubbedOut = false;
+    Arrows().GetBaseArrow(1)->ApplyEraser(1, [&](BaseArrow&) { isRubbedOut = true; });
+    // Each pays as it sets off; waiting until the tapped one is off the board and the erased one rubbed out lets a
+    // second payment show.
+    Game.Until([&] { return isRubbedOut && !Arrows().IsAnyArrowMoving(); }, "both golden arrows to be gone");
     EXPECT_EQ(Game.Get("Coins").AsInt(), before + 27);
 }
 

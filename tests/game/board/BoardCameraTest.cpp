@@ -3,6 +3,7 @@
 #include "Velkit/Configurations/GameConfig.h"
 #include "Velkit/GameCamera/CameraConfig.h"
 #include "engine/ui/Canvas.h"
+#include "puzzle/config/InputConfig.h"
 
 class BoardGestures : public BoardTest {
 protected:
@@ -134,7 +135,8 @@ TEST_F(BoardGestures, AFingerThatRestedOnAnArrowThroughAPinchDoesNotTapIt) {
 
 TEST_F(BoardGestures, APressHeldTooLongIsNoTap) {
     Start(Wide());
-    Drag(ScreenOf(20, 20), ScreenOf(20, 20), 1.0f);
+    // A little longer than the longest press that still counts as a tap.
+    Drag(ScreenOf(20, 20), ScreenOf(20, 20), Configs::GameConfigs().InputConfig().TapMaxDuration + 0.1f);
     EXPECT_EQ(ArrowIds(), (Ids{0, 1}));
     EXPECT_FALSE(Arrows().IsAnyArrowMoving());
 }

@@ -1,7 +1,10 @@
 #include "Velkit/Booster/BoostersSystem.h"
 #include "Velkit/Booster/Kinds/MagnetProductionObject.h"
 #include "Velkit/Booster/Kinds/PunchProductionObject.h"
+#include "Velkit/Booster/Kinds/WandProductionObject.h"
 #include "Velkit/Booster/Tutorial/BoostersTutorialViewController.h"
+#include "Velkit/Configurations/Configs.h"
+#include "Velkit/Configurations/RemoteAppConfig.h"
 #include "Velkit/Events/EventManager.h"
 #include "Velkit/Gameplay/InGamePanelSystem.h"
 #include "Velkit/UI/BaseUIViewController.h"
@@ -68,6 +71,7 @@ TEST_P(EachBooster, UnlocksOnceWithATutorialThatForcesAUse) {
 
     Game.Relaunch();
     Game.UntilBoardReady();
+    // A window in which the unlock popup, or the tutorial that follows it, would open a second time.
     Game.Wait(2);
     EXPECT_FALSE(Game.IsOpen(Views::BoosterUnlock) || Game.IsOpen(Views::TutorialMaskView));
     EXPECT_FALSE(Boosters().CanShowTutorial(Type));
@@ -109,12 +113,14 @@ TEST_F(BoosterUse, AnAdThatIsLeftEarlyOrNeverComesPaysNothingAndKeepsThePopup) {
     Game.Tap("Hint");
     Game.Tap("WatchAd");
     Game.Tap("HouseAd/Abandon");
+    // Each window lets a late reward come, and a failed load be retried.
+    const float retrySeconds = Configs::RemoteAppConfigs().ActiveConfig().RvReloadTimeOnFail;
     for (const char* state : {"failing", "offline"}) {
-        Game.Wait(10);
+        Game.Wait(retrySeconds);
         Game.Service("ads", state);
         Game.Tap("WatchAd");
     }
-    Game.Wait(10);
+    Game.Wait(retrySeconds);
     EXPECT_EQ(Stock(BoosterType::Hint), 0);
 
     Game.Tap("BuyBoosterPopup/Close");
@@ -179,14 +185,15 @@ TEST_F(BoosterUse, AHintOrWandWithNoTargetCostsNothingAndLeavesTheBarAlive) {
 TEST_F(BoosterUse, AnArmedEraserIsPutAwayByItsCloseButtonAndByEveryEndOfTheLevel) {
     OwnBoosters();
     Start(FreeRows());
-    const Action ways[] = {
-        [&] { Game.Tap("BoosterExecutionView/Close"); },
-        [] { Systems().GameSystem().RestartGame(); },
-        [] { Systems().GameSystem().LevelFail(); },
-        [] { Systems().GameSystem().LevelComplete(); },
-        [] { Systems().GameSystem().LoadHomeView(LoadHomeContextType::HomeClicked); },
+    // Each way, and whether it ends the level.
+    const std::pair<Action, bool> ways[] = {
+        {[&] { Game.Tap("BoosterExecutionView/Close"); }, false},
+        {[] { Systems().GameSystem().RestartGame(); }, true},
+        {[] { Systems().GameSystem().LevelFail(); }, true},
+        {[] { Systems().GameSystem().LevelComplete(); }, true},
+        {[] { Systems().GameSystem().LoadHomeView(LoadHomeContextType::HomeClicked); }, true},
     };
-    for (const Action& end : ways) {
+    for (const auto& [end, endsLevel] : ways) {
         Game.ReachBoard();
         Game.Tap("Eraser");
         ASSERT_EQ(Boosters().IsBoosterActive(), BoosterType::Eraser);
@@ -194,7 +201,12 @@ TEST_F(BoosterUse, AnArmedEraserIsPutAwayByItsCloseButtonAndByEveryEndOfTheLevel
         EXPECT_EQ(Boosters().IsBoosterActive(), BoosterType::None);
         EXPECT_FALSE(Game.IsOpen(Views::BoosterExecutionView));
         EXPECT_EQ(Stock(BoosterType::Eraser), 3);
-        Game.Wait(3);
+        // The next way starts from a board of its own, not from the one that is ending.
+        if (endsLevel) {
+            Game.Until([this] { return !Game.IsBoardReady(); }, "the level to end");
+        } else {
+            UntilBarIsBack(BoosterType::Eraser);
+        }
     }
 }
 
@@ -202,7 +214,10 @@ TEST_F(BoosterUse, ARestartInTheMiddleOfAnAnimationLeavesTheNextAttemptWhole) {
     OwnBoosters();
     Start(FreeRows());
     Game.Tap("Wand");
-    Game.Wait(0.6f);
+    Game.Until([] { return Boosters().GetBooster(BoosterType::Wand).IsExecuting(); }, "the wand to rise");
+    // The first spark is on its way and the others are still to come.
+    const auto wand = LoadConfig<WandViewConfig>("WandViewConfig");
+    Game.Wait(wand.WandCallbackDelay + wand.DelayInWandParticles);
     Systems().GameSystem().RestartGame();
     Finish(BoosterType::Wand);
     EXPECT_EQ(ArrowsLeft(), 6);

@@ -4,6 +4,7 @@
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Localization/LocalizationSystem.h"
 #include "Velkit/Powerups/PreLevelPowerupsSystem.h"
+#include "Velkit/Rewards/Flight/RewardAnimationObject.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/Rewards/RewardAnimationController.h"
 #include "Velkit/Rewards/RewardAnimationSystem.h"
@@ -49,6 +50,11 @@ protected:
             return condition();
         });
         return amounts;
+    }
+
+    bool IsACoinFlying() const {
+        return std::ranges::any_of(Animator->GetNode().FindAllInChildren<RewardAnimationObject>(),
+                                   [](const RewardAnimationObject* coin) { return coin->GetNode().IsActive(); });
     }
 
     Ref<ui::Node> Screen;
@@ -123,7 +129,9 @@ TEST_F(Rewards, CoinsFlownToABankPulseItAndLeaveTheCounterAlone) {
     ui::Node& bank = ui::Box(*Screen, "Bank").Size(200);
     Animator->PlayCustomCurrencyAnimation({.RewardTransform = bank, .RewardContainerTransform = bank, .Amount = 12});
     Game.Until([&] { return bank.LocalScale().x > 1; });
-    EXPECT_EQ(WatchUntil([&] { return bank.LocalScale().x == 1; }), std::vector<std::string>{"100"});
+    // The bank may come to rest between two coins: only once the last has landed is its rest the end.
+    EXPECT_EQ(WatchUntil([&] { return !IsACoinFlying() && bank.LocalScale().x == 1; }),
+              std::vector<std::string>{"100"});
 }
 
 TEST_F(Rewards, FlyingStarsAddUpToTheirCount) {
@@ -174,7 +182,11 @@ TEST_F(Rewards, ARestartedToastLeavesNoViewBehindAndATooltipToggles) {
         tooltip.Show("A tip", Counter->Root(), FloaterNotchPosition::InvertCenter, true);
         EXPECT_EQ(Game.Shows("A tip"), isShown);
     }
-    Game.Until([&] { return !Game.Shows("A tip"); }, "the tip to hide itself");
+    // The last showing hides itself in its time.
+    Game.Wait(FloaterView::AutoHideSeconds - 0.1f);
+    EXPECT_TRUE(Game.Shows("A tip"));
+    Game.Wait(0.2f);
+    EXPECT_FALSE(Game.Shows("A tip"));
 }
 
 } // namespace

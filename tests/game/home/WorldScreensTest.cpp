@@ -5,6 +5,8 @@
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/pointer/HitTest.h"
 #include "support/WorldTest.h"
 
 namespace velkit {
@@ -12,10 +14,16 @@ namespace {
 
 class WorldScreensTest : public WorldTest {
 protected:
-    /// Comes home from a win, with something to build with, and waits until the upgrade screen it opens takes a press.
+    /// Comes home from a win, with something to build with, and waits until the upgrade screen it opens has moved in
+    /// and takes a press.
     void ComeHomeFromAWin() {
         Session().LoadHomeView(LoadHomeContextType::LevelComplete);
-        Game.Until([this] { return IsOpen(Views::MetaUpgradeView) && Game.CanTap("Upgrade"); }, "the upgrade screen");
+        Game.Until(
+            [this] {
+                return IsOpen(Views::MetaUpgradeView) && !tween::IsTweening(*Upgrade().Refs().Footer) &&
+                       Game.CanTap("Upgrade");
+            },
+            "the upgrade screen to move in");
     }
 
     /// The pause between two steps of a hold, as the balance sets it now.
@@ -117,10 +125,11 @@ TEST_F(WorldScreensTest, AfterABuiltObjectHoldingGoesOnByItselfOnlyWhileTheFinge
         }
         Game.Until([] { return Shown().Objects[1].MetaObjectAnimation->Body->IsActiveInHierarchy(); },
                    "the next object to drop in");
-        Game.Wait(MetaWorld::NextObjectSeconds - 0.1f);
+        // Just short of the delay, and then as far past it.
+        constexpr float Margin = 0.1f;
+        Game.Wait(MetaWorld::NextObjectSeconds - Margin);
         EXPECT_EQ(Balance(), 28) << "the next object is still on its way";
-        // Past the delay, by as much as it was waited short of it.
-        Game.Wait(0.2f);
+        Game.Wait(2 * Margin);
         EXPECT_EQ(Balance() < 28, staysDown);
         if (staysDown) {
             Lift();
@@ -139,7 +148,7 @@ TEST_F(WorldScreensTest, ABuiltWorldMakesWayForTheNextAndAPressMeanwhileDoesNoth
     EXPECT_FALSE(Upgrade().CanUpgrade());
 
     // The button has gone with the footer, so only a finger already on its way could reach it.
-    Game.Until([this] { return !Game.CanTap("Upgrade"); }, "the footer to go");
+    Game.Until([] { return !ui::FindTapPoint(*Upgrade().Refs().UpgradeButton); }, "the footer to go");
     Upgrade().OnButtonPress();
     Upgrade().OnButtonRelease();
     Game.Wait(5 * HoldInterval());

@@ -290,6 +290,8 @@ TEST_F(CloudSaveTest, ATapOnAnyFrameAroundTheEndOfTheFetchReloadsOnce) {
         Game.Step(frames);
         Game.Tap("Sync");
         Game.Until([&] { return reloads > 0 && !Game.IsOpen(Views::ProcessingView); }, "the reload");
+        // Long enough for a second reload to have come, had the tap and the fetch's end each led to one.
+        Game.Wait(1);
         EXPECT_EQ(reloads, 1);
         EXPECT_FALSE(Game.IsOpen(Views::ProcessingView));
     }
@@ -379,6 +381,7 @@ TEST_F(CloudSaveTest, RequestsMadeDuringACommitShareTheNextOne) {
     for (int request = 0; request < 4; ++request) {
         Game.Set("IntersWatchedCount", request);
         CloudSave().SaveIAPState();
+        // A few frames apart, and all four well within the slow store's first commit.
         Game.Step(10);
     }
     Game.Until([] { return !CloudSave().IsSavingInProgress(); });

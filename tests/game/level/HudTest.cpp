@@ -68,6 +68,7 @@ TEST_F(HudTest, TheHideAfterAWinSparesTheNextLevel) {
     Game.Configure("ViewConfigs", fmt::format(R"({{"InGamePanelHideDelayOnLevelComplete": {}}})", HideDelaySeconds));
     Start();
     Win(3);
+    ASSERT_TRUE(Game.IsOpen(Views::GameplayView)) << "the won level's HUD waits to be hidden";
     Game.Tap("Next");
     // Past the moment at which the won level's HUD would have been hidden.
     Game.Wait(HideDelaySeconds);

@@ -20,10 +20,9 @@ protected:
         return stamped;
     }
 
-    /// Waits until the screen's entrance has played and its rewards row has come to rest.
-    void UntilRewardsRest() {
-        UntilPlayed(Views::LevelComplete);
-        Game.Until([] { return IsStill(Row().GetNode()); }, "the rewards row to come to rest");
+    /// What a cell of the rewards row shows under its picture; its count runs on a while after it arrives.
+    static std::string AmountIn(std::string_view cell) {
+        return dynamic_cast<ui::Text&>(Find(cell).Find("Amount")->Child(0)).Content();
     }
 
     static LevelCompleteRewardContainerView& Row() {
@@ -138,7 +137,7 @@ TEST_F(LevelCompleteScreenTest, AWinWithNoStarsLeftShowsOne) {
     Game.Blunder();
     EXPECT_EQ(HudStars(), 0);
     Systems().GameSystem().LevelComplete();
-    UntilPlayed(Views::LevelComplete);
+    UntilWinShown();
     EXPECT_EQ(StampedStars(), 1);
 }
 
@@ -147,7 +146,8 @@ TEST_F(LevelCompleteScreenTest, ThePopupPanelCountsAndGrantsTheMetaCurrency) {
     Game.Solve();
     Game.Until(Views::LevelCompleteCelebrationView);
     Systems().LevelSystem().LevelMode().DataSystem().ActiveLevelInfo().IsEligibleForMetaCurrency = true;
-    UntilRewardsRest();
+    Game.Until(Views::LevelComplete);
+    Game.Until([] { return AmountIn("MetaReward") == "+2"; }, "the meta reward to count up");
     EXPECT_TRUE(Game.IsShown("MetaReward"));
     EXPECT_TRUE(Game.Shows("+2"));
     EXPECT_EQ(Systems().CurrencySystem().GetCurrency(CurrencyType::MetaCurrency), 2);
@@ -163,10 +163,11 @@ TEST_F(LevelCompleteScreenTest, TheRowShowsTheEventsThatTheWinAdvanced) {
     Game.ReachBoard();
     TheBattlePass().EventJoined();
     Win(3);
-    UntilRewardsRest();
     const auto& piggy = Systems().LiveOpsSystem().Get<PiggyBankSystem>();
+    const std::string piggyCoins = fmt::format("+{}", piggy.CurrentPiggyData().CoinsPerLevel);
+    Game.Until([&] { return AmountIn("PiggyReward") == piggyCoins; }, "the piggy bank's coins to show");
     EXPECT_TRUE(Game.IsShown("PiggyReward"));
-    EXPECT_TRUE(Game.Shows(fmt::format("+{}", piggy.CurrentPiggyData().CoinsPerLevel)));
+    EXPECT_TRUE(Game.Shows(piggyCoins));
     EXPECT_TRUE(Game.IsShown("PassReward"));
     EXPECT_FALSE(Game.IsShown("MetaReward"));
 }

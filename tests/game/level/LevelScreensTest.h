@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Velkit/GameplayHud/Stars/BaseStarView.h"
+#include "Velkit/LevelEnd/Badges/CompletionBadges.h"
+#include "Velkit/LevelEnd/Panels/BaseLevelCompleteView.h"
 #include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/animation/Animator.h"
@@ -70,7 +72,7 @@ protected:
     void Win(int stars) {
         Blunder(3 - stars);
         Game.Solve();
-        UntilPlayed(Views::LevelComplete);
+        UntilWinShown();
     }
 
     void RunOutOfStars() {
@@ -89,26 +91,33 @@ protected:
         return taps;
     }
 
-    /// Waits until the view is open and each of its animations has played to its end.
-    void UntilPlayed(Views view) {
-        Game.Until(view);
-        Game.Until([&] { return HasPlayed(ViewNode(view)); }, NameOf(view) + "'s entrance");
+    /// Waits until the level-complete screen is open, and its panel and its badge have played their entrances.
+    /// The rays and sparkles that turn behind the badge loop for as long as the screen shows, and are not waited for.
+    void UntilWinShown() {
+        Game.Until(Views::LevelComplete);
+        Game.Until(
+            [] {
+                const Node& screen = ViewNode(Views::LevelComplete);
+                return HasPlayed(screen.FindInChildren<BaseLevelCompleteView>()->GetNode()) &&
+                       HasPlayed(screen.FindInChildren<BaseLevelCompletionBadge>()->GetNode());
+            },
+            "the level-complete screen's entrance");
     }
 
-    /// Waits until the view is open and nothing in it moves any more.
+    /// Waits until the view is open and nothing in it is tweened any more.
     void UntilStill(Views view) {
         Game.Until(view);
         Game.Until([&] { return IsStill(ViewNode(view)); }, NameOf(view) + " to come to rest");
     }
 
-    /// Whether each animation shown at or under the node has played to its end.
+    /// Whether the node's own animation, if it has one, has played to its end.
     static bool HasPlayed(const Node& node) {
-        return std::ranges::none_of(node.FindAllInChildren<Animator>(), [](const Animator* animator) {
-            return animator->IsActiveAndEnabled() && animator->NormalizedTime() < 1;
-        });
+        const Animator* animator = node.TryGet<Animator>();
+        return !animator || !animator->IsActiveAndEnabled() || animator->NormalizedTime() >= 1;
     }
 
-    /// Whether nothing shown at or under the node is being tweened or animated.
+    /// Whether nothing shown at or under the node is being tweened. Animators are left out: a looping one never
+    /// ends, and those that matter are waited for by name.
     static bool IsStill(const Node& node) {
         const auto isTweened = [](const Node& shown, const auto& self) -> bool {
             if (!shown.IsActiveInHierarchy()) {
@@ -120,7 +129,7 @@ protected:
             }
             return std::ranges::any_of(shown.Children(), [&](const Node* child) { return self(*child, self); });
         };
-        return HasPlayed(node) && !isTweened(node, isTweened);
+        return !isTweened(node, isTweened);
     }
 
     void ExpectPlaying(int levelNumber) {

@@ -74,6 +74,8 @@ TEST_F(ReviveScreenTest, CoinsThatGoDuringTheCountDownReviveNothing) {
     RunOutOfStars();
     Game.Tap("Popup/Revive");
     Systems().CurrencySystem().DeductCurrency(CurrencyType::Coin, 1, CurrencySink::Hint);
+    // At the end of the count-down the coins fall short, and the shop opens instead of the revive.
+    Game.Until(Views::Shop);
     EXPECT_EQ(HudStars(), 0);
     EXPECT_TRUE(Game.IsOpen(Views::Revive));
     EXPECT_EQ(Coins(), 299);
@@ -146,7 +148,8 @@ TEST_F(LevelScreensTest, LivesRunOutAndReturnWithTheClockAlsoWhileTheGameIsClose
     Game.Until(Views::LivesPopup);
     EXPECT_TRUE(Game.IsOpen(Views::LevelFail));
 
-    Game.AdvanceClock(20 * 60);
+    const double lifeSeconds = Lives().Settings().LivesResetIntervalMinutes * 60.0;
+    Game.AdvanceClock(lifeSeconds);
     Game.Until([] { return Lives().LivesCount() > 0; }, "a heart to come back");
     EXPECT_EQ(Lives().LivesCount(), 1);
     Game.Tap("LivesPopup/Close");
@@ -154,7 +157,7 @@ TEST_F(LevelScreensTest, LivesRunOutAndReturnWithTheClockAlsoWhileTheGameIsClose
     ExpectPlaying(2);
 
     Game.Kill();
-    Game.AdvanceClock(3 * 20 * 60);
+    Game.AdvanceClock(3 * lifeSeconds);
     Game.Launch();
     ExpectPlaying(2);
     EXPECT_EQ(Lives().LivesCount(), 2) << "three came back, and the level has taken one";

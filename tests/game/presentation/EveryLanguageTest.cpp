@@ -1,5 +1,8 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Localization/Language.h"
+#include "Velkit/MainMenu/Saga/SagaMainMenuView.h"
+#include "Velkit/MechanicUnlock/MechanicUnlockProgressView.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Revive/ReviveView.h"
 #include "Velkit/UI/IUISystem.h"
 #include "Velkit/UI/Widgets/BaseButton.h"
@@ -17,10 +20,14 @@ constexpr Vec2Int Tablet{768, 1024};
 /// language, on a tall phone and on a tablet, no text is cut and every button takes a fingertip.
 class EveryLanguage : public GameTest, public testing::WithParamInterface<Language> {
 protected:
-    /// Once `restsWith`, a button of the screen, answers and stands still: the screen has come in.
-    void ExpectFits(std::string_view screen, std::string_view restsWith) {
+    /// Once `restsWith`, a button of the screen, answers and stands still, and `isIn` holds for a screen whose last
+    /// part comes after its buttons: the screen has come in.
+    void ExpectFits(std::string_view screen, std::string_view restsWith, const std::function<bool()>& isIn = {}) {
         Game.Until([&] { return Game.CanTap(restsWith); }, restsWith);
         Game.SteadyPointOf(restsWith);
+        if (isIn) {
+            Game.Until(isIn, screen);
+        }
         const Vec2Int size = Game.Options.ScreenSize;
         for (const std::string& fault : Game.CutTexts()) {
             ADD_FAILURE() << screen << " at " << size.x << "x" << size.y << ": " << fault;
@@ -46,6 +53,30 @@ protected:
         EXPECT_FLOAT_EQ(sizes[0], sizes[1]) << "at " << size.x << "x" << size.y;
     }
 
+    /// Whether the bar to the next feature, on a level's end that shows one, has risen and filled: it comes last,
+    /// after the way home.
+    static bool IsFeatureBarFilled() {
+        for (const MechanicUnlockProgressView* bar : Node::Root().FindAllInChildren<MechanicUnlockProgressView>()) {
+            const MechanicUnlockProgressViewRefs& parts = bar->Refs;
+            if (bar->GetNode().IsActiveInHierarchy() &&
+                (!parts.Container->IsActive() || tween::IsTweening(*parts.Container) ||
+                 tween::IsTweening(*parts.ProgressText) || tween::IsTweening(*parts.MechanicUnlockContainer))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Whether home answers again with its popups queue run out (its steps take input away after Play first answers),
+    /// and the streak's title, when it floats up, has grown in whole.
+    bool IsHomeAtRest() const {
+        const PopupsQueueSystem& queue = Systems().PopupSystem();
+        const Node& streakTitle =
+            *Systems().UISystem().GetView(Views::SagaMainMenu).As<SagaMainMenuView>().Refs().StreakTitleAnimation;
+        const bool isTitleGrown = !streakTitle.IsActiveInHierarchy() || streakTitle.LocalScale().x >= 1;
+        return Game.CanTap("SagaMainMenu/Play") && queue.WaitingCount() == 0 && !queue.IsOut() && isTitleGrown;
+    }
+
     void Visit(std::string_view button, std::string_view close) {
         Game.Tap(button);
         ExpectFits(button, close);
@@ -56,7 +87,7 @@ protected:
     /// From a won level's end to home, past the pass's invitation.
     void GoHome() {
         Game.Until(Views::LevelComplete);
-        ExpectFits("the level's end", "LevelComplete/Home");
+        ExpectFits("the level's end", "LevelComplete/Home", IsFeatureBarFilled);
         Game.Tap("LevelComplete/Home");
         Game.Until(Views::BattlePassJoinView);
         ExpectFits("the pass's invitation", "BattlePassJoinView/Close");
@@ -65,7 +96,7 @@ protected:
 
     /// Home and the screens it opens, then a level and its loss.
     void VisitAll() {
-        ExpectFits("home", "SagaMainMenu/Play");
+        ExpectFits("home", "SagaMainMenu/Play", [this] { return IsHomeAtRest(); });
 
         Visit("SagaMainMenu/Settings", "GameSettings/Close");
         Visit("SagaMainMenu/Profile", "ProfileEditPopupView/Close");

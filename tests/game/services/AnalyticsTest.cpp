@@ -107,10 +107,10 @@ protected:
                    "the store's answer");
     }
 
+    /// Closes the ad once it offers to close. The card goes at once; the game hears of it on a later frame.
     void WatchTheAd() {
         Game.Until([this] { return Game.CanTap("HouseAd/Close"); }, "the end of the ad");
         Game.Tap("HouseAd/Close");
-        Game.Until([this] { return !Game.IsShown("HouseAd"); }, "the ad to close");
     }
 
     void RunOutOfStars() {
@@ -260,9 +260,13 @@ TEST_F(AnalyticsTest, AnInterstitialEarnsOnceAfterAReloadButIsNotCounted) {
     rules.InterstitialUnlockingLevel = 1;
     rules.CanShowAdConsentViewBeforeInter = false;
     rules.CanShowAdBreakViewBeforeInter = false;
-    ASSERT_TRUE(Systems().AdSystem().ShowInterstitialAd(
-        {.InterstitialPlacement = InterstitialPlacement::LevelStart, .ForceShow = true}));
+    std::optional<bool> wasShown;
+    ASSERT_TRUE(Systems().AdSystem().ShowInterstitialAd({.CallBack = [&wasShown](bool shown) { wasShown = shown; },
+                                                         .InterstitialPlacement = InterstitialPlacement::LevelStart,
+                                                         .ForceShow = true}));
     WatchTheAd();
+    Game.Until([&wasShown] { return wasShown.has_value(); }, "the game to hear that the ad closed");
+    EXPECT_EQ(wasShown, true);
     EXPECT_THAT(Events(GameAnalytics, "ad", {"action", "type"}), ElementsAre("ad Show Interstitial"));
     EXPECT_THAT(Events(Attribution), ElementsAre("inter"));
     EXPECT_EQ(Journey().AdRevenue(), 0.25);

@@ -195,7 +195,9 @@ TEST_F(Ads, TheRemoveAdsOfferThatARetryFindsWaitingStaysQueuedForHome) {
     EXPECT_FALSE(Game.IsOpen(Views::RemoveAdsFullScreenOffer));
     Game.Tap("Pause");
     Game.Tap("GamePause/Home");
-    if (Game.TryUntil([&] { return Game.CanTap("LifeDeduction/Quit"); }, 2)) {
+    Game.Until([this] { return Game.CanTap("LifeDeduction/Quit") || Game.IsOpen(Views::RemoveAdsFullScreenOffer); },
+               "the way home");
+    if (Game.CanTap("LifeDeduction/Quit")) {
         Game.Tap("LifeDeduction/Quit");
     }
     Game.Until(Views::RemoveAdsFullScreenOffer);

@@ -5,11 +5,18 @@
 #include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "game/shop/ShopTest.h"
+#include "puzzle/QuivarnController.h"
+#include "puzzle/QuivarnScene.h"
 
 namespace velkit {
 namespace {
 
 constexpr double Day = 86400;
+
+struct TickCounter : Object, IClock {
+    void Tick() override { ++Ticks; }
+    int Ticks = 0;
+};
 
 /// The products that are sold away from the shop's standing shelves, each where a player meets it.
 class OfferPurchases : public ShopTest {
@@ -114,7 +121,12 @@ protected:
     }
 
     /// A countdown that ran out in the background moves its button on at its next tick.
-    void WaitForTheTick() { Game.Wait(ClockSystem::TickSeconds + 0.5f); }
+    void UntilTheNextTick() {
+        TickCounter ticks;
+        Systems().ClockSystem().StateSubscription().Subscribe(ticks);
+        Game.Until([&] { return ticks.Ticks > 0; }, "the next tick");
+        Systems().ClockSystem().StateSubscription().UnSubscribe(ticks);
+    }
 
     static bool HasPass() { return Offers().Get<BattlePassOfferSystem>().IsPassPurchased(); }
 };
@@ -123,7 +135,7 @@ TEST_F(OfferPurchases, TheLimitedOffers) {
     Game.Configure("offers/Rotating", R"({"AutoFullScreenOfferUnlockingLevel": 7})");
     Arrive();
     Game.Background(2.1 * Day);
-    WaitForTheTick();
+    UntilTheNextTick();
     for (const auto* entry : {"explorer_pack", "treasure_chest", "wizards_kit", "royal_hoard"}) {
         ExpectCancelledFailedAndBought(entry,
                                        [&] { return OpenFromHome("LimitedOffer", Views::BasicFullScreenOffer); });
@@ -134,7 +146,7 @@ TEST_F(OfferPurchases, TheOneTimeOfferAndAdRemoval) {
     Arrive();
     for (int pack = 0; pack < 2; ++pack) {
         Game.Background(4 * Day);
-        WaitForTheTick();
+        UntilTheNextTick();
     }
     OpenShop();
     ExpectCancelledFailedAndBought("one_time_offer", [] { return "one_time_offer/Buy"; });
@@ -149,9 +161,10 @@ TEST_F(OfferPurchases, TheOffersUnderTheRevivePopup) {
     Arrive();
     Game.ReachBoard();
     for (const std::string entry : {"rescue_pack", "comeback_pack"}) {
-        while (!Game.TryUntil([this] { return Game.IsOpen(Views::Revive); }, 3)) {
+        while (!puzzle::FindQuivarnController()->IsLevelFailed()) {
             Game.Blunder();
         }
+        Game.Until(Views::Revive);
         // The first of the offers comes to rest as the popup does.
         Game.SteadyPointOf("rescue_pack/Buy");
         if (!Game.CanTap(entry + "/Buy")) {

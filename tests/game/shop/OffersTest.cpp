@@ -1,4 +1,5 @@
 #include "Velkit/IAP/FullScreenOffersFlow/FullScreenOffersFlowSystem.h"
+#include "Velkit/IAPOffers/Kinds/RotatingOfferSystem.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "game/shop/ShopTest.h"
 
@@ -94,6 +95,8 @@ TEST_F(TimedOffers, PayloadsNeverLeaveTheRotationWithoutAnOffer) {
     Preset("StarterPackPurchased", true);
     Arrive();
     Game.Remote("RotatingOffer_System", R"({"AutoFullScreenOfferCoolDownDuration": 5})");
+    Game.Until([] { return Offers().Get<RotatingOfferSystem>().Settings().AutoFullScreenOfferCoolDownDuration == 5; },
+               "the payload");
     EXPECT_EQ(LimitedAfter(0), "treasure_chest");
     Game.Remote("RotatingOffer_System", R"({"ActiveProductIds": [23, 404]})");
     Game.Until([this] { return Game.Shows("Royal Hoard"); }, "the one offer left");

@@ -1,6 +1,7 @@
 #include "puzzle/arrows/body/ArrowGeometry.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace puzzle::ArrowGeometry {
 namespace {
@@ -24,16 +25,6 @@ Vec2 Flat(Vec3 point) {
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
-
-struct Bend {
-    Vec3 Corner;
-    Vec3 In;
-    Vec3 Out;
-    float Radius = 0;
-
-    Vec3 Start() const { return Corner - In * Radius; }
-    Vec3 End() const { return Corner + Out * Radius; }
-};
 
 /// The points between a bend's start and its end.
 void AddArc(const Bend& bend, const CornerRounding& rounding, std::vector<Vec3>& points) {
@@ -65,16 +56,23 @@ void AddArc(const Bend& bend, const CornerRounding& rounding, std::vector<Vec3>&
     }
 }
 
-std::optional<Bend> FindBend(Vec3 before, Vec3 corner, Vec3 after, float radius) {
+/// The bend at `corner`, or none where the line runs straight on, turns back or has a leg of no length.
+Bend FindBend(Vec3 before, Vec3 corner, Vec3 after, float radius) {
     const float legIn = glm::distance(before, corner);
     const float legOut = glm::distance(corner, after);
     if (legIn <= 0 || legOut <= 0) {
-        return std::nullopt;
+        return {corner};
     }
     const Bend bend{corner, (corner - before) / legIn, (after - corner) / legOut,
                     std::min({radius, legIn / 2, legOut / 2})};
     const bool isStraightOrReversed = std::abs(glm::dot(bend.In, bend.Out)) >= 0.999f;
-    return isStraightOrReversed || bend.Radius <= 0 ? std::nullopt : std::optional(bend);
+    return isStraightOrReversed || bend.Radius <= 0 ? Bend{corner} : bend;
+}
+
+/// Bit for bit, since a kept arc must match one made afresh.
+bool IsSame(const Bend& a, const Bend& b) {
+    static_assert(sizeof(Bend) == 10 * sizeof(float), "A bend must have no padding");
+    return std::memcmp(&a, &b, sizeof(Bend)) == 0;
 }
 
 } // namespace
@@ -151,16 +149,19 @@ PointOnLine Walk(Points points, float distance, bool fromFirstPoint) {
 
 namespace {
 
-/// Adds what point `i` stands for: itself, or the arc that rounds the bend at it.
-void RoundPoint(Points points, std::size_t i, const CornerRounding& rounding, std::vector<Vec3>& rounded) {
+Bend BendAt(Points points, std::size_t i, float radius) {
     const bool isInterior = i > 0 && i + 1 < points.size();
-    const auto bend = isInterior ? FindBend(points[i - 1], points[i], points[i + 1], rounding.Radius) : std::nullopt;
-    if (bend) {
-        AddPointIfFar(rounded, bend->Start());
-        AddArc(*bend, rounding, rounded);
-        AddPointIfFar(rounded, bend->End());
+    return isInterior ? FindBend(points[i - 1], points[i], points[i + 1], radius) : Bend{points[i]};
+}
+
+/// Adds what a point stands for: itself, or the arc that rounds the bend at it.
+void RoundPoint(const Bend& bend, const CornerRounding& rounding, std::vector<Vec3>& rounded) {
+    if (bend.Radius > 0) {
+        AddPointIfFar(rounded, bend.Start());
+        AddArc(bend, rounding, rounded);
+        AddPointIfFar(rounded, bend.End());
     } else {
-        AddPointIfFar(rounded, points[i]);
+        AddPointIfFar(rounded, bend.Corner);
     }
 }
 
@@ -169,21 +170,31 @@ void RoundPoint(Points points, std::size_t i, const CornerRounding& rounding, st
 void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding, std::vector<Vec3>& rounded) {
     rounded.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        RoundPoint(points, i, rounding, rounded);
+        RoundPoint(BendAt(points, i, rounding.Radius), rounding, rounded);
     }
 }
 
-const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding& rounding) {
-    std::size_t same = 0;
-    if (rounding == _rounding) {
-        const std::size_t common = std::min(points.size(), _points.size());
-        while (same < common && points[same] == _points[same]) {
-            ++same;
-        }
+std::size_t RoundedLine::KeptPoints(Points points, const CornerRounding& rounding) const {
+    if (rounding != _rounding) {
+        return 0;
     }
-    // A point's bend reads its neighbours, so only the points before the last unchanged one are kept as they were.
-    const std::size_t kept =
-        same == points.size() && same == _points.size() ? same : std::max(same, std::size_t{1}) - 1;
+    const std::size_t common = std::min(points.size(), _marks.size());
+    std::size_t same = 0;
+    while (same < common && points[same] == _marks[same].Bend.Corner) {
+        ++same;
+    }
+    // A point's bend reads its neighbours, so the points before the last unchanged one surely bend as before. The
+    // ones after may too, as a corner does once the head has moved on past its arc; rounding an arc costs far more
+    // than finding its bend.
+    std::size_t kept = std::max(same, std::size_t{1}) - 1;
+    while (kept < common && IsSame(BendAt(points, kept, rounding.Radius), _marks[kept].Bend)) {
+        ++kept;
+    }
+    return kept;
+}
+
+const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding& rounding) {
+    const std::size_t kept = KeptPoints(points, rounding);
     _marks.resize(kept);
     if (kept == 0) {
         _rounded.clear();
@@ -192,10 +203,10 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding&
         _rounded.back() = _marks.back().Last;
     }
     for (std::size_t i = kept; i < points.size(); ++i) {
-        RoundPoint(points, i, rounding, _rounded);
-        _marks.push_back({_rounded.size(), _rounded.back()});
+        const Bend bend = BendAt(points, i, rounding.Radius);
+        RoundPoint(bend, rounding, _rounded);
+        _marks.push_back({_rounded.size(), _rounded.back(), bend});
     }
-    _points.assign(points.begin(), points.end());
     _rounding = rounding;
     return _rounded;
 }

@@ -43,20 +43,34 @@ struct CornerRounding {
 /// The line with an arc in place of each bend. A short leg shrinks its arcs to half its length.
 void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding, std::vector<Vec3>& rounded);
 
+/// A corner of a line and what its arc is shaped by; of no radius where the line does not bend.
+struct Bend {
+    Vec3 Corner{0};
+    /// The ways into and out of the corner.
+    Vec3 In{0};
+    Vec3 Out{0};
+    float Radius = 0;
+
+    Vec3 Start() const { return Corner - In * Radius; }
+    Vec3 End() const { return Corner + Out * Radius; }
+};
+
 /// Rounds one body's line again and again, as `BuildRoundedRendererPositions` does. A body that grows or slides
-/// changes at its head, so the bends before the first point that changed are kept from the last time.
+/// changes at its head, so the points before it that bend as they did the last time keep their arcs.
 class RoundedLine {
 public:
     const std::vector<Vec3>& Build(Points points, const CornerRounding& rounding);
 
 private:
-    /// What the rounded line held once a point of the line had been added.
+    /// What the rounded line held once a point of the line had been added, and the bend it was rounded by.
     struct Mark {
         std::size_t Size;
         Vec3 Last;
+        ArrowGeometry::Bend Bend;
     };
 
-    std::vector<Vec3> _points;
+    std::size_t KeptPoints(Points points, const CornerRounding& rounding) const;
+
     CornerRounding _rounding;
     std::vector<Vec3> _rounded;
     std::vector<Mark> _marks;
