@@ -51,10 +51,10 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
         joint.HalfWidth = std::max(width, 0.0f) / 2;
     }
 
-    Rung rung = keptJoints >= 2 ? KeepPieces(keptJoints) : StartPieces(style.RoundCaps);
+    Rung rung = keptJoints >= 2 ? KeepPieces(KeptJoins(keptJoints)) : StartPieces(style.RoundCaps);
     for (size_t i = _marks.size(); i + 1 < _spine.size(); ++i) {
         rung = AddJoin(rung, _spine[i - 1], _spine[i]);
-        _marks.push_back({_corners.size(), _indices.size(), rung});
+        _marks.push_back({_corners.size(), _indices.size(), rung, InputsOf(_spine[i - 1], _spine[i])});
     }
     const Vec2 lastDirection = _spine[_spine.size() - 2].Direction;
     const Rung last = AddRung(_spine.back(), LeftOf(lastDirection), -LeftOf(lastDirection));
@@ -91,14 +91,43 @@ Stroke::Rung Stroke::StartPieces(bool roundCap) {
     return rung;
 }
 
-Stroke::Rung Stroke::KeepPieces(size_t keptJoints) {
-    _marks.resize(keptJoints - 1);
+size_t Stroke::KeptJoins(size_t keptJoints) const {
+    // The joints before the last kept one are as they were, and so are their joins.
+    size_t joins = keptJoints - 1;
+    while (joins < _marks.size() && joins + 1 < _spine.size() &&
+           IsAsBefore(InputsOf(_spine[joins - 1], _spine[joins]), _marks[joins].Made)) {
+        ++joins;
+    }
+    return joins;
+}
+
+Stroke::JoinInputs Stroke::InputsOf(const Joint& before, const Joint& joint) {
+    return {joint.Position, joint.HalfWidth, before.Direction, joint.Direction, before.Length, joint.Length};
+}
+
+bool Stroke::IsAsBefore(const JoinInputs& inputs, const JoinInputs& former) const {
+    // Bit for bit, as the points are compared.
+    const auto isSame = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    if (!isSame(inputs.Position, former.Position) || !isSame(inputs.HalfWidth, former.HalfWidth) ||
+        !isSame(inputs.In, former.In) || !isSame(inputs.Out, former.Out)) {
+        return false;
+    }
+    // A mitre reads only the ways in and out, so a tip that moves on along the last side leaves it as it was.
+    return IsMitred(inputs.In, inputs.Out, inputs.HalfWidth) ||
+           (isSame(inputs.InLength, former.InLength) && isSame(inputs.OutLength, former.OutLength));
+}
+
+Stroke::Rung Stroke::KeepPieces(size_t keptJoins) {
+    _marks.resize(keptJoins);
     _corners.resize(_marks.back().Corners);
     _indices.resize(_marks.back().Indices);
     // The line's length has changed, and with it how far along it each kept corner lies.
     for (size_t i = 1; i < _marks.size(); ++i) {
-        for (size_t corner = _marks[i - 1].Corners; corner < _marks[i].Corners; ++corner) {
-            _corners[corner].Along = _spine[i].Along;
+        // Read once: the stores could otherwise change it, as far as the compiler knows.
+        const float along = _spine[i].Along;
+        Corner* const end = _corners.data() + _marks[i].Corners;
+        for (Corner* corner = _corners.data() + _marks[i - 1].Corners; corner != end; ++corner) {
+            corner->Along = along;
         }
     }
     return _marks.back().Last;
@@ -174,20 +203,27 @@ Stroke::Rung Stroke::AddCap(const Joint& joint, Vec2 direction, float side) {
     return {AddCorner(joint, tip + LeftOf(direction), {1, 1}), AddCorner(joint, tip - LeftOf(direction), {1, -1})};
 }
 
-Stroke::Rung Stroke::AddJoin(Rung previous, const Joint& before, const Joint& joint) {
-    const Vec2 leftIn = LeftOf(before.Direction);
-    const Vec2 leftOut = LeftOf(joint.Direction);
-    const float cosine = glm::dot(before.Direction, joint.Direction);
-    const Vec2 mitre = (leftIn + leftOut) / std::max(1 + cosine, 1e-3f);
-    const float stretch = glm::length(mitre);
+Vec2 Stroke::MitreAt(Vec2 in, Vec2 out) {
+    return (LeftOf(in) + LeftOf(out)) / std::max(1 + glm::dot(in, out), 1e-3f);
+}
 
-    if (cosine > 0.5f && joint.HalfWidth * (stretch - 1) < _fringe / FringePixels * MitreErrorPixels) {
+bool Stroke::IsMitred(Vec2 in, Vec2 out, float halfWidth) const {
+    const float stretch = glm::length(MitreAt(in, out));
+    return glm::dot(in, out) > 0.5f && halfWidth * (stretch - 1) < _fringe / FringePixels * MitreErrorPixels;
+}
+
+Stroke::Rung Stroke::AddJoin(Rung previous, const Joint& before, const Joint& joint) {
+    const Vec2 mitre = MitreAt(before.Direction, joint.Direction);
+    if (IsMitred(before.Direction, joint.Direction, joint.HalfWidth)) {
         const Rung rung = AddRung(joint, mitre, -mitre);
         Connect(previous, rung);
         return rung;
     }
 
     // The inner sides meet at the mitre when there is room, so that nothing is painted twice.
+    const Vec2 leftIn = LeftOf(before.Direction);
+    const Vec2 leftOut = LeftOf(joint.Direction);
+    const float cosine = glm::dot(before.Direction, joint.Direction);
     const float sine = glm::dot(leftIn, joint.Direction);
     const bool turnsLeft = sine > 0;
     const bool meets =

@@ -55,11 +55,20 @@ private:
     struct Rung {
         uint32_t Left, Right;
     };
+    /// What the join at a joint is made from: the joint, and the ways into it and out of it.
+    struct JoinInputs {
+        Vec3 Position;
+        float HalfWidth = 0;
+        Vec2 In, Out;
+        float InLength = 0, OutLength = 0;
+    };
     /// What the stroke held once the piece at a joint had been made, from which a later build may carry on.
     struct Mark {
         size_t Corners = 0;
         size_t Indices = 0;
         Rung Last{};
+        /// Of the join at the joint; the first mark, after the start, has none.
+        JoinInputs Made;
     };
     /// What the kept pieces were shaped for, besides the points.
     struct Setting {
@@ -77,9 +86,18 @@ private:
     size_t KeptJoints(size_t unchangedPoints) const;
     void TraceSpine(std::span<const Vec3> points, size_t keptJoints);
     static void SplitAtStops(const Gradient& colors, std::vector<Joint>& spine);
-    Rung KeepPieces(size_t keptJoints);
+    /// How many joins, counted from the start, come out as they did in the last build.
+    size_t KeptJoins(size_t keptJoints) const;
+    static JoinInputs InputsOf(const Joint& before, const Joint& joint);
+    /// Whether a join made from these inputs comes out as the one made from the former ones.
+    bool IsAsBefore(const JoinInputs& inputs, const JoinInputs& former) const;
+    Rung KeepPieces(size_t keptJoins);
     Rung StartPieces(bool roundCap);
     Rung AddCap(const Joint& joint, Vec2 direction, float side);
+    /// Where the sides meet at a joint, in half widths from it.
+    static Vec2 MitreAt(Vec2 in, Vec2 out);
+    /// Whether a mitre stands in for the round join, which it does where it would stick out less than a pixel.
+    bool IsMitred(Vec2 in, Vec2 out, float halfWidth) const;
     Rung AddJoin(Rung previous, const Joint& before, const Joint& joint);
     void AddFan(const Joint& joint, Vec2 outward, float turn);
     Rung AddRung(const Joint& joint, Vec2 left, Vec2 right);

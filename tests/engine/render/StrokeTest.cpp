@@ -85,6 +85,10 @@ TEST(StrokeTest, AStrokeBuiltAgainIsTheOneBuiltAfresh) {
     for (size_t count = 2; count <= path.size(); ++count) {
         builds.push_back({"lengthened", {path.begin(), path.begin() + count}, plain, BoardView(), PixelsPerUnit / 2});
     }
+    // Past a square bend the tip's side is at first too short for the inner sides to meet there, then long enough.
+    for (float length = 0.02f; length < 1; length += 0.05f) {
+        builds.push_back({"round a square bend", {{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {1, 0, length}}, plain});
+    }
     std::vector<Vec3> bent = path;
     bent[3].x += 0.1f;
     Viewpoint turned = BoardView();
