@@ -68,8 +68,11 @@ void LineRenderer::Draw(DrawList& list) {
         return;
     }
 
-    const Circumstances now{view.Forward, ZoomStep(view.PixelsPerUnitAt(center)),
-                            _isWorldSpace ? 0 : node.WorldVersion()};
+    // Stepping a zoom calls into the maths library, and every line of a board is drawn at the same zoom each picture.
+    if (const float pixelsPerUnit = view.PixelsPerUnitAt(center); pixelsPerUnit != _zoom.PixelsPerUnit) {
+        _zoom = {pixelsPerUnit, ZoomStep(pixelsPerUnit)};
+    }
+    const Circumstances now{view.Forward, _zoom.Step, _isWorldSpace ? 0 : node.WorldVersion()};
     if (std::exchange(_builtFor, now) != now) {
         std::vector<Vec3> placed;
         for (size_t i = 0; !_isWorldSpace && i < _points.size(); ++i) {

@@ -5,6 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Stroke.h"
 
+#include <limits>
+
 namespace engine {
 
 /// A smooth polyline that faces the camera, with round joins. Its points stay on the CPU exactly as given; its
@@ -53,6 +55,11 @@ private:
 
         bool operator==(const Circumstances&) const = default;
     };
+    /// A zoom and the step it rounds to. None at first, as no zoom equals the one held.
+    struct SteppedZoom {
+        float PixelsPerUnit = std::numeric_limits<float>::quiet_NaN();
+        float Step = 0;
+    };
 
     template <class T> void Reshape(T& field, const T& value) {
         if (SetAndRedraw(field, value)) {
@@ -80,6 +87,7 @@ private:
     Vec3 _center;
     float _radius = 0;
     Circumstances _builtFor;
+    SteppedZoom _zoom;
     Stroke _stroke;
 };
 
