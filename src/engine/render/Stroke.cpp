@@ -34,7 +34,7 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     std::copy(worldPoints.begin() + static_cast<ptrdiff_t>(unchanged), worldPoints.end(),
               _points.begin() + static_cast<ptrdiff_t>(unchanged));
 
-    TraceSpine(worldPoints, keptJoints);
+    TraceSpine(worldPoints, keptJoints, unchanged);
     if (_spine.size() < 2) {
         _corners.clear();
         _indices.clear();
@@ -74,8 +74,12 @@ size_t Stroke::UnchangedPoints(std::span<const Vec3> points) const {
 }
 
 size_t Stroke::KeptJoints(size_t unchanged) const {
-    // Whether a point is kept, and which way its joint heads, reads the point after it.
-    return std::ranges::partition_point(_spine, [&](const Joint& joint) { return joint.Source + 2 <= unchanged; }) -
+    // Which way a joint heads reads the point after it, and so may whether its point is kept.
+    return std::ranges::partition_point(_spine,
+                                        [&](const Joint& joint) {
+                                            return joint.Source + 2 <= unchanged ||
+                                                   (joint.Source + 1 == unchanged && !joint.ReadsNext);
+                                        }) -
            _spine.begin();
 }
 
@@ -133,7 +137,7 @@ Stroke::Rung Stroke::KeepPieces(size_t keptJoins) {
     return _marks.back().Last;
 }
 
-void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints) {
+void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t unchangedPoints) {
     const float pixel = _fringe / FringePixels;
     const auto isShorter = [&](Vec3 step, float pixels) {
         return glm::dot(step, step) < pixel * pixel * pixels * pixels;
@@ -148,7 +152,8 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints) {
     if (!_spine.empty()) {
         _spine.back().Direction = Joint{}.Direction;
         _spine.back().Length = 0;
-        next = _spine.back().Source + 1;
+        // The points between it and the one before the first moved one were passed over for good.
+        next = std::max(_spine.back().Source + 1, unchangedPoints - 1);
     }
     for (size_t i = next; i < points.size(); ++i) {
         if (_spine.empty()) {
@@ -158,7 +163,8 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints) {
         // The ends of a long side are always kept, so that straight lines stay straight.
         Joint& last = _spine.back();
         const Vec3 step = points[i] - last.Position;
-        if (isShorter(step, DetailPixels) && isWithinFineRun(i)) {
+        const bool isNearLast = isShorter(step, DetailPixels);
+        if (isNearLast && isWithinFineRun(i)) {
             continue;
         }
         const Vec2 seen(glm::dot(step, _right), glm::dot(step, _up));
@@ -166,7 +172,10 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints) {
         if (length > _fringe * 0.01f) {
             last.Direction = seen / length;
             last.Length = length;
-            _spine.push_back({.Position = points[i], .Distance = last.Distance + length, .Source = i});
+            _spine.push_back({.Position = points[i],
+                              .Distance = last.Distance + length,
+                              .Source = i,
+                              .ReadsNext = isNearLast && isShorter(points[i] - points[i - 1], 1)});
         }
     }
     if (_spine.size() > 1) {

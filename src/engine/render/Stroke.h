@@ -50,6 +50,8 @@ private:
         float Length = 0;
         /// The index of the point it stands for.
         size_t Source = 0;
+        /// Whether keeping its point read the point after it, as it does among points less than a pixel apart.
+        bool ReadsNext = false;
     };
     /// The two corners across the stroke from which its next piece continues.
     struct Rung {
@@ -84,7 +86,7 @@ private:
     /// How many of the points lead the ones of the last build unchanged.
     size_t UnchangedPoints(std::span<const Vec3> points) const;
     size_t KeptJoints(size_t unchangedPoints) const;
-    void TraceSpine(std::span<const Vec3> points, size_t keptJoints);
+    void TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t unchangedPoints);
     static void SplitAtStops(const Gradient& colors, std::vector<Joint>& spine);
     /// How many joins, counted from the start, come out as they did in the last build.
     size_t KeptJoins(size_t keptJoints) const;
