@@ -99,7 +99,7 @@ size_t Stroke::KeptJoins(size_t keptJoints) const {
     // The joints before the last kept one are as they were, and so are their joins.
     size_t joins = keptJoints - 1;
     while (joins < _marks.size() && joins + 1 < _spine.size() &&
-           IsAsBefore(InputsOf(_spine[joins - 1], _spine[joins]), _marks[joins].Made)) {
+           IsJoinAsBefore(_spine[joins - 1], _spine[joins], _marks[joins].Made)) {
         ++joins;
     }
     return joins;
@@ -109,16 +109,16 @@ Stroke::JoinInputs Stroke::InputsOf(const Joint& before, const Joint& joint) {
     return {joint.Position, joint.HalfWidth, before.Direction, joint.Direction, before.Length, joint.Length};
 }
 
-bool Stroke::IsAsBefore(const JoinInputs& inputs, const JoinInputs& former) const {
+bool Stroke::IsJoinAsBefore(const Joint& before, const Joint& joint, const JoinInputs& former) const {
     // Bit for bit, as the points are compared.
     const auto isSame = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
-    if (!isSame(inputs.Position, former.Position) || !isSame(inputs.HalfWidth, former.HalfWidth) ||
-        !isSame(inputs.In, former.In) || !isSame(inputs.Out, former.Out)) {
+    if (!isSame(joint.Position, former.Position) || !isSame(joint.HalfWidth, former.HalfWidth) ||
+        !isSame(before.Direction, former.In) || !isSame(joint.Direction, former.Out)) {
         return false;
     }
     // A mitre reads only the ways in and out, so a tip that moves on along the last side leaves it as it was.
-    return IsMitred(inputs.In, inputs.Out, inputs.HalfWidth) ||
-           (isSame(inputs.InLength, former.InLength) && isSame(inputs.OutLength, former.OutLength));
+    return (isSame(before.Length, former.InLength) && isSame(joint.Length, former.OutLength)) ||
+           IsMitred(before.Direction, joint.Direction, joint.HalfWidth);
 }
 
 Stroke::Rung Stroke::KeepPieces(size_t keptJoins) {
@@ -273,9 +273,10 @@ Stroke::Rung Stroke::AddRung(const Joint& joint, Vec2 left, Vec2 right) {
 
 uint32_t Stroke::AddCorner(const Joint& joint, Vec2 shift, Vec2 offset) {
     const float reach = Reach(joint);
+    const auto index = static_cast<uint32_t>(_corners.size());
     _corners.push_back(
         {joint.Position + (_right * shift.x + _up * shift.y) * reach, offset * reach, joint.HalfWidth, joint.Along});
-    return static_cast<uint32_t>(_corners.size() - 1);
+    return index;
 }
 
 void Stroke::Connect(Rung from, Rung to) {

@@ -91,8 +91,8 @@ private:
     /// How many joins, counted from the start, come out as they did in the last build.
     size_t KeptJoins(size_t keptJoints) const;
     static JoinInputs InputsOf(const Joint& before, const Joint& joint);
-    /// Whether a join made from these inputs comes out as the one made from the former ones.
-    bool IsAsBefore(const JoinInputs& inputs, const JoinInputs& former) const;
+    /// Whether the join at a joint comes out as the one made from the former inputs.
+    bool IsJoinAsBefore(const Joint& before, const Joint& joint, const JoinInputs& former) const;
     Rung KeepPieces(size_t keptJoins);
     Rung StartPieces(bool roundCap);
     Rung AddCap(const Joint& joint, Vec2 direction, float side);
@@ -102,10 +102,12 @@ private:
     bool IsMitred(Vec2 in, Vec2 out, float halfWidth) const;
     Rung AddJoin(Rung previous, const Joint& before, const Joint& joint);
     void AddFan(const Joint& joint, Vec2 outward, float turn);
-    Rung AddRung(const Joint& joint, Vec2 left, Vec2 right);
-    uint32_t AddCorner(const Joint& joint, Vec2 shift, Vec2 offset);
-    void Connect(Rung from, Rung to);
-    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    // The four below are inlined by force: the compiler would rather not, for the growth paths of the pushes within,
+    // and every corner and triangle of a board comes through them.
+    [[gnu::always_inline]] Rung AddRung(const Joint& joint, Vec2 left, Vec2 right);
+    [[gnu::always_inline]] uint32_t AddCorner(const Joint& joint, Vec2 shift, Vec2 offset);
+    [[gnu::always_inline]] void Connect(Rung from, Rung to);
+    [[gnu::always_inline]] void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     float Reach(const Joint& joint) const { return joint.HalfWidth + _fringe; }
 
     std::vector<Corner> _corners;
