@@ -106,9 +106,14 @@ void LineRenderer::Invalidate(size_t first) {
 void LineRenderer::Measure() {
     if (!std::exchange(_isMeasured, true)) {
         _boundsThrough.resize(_points.size());
+        // Carried along rather than read back, as the store of one point's bounds could change the last, as far as
+        // the compiler knows.
+        Bounds through = _boundsKnown > 0  ? _boundsThrough[_boundsKnown - 1]
+                         : _points.empty() ? Bounds{}
+                                           : Bounds{_points[0], _points[0]};
         for (size_t i = _boundsKnown; i < _points.size(); ++i) {
-            const Bounds before = i > 0 ? _boundsThrough[i - 1] : Bounds{_points[0], _points[0]};
-            _boundsThrough[i] = {glm::min(before.Min, _points[i]), glm::max(before.Max, _points[i])};
+            through = {glm::min(through.Min, _points[i]), glm::max(through.Max, _points[i])};
+            _boundsThrough[i] = through;
         }
         _boundsKnown = _points.size();
         const Bounds bounds = _points.empty() ? Bounds{} : _boundsThrough.back();
