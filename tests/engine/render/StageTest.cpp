@@ -52,6 +52,24 @@ TEST_F(StageTest, OnlyAPictureThatLooksDifferentIsGivenToBeDrawn) {
     }
 }
 
+TEST_F(StageTest, ALineReachesAsFewPixelsPastItsEdgeAtEveryZoom) {
+    auto& line = Place<LineRenderer>({});
+    line.SetPoints(std::vector<Vec3>{{80, 100, 0}, {120, 100, 0}});
+    line.SetWidth(4);
+    const auto reachPastEdge = [] {
+        float reach = 0;
+        for (const Vertex& vertex : Stage::Get().Record().Vertices) {
+            reach = std::max(reach, std::abs(vertex.Position.y - 100));
+        }
+        return reach - 2;
+    };
+    // A unit is a pixel at first, and then four.
+    for (const float size : {100.0f, 25.0f, 100.0f}) {
+        View.SetOrthographicSize(size);
+        EXPECT_NEAR(reachPastEdge(), 0.6f * size / 100, 1e-4f) << size;
+    }
+}
+
 TEST_F(StageTest, WhatLiesUnderAGroupIsLeftToTheGroupToDraw) {
     int draws = 0;
     Node& group = Place<Sketch>(
