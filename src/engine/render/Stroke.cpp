@@ -51,7 +51,8 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
         joint.HalfWidth = std::max(width, 0.0f) / 2;
     }
 
-    Rung rung = keptJoints >= 2 ? KeepPieces(KeptJoins(keptJoints)) : StartPieces(style.RoundCaps);
+    const size_t keptJoins = keptJoints > 0 ? KeptJoins(keptJoints) : 0;
+    Rung rung = keptJoins > 0 ? KeepPieces(keptJoins) : StartPieces(style.RoundCaps);
     for (size_t i = _marks.size(); i + 1 < _spine.size(); ++i) {
         rung = AddJoin(rung, _spine[i - 1], _spine[i]);
         _marks.push_back({_corners.size(), _indices.size(), rung, InputsOf(_spine[i - 1], _spine[i])});
@@ -91,14 +92,18 @@ Stroke::Rung Stroke::StartPieces(bool roundCap) {
     if (roundCap) {
         Connect(AddCap(first, first.Direction, -1), rung);
     }
-    _marks.assign(1, {_corners.size(), _indices.size(), rung});
+    _marks.assign(1, {_corners.size(), _indices.size(), rung, InputsOf(first, first)});
     return rung;
 }
 
 size_t Stroke::KeptJoins(size_t keptJoints) const {
     // The joints before the last kept one are as they were, and so are their joins.
     size_t joins = keptJoints - 1;
-    while (joins < _marks.size() && joins + 1 < _spine.size() &&
+    // The start is made from the first joint as a join of it with itself would be, which never reads a length.
+    if (joins == 0 && !_marks.empty() && IsJoinAsBefore(_spine[0], _spine[0], _marks[0].Made)) {
+        joins = 1;
+    }
+    while (joins > 0 && joins < _marks.size() && joins + 1 < _spine.size() &&
            IsJoinAsBefore(_spine[joins - 1], _spine[joins], _marks[joins].Made)) {
         ++joins;
     }

@@ -69,7 +69,7 @@ private:
         size_t Corners = 0;
         size_t Indices = 0;
         Rung Last{};
-        /// Of the join at the joint; the first mark, after the start, has none.
+        /// Of the join at the joint, or of the start for the first mark.
         JoinInputs Made;
     };
     /// What the kept pieces were shaped for, besides the points.

@@ -110,6 +110,8 @@ TEST(StrokeTest, AStrokeBuiltAgainIsTheOneBuiltAfresh) {
         {"zoomed in", GrownTo(path, 4), plain, BoardView(), 2 * PixelsPerUnit},
         {"one point", {path.front()}, plain},
         {"from one point", GrownTo(path, 1), plain},
+        {"two points", {path[0], path[1]}, plain},
+        {"swung about its start", {path[0], path[1] + Vec3(0, 0, 0.3f)}, plain},
     };
     builds.insert(builds.end(), others.begin(), others.end());
 
