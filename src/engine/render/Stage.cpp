@@ -5,12 +5,21 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace engine {
 namespace {
 
 /// Depths are compared coarsely, so that rounding never shuffles things that lie on one plane.
 constexpr float DepthStepsPerUnit = 512;
+
+/// Byte for byte, which is what comparing them field by field comes to, since they have no padding; it is several
+/// times quicker over a board's thousands of entries.
+template <class T> bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    static_assert(std::has_unique_object_representations_v<T>);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
 
 PackedColor PackOpaque(Color color) {
     const auto channel = [](float value) { return static_cast<uint8_t>(RoundToInt(Clamp01(value) * 255)); };
@@ -132,7 +141,7 @@ const std::vector<Stage::Queued>& Stage::SortQueue(size_t place) {
         _lastSorts.resize(place + 1);
     }
     LastSort& last = _lastSorts[place];
-    if (_queue != last.Filled) {
+    if (!HaveSameBytes(_queue, last.Filled)) {
         last.Filled = _queue;
         SortAfresh();
         last.Sorted = _queue;
