@@ -58,6 +58,8 @@ private:
     Color _tint;
     int _sortingOrder = 0;
     size_t _stageSlot = 0;
+    /// `DrawsDescendants`, as it was when the stage was given this renderer.
+    bool _isGroup = false;
 };
 
 } // namespace engine

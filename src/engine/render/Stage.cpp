@@ -5,12 +5,21 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace engine {
 namespace {
 
 /// Depths are compared coarsely, so that rounding never shuffles things that lie on one plane.
 constexpr float DepthStepsPerUnit = 512;
+
+/// Byte for byte, which is what comparing them field by field comes to, since they have no padding; it is several
+/// times quicker over a board's thousands of entries.
+template <class T> bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    static_assert(std::has_unique_object_representations_v<T>);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
 
 PackedColor PackOpaque(Color color) {
     const auto channel = [](float value) { return static_cast<uint8_t>(RoundToInt(Clamp01(value) * 255)); };
@@ -36,9 +45,9 @@ const Frame& Stage::Record() {
     if (backdrop != cameras.end()) {
         _frame.Background = PackOpaque(*(*backdrop)->Background());
     }
-    FindGroupMembers();
-    for (const Camera* camera : cameras) {
-        RecordCamera(*camera, _frame);
+    MarkGroupMembers();
+    for (size_t place = 0; place < cameras.size(); ++place) {
+        RecordCamera(*cameras[place], place, _frame);
     }
     return _frame;
 }
@@ -75,8 +84,9 @@ void Stage::Remove(Camera& camera) {
 
 void Stage::Add(Renderer& renderer) {
     renderer._stageSlot = _renderers.size();
+    renderer._isGroup = renderer.DrawsDescendants();
     _renderers.push_back(&renderer);
-    if (renderer.DrawsDescendants()) {
+    if (renderer._isGroup) {
         _groups.push_back(&renderer.GetNode());
     }
 }
@@ -86,7 +96,7 @@ void Stage::Remove(Renderer& renderer) {
         return;
     }
     _renderers[renderer._stageSlot] = nullptr;
-    if (renderer.DrawsDescendants()) {
+    if (renderer._isGroup) {
         std::erase(_groups, &renderer.GetNode());
     }
     // A game that is never drawn must not pile up gaps either.
@@ -95,13 +105,14 @@ void Stage::Remove(Renderer& renderer) {
     }
 }
 
-void Stage::RecordCamera(const Camera& camera, Frame& frame) {
+void Stage::RecordCamera(const Camera& camera, size_t place, Frame& frame) {
     const Viewpoint view = camera.View();
     FillQueue(camera, view);
-    SortQueue();
+    // While the queue is not empty, the renderers keep their slots.
+    const std::vector<Queued>& order = SortQueue(place);
 
     DrawList list(frame, _atlas, view);
-    for (const Queued& queued : _queue) {
+    for (const Queued& queued : order) {
         if (Renderer* renderer = _renderers[queued.Slot]) {
             const auto saved = list.Save();
             list.SetSortingOrder(queued.SortingOrder);
@@ -113,9 +124,10 @@ void Stage::RecordCamera(const Camera& camera, Frame& frame) {
 }
 
 void Stage::FillQueue(const Camera& camera, const Viewpoint& view) {
+    const LayerMask layers = camera.Layers();
     for (size_t slot = 0; slot < _renderers.size(); ++slot) {
         const Renderer* renderer = _renderers[slot];
-        if (renderer && (MaskOf(renderer->GetNode().Layer()) & camera.Layers()) && !IsDrawnByAnother(*renderer)) {
+        if (renderer && (MaskOf(renderer->GetNode().Layer()) & layers) && !IsDrawnByAnother(*renderer)) {
             const float depth = glm::dot(renderer->SortingPosition(), view.Forward);
             const int nearness = FloorToInt(0.5f - depth * DepthStepsPerUnit);
             _queue.push_back({renderer->SortingOrder(), nearness, renderer->BatchKey(), slot});
@@ -123,9 +135,23 @@ void Stage::FillQueue(const Camera& camera, const Viewpoint& view) {
     }
 }
 
+// The queue is a function of what was filled alone, so an order kept for the same filling is the one sorted afresh.
+const std::vector<Stage::Queued>& Stage::SortQueue(size_t place) {
+    if (_lastSorts.size() <= place) {
+        _lastSorts.resize(place + 1);
+    }
+    LastSort& last = _lastSorts[place];
+    if (!HaveSameBytes(_queue, last.Filled)) {
+        last.Filled = _queue;
+        SortAfresh();
+        last.Sorted = _queue;
+    }
+    return last.Sorted;
+}
+
 /// Thousands of renderers fall into a handful of classes, each already in order. So each round moves the lowest
 /// class to the front, which takes linear time; only a motley remainder is really sorted.
-void Stage::SortQueue() {
+void Stage::SortAfresh() {
     constexpr int MostRounds = 8;
     const auto classOf = [](const Queued& queued) {
         return std::tuple(queued.SortingOrder, queued.Nearness, queued.BatchKey);
@@ -148,23 +174,24 @@ void Stage::SortQueue() {
 
 // Looking up each renderer's ancestors among the groups cost a large board a millisecond a picture; the groups'
 // subtrees, which hold the screens' widgets, are far smaller than the board.
-void Stage::FindGroupMembers() {
-    _groupMembers.clear();
+void Stage::MarkGroupMembers() {
+    ++_pictureNumber;
     for (const Node* group : _groups) {
-        const size_t first = _groupMembers.size();
-        _groupMembers.push_back(group);
-        for (size_t next = first; next < _groupMembers.size(); ++next) {
-            const auto& children = _groupMembers[next]->Children();
-            _groupMembers.insert(_groupMembers.end(), children.begin(), children.end());
-        }
+        MarkBranch(*group);
     }
-    std::ranges::sort(_groupMembers);
+}
+
+void Stage::MarkBranch(const Node& node) const {
+    node._groupPicture = _pictureNumber;
+    for (const Node* child : node.Children()) {
+        MarkBranch(*child);
+    }
 }
 
 bool Stage::IsDrawnByAnother(const Renderer& renderer) const {
     const Node& node = renderer.GetNode();
-    const Node* drawer = renderer.DrawsDescendants() ? node.Parent() : &node;
-    return drawer && std::ranges::binary_search(_groupMembers, drawer);
+    const Node* drawer = renderer._isGroup ? node.Parent() : &node;
+    return drawer && drawer->_groupPicture == _pictureNumber;
 }
 
 void Stage::CloseGaps() {

@@ -40,11 +40,22 @@ private:
         auto operator<=>(const Queued&) const = default;
     };
 
-    void RecordCamera(const Camera& camera, Frame& frame);
+    /// A camera's queue as it was last filled, and in order.
+    struct LastSort {
+        std::vector<Queued> Filled;
+        std::vector<Queued> Sorted;
+    };
+
+    /// `place` is the camera's place in the drawing order.
+    void RecordCamera(const Camera& camera, size_t place, Frame& frame);
     void FillQueue(const Camera& camera, const Viewpoint& view);
-    void SortQueue();
-    /// Lists the nodes that the groups draw: each group's own and those below it.
-    void FindGroupMembers();
+    /// The queue in drawing order. Most pictures fill a camera's queue as the last did, so its order is kept and
+    /// only checked.
+    const std::vector<Queued>& SortQueue(size_t place);
+    void SortAfresh();
+    /// Marks the nodes that the groups draw: each group's own and those below it.
+    void MarkGroupMembers();
+    void MarkBranch(const Node& node) const;
     bool IsDrawnByAnother(const Renderer& renderer) const;
     void CloseGaps();
 
@@ -54,11 +65,14 @@ private:
     size_t _gapCount = 0;
     /// The nodes of the renderers that draw their descendants.
     std::vector<const Node*> _groups;
-    /// Sorted; made again for every picture, since nodes move between parents.
-    std::vector<const Node*> _groupMembers;
+    /// Counts the pictures recorded. Each marks the nodes that groups draw with its number, since nodes move between
+    /// parents: a board's thousands of renderers then learn whether a group draws them at a glance.
+    std::uint64_t _pictureNumber = 0;
 
     std::vector<Queued> _queue;
     std::vector<Queued> _sortScratch;
+    /// By the cameras' places in the drawing order.
+    std::vector<LastSort> _lastSorts;
     SpriteAtlas _atlas;
     Frame _frame;
     Frame _previous;

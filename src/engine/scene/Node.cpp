@@ -130,10 +130,8 @@ void Node::SetSiblingIndex(int index) {
     _parent->OnChildrenChanged();
 }
 
-void Node::SetActive(bool isActive) {
-    if (std::exchange(_isActive, isActive) == isActive) {
-        return;
-    }
+void Node::ChangeActivity(bool isActive) {
+    _isActive = isActive;
     RefreshActivity();
     if (_parent) {
         _parent->OnChildrenChanged();

@@ -74,7 +74,12 @@ public:
 
     bool IsActive() const { return _isActive; }
     bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
-    void SetActive(bool isActive);
+    /// Cheap when nothing changes, as when a game sets the same state every frame.
+    void SetActive(bool isActive) {
+        if (_isActive != isActive) {
+            ChangeActivity(isActive);
+        }
+    }
     /// Deactivates the node now and frees it, with everything below it, at the end of the frame.
     void Destroy();
     void DestroyChildren();
@@ -190,11 +195,13 @@ protected:
 
 private:
     friend class SceneGraph;
+    friend class Stage;
 
     Node& Adopt(std::unique_ptr<Node> child, std::string name, bool isBuilt);
     Component& Attach(std::unique_ptr<Component> component);
     void FinishBuilding();
     void Detach();
+    void ChangeActivity(bool isActive);
     void RefreshActivity();
     void SpreadActivity();
     void RefreshComponents();
@@ -213,8 +220,16 @@ private:
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
     mutable Mat4 _world{1};
+    /// The transform relative to the parent. Its rotation and scale are kept while only the position changes.
+    mutable Mat4 _local{1};
+    /// `Rotation`, kept as the world matrix is, since a chain of parents costs a product each.
+    mutable Quat _rotation{1, 0, 0, 0};
     mutable std::uint32_t _worldVersion = 0;
     mutable bool _isWorldStale = true;
+    mutable bool _isRotationStale = true;
+    mutable bool _isLocalBasisStale = true;
+    /// The picture in which the stage last found this node among those that groups draw; see `Stage`.
+    mutable std::uint64_t _groupPicture = 0;
 
     int _layer = 0;
     bool _isActive = true;

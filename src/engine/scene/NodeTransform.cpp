@@ -3,7 +3,18 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstring>
+
 namespace engine {
+namespace {
+
+/// What is kept from a rotation or a scale is rebuilt only when it changes, so a zero that merely changes its sign
+/// counts as a change as well: it may change the sign of a zero in the matrix.
+template <class T> bool IsChanged(const T& before, const T& after) {
+    return std::memcmp(&before, &after, sizeof(T)) != 0;
+}
+
+} // namespace
 
 void Node::SetLocalPosition(Vec3 position) {
     if (std::exchange(_localPosition, position) != position) {
@@ -13,13 +24,15 @@ void Node::SetLocalPosition(Vec3 position) {
 }
 
 void Node::SetLocalRotation(Quat rotation) {
-    if (std::exchange(_localRotation, rotation) != rotation) {
+    if (IsChanged(std::exchange(_localRotation, rotation), rotation)) {
+        _isLocalBasisStale = true;
         InvalidateWorld();
     }
 }
 
 void Node::SetLocalScale(Vec3 scale) {
-    if (std::exchange(_localScale, scale) != scale) {
+    if (IsChanged(std::exchange(_localScale, scale), scale)) {
+        _isLocalBasisStale = true;
         InvalidateWorld();
     }
 }
@@ -29,7 +42,11 @@ void Node::SetPosition(Vec3 position) {
 }
 
 Quat Node::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    if (_isRotationStale) {
+        _rotation = _parent ? _parent->Rotation() * _localRotation : _localRotation;
+        _isRotationStale = false;
+    }
+    return _rotation;
 }
 
 void Node::SetRotation(Quat rotation) {
@@ -53,8 +70,11 @@ void Node::InvalidateWorld() {
     if (_isActiveInHierarchy) {
         Engine::RequestRedraw();
     }
-    // Everything below a stale node is already stale.
-    if (!std::exchange(_isWorldStale, true)) {
+    // What is fresh needs fresh parents, so everything below a node that has both stale has both stale already.
+    const bool wasFresh = !_isWorldStale || !_isRotationStale;
+    _isWorldStale = true;
+    _isRotationStale = true;
+    if (wasFresh) {
         for (Node* child : _children) {
             child->InvalidateWorld();
         }
@@ -62,12 +82,15 @@ void Node::InvalidateWorld() {
 }
 
 const Mat4& Node::RebuildWorldMatrix() const {
-    Mat4 local = glm::mat4_cast(_localRotation);
-    for (int i = 0; i < 3; ++i) {
-        local[i] *= _localScale[i];
+    if (_isLocalBasisStale) {
+        _local = glm::mat4_cast(_localRotation);
+        for (int i = 0; i < 3; ++i) {
+            _local[i] *= _localScale[i];
+        }
+        _isLocalBasisStale = false;
     }
-    local[3] = Vec4(_localPosition, 1);
-    _world = _parent ? _parent->WorldMatrix() * local : local;
+    _local[3] = Vec4(_localPosition, 1);
+    _world = _parent ? _parent->WorldMatrix() * _local : _local;
     _isWorldStale = false;
     ++_worldVersion;
     return _world;

@@ -14,7 +14,7 @@ void CanvasRenderer::Draw(DrawList& list) {
 
 void CanvasRenderer::DrawBranch(DrawList& list, engine::Node& node, int sortingOrder) const {
     const auto saved = list.Save();
-    if (const auto* group = node.TryGet<CanvasGroup>()) {
+    if (const auto* group = FindGroup(node)) {
         list.MultiplyAlpha(group->Alpha());
     }
     if (list.Alpha() <= 0) {
@@ -52,14 +52,38 @@ int CanvasRenderer::Enter(DrawList& list, Node& node, int sortingOrder) const {
     return sortingOrder;
 }
 
-void CanvasRenderer::DrawRenderers(DrawList& list, const engine::Node& node) {
+void CanvasRenderer::DrawRenderers(DrawList& list, const engine::Node& node) const {
     for (const auto& component : node.Components()) {
-        auto* renderer = dynamic_cast<Renderer*>(component.get());
-        if (renderer && renderer->IsActiveAndEnabled() && !renderer->DrawsDescendants()) {
+        if (!KindOf(*component).IsRenderer) {
+            continue;
+        }
+        auto* renderer = static_cast<Renderer*>(component.get());
+        if (renderer->IsActiveAndEnabled() && !renderer->DrawsDescendants()) {
             const auto saved = list.Save();
             Guarded([&] { renderer->Draw(list); });
         }
     }
+}
+
+const CanvasGroup* CanvasRenderer::FindGroup(const engine::Node& node) const {
+    for (const auto& component : node.Components()) {
+        if (KindOf(*component).IsGroup) {
+            return static_cast<const CanvasGroup*>(component.get());
+        }
+    }
+    return nullptr;
+}
+
+CanvasRenderer::ComponentKind CanvasRenderer::KindOf(const Component& component) const {
+    // Compared by address, which is cheap; a class that had two would only be remembered twice.
+    const std::type_info* type = &typeid(component);
+    for (const ComponentKind& kind : _kinds) {
+        if (kind.Type == type) {
+            return kind;
+        }
+    }
+    return _kinds.emplace_back(type, dynamic_cast<const CanvasGroup*>(&component) != nullptr,
+                               dynamic_cast<const Renderer*>(&component) != nullptr);
 }
 
 } // namespace engine::ui

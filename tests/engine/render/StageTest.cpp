@@ -83,6 +83,38 @@ TEST_F(StageTest, WhatLiesUnderAGroupIsLeftToTheGroupToDraw) {
     inner.SetParent(Node::Root());
     Stage::Get().Record();
     EXPECT_EQ(draws, 1);
+
+    inner.SetParent(group);
+    Stage::Get().Record();
+    EXPECT_EQ(draws, 1);
+}
+
+TEST_F(StageTest, AnOrderKeptFromTheLastPictureIsTheOneSortedAfresh) {
+    std::string drawn;
+    const auto place = [&](char name, int order, float distance) -> Sketch& {
+        auto& sketch = Place<Sketch>({100, 100, distance}, [&drawn, name](DrawList&) { drawn += name; });
+        sketch.SetSortingOrder(order);
+        return sketch;
+    };
+    Sketch& a = place('a', 1, 0);
+    Sketch& b = place('b', 0, 0);
+    Sketch& c = place('c', 0, 10);
+    const auto record = [&] {
+        drawn.clear();
+        Stage::Get().Record();
+        return drawn;
+    };
+    EXPECT_EQ(record(), "cba") << "by order, then from far to near";
+    EXPECT_EQ(record(), "cba");
+    a.SetSortingOrder(-1);
+    EXPECT_EQ(record(), "acb");
+    c.GetNode().SetPosition({100, 100, -10});
+    EXPECT_EQ(record(), "abc");
+    b.SetEnabled(false);
+    EXPECT_EQ(record(), "ac");
+    b.SetEnabled(true);
+    b.GetNode().SetPosition({100, 100, -20});
+    EXPECT_EQ(record(), "acb");
 }
 
 TEST_F(StageTest, ABrokenRendererIsReportedAndTheRestIsStillDrawn) {

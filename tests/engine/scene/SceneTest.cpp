@@ -1,6 +1,8 @@
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -96,6 +98,68 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(glm::distance(shelf.LocalEuler(), Vec3(30, 10, 200)), 1e-2f);
     EXPECT_EQ(cup.WorldScale(), Vec3(2));
     EXPECT_THROW(shelf.SetParent(cup), ArgumentError);
+}
+
+struct Pose {
+    Vec3 Position;
+    Vec3 Euler;
+    Vec3 Scale;
+};
+
+void SetPose(Node& node, const Pose& pose) {
+    node.SetLocalPosition(pose.Position);
+    node.SetLocalEuler(pose.Euler);
+    node.SetLocalScale(pose.Scale);
+}
+
+/// Byte for byte, so that a zero of the wrong sign shows.
+template <class T> bool HaveSameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST_F(SceneTest, TransformsKeptBetweenChangesAreTheOnesBuiltAfresh) {
+    std::array<Pose, 3> poses{{
+        {{1, 2, 3}, {10, 20, 30}, Vec3(2)},
+        {{5, 5, 5}, {0, 90, 0}, {1, 0, 1}},
+        {{0, 0, 1}, {5, 0, 0}, Vec3(1)},
+    }};
+    const auto build = [&](const std::string& name) {
+        std::array<Node*, 3> chain{};
+        Node* parent = &Node::Root();
+        for (size_t i = 0; i < chain.size(); ++i) {
+            chain[i] = parent = &parent->AddChild(name);
+            SetPose(*parent, poses[i]);
+        }
+        return chain;
+    };
+    const auto kept = build("Kept");
+    // Each change comes after the rotations were read, and the matrices too or not, so that it finds them kept.
+    const struct {
+        size_t Node;
+        Pose To;
+        bool ReadsMatrices;
+    } changes[] = {
+        {0, {{1, 2, 3}, {40, 0, 0}, Vec3(2)}, false},      {1, {{0, 1, 0}, {0, 90, 0}, {1, 0, 1}}, true},
+        {1, {{0, 1, 0}, {0, 90, 0}, {1, -0.0f, 1}}, true}, {0, {{1, 2, 3}, {40, 0, 0}, Vec3(3)}, true},
+        {2, {{0, 0, 2}, {5, 60, 0}, Vec3(1)}, true},
+    };
+    for (const auto& change : changes) {
+        for (const Node* node : kept) {
+            node->Rotation();
+            if (change.ReadsMatrices) {
+                node->WorldMatrix();
+            }
+        }
+        poses.at(change.Node) = change.To;
+        SetPose(*kept.at(change.Node), change.To);
+        const auto fresh = build("Fresh");
+        for (size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_TRUE(HaveSameBits(kept[i]->Rotation(), fresh[i]->Rotation())) << &change - changes << ", " << i;
+            EXPECT_TRUE(HaveSameBits(kept[i]->WorldMatrix(), fresh[i]->WorldMatrix()))
+                << &change - changes << ", " << i;
+        }
+        fresh[0]->Destroy();
+    }
 }
 
 TEST_F(SceneTest, AHeldSceneStopsShortAndThenReplacesTheOld) {

@@ -46,6 +46,19 @@ TEST_F(DrawingTest, ARendererIsDrawnAtItsPlaceAmongTheNodes) {
     EXPECT_EQ(ColorsAt({{0, 0}, {300, 0}, {600, 0}}), "004 400 444 ");
 }
 
+TEST_F(DrawingTest, RenderersAndGroupsAreFoundAmongTheComponentsOfClassesSeenBeforeOrNot) {
+    // The first spark's class is new to the canvas, and so is the second's group; the third brings nothing new.
+    for (const float x : {-500.0f, 0.0f, 500.0f}) {
+        Node& box = Box(Screen).Size(200).At(x, 0);
+        if (x > -500) {
+            box.Group().SetAlpha(0.5f);
+        }
+        box.Add<SpriteRenderer>(Sprite(), Vec2(200)).SetTint(Red);
+    }
+    EXPECT_EQ(ColorsAt({{-500, 0}, {0, 0}, {500, 0}}), "400 200 200 ");
+    EXPECT_EQ(ColorsAt({{-500, 0}, {0, 0}, {500, 0}}), "400 200 200 ");
+}
+
 TEST_F(DrawingTest, ACutoutFollowsItsScaleAndGoesWhenHidden) {
     Image& shade = AddImage(Screen, {}, {.Tint = Red}).Stretch();
     Cutout& hole = AddCutout(Screen, shade).Size(200).At(300, 0);
