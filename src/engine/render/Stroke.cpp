@@ -99,7 +99,7 @@ Stroke::Rung Stroke::StartPieces(bool roundCap) {
 size_t Stroke::KeptJoins(size_t keptJoints) const {
     // The joints before the last kept one are as they were, and so are their joins.
     size_t joins = keptJoints - 1;
-    // The start is made from the first joint as a join of it with itself would be, which never reads a length.
+    // The start is told as a join of the first joint with itself: it reads that joint's point, width and way.
     if (joins == 0 && !_marks.empty() && IsJoinAsBefore(_spine[0], _spine[0], _marks[0].Made)) {
         joins = 1;
     }

@@ -31,7 +31,8 @@ public:
     };
 
     /// Detail finer than the given scale can show is dropped. Built again for the same view, a line of one width and
-    /// no stops keeps the pieces that lie before its first moved point, as a growing line does at all but its end.
+    /// no stops keeps the pieces up to the first one whose joint or ways in and out have changed, as a growing line
+    /// does at all but its end.
     void Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view, float pixelsPerUnit);
 
     const std::vector<Corner>& Corners() const { return _corners; }
