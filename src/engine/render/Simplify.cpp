@@ -3,41 +3,81 @@
 namespace engine {
 namespace {
 
-/// Moves the points to keep after `first`, up to `last`, down to `kept`. It only overwrites points already passed.
-void KeepSection(std::vector<Vec3>& points, size_t first, size_t last, float tolerance, size_t& kept) {
-    const Vec3 start = points[kept - 1];
+/// A segment measured against many points: what depends only on its ends is worked out once.
+class Segment {
+public:
+    Segment(Vec3 start, Vec3 end) : _start(start), _along(end - start), _squaredLength(glm::dot(_along, _along)) {}
+
+    float DistanceTo(Vec3 point) const {
+        const float t = _squaredLength > 0 ? Clamp01(glm::dot(point - _start, _along) / _squaredLength) : 0;
+        return glm::distance(point, _start + _along * t);
+    }
+
+private:
+    Vec3 _start;
+    Vec3 _along;
+    float _squaredLength;
+};
+
+/// The first of the points between `first` and `last` that lie farthest from their chord, or `first` when none
+/// strays beyond `tolerance`.
+size_t Farthest(std::span<const Vec3> points, size_t first, size_t last, float tolerance) {
+    const Segment chord(points[first], points[last]);
     size_t farthest = first;
     float farthestDistance = tolerance;
     for (size_t i = first + 1; i < last; ++i) {
-        const float distance = DistanceToSegment(points[i], start, points[last]);
+        const float distance = chord.DistanceTo(points[i]);
         if (distance > farthestDistance) {
             farthest = i;
             farthestDistance = distance;
         }
     }
-    if (farthest == first) {
-        points[kept++] = points[last];
-        return;
+    return farthest;
+}
+
+/// Hands `keep` the points to keep after `first`, up to `last`, in order.
+template <class Keep>
+void KeepSection(std::span<const Vec3> points, size_t first, size_t last, float tolerance, const Keep& keep) {
+    // The second half of each split is walked here rather than in a call of its own. A section with no point inside,
+    // where most of a body's corners end up, has no chord to measure.
+    while (last > first + 1) {
+        const size_t farthest = Farthest(points, first, last, tolerance);
+        if (farthest == first) {
+            break;
+        }
+        if (farthest > first + 1) {
+            KeepSection(points, first, farthest, tolerance, keep);
+        } else {
+            keep(points[farthest]);
+        }
+        first = farthest;
     }
-    KeepSection(points, first, farthest, tolerance, kept);
-    KeepSection(points, farthest, last, tolerance, kept);
+    keep(points[last]);
 }
 
 } // namespace
 
 void Simplify(std::vector<Vec3>& points, float tolerance) {
     if (points.size() > 2) {
+        // A kept point is written at or before its own place, and only once every point before it has been read.
         size_t kept = 1;
-        KeepSection(points, 0, points.size() - 1, tolerance, kept);
+        KeepSection(points, 0, points.size() - 1, tolerance, [&](Vec3 point) { points[kept++] = point; });
         points.resize(kept);
     }
 }
 
+void Simplify(std::span<const Vec3> points, float tolerance, std::vector<Vec3>& kept) {
+    kept.clear();
+    if (points.size() <= 2) {
+        kept.assign(points.begin(), points.end());
+        return;
+    }
+    kept.push_back(points.front());
+    KeepSection(points, 0, points.size() - 1, tolerance, [&](Vec3 point) { kept.push_back(point); });
+}
+
 float DistanceToSegment(Vec3 point, Vec3 start, Vec3 end) {
-    const Vec3 along = end - start;
-    const float squaredLength = glm::dot(along, along);
-    const float t = squaredLength > 0 ? Clamp01(glm::dot(point - start, along) / squaredLength) : 0;
-    return glm::distance(point, start + along * t);
+    return Segment(start, end).DistanceTo(point);
 }
 
 } // namespace engine

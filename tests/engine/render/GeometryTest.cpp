@@ -95,6 +95,9 @@ TEST_F(GeometryTest, SimplifyKeepsTheEndsAndTheCorners) {
         {{}, {}},
     };
     for (auto [points, expected] : cases) {
+        Points kept{{9, 9, 9}};
+        Simplify(points, 0.1f, kept);
+        EXPECT_TRUE(kept == expected) << kept.size() << " points kept, not " << expected.size();
         Simplify(points, 0.1f);
         EXPECT_TRUE(points == expected) << points.size() << " points, not " << expected.size();
     }

@@ -64,6 +64,18 @@ TEST_F(ArrowGeometryTest, ALineRoundedAgainAfterAChangeIsRoundedAsIfAfresh) {
     }
 }
 
+TEST_F(ArrowGeometryTest, ALineGrownFromWhatItWasIsTheOneGrownAfresh) {
+    const Line cells{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {2, 1, 1}, {2, 1, 3}, {0, 1, 3}};
+    // Frame by frame, standing still, back by a few cells, and on by several at once.
+    Line grown;
+    for (const float progress : {0.0f, 0.1f, 0.3f, 0.3f, 0.45f, 0.9f, 0.2f, 0.25f, 0.85f, 1.0f, 0.0f}) {
+        ArrowGeometry::Grow(cells, progress, grown);
+        Line fresh;
+        ArrowGeometry::Grow(cells, progress, fresh);
+        EXPECT_EQ(grown, fresh) << "at " << progress;
+    }
+}
+
 TEST_F(ArrowGeometryTest, SamplesKeepEveryCorner) {
     Line samples;
     ArrowGeometry::Resample(Elbow, 0.75f, samples);

@@ -155,15 +155,15 @@ void Arrow::UpdateLinePositions(std::span<const Vec3> positions, int length) {
 
     const ArrowGeometry::CornerRounding rounding{_configs->CornerRoundRadius, _configs->CornerRoundSegments,
                                                  _configs->CornerRoundSegmentLength};
-    if (rounding.Radius > 0 && rounding.LeastSegments > 0) {
-        line.SetPositions(_roundedLine.Build(_rawLinePositions, rounding), 0);
-    } else {
-        line.SetPositions(_rawLinePositions, 0);
-    }
+    const std::span<const Vec3> shape = rounding.Radius > 0 && rounding.LeastSegments > 0
+                                            ? _roundedLine.Build(_rawLinePositions, rounding)
+                                            : _rawLinePositions;
+    // At no tolerance the line keeps the points as given, so its head is the shape's last point.
+    line.SetPositions(shape, 0);
 
     // A body and its parents lie at the origin, so this is the world position at a fraction of the cost.
-    _headTransform->SetLocalPosition(GetHeadPosition());
-    if (line.PositionsCount() >= 2) {
+    _headTransform->SetLocalPosition(shape.back());
+    if (shape.size() >= 2) {
         for (const auto& prop : _props) {
             UpdatePropTransform(*prop);
         }

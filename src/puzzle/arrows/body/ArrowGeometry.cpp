@@ -116,7 +116,12 @@ void Grow(Points cells, float progress, std::vector<Vec3>& visible) {
     const int last = static_cast<int>(cells.size()) - 1;
     const float reached = progress * static_cast<float>(last);
     const int whole = Clamp(FloorToInt(reached), 0, last - 1);
-    visible.assign(cells.begin(), cells.begin() + whole + 1);
+    const auto reachedCells = static_cast<std::size_t>(whole) + 1;
+    // All but the tip of what an earlier call left are cells, of which those still reached stay as they are.
+    visible.resize(std::min(visible.empty() ? 0 : visible.size() - 1, reachedCells));
+    if (visible.size() < reachedCells) {
+        visible.insert(visible.end(), cells.begin() + std::ssize(visible), cells.begin() + whole + 1);
+    }
 
     const Vec3 step = cells[whole + 1] - cells[whole];
     const Vec3 alongAxis = std::abs(step.x) > std::abs(step.z) ? Vec3(step.x, 0, 0) : Vec3(0, 0, step.z);
@@ -174,9 +179,9 @@ void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding
     }
 }
 
-std::size_t RoundedLine::KeptPoints(Points points, const CornerRounding& rounding) const {
+RoundedLine::Kept RoundedLine::KeptPoints(Points points, const CornerRounding& rounding) const {
     if (rounding != _rounding) {
-        return 0;
+        return {0, std::nullopt};
     }
     const std::size_t common = std::min(points.size(), _marks.size());
     std::size_t same = 0;
@@ -186,15 +191,16 @@ std::size_t RoundedLine::KeptPoints(Points points, const CornerRounding& roundin
     // A point's bend reads its neighbours, so the points before the last unchanged one surely bend as before. The
     // ones after may too, as a corner does once the head has moved on past its arc; rounding an arc costs far more
     // than finding its bend.
-    std::size_t kept = std::max(same, std::size_t{1}) - 1;
-    while (kept < common && IsSame(BendAt(points, kept, rounding.Radius), _marks[kept].Bend)) {
-        ++kept;
+    for (std::size_t kept = std::max(same, std::size_t{1}) - 1; kept < common; ++kept) {
+        if (Bend bend = BendAt(points, kept, rounding.Radius); !IsSame(bend, _marks[kept].Bend)) {
+            return {kept, bend};
+        }
     }
-    return kept;
+    return {common, std::nullopt};
 }
 
 const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding& rounding) {
-    const std::size_t kept = KeptPoints(points, rounding);
+    const auto [kept, nextBend] = KeptPoints(points, rounding);
     _marks.resize(kept);
     if (kept == 0) {
         _rounded.clear();
@@ -203,7 +209,7 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding&
         _rounded.back() = _marks.back().Last;
     }
     for (std::size_t i = kept; i < points.size(); ++i) {
-        const Bend bend = BendAt(points, i, rounding.Radius);
+        const Bend bend = i == kept && nextBend ? *nextBend : BendAt(points, i, rounding.Radius);
         RoundPoint(bend, rounding, _rounded);
         _marks.push_back({_rounded.size(), _rounded.back(), bend});
     }

@@ -16,7 +16,8 @@ float HeadYaw(Vec3 from, Vec3 to);
 /// own samples never cuts one.
 void Resample(Points points, float spacing, std::vector<Vec3>& samples);
 
-/// The part of a body that shows when it has grown over `progress` (0 to 1) of its cells.
+/// The part of a body that shows when it has grown over `progress` (0 to 1) of its cells. `visible` is empty or what
+/// an earlier call for the same cells left, so that a body growing frame by frame rewrites only its tip.
 void Grow(Points cells, float progress, std::vector<Vec3>& visible);
 
 /// The last `length` units of a line.
@@ -69,7 +70,13 @@ private:
         ArrowGeometry::Bend Bend;
     };
 
-    std::size_t KeptPoints(Points points, const CornerRounding& rounding) const;
+    /// How many points keep their arcs, and the bend of the first that does not where it had to be found.
+    struct Kept {
+        std::size_t Count;
+        std::optional<ArrowGeometry::Bend> NextBend;
+    };
+
+    Kept KeptPoints(Points points, const CornerRounding& rounding) const;
 
     CornerRounding _rounding;
     std::vector<Vec3> _rounded;

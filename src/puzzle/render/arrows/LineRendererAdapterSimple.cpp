@@ -26,9 +26,10 @@ void LineRendererAdapterSimple::SetPositions(std::span<const Vec3> positions, fl
 
 void LineRendererAdapterSimple::Simplify(std::span<const Vec3> positions, float simplificationTolerance,
                                          std::vector<Vec3>& kept) const {
-    kept.assign(positions.begin(), positions.end());
     if (simplificationTolerance > 0) {
-        engine::Simplify(kept, simplificationTolerance);
+        engine::Simplify(positions, simplificationTolerance, kept);
+    } else {
+        kept.assign(positions.begin(), positions.end());
     }
 }
 
