@@ -21,6 +21,7 @@ DrawList::DrawList(Frame& frame, SpriteAtlas& atlas, const Viewpoint& view)
 }
 
 void DrawList::Finish() {
+    _lastBatch.reset();
     const auto batches = std::span(_frame.Batches).subspan(_firstBatch);
     std::ranges::sort(batches, {}, [](const Batch& batch) { return std::pair(batch.SortingOrder, batch.FirstIndex); });
     _frame.Passes.push_back({_view.ViewProjection, _view.PixelsPerUnit, _firstBatch, batches.size()});
@@ -40,6 +41,7 @@ void DrawList::ClipTo(const Rect& bounds) {
     clip.Bottom = Clamp(RoundToInt(screen.Min.y), clip.Bottom, clip.Top);
     clip.Right = Clamp(RoundToInt(screen.Max.x), clip.Left, clip.Right);
     clip.Top = Clamp(RoundToInt(screen.Max.y), clip.Bottom, clip.Top);
+    RenameClip();
 }
 
 void DrawList::MaskWith(const SoftMask& mask) {
@@ -53,22 +55,19 @@ void DrawList::MaskWith(const SoftMask& mask) {
         .Radius = std::min({mask.Radius * _state.PixelsPerUnit, halfSize.x, halfSize.y}),
         .EdgeWidth = std::max(2 * mask.Softness * _state.PixelsPerUnit, SharpEdgeWidth),
     };
+    RenameClip();
 }
 
 void DrawList::ResetClip() {
     _state.Clip = {0, 0, _frame.Width, _frame.Height};
     _state.Mask = {};
+    RenameClip();
 }
 
 bool DrawList::IsVisible(const Rect& bounds) const {
     const PixelRect& clip = _state.Clip;
     return clip.Left < clip.Right && clip.Bottom < clip.Top &&
            ScreenBounds(bounds).Overlaps({Vec2(clip.Left, clip.Bottom), Vec2(clip.Right, clip.Top)});
-}
-
-Vec3 DrawList::ToWorld(Vec2 point) const {
-    const Mat4& m = _state.Transform;
-    return Vec3(m[0] * point.x + m[1] * point.y + m[3]);
 }
 
 Rect DrawList::ScreenBounds(const Rect& bounds) const {
@@ -105,13 +104,36 @@ bool DrawList::IsOpaque(const CornerColors& colors) const {
 }
 
 uint32_t DrawList::Begin(const Surface& surface) {
-    const Batch* last = _frame.Batches.size() > _firstBatch ? &_frame.Batches.back() : nullptr;
-    if (!last || last->Paint != surface || last->SortingOrder != _state.SortingOrder || last->Clip != _state.Clip ||
-        last->Mask != _state.Mask) {
-        const auto firstIndex = static_cast<uint32_t>(_frame.Indices.size());
-        _frame.Batches.push_back({surface, _state.Clip, _state.Mask, _state.SortingOrder, firstIndex, 0});
+    const size_t count = _frame.Batches.size();
+    const Batch* last = count > _firstBatch ? &_frame.Batches.back() : nullptr;
+    const bool continues = last && last->Paint == surface && last->SortingOrder == _state.SortingOrder &&
+                           (_lastBatch == std::pair(count - 1, _state.ClipName) || ContinuesUnder(*last));
+    if (!continues) {
+        AddBatch(surface);
     }
     return static_cast<uint32_t>(_frame.Vertices.size());
+}
+
+bool DrawList::ContinuesUnder(const Batch& last) {
+    if (last.Clip != _state.Clip || last.Mask != _state.Mask) {
+        return false;
+    }
+    _lastBatch = {_frame.Batches.size() - 1, _state.ClipName};
+    return true;
+}
+
+void DrawList::AddBatch(const Surface& surface) {
+    const auto firstIndex = static_cast<uint32_t>(_frame.Indices.size());
+    _frame.Batches.push_back({surface, _state.Clip, _state.Mask, _state.SortingOrder, firstIndex, 0});
+    _lastBatch = {_frame.Batches.size() - 1, _state.ClipName};
+}
+
+Vertex* DrawList::AddVertices(size_t count) {
+    std::vector<Vertex>& vertices = _frame.Vertices;
+    const size_t start = vertices.size();
+    // Grown to their full size at once, to be written in place: a push for each would build it aside and copy it.
+    vertices.resize(start + count);
+    return vertices.data() + start;
 }
 
 void DrawList::AddQuad(const Surface& surface, const Vertex (&corners)[4]) {

@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Viewpoint.h"
 
+#include <algorithm>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -77,16 +79,28 @@ private:
         int SortingOrder = 0;
         PixelRect Clip;
         PixelMask Mask;
+        /// Names this clip and mask: each change of them gets a new one, and a saved state brings its own back.
+        uint64_t ClipName = 0;
     };
     struct RoundedMetrics;
 
-    Vec3 ToWorld(Vec2 point) const;
+    /// Inline, as every corner of every flat thing comes through here.
+    Vec3 ToWorld(Vec2 point) const {
+        const Mat4& m = _state.Transform;
+        return Vec3(m[0] * point.x + m[1] * point.y + m[3]);
+    }
     Rect ScreenBounds(const Rect& bounds) const;
     PackedColor Pack(Color color) const;
     bool IsOpaque(const CornerColors& colors) const;
 
     /// Makes the last batch one that takes this surface, and returns the index of the next vertex.
     uint32_t Begin(const Surface& surface);
+    /// Whether the last batch, which takes this surface in this order, was begun under this clip and mask.
+    bool ContinuesUnder(const Batch& last);
+    void AddBatch(const Surface& surface);
+    void RenameClip() { _state.ClipName = ++_clipsNamed; }
+    /// Adds that many vertices, for the caller to write, and returns the first.
+    Vertex* AddVertices(size_t count);
     void AddQuad(const Surface& surface, const Vertex (&corners)[4]);
     template <class Index> void AddIndices(uint32_t firstVertex, std::span<const Index> indices);
     void AddRoundedCell(const RoundedMetrics& metrics, const Surface& surface, Vec2 side, float radius, Rect cell);
@@ -97,6 +111,10 @@ private:
     Viewpoint _view;
     size_t _firstBatch;
     State _state;
+    uint64_t _clipsNamed = 0;
+    /// The batch last begun or continued, and the name of the clip and mask it was under then: a board draws thousands
+    /// of things under one, and this spares comparing them for each.
+    std::optional<std::pair<size_t, uint64_t>> _lastBatch;
 };
 
 class DrawList::Saved {
@@ -116,11 +134,12 @@ inline DrawList::Saved DrawList::Save() {
 }
 
 template <class Index> void DrawList::AddIndices(uint32_t firstVertex, std::span<const Index> indices) {
-    const size_t start = _frame.Indices.size();
-    _frame.Indices.insert(_frame.Indices.end(), indices.begin(), indices.end());
-    for (uint32_t& index : std::span(_frame.Indices).subspan(start)) {
-        index += firstVertex;
-    }
+    std::vector<uint32_t>& all = _frame.Indices;
+    const size_t start = all.size();
+    // Made room for first and then written once, each moved past the vertices before it.
+    all.resize(start + indices.size());
+    std::ranges::transform(indices, all.begin() + static_cast<std::ptrdiff_t>(start),
+                           [firstVertex](Index index) { return static_cast<uint32_t>(index) + firstVertex; });
     _frame.Batches.back().IndexCount += static_cast<uint32_t>(indices.size());
 }
 

@@ -52,28 +52,28 @@ void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color 
     Texture* picture = material.Texture ? &_atlas.Repeating(*material.Texture.Art()) : nullptr;
     const uint32_t first = Begin({.Kind = picture ? Shading::TexturedLine : Shading::Line, .Picture = picture});
 
-    // Every line on the board comes through here each picture, so the loop reads only locals.
+    // Every line on the board comes through here each picture, so the loops read only locals.
+    const std::span<const Stroke::Corner> corners = stroke.Corners();
     const PackedColor plain = Pack(base);
-    const bool isPlain = colors.Stops.empty();
-    const Vec2 scale = material.TextureScale;
-    const Vec2 offset = material.TextureOffset;
-    std::vector<Vertex>& vertices = _frame.Vertices;
-    const size_t start = vertices.size();
-    const size_t wanted = start + stroke.Corners().size();
-    if (vertices.capacity() < wanted) {
-        vertices.reserve(std::max(wanted, 2 * vertices.capacity()));
-    }
-    // Written in place: a push for each corner would build it aside and copy it over.
-    vertices.resize(wanted);
-    Vertex* vertex = vertices.data() + start;
-    for (const Stroke::Corner& corner : stroke.Corners()) {
-        Vec2 uv;
-        if (picture) {
-            const float across = corner.HalfWidth > 0 ? corner.Offset.y / corner.HalfWidth : 0;
-            uv = TextureCoordinates({corner.Along, 0.5f + across / 2}, scale, offset);
+    Vertex* vertex = AddVertices(corners.size());
+    if (!picture && colors.Stops.empty()) {
+        // The board's lines are of one colour and untextured: their loop has nothing to decide.
+        for (const Stroke::Corner& corner : corners) {
+            *vertex++ = {corner.Position, {}, plain, {corner.Offset, corner.HalfWidth, 0}};
         }
-        const PackedColor color = isPlain ? plain : Pack(base * colors.Evaluate(corner.Along));
-        *vertex++ = {corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}};
+    } else {
+        const bool isPlain = colors.Stops.empty();
+        const Vec2 scale = material.TextureScale;
+        const Vec2 offset = material.TextureOffset;
+        for (const Stroke::Corner& corner : corners) {
+            Vec2 uv;
+            if (picture) {
+                const float across = corner.HalfWidth > 0 ? corner.Offset.y / corner.HalfWidth : 0;
+                uv = TextureCoordinates({corner.Along, 0.5f + across / 2}, scale, offset);
+            }
+            const PackedColor color = isPlain ? plain : Pack(base * colors.Evaluate(corner.Along));
+            *vertex++ = {corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}};
+        }
     }
     AddIndices(first, std::span(stroke.Indices()));
     _state.Blending = blending;

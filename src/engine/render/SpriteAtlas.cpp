@@ -46,11 +46,20 @@ std::vector<uint8_t> WithMargin(const Bitmap& picture) {
 } // namespace
 
 const SpriteRegion& SpriteAtlas::Region(const SpriteArt& art, float pixelsPerUnit) {
+    const bool isAskedAgain = _lastAsked && _lastAsked->Entry == art.Index &&
+                              _lastAsked->PixelsPerUnit == pixelsPerUnit && _lastAsked->Trims == _trims;
+    if (!isAskedAgain) {
+        _lastAsked = {art.Index, pixelsPerUnit, _trims, LevelToDraw(art, pixelsPerUnit)};
+    }
+    return _entries[art.Index].Levels[_lastAsked->Level];
+}
+
+int SpriteAtlas::LevelToDraw(const SpriteArt& art, float pixelsPerUnit) {
     const int level = art.LevelFor(pixelsPerUnit);
     Entry& entry = EntryOf(art);
     if (const int had = MakeDoWith(art, entry, level, pixelsPerUnit); had != level) {
         entry.DrawnAt[had] = _trims;
-        return entry.Levels[had];
+        return had;
     }
     SpriteRegion& region = entry.Levels[level];
     entry.DrawnAt[level] = _trims;
@@ -59,7 +68,7 @@ const SpriteRegion& SpriteAtlas::Region(const SpriteArt& art, float pixelsPerUni
         Placed& placed = _placed.emplace_back(Placed{art.Index, level, picture.Pixels.size(), IsSingle(picture)});
         region = Pack(picture, placed.Shelf);
     }
-    return region;
+    return level;
 }
 
 Texture& SpriteAtlas::Repeating(const SpriteArt& art) {

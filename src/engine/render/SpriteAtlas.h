@@ -49,6 +49,13 @@ private:
         };
         Wanting Wanted[artfile::MaxLevels];
     };
+    /// A region given out, by what it was asked for with.
+    struct Asked {
+        size_t Entry;
+        float PixelsPerUnit;
+        int Trims;
+        int Level;
+    };
     /// A level of a sprite that is in the atlas.
     struct Placed {
         size_t Entry;
@@ -60,6 +67,8 @@ private:
         int Shelf = -1;
     };
 
+    /// Marks the level drawn, loading it if need be.
+    int LevelToDraw(const SpriteArt& art, float pixelsPerUnit);
     Entry& EntryOf(const SpriteArt& art);
     /// The level to draw a sprite with that wants `level`: the next smaller one while it can stand in for it.
     int MakeDoWith(const SpriteArt& art, Entry& entry, int level, float pixelsPerUnit);
@@ -83,6 +92,9 @@ private:
     size_t _bytes = 0;
     /// What the frame after the last trim needed; trimming below that would only thrash.
     std::optional<size_t> _workingBytes;
+    /// The last region given out. Asked for again before any other and before a trim, as each of a board's arrows asks
+    /// for its head, it is the same one, and its use is marked already: what decides it changes only then.
+    std::optional<Asked> _lastAsked;
 };
 
 } // namespace engine

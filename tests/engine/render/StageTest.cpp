@@ -22,6 +22,52 @@ TEST_F(StageTest, ABoardOfLinesAndSpritesTakesAFewDrawCallsHoweverItWasBuilt) {
     EXPECT_EQ(frame.Batches[2].IndexCount, 300u * 6);
 }
 
+TEST_F(StageTest, ThingsShareABatchOnlyUnderTheClipMaskAndOrderItWasBegunWith) {
+    const Rect square{{20, 20}, {60, 60}};
+    const Rect smaller{{30, 30}, {50, 50}};
+    Place<Sketch>({}, [&](DrawList& list) {
+        list.FillRect(square, Red);
+        list.ClipTo(square);
+        list.FillRect(square, Red);
+        {
+            const auto saved = list.Save();
+            list.MaskWith({.Bounds = smaller});
+            list.FillRect(square, Red);
+        }
+        list.FillRect(square, Red);
+        // The same clip again, by another way: it carries on the batch before.
+        list.ClipTo(smaller);
+        list.ResetClip();
+        list.ClipTo(square);
+        list.FillRect(square, Red);
+        list.ResetClip();
+        list.FillRect(square, Red);
+        list.SetSortingOrder(1);
+        list.FillRect(square, Red);
+    });
+    const PixelRect whole{0, 0, 200, 200};
+    const PixelRect clipped{20, 20, 60, 60};
+    struct Expected {
+        PixelRect Clip;
+        bool IsMasked;
+        int SortingOrder;
+        uint32_t Quads;
+    };
+    const Expected expected[] = {
+        {whole, false, 0, 1},   {clipped, false, 0, 1}, {clipped, true, 0, 1},
+        {clipped, false, 0, 2}, {whole, false, 0, 1},   {whole, false, 1, 1},
+    };
+    const Frame& frame = Stage::Get().Record();
+    ASSERT_EQ(frame.Batches.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Batch& batch = frame.Batches[i];
+        EXPECT_EQ(batch.Clip, expected[i].Clip) << i;
+        EXPECT_EQ(batch.Mask.Enabled, expected[i].IsMasked) << i;
+        EXPECT_EQ(batch.SortingOrder, expected[i].SortingOrder) << i;
+        EXPECT_EQ(batch.IndexCount, expected[i].Quads * 6) << i;
+    }
+}
+
 TEST_F(StageTest, OnlyAPictureThatLooksDifferentIsGivenToBeDrawn) {
     Stage& stage = Stage::Get();
     auto& seen = Place<SpriteRenderer>({100, 100, 0});
@@ -233,6 +279,38 @@ TEST_F(StageTest, APictureGrowingPastItsLevelIsDrawnFromItForAFewFramesWhileItHa
     // And a picture with nothing smaller held has its level at once.
     SpriteAtlas fresh;
     EXPECT_EQ(drawnFor(fresh, 83, 1), std::vector<int>{128});
+}
+
+TEST_F(StageTest, ARegionAskedForAgainIsTheOneAskedForOnce) {
+    const SpriteArt& icon = *Sprite("app/icon").Art();
+    SpriteArt other = icon;
+    ++other.Index;
+    // The icon's scale in each frame, 0 for none: a picture of its own that must be kept while drawn, one on a page
+    // growing past its level, which is made sharp once it stays, and a pause in which the first is let go.
+    std::vector<float> scales(12, 2);
+    scales.push_back(0.25f);
+    scales.insert(scales.end(), 17, 83.0f / 256);
+    scales.insert(scales.end(), 10, 0);
+    scales.push_back(2);
+
+    SpriteAtlas once;
+    SpriteAtlas twice;
+    const auto same = [](const SpriteRegion& a, const SpriteRegion& b) {
+        return a.BottomLeft == b.BottomLeft && a.TopRight == b.TopRight && a.Page->Width() == b.Page->Width();
+    };
+    for (size_t frame = 0; frame < scales.size(); ++frame) {
+        ASSERT_EQ(once.Trim(), twice.Trim()) << frame;
+        if (frame % 5 == 4) {
+            once.Region(other, 1);
+            twice.Region(other, 1);
+        }
+        if (const float scale = scales[frame]; scale > 0) {
+            const SpriteRegion& fresh = once.Region(icon, scale);
+            twice.Region(icon, scale);
+            EXPECT_TRUE(same(fresh, twice.Region(icon, scale))) << frame;
+        }
+        EXPECT_EQ(once.Bytes(), twice.Bytes()) << frame;
+    }
 }
 
 TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
