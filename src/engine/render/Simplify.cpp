@@ -20,8 +20,10 @@ private:
 };
 
 /// The first of the points between `first` and `last` that lie farthest from their chord, or `first` when none
-/// strays beyond `tolerance`.
-size_t Farthest(std::span<const Vec3> points, size_t first, size_t last, float tolerance) {
+/// strays beyond `tolerance`. Most sections of a body hold a point or two, so a call of its own, with the chord kept
+/// on the stack around the square root's error path, cost as much as measuring them.
+[[gnu::always_inline]] inline size_t Farthest(std::span<const Vec3> points, size_t first, size_t last,
+                                              float tolerance) {
     const Segment chord(points[first], points[last]);
     size_t farthest = first;
     float farthestDistance = tolerance;

@@ -6,6 +6,8 @@
 #include "puzzle/render/arrows/MeshSimplifier.h"
 #include "support/EngineTest.h"
 
+#include <cstring>
+
 namespace puzzle {
 namespace {
 
@@ -56,11 +58,18 @@ TEST_F(ArrowGeometryTest, ALineRoundedAgainAfterAChangeIsRoundedAsIfAfresh) {
     frames.emplace_back(Line{}, 0.4f);
     frames.emplace_back(cells, 0.4f);
     frames.emplace_back(cells, 0.4f);
+    // A zero that changes its sign is equal to what it was, yet not the same point.
+    Line flipped = cells;
+    flipped[0].x = -0.0f;
+    frames.emplace_back(flipped, 0.4f);
 
     ArrowGeometry::RoundedLine line;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto& [points, radius] = frames[i];
-        EXPECT_EQ(line.Build(points, {radius, 4, 0.03f}), Rounded(points, radius)) << "frame " << i;
+        const Line& built = line.Build(points, {radius, 4, 0.03f});
+        const Line fresh = Rounded(points, radius);
+        ASSERT_EQ(built.size(), fresh.size()) << "frame " << i;
+        EXPECT_EQ(std::memcmp(built.data(), fresh.data(), built.size() * sizeof(Vec3)), 0) << "frame " << i;
     }
 }
 

@@ -75,6 +75,12 @@ bool IsSame(const Bend& a, const Bend& b) {
     return std::memcmp(&a, &b, sizeof(Bend)) == 0;
 }
 
+/// Bit for bit, so that a point kept is the very one given, whatever the sign of a zero in it.
+bool IsSame(const Vec3& a, const Vec3& b) {
+    static_assert(sizeof(Vec3) == 3 * sizeof(float), "A point must have no padding");
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+
 } // namespace
 
 float TotalLength(Points points) {
@@ -179,28 +185,28 @@ void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding
     }
 }
 
-RoundedLine::Kept RoundedLine::KeptPoints(Points points, const CornerRounding& rounding) const {
-    if (rounding != _rounding) {
-        return {0, std::nullopt};
-    }
+std::size_t RoundedLine::SamePoints(Points points) const {
     const std::size_t common = std::min(points.size(), _marks.size());
     std::size_t same = 0;
-    while (same < common && points[same] == _marks[same].Bend.Corner) {
+    while (same < common && IsSame(points[same], _marks[same].Bend.Corner)) {
         ++same;
     }
-    // A point's bend reads its neighbours, so the points before the last unchanged one surely bend as before. The
-    // ones after may too, as a corner does once the head has moved on past its arc; rounding an arc costs far more
-    // than finding its bend.
-    for (std::size_t kept = std::max(same, std::size_t{1}) - 1; kept < common; ++kept) {
-        if (Bend bend = BendAt(points, kept, rounding.Radius); !IsSame(bend, _marks[kept].Bend)) {
-            return {kept, bend};
-        }
-    }
-    return {common, std::nullopt};
+    return same;
 }
 
 const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding& rounding) {
-    const auto [kept, nextBend] = KeptPoints(points, rounding);
+    std::size_t kept = rounding == _rounding ? SamePoints(points) : 0;
+    // A point's bend reads its neighbours, so the points before the last unchanged one surely bend as before, and
+    // the first changed one surely does not. The last unchanged one may, as a corner does once the head has moved on
+    // past its arc; rounding an arc costs far more than finding its bend.
+    Bend bend{};
+    bool isBendFound = false;
+    if (kept > 0) {
+        bend = BendAt(points, kept - 1, rounding.Radius);
+        isBendFound = !IsSame(bend, _marks[kept - 1].Bend);
+        kept -= isBendFound ? 1 : 0;
+    }
+
     _marks.resize(kept);
     if (kept == 0) {
         _rounded.clear();
@@ -209,7 +215,9 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding&
         _rounded.back() = _marks.back().Last;
     }
     for (std::size_t i = kept; i < points.size(); ++i) {
-        const Bend bend = i == kept && nextBend ? *nextBend : BendAt(points, i, rounding.Radius);
+        if (i > kept || !isBendFound) {
+            bend = BendAt(points, i, rounding.Radius);
+        }
         RoundPoint(bend, rounding, _rounded);
         _marks.push_back({_rounded.size(), _rounded.back(), bend});
     }

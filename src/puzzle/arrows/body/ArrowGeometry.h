@@ -70,13 +70,8 @@ private:
         ArrowGeometry::Bend Bend;
     };
 
-    /// How many points keep their arcs, and the bend of the first that does not where it had to be found.
-    struct Kept {
-        std::size_t Count;
-        std::optional<ArrowGeometry::Bend> NextBend;
-    };
-
-    Kept KeptPoints(Points points, const CornerRounding& rounding) const;
+    /// How many of the points lead the line as they did the last time, bit for bit.
+    std::size_t SamePoints(Points points) const;
 
     CornerRounding _rounding;
     std::vector<Vec3> _rounded;
