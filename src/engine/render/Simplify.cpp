@@ -25,6 +25,10 @@ private:
 [[gnu::always_inline]] inline size_t Farthest(std::span<const Vec3> points, size_t first, size_t last,
                                               float tolerance) {
     const Segment chord(points[first], points[last]);
+    // Half the sections hold a single point, which is measured without the loop that keeps the chord around.
+    if (last == first + 2) {
+        return chord.DistanceTo(points[first + 1]) > tolerance ? first + 1 : first;
+    }
     size_t farthest = first;
     float farthestDistance = tolerance;
     for (size_t i = first + 1; i < last; ++i) {

@@ -87,6 +87,7 @@ void ArrowsController::SpawnLevel(const QuivarnLevelData& level) {
         const int bodies = arrow.Initialize(record, level.XSize, level.YSize, nextArrowId, *this, *_arrowPool);
         for (int body = 0; body < bodies; ++body) {
             _arrowsDict[nextArrowId] = arrow;
+            ++_arrowsDictChanges;
             _spawningArrows.insert(nextArrowId++);
         }
     }
@@ -127,11 +128,25 @@ void ArrowsController::UpdateArrows() {
 
 void ArrowsController::StepEach(const std::set<int>& arrowIds, void (BaseArrow::*step)()) {
     _steppedArrowsCache.assign(arrowIds.begin(), arrowIds.end());
-    for (const int id : _steppedArrowsCache) {
-        if (BaseArrow* arrow = GetBaseArrow(id)) {
+    // The ids come in order, as the board's are kept, so the next one stepped is mostly the board's next: a large
+    // board spent more on searching for each than on many a step. A step that puts arrows on or takes them off may
+    // have taken away the one last found, which the next search must then not start from.
+    auto found = _arrowsDict.cend();
+    for (int changes = _arrowsDictChanges; const int id : _steppedArrowsCache) {
+        found = changes == _arrowsDictChanges ? FindAfter(found, id) : _arrowsDict.find(id);
+        changes = _arrowsDictChanges;
+        if (BaseArrow* arrow = found == _arrowsDict.end() ? nullptr : found->second.Get()) {
             (arrow->*step)();
         }
     }
+}
+
+ArrowsController::ArrowMap::const_iterator ArrowsController::FindAfter(ArrowMap::const_iterator previous,
+                                                                       int arrowId) const {
+    if (previous != _arrowsDict.end() && ++previous != _arrowsDict.end() && previous->first == arrowId) {
+        return previous;
+    }
+    return _arrowsDict.find(arrowId);
 }
 
 BaseArrow* ArrowsController::GetBaseArrow(int arrowId) const {
@@ -186,6 +201,7 @@ void ArrowsController::ArrowMovementComplete(int arrowId, bool success) {
 void ArrowsController::RemoveArrow(BaseArrow& arrow) {
     for (const int id : arrow.GetArrowIds()) {
         _arrowsDict.erase(id);
+        ++_arrowsDictChanges;
         _movingArrows.erase(id);
         ArrowSpawnCompleted(id);
     }

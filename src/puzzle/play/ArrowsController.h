@@ -111,6 +111,8 @@ private:
     /// The record to spawn as a golden arrow, or -1.
     int PickGoldenArrow(const QuivarnLevelData& level) const;
     void StepEach(const std::set<int>& arrowIds, void (BaseArrow::*step)());
+    /// The board's entry under `arrowId`, looked for first just after `previous`, where the next of a run of ids is.
+    ArrowMap::const_iterator FindAfter(ArrowMap::const_iterator previous, int arrowId) const;
     void CelebrateLevelComplete();
     std::vector<int> PickArrowIds(int count, const std::function<bool(BaseArrow&)>& isEligible) const;
     void StartRecoloring(void (BaseArrow::*recolor)());
@@ -142,6 +144,8 @@ private:
     RoutineHandle _recolorRoutine;
 
     ArrowMap _arrowsDict;
+    /// Counts the arrows put on or taken off the board, so that a walk along it knows when it must search again.
+    int _arrowsDictChanges = 0;
     /// Each moving arrow once, under the id through which its move was started.
     std::set<int> _movingArrows;
     std::set<int> _spawningArrows;
