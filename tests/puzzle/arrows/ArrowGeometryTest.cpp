@@ -1,6 +1,7 @@
 #include "puzzle/arrows/body/ArrowGeometry.h"
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Simplify.h"
 #include "puzzle/arrows/props/ArrowPropPlacement.h"
 #include "puzzle/render/arrows/LineSimplifier.h"
 #include "puzzle/render/arrows/MeshSimplifier.h"
@@ -121,6 +122,27 @@ TEST_F(ArrowGeometryTest, PropsAreMeasuredFromTheEndTheirModeNames) {
         PlaceProp(parent, prop.Config, Elbow, 4);
         EXPECT_TRUE(Approximately(parent.Position(), prop.Position)) << &prop - cases;
         EXPECT_NEAR(parent.Euler().y, prop.Yaw, 1e-3f) << &prop - cases;
+    }
+}
+
+TEST_F(ArrowGeometryTest, AGrowingBodyIsSimplifiedAsTheMaskingSimplifierDoes) {
+    // Frame by frame along an S of single cells, a run of cells in a line, and a zigzag, so that the head passes close
+    // by each corner and many sections hold a single point.
+    const Line shapes[] = {
+        {{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 1, 1}, {0, 1, 2}, {1, 1, 2}},
+        {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {3, 1, 1}, {3, 1, 2}, {2, 1, 2}},
+        {{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {2, 1, 1}, {2, 1, 2}, {3, 1, 2}, {3, 1, 3}, {4, 1, 3}},
+    };
+    for (const Line& cells : shapes) {
+        Line visible;
+        Line kept;
+        for (float progress = 0; progress < 1; progress += 0.01f) {
+            ArrowGeometry::Grow(cells, progress, visible);
+            engine::Simplify(visible, 0.1f, kept);
+            const Line masked = LineSimplifier::Simplify(visible, 0.1f);
+            ASSERT_EQ(kept.size(), masked.size()) << "at " << progress;
+            EXPECT_EQ(std::memcmp(kept.data(), masked.data(), kept.size() * sizeof(Vec3)), 0) << "at " << progress;
+        }
     }
 }
 

@@ -207,19 +207,20 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding&
         kept -= isBendFound ? 1 : 0;
     }
 
-    _marks.resize(kept);
     if (kept == 0) {
         _rounded.clear();
     } else {
-        _rounded.resize(_marks.back().Size);
-        _rounded.back() = _marks.back().Last;
+        _rounded.resize(_marks[kept - 1].Size);
+        _rounded.back() = _marks[kept - 1].Last;
     }
+    // Marks are written over rather than added, since a body that only moves its head keeps as many points.
+    _marks.resize(points.size());
     for (std::size_t i = kept; i < points.size(); ++i) {
         if (i > kept || !isBendFound) {
             bend = BendAt(points, i, rounding.Radius);
         }
         RoundPoint(bend, rounding, _rounded);
-        _marks.push_back({_rounded.size(), _rounded.back(), bend});
+        _marks[i] = {_rounded.size(), _rounded.back(), bend};
     }
     _rounding = rounding;
     return _rounded;
