@@ -96,9 +96,19 @@ TEST_F(ArrowGeometryTest, SamplesKeepEveryCorner) {
 }
 
 TEST_F(ArrowGeometryTest, ALineGrowsFromItsTailAndIsErasedTowardsItsEnd) {
-    Line grown;
-    ArrowGeometry::Grow(Elbow, 0.75f, grown);
-    EXPECT_EQ(grown, (Line{{0, 1, 0}, {2, 1, 0}, {2, 1, 1}}));
+    const std::pair<float, Line> growths[] = {
+        {0.75f, {{0, 1, 0}, {2, 1, 0}, {2, 1, 1}}},
+        {0.5f, {{0, 1, 0}, {2, 1, 0}, {2, 1, 0}}},
+        {0.25f, {{0, 1, 0}, {1, 1, 0}}},
+        // Beyond either end the body stops at its cells.
+        {-0.25f, {{0, 1, 0}, {0, 1, 0}}},
+        {1.5f, {{0, 1, 0}, {2, 1, 0}, {2, 1, 2}}},
+    };
+    for (const auto& [progress, expected] : growths) {
+        Line grown;
+        ArrowGeometry::Grow(Elbow, progress, grown);
+        EXPECT_EQ(grown, expected) << "at " << progress;
+    }
     EXPECT_EQ(ArrowGeometry::KeepEnd(Elbow, 3), (Line{{1, 1, 0}, {2, 1, 0}, {2, 1, 2}}));
     EXPECT_EQ(ArrowGeometry::KeepEnd(Elbow, 0.5f), (Line{{2, 1, 1.5f}, {2, 1, 2}}));
     EXPECT_EQ(ArrowGeometry::KeepEnd(Elbow, 4), Elbow);

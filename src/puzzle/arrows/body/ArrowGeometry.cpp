@@ -121,7 +121,8 @@ void Resample(Points points, float spacing, std::vector<Vec3>& samples) {
 void Grow(Points cells, float progress, std::vector<Vec3>& visible) {
     const int last = static_cast<int>(cells.size()) - 1;
     const float reached = progress * static_cast<float>(last);
-    const int whole = Clamp(FloorToInt(reached), 0, last - 1);
+    // A cast floors what is not below 1, and costs a board of growing arrows far less than a floor of any value.
+    const int whole = reached >= 1 ? static_cast<int>(std::min(reached, static_cast<float>(last - 1))) : 0;
     const auto reachedCells = static_cast<std::size_t>(whole) + 1;
     // All but the tip of what an earlier call left are cells, of which those still reached stay as they are.
     visible.resize(std::min(visible.empty() ? 0 : visible.size() - 1, reachedCells));
