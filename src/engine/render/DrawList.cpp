@@ -129,23 +129,19 @@ void DrawList::AddBatch(const Surface& surface) {
 }
 
 Vertex* DrawList::AddVertices(size_t count) {
-    std::vector<Vertex>& vertices = _frame.Vertices;
+    auto& vertices = _frame.Vertices;
     const size_t start = vertices.size();
-    // Grown to their full size at once, to be written in place: a push for each would build it aside and copy it.
+    // Grown to their full size at once, and left unwritten, to be written in place: a push for each would check the
+    // room for each and build it aside to copy it.
     vertices.resize(start + count);
     return vertices.data() + start;
 }
 
 void DrawList::AddQuad(const Surface& surface, const Vertex (&corners)[4]) {
+    static constexpr uint32_t Triangles[] = {0, 1, 2, 0, 2, 3};
     const uint32_t first = Begin(surface);
-    // Pushed one at a time: a range insert takes the general path, which for four corners costs more than the copies.
-    for (const Vertex& corner : corners) {
-        _frame.Vertices.push_back(corner);
-    }
-    for (const uint32_t index : {first, first + 1, first + 2, first, first + 2, first + 3}) {
-        _frame.Indices.push_back(index);
-    }
-    _frame.Batches.back().IndexCount += 6;
+    std::ranges::copy(corners, AddVertices(std::size(corners)));
+    AddIndices(first, std::span<const uint32_t>(Triangles));
 }
 
 } // namespace engine

@@ -134,7 +134,7 @@ inline DrawList::Saved DrawList::Save() {
 }
 
 template <class Index> void DrawList::AddIndices(uint32_t firstVertex, std::span<const Index> indices) {
-    std::vector<uint32_t>& all = _frame.Indices;
+    auto& all = _frame.Indices;
     const size_t start = all.size();
     // Made room for first and then written once, each moved past the vertices before it.
     all.resize(start + indices.size());

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -103,6 +105,27 @@ struct Pass {
     bool operator==(const Pass&) const = default;
 };
 
+/// Allocates for a list of the frame that grows by a run of items at a time, each written straight after, and so leaves
+/// them unwritten until then: zeroing every corner and index of a large board, only to write over it, would be work
+/// thrown away each picture. Only for plain records and numbers, which come to be as their storage is allocated.
+template <class T> struct GrowsUnwritten {
+    static_assert((std::is_aggregate_v<T> || std::is_trivial_v<T>)&&std::is_trivially_destructible_v<T>);
+    using value_type = T;
+
+    GrowsUnwritten() = default;
+    template <class U> explicit(false) GrowsUnwritten(const GrowsUnwritten<U>& /*other*/) noexcept {}
+
+    T* allocate(size_t count) { return std::allocator<T>().allocate(count); }
+    void deallocate(T* items, size_t count) noexcept { std::allocator<T>().deallocate(items, count); }
+    /// What `resize` makes: nothing, for the caller to write.
+    void construct(T* /*item*/) noexcept {}
+    template <class... Args> void construct(T* item, Args&&... args) {
+        std::construct_at(item, std::forward<Args>(args)...);
+    }
+
+    bool operator==(const GrowsUnwritten&) const = default;
+};
+
 /// A whole picture as plain data, made without GL. Reused from frame to frame to keep its memory.
 struct Frame {
     int Width = 0;
@@ -110,8 +133,8 @@ struct Frame {
     PackedColor Background{0, 0, 0, 255};
     std::vector<Pass> Passes;
     std::vector<Batch> Batches;
-    std::vector<Vertex> Vertices;
-    std::vector<uint32_t> Indices;
+    std::vector<Vertex, GrowsUnwritten<Vertex>> Vertices;
+    std::vector<uint32_t, GrowsUnwritten<uint32_t>> Indices;
 
     void Clear();
     bool HasLitMeshes() const;
