@@ -68,6 +68,50 @@ TEST_F(StageTest, ThingsShareABatchOnlyUnderTheClipMaskAndOrderItWasBegunWith) {
     }
 }
 
+TEST_F(StageTest, AColourPackedAgainIsTheOnePackedAfreshUnderWhateverItIsDrawnWith) {
+    using Setting = std::function<void(DrawList&)>;
+    const Setting settings[] = {
+        [](DrawList&) {},
+        [](DrawList& list) { list.MultiplyAlpha(0.5f); },
+        [](DrawList& list) { list.SetGreyscale(true); },
+        [](DrawList& list) { list.SetBlend(Blend::Additive); },
+    };
+    const Color colors[] = {{0.8f, 0.4f, 0.2f, 1}, {0.8f, 0.4f, 0.2f, 0.5f}, {0.8f, 0.4f, 0.1f, 0.5f}};
+    const auto draw = [](DrawList& list, const Setting& setting, Color color) {
+        const auto saved = list.Save();
+        setting(list);
+        list.FillRect({{20, 20}, {60, 60}}, color);
+    };
+    const auto tints = [] {
+        std::vector<PackedColor> tints;
+        for (const Vertex& vertex : Stage::Get().Record().Vertices) {
+            tints.push_back(vertex.Tint);
+        }
+        return tints;
+    };
+
+    // Each colour under each setting and back, in one picture; then each alone in a picture of its own.
+    auto& sketch = Place<Sketch>({}, [&](DrawList& list) {
+        for (const Setting& setting : settings) {
+            for (const Color& color : colors) {
+                draw(list, setting, color);
+                draw(list, settings[0], color);
+            }
+        }
+    });
+    const std::vector<PackedColor> again = tints();
+    std::vector<PackedColor> afresh;
+    for (const Setting& setting : settings) {
+        for (const Color& color : colors) {
+            for (const Setting* alone : {&setting, &settings[0]}) {
+                sketch.Steps = [&](DrawList& list) { draw(list, *alone, color); };
+                std::ranges::copy(tints(), std::back_inserter(afresh));
+            }
+        }
+    }
+    EXPECT_EQ(again, afresh);
+}
+
 TEST_F(StageTest, OnlyAPictureThatLooksDifferentIsGivenToBeDrawn) {
     Stage& stage = Stage::Get();
     auto& seen = Place<SpriteRenderer>({100, 100, 0});
