@@ -111,7 +111,8 @@ struct Pass {
 /// Allocates for plain records and numbers, which come to be as their storage is allocated, and leaves what a vector
 /// grows by unwritten: a frame list writes each item itself, and zeroing it first would be work thrown away.
 template <class T> struct GrowsUnwritten {
-    static_assert((std::is_aggregate_v<T> || std::is_trivial_v<T>)&&std::is_trivially_destructible_v<T>);
+    static_assert(std::is_aggregate_v<T> || std::is_trivial_v<T>);
+    static_assert(std::is_trivially_destructible_v<T>);
     using value_type = T;
 
     GrowsUnwritten() = default;
