@@ -166,9 +166,10 @@ TEST_F(SceneTest, TransformsKeptBetweenChangesAreTheOnesBuiltAfresh) {
 TEST_F(SceneTest, AWorldMatrixIsItsParentsTimesItsOwnToTheBit) {
     // Turns of whole quarters and scales below zero or of a negative zero give zeros of either sign in the matrices.
     const Pose poses[] = {
-        {{1, 2, 3}, {10, 20, 30}, Vec3(2)},    {{5, -5, 5}, {0, 90, 0}, {1, -0.0f, 1}},
-        {{0, 0, 1}, {180, 0, 90}, {-1, 2, 1}}, {{-0.0f, 0, 0}, {0, 270, 0}, {1, 1, -3}},
-        {{7, 0, -2}, {33, 0, 0}, {0, 1, 1}},
+        {{1, 2, 3}, {10, 20, 30}, Vec3(2)},        {{5, -5, 5}, {0, 90, 0}, {1, -0.0f, 1}},
+        {{0, 0, 1}, {180, 0, 90}, {-1, 2, 1}},     {{-0.0f, 0, 0}, {0, 270, 0}, {1, 1, -3}},
+        {{7, 0, -2}, {33, 0, 0}, {0, 1, 1}},       {{-7, -1, -2}, {0, 0, 0}, Vec3(1)},
+        {{1, 1, 1}, {0, 0, 0}, {-0.0f, 1, -0.0f}},
     };
     const auto own = [](const Pose& pose) {
         Mat4 local = glm::mat4_cast(FromEuler(pose.Euler));
