@@ -5,6 +5,8 @@
 #include "engine/render/Simplify.h"
 #include "engine/scene/Node.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -23,7 +25,10 @@ void LineRenderer::SetPoints(std::span<const Vec3> points) {
         return;
     }
     // A growing line changes only towards its end, so the points before the first changed one stay where they are.
-    const auto [changed, was] = std::ranges::mismatch(points, _points);
+    // Compared bit for bit, which takes half the instructions of comparing three floats, and keeps what the stroke
+    // is told is unchanged exactly so.
+    const auto isSame = [](const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
+    const auto [changed, was] = std::ranges::mismatch(points, _points, isSame);
     if (changed != points.end() || was != _points.end()) {
         const auto unchanged = changed - points.begin();
         _points.resize(points.size());
@@ -79,7 +84,9 @@ void LineRenderer::Draw(DrawList& list) {
             placed.push_back(node.ToWorld(_points[i]));
         }
         const StrokeStyle style{_startWidth * scale, _endWidth * scale, _hasRoundCaps, &_gradient};
-        _stroke.Build(_isWorldSpace ? _points : placed, style, view, now.PixelsPerUnit);
+        const size_t unchanged = _isWorldSpace ? _builtPointsKept : 0;
+        _builtPointsKept = _isWorldSpace ? _points.size() : 0;
+        _stroke.Build(_isWorldSpace ? _points : placed, style, view, now.PixelsPerUnit, unchanged);
     }
     list.DrawStroke(_stroke, _material, Tint(), _gradient);
 }
@@ -100,6 +107,7 @@ void LineRenderer::Invalidate() {
 
 void LineRenderer::Invalidate(size_t first) {
     _boundsKnown = std::min(_boundsKnown, first);
+    _builtPointsKept = std::min(_builtPointsKept, first);
     Invalidate();
 }
 

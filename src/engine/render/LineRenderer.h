@@ -87,6 +87,9 @@ private:
     Vec3 _center;
     float _radius = 0;
     Circumstances _builtFor;
+    /// How many of the points lead as they were when the stroke was last built from them, which spares it comparing
+    /// them again. None when it was built from points placed in the world.
+    size_t _builtPointsKept = 0;
     SteppedZoom _zoom;
     Stroke _stroke;
 };

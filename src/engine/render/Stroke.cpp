@@ -20,19 +20,18 @@ Vec2 LeftOf(Vec2 direction) {
 } // namespace
 
 void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view,
-                   float pixelsPerUnit) {
+                   float pixelsPerUnit, size_t unchangedPoints) {
     const Setting setting{view.Right, view.Up, FringePixels / pixelsPerUnit, style.StartWidth, style.RoundCaps};
     // Where the width and the colours do not change along the line, a piece depends only on the points around it.
     const bool isUniform = style.StartWidth == style.EndWidth && (!style.Colors || style.Colors->Stops.empty());
-    const size_t unchanged = UnchangedPoints(worldPoints);
+    // Points past the last build's end are new, however the caller counts them.
+    const size_t unchanged = std::min({unchangedPoints, _pointCount, worldPoints.size()});
     const size_t keptJoints = isUniform && _resumable == setting ? KeptJoints(unchanged) : 0;
     _resumable.reset();
     _right = view.Right;
     _up = view.Up;
     _fringe = setting.Fringe;
-    _points.resize(worldPoints.size());
-    std::copy(worldPoints.begin() + static_cast<ptrdiff_t>(unchanged), worldPoints.end(),
-              _points.begin() + static_cast<ptrdiff_t>(unchanged));
+    _pointCount = worldPoints.size();
 
     TraceSpine(worldPoints, keptJoints, unchanged);
     if (_spine.size() < 2) {
@@ -66,12 +65,6 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     if (isUniform) {
         _resumable = setting;
     }
-}
-
-size_t Stroke::UnchangedPoints(std::span<const Vec3> points) const {
-    // Bit for bit, which is what decides whether tracing them again would come out the same.
-    const auto isSame = [](const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
-    return static_cast<size_t>(std::ranges::mismatch(points, _points, isSame).in1 - points.begin());
 }
 
 size_t Stroke::KeptJoints(size_t unchanged) const {
@@ -130,12 +123,15 @@ Stroke::Rung Stroke::KeepPieces(size_t keptJoins) {
     _marks.resize(keptJoins);
     _corners.resize(_marks.back().Corners);
     _indices.resize(_marks.back().Indices);
-    // The line's length has changed, and with it how far along it each kept corner lies.
-    for (size_t i = 1; i < _marks.size(); ++i) {
+    // The line's length has changed, and with it how far along it each kept corner lies. The corners of a joint's
+    // piece run from the mark before it to its own. Walked by pointer, as this runs over every corner of a board's
+    // growing lines, and a checked index would cost as much as the store.
+    Corner* corner = _corners.data() + _marks.front().Corners;
+    const Joint* joint = _spine.data();
+    for (const Mark& mark : std::span(_marks).subspan(1)) {
         // Read once: the stores could otherwise change it, as far as the compiler knows.
-        const float along = _spine[i].Along;
-        Corner* const end = _corners.data() + _marks[i].Corners;
-        for (Corner* corner = _corners.data() + _marks[i - 1].Corners; corner != end; ++corner) {
+        const float along = (++joint)->Along;
+        for (Corner* const end = _corners.data() + mark.Corners; corner != end; ++corner) {
             corner->Along = along;
         }
     }
