@@ -70,6 +70,9 @@ private:
     /// The points from `first` on have changed.
     void Invalidate(size_t first);
     void Measure();
+    /// How many of the points lead bit for bit as they are held, which takes half the instructions of comparing three
+    /// floats, and keeps what the stroke is told is unchanged exactly so.
+    size_t LeadingAsBefore(std::span<const Vec3> points) const;
 
     std::vector<Vec3> _points;
     float _startWidth = 1;

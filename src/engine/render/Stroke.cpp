@@ -40,7 +40,7 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
         _marks.clear();
         return;
     }
-    if (style.Colors) {
+    if (style.Colors && !style.Colors->Stops.empty()) {
         SplitAtStops(*style.Colors, _spine);
     }
     // Kept joints keep their width, which only a uniform line carries on with.
@@ -53,8 +53,15 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     const size_t keptJoins = keptJoints > 0 ? KeptJoins(keptJoints) : 0;
     Rung rung = keptJoins > 0 ? KeepPieces(keptJoins) : StartPieces(style.RoundCaps);
     for (size_t i = _marks.size(); i + 1 < _spine.size(); ++i) {
-        rung = AddJoin(rung, _spine[i - 1], _spine[i]);
-        _marks.push_back({_corners.size(), _indices.size(), rung, InputsOf(_spine[i - 1], _spine[i])});
+        const Joint& before = _spine[i - 1];
+        const Joint& joint = _spine[i];
+        rung = AddJoin(rung, before, joint);
+        // Filled in place, as a mark built aside would be copied field by field.
+        Mark& mark = _marks.emplace_back();
+        mark.Corners = _corners.size();
+        mark.Indices = _indices.size();
+        mark.Last = rung;
+        mark.Made = InputsOf(before, joint);
     }
     const Vec2 lastDirection = _spine[_spine.size() - 2].Direction;
     const Rung last = AddRung(_spine.back(), LeftOf(lastDirection), -LeftOf(lastDirection));
