@@ -76,12 +76,11 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
 
 size_t Stroke::KeptJoints(size_t unchanged) const {
     // Which way a joint heads reads the point after it, and so may whether its point is kept.
-    return std::ranges::partition_point(_spine,
-                                        [&](const Joint& joint) {
-                                            return joint.Source + 2 <= unchanged ||
-                                                   (joint.Source + 1 == unchanged && !joint.ReadsNext);
-                                        }) -
-           _spine.begin();
+    const auto isKept = [&](const Joint& joint) {
+        return joint.Source + 2 <= unchanged || (joint.Source + 1 == unchanged && !joint.ReadsNext);
+    };
+    // The kept joints lead the others. Sought from the end, as a growing line keeps all but its last few.
+    return static_cast<size_t>(_spine.rend() - std::find_if(_spine.rbegin(), _spine.rend(), isKept));
 }
 
 Stroke::Rung Stroke::StartPieces(bool roundCap) {
@@ -180,10 +179,13 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t 
         if (length > _fringe * 0.01f) {
             last.Direction = seen / length;
             last.Length = length;
-            _spine.push_back({.Position = points[i],
-                              .Distance = last.Distance + length,
-                              .Source = i,
-                              .ReadsNext = isNearLast && isShorter(points[i] - points[i - 1], 1)});
+            const float distance = last.Distance + length;
+            // Filled in place, as a joint built aside would be copied field by field.
+            Joint& joint = _spine.emplace_back();
+            joint.Position = points[i];
+            joint.Distance = distance;
+            joint.Source = i;
+            joint.ReadsNext = isNearLast && isShorter(points[i] - points[i - 1], 1);
         }
     }
     if (_spine.size() > 1) {
@@ -282,8 +284,12 @@ Stroke::Rung Stroke::AddRung(const Joint& joint, Vec2 left, Vec2 right) {
 uint32_t Stroke::AddCorner(const Joint& joint, Vec2 shift, Vec2 offset) {
     const float reach = Reach(joint);
     const auto index = static_cast<uint32_t>(_corners.size());
-    _corners.push_back(
-        {joint.Position + (_right * shift.x + _up * shift.y) * reach, offset * reach, joint.HalfWidth, joint.Along});
+    // Filled in place, as a corner built aside would be copied field by field.
+    Corner& corner = _corners.emplace_back();
+    corner.Position = joint.Position + (_right * shift.x + _up * shift.y) * reach;
+    corner.Offset = offset * reach;
+    corner.HalfWidth = joint.HalfWidth;
+    corner.Along = joint.Along;
     return index;
 }
 
