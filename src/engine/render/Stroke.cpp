@@ -149,27 +149,27 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t 
     const auto isShorter = [&](Vec3 step, float pixels) {
         return glm::dot(step, step) < pixel * pixel * pixels * pixels;
     };
+    // Read unchecked, as every moved point of a board's lines comes through here, and a checked index costs as much as
+    // the sums made with it.
+    const Vec3* const point = points.data();
     const auto isWithinFineRun = [&](size_t i) {
-        return i + 1 < points.size() && isShorter(points[i] - points[i - 1], 1) &&
-               isShorter(points[i + 1] - points[i], 1);
+        return i + 1 < points.size() && isShorter(point[i] - point[i - 1], 1) && isShorter(point[i + 1] - point[i], 1);
     };
     // The last kept joint heads for a point that may have moved, so it is traced onwards as if just added.
     _spine.resize(keptJoints);
-    size_t next = 0;
+    size_t next = 1;
     if (!_spine.empty()) {
         _spine.back().Direction = Joint{}.Direction;
         _spine.back().Length = 0;
         // The points between it and the one before the first moved one were passed over for good.
         next = std::max(_spine.back().Source + 1, unchangedPoints - 1);
+    } else if (!points.empty()) {
+        _spine.push_back({.Position = point[0], .Source = 0});
     }
     for (size_t i = next; i < points.size(); ++i) {
-        if (_spine.empty()) {
-            _spine.push_back({.Position = points[i], .Source = i});
-            continue;
-        }
         // The ends of a long side are always kept, so that straight lines stay straight.
         Joint& last = _spine.back();
-        const Vec3 step = points[i] - last.Position;
+        const Vec3 step = point[i] - last.Position;
         const bool isNearLast = isShorter(step, DetailPixels);
         if (isNearLast && isWithinFineRun(i)) {
             continue;
@@ -182,10 +182,10 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t 
             const float distance = last.Distance + length;
             // Filled in place, as a joint built aside would be copied field by field.
             Joint& joint = _spine.emplace_back();
-            joint.Position = points[i];
+            joint.Position = point[i];
             joint.Distance = distance;
             joint.Source = i;
-            joint.ReadsNext = isNearLast && isShorter(points[i] - points[i - 1], 1);
+            joint.ReadsNext = isNearLast && isShorter(point[i] - point[i - 1], 1);
         }
     }
     if (_spine.size() > 1) {
