@@ -134,4 +134,15 @@ TEST(StrokeTest, AStrokeBuiltAgainIsTheOneBuiltAfresh) {
     }
 }
 
+TEST(StrokeTest, PointsPastTheLastBuildsEndAreTracedHoweverManyTheCallerCountsAsBefore) {
+    const std::vector<Vec3> path = WindingPath();
+    const StrokeStyle plain{.StartWidth = 0.7f, .EndWidth = 0.7f};
+    Stroke built;
+    built.Build(std::span(path).first(10), plain, BoardView(), PixelsPerUnit);
+    built.Build(path, plain, BoardView(), PixelsPerUnit, path.size());
+    Stroke fresh;
+    fresh.Build(path, plain, BoardView(), PixelsPerUnit);
+    EXPECT_TRUE(AreAlike(built, fresh));
+}
+
 } // namespace
