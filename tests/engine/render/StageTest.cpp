@@ -160,6 +160,68 @@ TEST_F(StageTest, ALineReachesAsFewPixelsPastItsEdgeAtEveryZoom) {
     }
 }
 
+TEST_F(StageTest, ALineDrawnAgainAfterItsPointsChangeIsTheOneDrawnAfresh) {
+    // A side, a bend rounded in steps of about a pixel, as a board's arrows are, and another side.
+    std::vector<Vec3> path{{30, 60, 0}};
+    for (int step = 0; step <= 12; ++step) {
+        const float angle = static_cast<float>(step) / 12 * glm::half_pi<float>();
+        path.push_back(Vec3(100, 68, 0) + Vec3(std::sin(angle), -std::cos(angle), 0) * 8.0f);
+    }
+    path.push_back({108, 160, 0});
+
+    auto& line = Place<LineRenderer>({});
+    line.SetWidth(6);
+    const auto drawnAlone = [](LineRenderer& shown, LineRenderer& hidden) {
+        hidden.SetEnabled(false);
+        shown.SetEnabled(true);
+        const Frame& frame = Stage::Get().Record();
+        std::vector<float> drawn;
+        for (const Vertex& vertex : frame.Vertices) {
+            drawn.insert(drawn.end(), {vertex.Position.x, vertex.Position.y, vertex.Position.z, vertex.Uv.x,
+                                       vertex.Uv.y, vertex.Extra.x, vertex.Extra.y, vertex.Extra.z, vertex.Extra.w});
+        }
+        return std::pair(drawn, frame.Indices);
+    };
+    const auto expectDrawnAsAfresh = [&](const std::string& what, bool isWorldSpace = true) {
+        auto& fresh = Place<LineRenderer>(line.GetNode().Position());
+        fresh.SetWidth(6);
+        fresh.SetWorldSpace(isWorldSpace);
+        fresh.SetPoints(line.Points());
+        EXPECT_TRUE(drawnAlone(line, fresh) == drawnAlone(fresh, line)) << what;
+        fresh.GetNode().Destroy();
+        line.SetEnabled(true);
+    };
+
+    // Grown from its start, its tip moving on between the points and past them.
+    for (size_t count = 2; count <= path.size(); ++count) {
+        for (const float reach : {0.3f, 0.7f, 1.0f}) {
+            std::vector<Vec3> grown(path.begin(), path.begin() + static_cast<ptrdiff_t>(count));
+            grown.back() = glm::mix(path[count - 2], path[count - 1], reach);
+            line.SetPoints(grown);
+            expectDrawnAsAfresh("grown to " + std::to_string(count) + " points");
+        }
+    }
+    line.SetPoint(5, line.Point(5) + Vec3(0, 1, 0));
+    expectDrawnAsAfresh("with a point of its bend moved");
+    line.SetPointCount(line.PointCount() + 3);
+    expectDrawnAsAfresh("with points added at the origin");
+    line.SetPointCount(line.PointCount() - 6);
+    expectDrawnAsAfresh("with its end cut off");
+    line.SetPoints(path);
+    line.Simplify(2);
+    expectDrawnAsAfresh("simplified");
+    line.SetPoint(2, line.Point(2) + Vec3(0, 1, 0));
+    line.SetPoint(1, line.Point(1) + Vec3(0, 1, 0));
+    expectDrawnAsAfresh("with two points moved between pictures");
+    line.SetWorldSpace(false);
+    line.GetNode().SetPosition({5, 5, 0});
+    line.SetPoints(path);
+    expectDrawnAsAfresh("placed by its node", false);
+    line.GetNode().SetPosition({0, 0, 0});
+    line.SetWorldSpace(true);
+    expectDrawnAsAfresh("back in the world");
+}
+
 TEST_F(StageTest, WhatLiesUnderAGroupIsLeftToTheGroupToDraw) {
     int draws = 0;
     Node& group = Place<Sketch>(
