@@ -14,6 +14,8 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
         message(FATAL_ERROR "Optimising across files needs the compiler's own archiver (Debian: llvm-16):\n${ipo_output}")
     endif()
     set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+    # Each program's link compiles the whole of it; what an earlier link compiled the same way is taken from here.
+    add_link_options(LINKER:--thinlto-cache-dir=${PROJECT_BINARY_DIR}/thinlto-cache)
 endif()
 set(CMAKE_CXX_FLAGS_DEV "-O0 -gline-tables-only")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only -fno-omit-frame-pointer -fno-sanitize-recover=all \
