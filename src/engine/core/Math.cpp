@@ -26,23 +26,6 @@ bool Approximately(Vec3 a, Vec3 b) {
     return glm::dot(a - b, a - b) < ShortestLength * ShortestLength;
 }
 
-int TruncateToInt(double value) {
-    using Limits = std::numeric_limits<int>;
-    return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
-}
-
-int FloorToInt(double value) {
-    return TruncateToInt(std::floor(value));
-}
-
-int CeilToInt(double value) {
-    return TruncateToInt(std::ceil(value));
-}
-
-int RoundToInt(double value) {
-    return TruncateToInt(std::nearbyint(value));
-}
-
 Vec2 Normalized(Vec2 vector) {
     return Vec2(Normalized(Vec3(vector, 0)));
 }

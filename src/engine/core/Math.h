@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
@@ -7,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 
 namespace engine {
 
@@ -73,11 +75,21 @@ bool Approximately(float a, float b);
 /// Whether two points are closer than a hundred-thousandth of a unit.
 bool Approximately(Vec3 a, Vec3 b);
 
-// Conversions that saturate at the ends of the range and turn NaN into 0. Halves round to even.
-int TruncateToInt(double value);
-int FloorToInt(double value);
-int CeilToInt(double value);
-int RoundToInt(double value);
+// Conversions that saturate at the ends of the range and turn NaN into 0. Halves round to even. Inline, since the
+// stage sorts each of a board's thousands of renderers by one in every picture.
+inline int TruncateToInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(Clamp<double>(value, Limits::min(), Limits::max()));
+}
+inline int FloorToInt(double value) {
+    return TruncateToInt(std::floor(value));
+}
+inline int CeilToInt(double value) {
+    return TruncateToInt(std::ceil(value));
+}
+inline int RoundToInt(double value) {
+    return TruncateToInt(std::nearbyint(value));
+}
 
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec2 Normalized(Vec2 vector);

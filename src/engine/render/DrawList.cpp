@@ -88,7 +88,19 @@ Rect DrawList::ScreenBounds(const Rect& bounds) const {
     return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
 }
 
-PackedColor DrawList::Pack(Color color) const {
+PackedColor DrawList::Pack(Color color) {
+    // Comparing floats lets a zero of either sign stand for the other, which packs alike, as a share of zero is none.
+    const std::optional<Packed>& last = _lastPacked;
+    if (last && last->From == color && last->Alpha == _state.Alpha && last->Grey == _state.Grey &&
+        last->Blending == _state.Blending) {
+        return last->To;
+    }
+    const PackedColor packed = PackAfresh(color);
+    _lastPacked = {color, _state.Alpha, _state.Grey, _state.Blending, packed};
+    return packed;
+}
+
+PackedColor DrawList::PackAfresh(Color color) const {
     if (_state.Grey) {
         const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
         color = {luma, luma, luma, color.a};
@@ -101,6 +113,16 @@ PackedColor DrawList::Pack(Color color) const {
 bool DrawList::IsOpaque(const CornerColors& colors) const {
     const float least = std::min({colors.BottomLeft.a, colors.TopLeft.a, colors.TopRight.a, colors.BottomRight.a});
     return _state.Blending == Blend::Normal && least * _state.Alpha >= 1;
+}
+
+Vertex* DrawList::AddQuad(const Surface& surface) {
+    const uint32_t first = Begin(surface);
+    uint32_t* index = _frame.Indices.Grow(6);
+    for (const uint32_t corner : {first, first + 1, first + 2, first, first + 2, first + 3}) {
+        *index++ = corner;
+    }
+    _frame.Batches.back().IndexCount += 6;
+    return AddVertices(4);
 }
 
 uint32_t DrawList::Begin(const Surface& surface) {
@@ -126,26 +148,6 @@ void DrawList::AddBatch(const Surface& surface) {
     const auto firstIndex = static_cast<uint32_t>(_frame.Indices.size());
     _frame.Batches.push_back({surface, _state.Clip, _state.Mask, _state.SortingOrder, firstIndex, 0});
     _lastBatch = {_frame.Batches.size() - 1, _state.ClipName};
-}
-
-Vertex* DrawList::AddVertices(size_t count) {
-    std::vector<Vertex>& vertices = _frame.Vertices;
-    const size_t start = vertices.size();
-    // Grown to their full size at once, to be written in place: a push for each would build it aside and copy it.
-    vertices.resize(start + count);
-    return vertices.data() + start;
-}
-
-void DrawList::AddQuad(const Surface& surface, const Vertex (&corners)[4]) {
-    const uint32_t first = Begin(surface);
-    // Pushed one at a time: a range insert takes the general path, which for four corners costs more than the copies.
-    for (const Vertex& corner : corners) {
-        _frame.Vertices.push_back(corner);
-    }
-    for (const uint32_t index : {first, first + 1, first + 2, first, first + 2, first + 3}) {
-        _frame.Indices.push_back(index);
-    }
-    _frame.Batches.back().IndexCount += 6;
 }
 
 } // namespace engine

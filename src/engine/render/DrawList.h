@@ -83,6 +83,14 @@ private:
         uint64_t ClipName = 0;
     };
     struct RoundedMetrics;
+    /// A colour last packed, what it was packed under, and what it gave.
+    struct Packed {
+        Color From;
+        float Alpha;
+        bool Grey;
+        Blend Blending;
+        PackedColor To;
+    };
 
     /// Inline, as every corner of every flat thing comes through here.
     Vec3 ToWorld(Vec2 point) const {
@@ -90,7 +98,10 @@ private:
         return Vec3(m[0] * point.x + m[1] * point.y + m[3]);
     }
     Rect ScreenBounds(const Rect& bounds) const;
-    PackedColor Pack(Color color) const;
+    /// A board packs the same tint for each of its lines and heads, so the last colour packed is kept to be given
+    /// again.
+    PackedColor Pack(Color color);
+    PackedColor PackAfresh(Color color) const;
     bool IsOpaque(const CornerColors& colors) const;
 
     /// Makes the last batch one that takes this surface, and returns the index of the next vertex.
@@ -100,8 +111,10 @@ private:
     void AddBatch(const Surface& surface);
     void RenameClip() { _state.ClipName = ++_clipsNamed; }
     /// Adds that many vertices, for the caller to write, and returns the first.
-    Vertex* AddVertices(size_t count);
-    void AddQuad(const Surface& surface, const Vertex (&corners)[4]);
+    Vertex* AddVertices(size_t count) { return _frame.Vertices.Grow(count); }
+    /// Adds a quad's two triangles, and returns its four corners for the caller to write in place, anticlockwise from
+    /// the first: every sprite and glyph comes through here, and a copy of its corners would cost more than the rest.
+    Vertex* AddQuad(const Surface& surface);
     template <class Index> void AddIndices(uint32_t firstVertex, std::span<const Index> indices);
     void AddRoundedCell(const RoundedMetrics& metrics, const Surface& surface, Vec2 side, float radius, Rect cell);
     void DrawHairlines(const Mesh& mesh, const Material& material, Color tint);
@@ -115,6 +128,7 @@ private:
     /// The batch last begun or continued, and the name of the clip and mask it was under then: a board draws thousands
     /// of things under one, and this spares comparing them for each.
     std::optional<std::pair<size_t, uint64_t>> _lastBatch;
+    std::optional<Packed> _lastPacked;
 };
 
 class DrawList::Saved {
@@ -134,11 +148,8 @@ inline DrawList::Saved DrawList::Save() {
 }
 
 template <class Index> void DrawList::AddIndices(uint32_t firstVertex, std::span<const Index> indices) {
-    std::vector<uint32_t>& all = _frame.Indices;
-    const size_t start = all.size();
     // Made room for first and then written once, each moved past the vertices before it.
-    all.resize(start + indices.size());
-    std::ranges::transform(indices, all.begin() + static_cast<std::ptrdiff_t>(start),
+    std::ranges::transform(indices, _frame.Indices.Grow(indices.size()),
                            [firstVertex](Index index) { return static_cast<uint32_t>(index) + firstVertex; });
     _frame.Batches.back().IndexCount += static_cast<uint32_t>(indices.size());
 }

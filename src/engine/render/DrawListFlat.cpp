@@ -47,13 +47,11 @@ void DrawList::DrawSprite(Sprite sprite, const Rect& bounds, const CornerColors&
     const Vec4 grey(_state.Grey ? 1 : 0, 0, 0, 0);
     const PackedColor first = Pack(colors.BottomLeft);
     const auto pack = [&](const Color& color) { return color == colors.BottomLeft ? first : Pack(color); };
-    const Vertex corners[] = {
-        {ToWorld(bounds.Min), uv.Min, first, grey},
-        {ToWorld({bounds.Min.x, bounds.Max.y}), {uv.Min.x, uv.Max.y}, pack(colors.TopLeft), grey},
-        {ToWorld(bounds.Max), uv.Max, pack(colors.TopRight), grey},
-        {ToWorld({bounds.Max.x, bounds.Min.y}), {uv.Max.x, uv.Min.y}, pack(colors.BottomRight), grey},
-    };
-    AddQuad(surface, corners);
+    Vertex* corners = AddQuad(surface);
+    corners[0] = {ToWorld(bounds.Min), uv.Min, first, grey};
+    corners[1] = {ToWorld({bounds.Min.x, bounds.Max.y}), {uv.Min.x, uv.Max.y}, pack(colors.TopLeft), grey};
+    corners[2] = {ToWorld(bounds.Max), uv.Max, pack(colors.TopRight), grey};
+    corners[3] = {ToWorld({bounds.Max.x, bounds.Min.y}), {uv.Max.x, uv.Min.y}, pack(colors.BottomRight), grey};
 }
 
 void DrawList::DrawSliced(Sprite sprite, const Rect& bounds, const CornerColors& colors, float borderScale) {
@@ -106,7 +104,7 @@ void DrawList::DrawTriangles(Sprite sprite, Vec2 size, std::span<const SpriteVer
     const uint32_t first = Begin({.Kind = sprite ? Shading::Textured : Shading::Solid, .Picture = region.Page});
     const Vec4 grey(_state.Grey ? 1 : 0, 0, 0, 0);
     for (const SpriteVertex& vertex : vertices) {
-        _frame.Vertices.push_back({ToWorld(vertex.Position), region.At(vertex.Uv), Pack(vertex.Tint), grey});
+        _frame.Vertices.push_back({ToWorld(vertex.Position), region.At(vertex.Uv), PackAfresh(vertex.Tint), grey});
     }
     AddIndices(first, indices);
 }
@@ -177,8 +175,11 @@ void DrawList::AddRoundedCell(const RoundedMetrics& metrics, const Surface& surf
                 Pack(color),
                 {fromCircle, radius * scale, metrics.EdgeWidth}};
     };
-    AddQuad(surface,
-            {corner(cell.Min), corner({cell.Min.x, cell.Max.y}), corner(cell.Max), corner({cell.Max.x, cell.Min.y})});
+    Vertex* corners = AddQuad(surface);
+    corners[0] = corner(cell.Min);
+    corners[1] = corner({cell.Min.x, cell.Max.y});
+    corners[2] = corner(cell.Max);
+    corners[3] = corner({cell.Max.x, cell.Min.y});
 }
 
 void DrawList::DrawGlyphs(Texture& field, std::span<const GlyphQuad> glyphs, const GlyphLayer& layer) {
@@ -195,10 +196,11 @@ void DrawList::DrawGlyphs(Texture& field, std::span<const GlyphQuad> glyphs, con
         const PackedColor color = Pack(layer.Recolor ? layer.Tint.WithAlpha(layer.Tint.a * glyph.Tint.a) : glyph.Tint);
         const Vec2 topLeft = glyph.UvTopLeft;
         const Vec2 bottomRight = glyph.UvBottomRight;
-        AddQuad(surface, {{ToWorld(glyph.Corners[0] + layer.Offset), {topLeft.x, bottomRight.y}, color, extra},
-                          {ToWorld(glyph.Corners[1] + layer.Offset), topLeft, color, extra},
-                          {ToWorld(glyph.Corners[2] + layer.Offset), {bottomRight.x, topLeft.y}, color, extra},
-                          {ToWorld(glyph.Corners[3] + layer.Offset), bottomRight, color, extra}});
+        Vertex* corners = AddQuad(surface);
+        corners[0] = {ToWorld(glyph.Corners[0] + layer.Offset), {topLeft.x, bottomRight.y}, color, extra};
+        corners[1] = {ToWorld(glyph.Corners[1] + layer.Offset), topLeft, color, extra};
+        corners[2] = {ToWorld(glyph.Corners[2] + layer.Offset), {bottomRight.x, topLeft.y}, color, extra};
+        corners[3] = {ToWorld(glyph.Corners[3] + layer.Offset), bottomRight, color, extra};
     }
 }
 

@@ -71,7 +71,7 @@ void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color 
                 const float across = corner.HalfWidth > 0 ? corner.Offset.y / corner.HalfWidth : 0;
                 uv = TextureCoordinates({corner.Along, 0.5f + across / 2}, scale, offset);
             }
-            const PackedColor color = isPlain ? plain : Pack(base * colors.Evaluate(corner.Along));
+            const PackedColor color = isPlain ? plain : PackAfresh(base * colors.Evaluate(corner.Along));
             *vertex++ = {corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}};
         }
     }
@@ -120,7 +120,7 @@ void DrawList::DrawMesh(const Mesh& mesh, const Material& material, Color tint) 
         _frame.Vertices.push_back({
             Vec3(world * Vec4(mesh.Vertices[i], 1)),
             TextureCoordinates(mesh.Uvs.empty() ? Vec2() : mesh.Uvs[i], material),
-            mesh.Colors.empty() ? plain : Pack(Masked(base * mesh.Colors[i], material.Mask)),
+            mesh.Colors.empty() ? plain : PackAfresh(Masked(base * mesh.Colors[i], material.Mask)),
             lit ? Vec4(normalToView * mesh.Normals[i] / size, material.Gloss) : Vec4(),
         });
     }

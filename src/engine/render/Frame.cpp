@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-bool SameBytes(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
     static_assert(sizeof(Vertex) == 40, "A vertex must have no padding");
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0);
 }

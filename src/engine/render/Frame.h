@@ -2,9 +2,14 @@
 
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -103,6 +108,87 @@ struct Pass {
     bool operator==(const Pass&) const = default;
 };
 
+/// Allocates for plain records and numbers, which come to be as their storage is allocated, and leaves what a vector
+/// grows by unwritten: a frame list writes each item itself, and zeroing it first would be work thrown away.
+template <class T> struct GrowsUnwritten {
+    static_assert(std::is_aggregate_v<T> || std::is_trivial_v<T>);
+    static_assert(std::is_trivially_destructible_v<T>);
+    using value_type = T;
+
+    GrowsUnwritten() = default;
+    template <class U> explicit(false) GrowsUnwritten(const GrowsUnwritten<U>& /*other*/) noexcept {}
+
+    T* allocate(size_t count) { return std::allocator<T>().allocate(count); }
+    void deallocate(T* items, size_t count) noexcept { std::allocator<T>().deallocate(items, count); }
+    /// What `resize` makes: nothing, for the caller to write.
+    void construct(T* /*item*/) noexcept {}
+    template <class... Args> void construct(T* item, Args&&... args) {
+        std::construct_at(item, std::forward<Args>(args)...);
+    }
+
+    bool operator==(const GrowsUnwritten&) const = default;
+};
+
+/// One of a frame's lists. It keeps its memory from picture to picture and grows by runs that the caller writes in
+/// place: a large board adds a run for each of thousands of things, and a vector, which has no inline way to grow by a
+/// run unwritten, would zero each first, or check its room for each item.
+template <class T> class FrameList {
+public:
+    FrameList() = default;
+    FrameList(const FrameList& other) : _room(other.begin(), other.end()), _size(other._size) {}
+    FrameList(FrameList&& other) noexcept : _room(std::move(other._room)), _size(std::exchange(other._size, 0)) {}
+    FrameList& operator=(const FrameList& other) {
+        if (this != &other) {
+            _room.assign(other.begin(), other.end());
+            _size = other._size;
+        }
+        return *this;
+    }
+    FrameList& operator=(FrameList&& other) noexcept {
+        _room = std::move(other._room);
+        _size = std::exchange(other._size, 0);
+        return *this;
+    }
+    ~FrameList() = default;
+
+    /// Adds that many at the end, unwritten, for the caller to write, and returns the first.
+    T* Grow(size_t count) {
+        if (_room.size() - _size < count) {
+            // Cut back to the list first, so that only it, and not what lies unwritten past it, moves to the new room.
+            const size_t larger = std::max(2 * _room.size(), _size + count);
+            _room.resize(_size);
+            _room.resize(larger);
+        }
+        T* first = _room.data() + _size;
+        _size += count;
+        return first;
+    }
+    void push_back(const T& item) { *Grow(1) = item; }
+    void clear() { _size = 0; }
+
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    T* data() { return _room.data(); }
+    const T* data() const { return _room.data(); }
+    T* begin() { return data(); }
+    T* end() { return data() + _size; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + _size; }
+    const T& at(size_t index) const {
+        if (index >= _size) {
+            throw std::out_of_range("FrameList::at");
+        }
+        return _room[index];
+    }
+
+    bool operator==(const FrameList& other) const { return std::ranges::equal(*this, other); }
+
+private:
+    /// As large as the list has ever needed; the first `_size` of it are the list, and the rest is unwritten.
+    std::vector<T, GrowsUnwritten<T>> _room;
+    size_t _size = 0;
+};
+
 /// A whole picture as plain data, made without GL. Reused from frame to frame to keep its memory.
 struct Frame {
     int Width = 0;
@@ -110,8 +196,8 @@ struct Frame {
     PackedColor Background{0, 0, 0, 255};
     std::vector<Pass> Passes;
     std::vector<Batch> Batches;
-    std::vector<Vertex> Vertices;
-    std::vector<uint32_t> Indices;
+    FrameList<Vertex> Vertices;
+    FrameList<uint32_t> Indices;
 
     void Clear();
     bool HasLitMeshes() const;

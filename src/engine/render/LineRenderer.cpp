@@ -5,6 +5,8 @@
 #include "engine/render/Simplify.h"
 #include "engine/scene/Node.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -23,13 +25,26 @@ void LineRenderer::SetPoints(std::span<const Vec3> points) {
         return;
     }
     // A growing line changes only towards its end, so the points before the first changed one stay where they are.
-    const auto [changed, was] = std::ranges::mismatch(points, _points);
-    if (changed != points.end() || was != _points.end()) {
-        const auto unchanged = changed - points.begin();
+    const size_t unchanged = LeadingAsBefore(points);
+    if (unchanged < points.size() || unchanged < _points.size()) {
         _points.resize(points.size());
-        std::copy(changed, points.end(), _points.begin() + unchanged);
+        std::copy(points.begin() + static_cast<ptrdiff_t>(unchanged), points.end(),
+                  _points.begin() + static_cast<ptrdiff_t>(unchanged));
         Invalidate(unchanged);
     }
+}
+
+size_t LineRenderer::LeadingAsBefore(std::span<const Vec3> points) const {
+    // Walked by pointer over the points both have, as every point of a board's growing lines comes through here.
+    const Vec3* const start = points.data();
+    const Vec3* const end = start + std::min(points.size(), _points.size());
+    const Vec3* was = _points.data();
+    const Vec3* point = start;
+    while (point != end && std::memcmp(point, was, sizeof(Vec3)) == 0) {
+        ++point;
+        ++was;
+    }
+    return static_cast<size_t>(point - start);
 }
 
 void LineRenderer::SetPointCount(int count) {
@@ -79,7 +94,9 @@ void LineRenderer::Draw(DrawList& list) {
             placed.push_back(node.ToWorld(_points[i]));
         }
         const StrokeStyle style{_startWidth * scale, _endWidth * scale, _hasRoundCaps, &_gradient};
-        _stroke.Build(_isWorldSpace ? _points : placed, style, view, now.PixelsPerUnit);
+        const size_t unchanged = _isWorldSpace ? _builtPointsKept : 0;
+        _builtPointsKept = _isWorldSpace ? _points.size() : 0;
+        _stroke.Build(_isWorldSpace ? _points : placed, style, view, now.PixelsPerUnit, unchanged);
     }
     list.DrawStroke(_stroke, _material, Tint(), _gradient);
 }
@@ -100,6 +117,7 @@ void LineRenderer::Invalidate() {
 
 void LineRenderer::Invalidate(size_t first) {
     _boundsKnown = std::min(_boundsKnown, first);
+    _builtPointsKept = std::min(_builtPointsKept, first);
     Invalidate();
 }
 
@@ -111,9 +129,11 @@ void LineRenderer::Measure() {
         Bounds through = _boundsKnown > 0  ? _boundsThrough[_boundsKnown - 1]
                          : _points.empty() ? Bounds{}
                                            : Bounds{_points[0], _points[0]};
-        for (size_t i = _boundsKnown; i < _points.size(); ++i) {
-            through = {glm::min(through.Min, _points[i]), glm::max(through.Max, _points[i])};
-            _boundsThrough[i] = through;
+        // Walked by pointer, as a checked index costs as much as the bounds themselves.
+        Bounds* known = _boundsThrough.data() + _boundsKnown;
+        for (const Vec3& point : std::span(_points).subspan(_boundsKnown)) {
+            through = {glm::min(through.Min, point), glm::max(through.Max, point)};
+            *known++ = through;
         }
         _boundsKnown = _points.size();
         const Bounds bounds = _points.empty() ? Bounds{} : _boundsThrough.back();

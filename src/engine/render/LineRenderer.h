@@ -70,6 +70,9 @@ private:
     /// The points from `first` on have changed.
     void Invalidate(size_t first);
     void Measure();
+    /// How many of the points lead bit for bit as they are held, which takes half the instructions of comparing three
+    /// floats, and keeps what the stroke is told is unchanged exactly so.
+    size_t LeadingAsBefore(std::span<const Vec3> points) const;
 
     std::vector<Vec3> _points;
     float _startWidth = 1;
@@ -87,6 +90,9 @@ private:
     Vec3 _center;
     float _radius = 0;
     Circumstances _builtFor;
+    /// How many of the points lead as they were when the stroke was last built from them, which spares it comparing
+    /// them again. None when it was built from points placed in the world.
+    size_t _builtPointsKept = 0;
     SteppedZoom _zoom;
     Stroke _stroke;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 namespace engine {
@@ -125,8 +126,11 @@ void Stage::RecordCamera(const Camera& camera, size_t place, Frame& frame) {
 
 void Stage::FillQueue(const Camera& camera, const Viewpoint& view) {
     const LayerMask layers = camera.Layers();
-    for (size_t slot = 0; slot < _renderers.size(); ++slot) {
-        const Renderer* renderer = _renderers[slot];
+    // Read through a span, which filling the queue cannot change, so that the renderers' bounds are not read again
+    // for each of a board's thousands.
+    const std::span<Renderer* const> renderers = _renderers;
+    for (size_t slot = 0; slot < renderers.size(); ++slot) {
+        const Renderer* renderer = renderers[slot];
         if (renderer && (MaskOf(renderer->GetNode().Layer()) & layers) && !IsDrawnByAnother(*renderer)) {
             const float depth = glm::dot(renderer->SortingPosition(), view.Forward);
             const int nearness = FloorToInt(0.5f - depth * DepthStepsPerUnit);

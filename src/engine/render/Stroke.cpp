@@ -20,19 +20,18 @@ Vec2 LeftOf(Vec2 direction) {
 } // namespace
 
 void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view,
-                   float pixelsPerUnit) {
+                   float pixelsPerUnit, size_t unchangedPoints) {
     const Setting setting{view.Right, view.Up, FringePixels / pixelsPerUnit, style.StartWidth, style.RoundCaps};
     // Where the width and the colours do not change along the line, a piece depends only on the points around it.
     const bool isUniform = style.StartWidth == style.EndWidth && (!style.Colors || style.Colors->Stops.empty());
-    const size_t unchanged = UnchangedPoints(worldPoints);
+    // Points past the last build's end are new, however the caller counts them.
+    const size_t unchanged = std::min({unchangedPoints, _pointCount, worldPoints.size()});
     const size_t keptJoints = isUniform && _resumable == setting ? KeptJoints(unchanged) : 0;
     _resumable.reset();
     _right = view.Right;
     _up = view.Up;
     _fringe = setting.Fringe;
-    _points.resize(worldPoints.size());
-    std::copy(worldPoints.begin() + static_cast<ptrdiff_t>(unchanged), worldPoints.end(),
-              _points.begin() + static_cast<ptrdiff_t>(unchanged));
+    _pointCount = worldPoints.size();
 
     TraceSpine(worldPoints, keptJoints, unchanged);
     if (_spine.size() < 2) {
@@ -41,7 +40,7 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
         _marks.clear();
         return;
     }
-    if (style.Colors) {
+    if (style.Colors && !style.Colors->Stops.empty()) {
         SplitAtStops(*style.Colors, _spine);
     }
     // Kept joints keep their width, which only a uniform line carries on with.
@@ -54,8 +53,15 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     const size_t keptJoins = keptJoints > 0 ? KeptJoins(keptJoints) : 0;
     Rung rung = keptJoins > 0 ? KeepPieces(keptJoins) : StartPieces(style.RoundCaps);
     for (size_t i = _marks.size(); i + 1 < _spine.size(); ++i) {
-        rung = AddJoin(rung, _spine[i - 1], _spine[i]);
-        _marks.push_back({_corners.size(), _indices.size(), rung, InputsOf(_spine[i - 1], _spine[i])});
+        const Joint& before = _spine[i - 1];
+        const Joint& joint = _spine[i];
+        rung = AddJoin(rung, before, joint);
+        // Filled in place, as a mark built aside would be copied field by field.
+        Mark& mark = _marks.emplace_back();
+        mark.Corners = _corners.size();
+        mark.Indices = _indices.size();
+        mark.Last = rung;
+        mark.Made = InputsOf(before, joint);
     }
     const Vec2 lastDirection = _spine[_spine.size() - 2].Direction;
     const Rung last = AddRung(_spine.back(), LeftOf(lastDirection), -LeftOf(lastDirection));
@@ -68,20 +74,13 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     }
 }
 
-size_t Stroke::UnchangedPoints(std::span<const Vec3> points) const {
-    // Bit for bit, which is what decides whether tracing them again would come out the same.
-    const auto isSame = [](const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
-    return static_cast<size_t>(std::ranges::mismatch(points, _points, isSame).in1 - points.begin());
-}
-
 size_t Stroke::KeptJoints(size_t unchanged) const {
     // Which way a joint heads reads the point after it, and so may whether its point is kept.
-    return std::ranges::partition_point(_spine,
-                                        [&](const Joint& joint) {
-                                            return joint.Source + 2 <= unchanged ||
-                                                   (joint.Source + 1 == unchanged && !joint.ReadsNext);
-                                        }) -
-           _spine.begin();
+    const auto isKept = [&](const Joint& joint) {
+        return joint.Source + 2 <= unchanged || (joint.Source + 1 == unchanged && !joint.ReadsNext);
+    };
+    // The kept joints lead the others. Sought from the end, as a growing line keeps all but its last few.
+    return static_cast<size_t>(_spine.rend() - std::find_if(_spine.rbegin(), _spine.rend(), isKept));
 }
 
 Stroke::Rung Stroke::StartPieces(bool roundCap) {
@@ -130,12 +129,15 @@ Stroke::Rung Stroke::KeepPieces(size_t keptJoins) {
     _marks.resize(keptJoins);
     _corners.resize(_marks.back().Corners);
     _indices.resize(_marks.back().Indices);
-    // The line's length has changed, and with it how far along it each kept corner lies.
-    for (size_t i = 1; i < _marks.size(); ++i) {
+    // The line's length has changed, and with it how far along it each kept corner lies. The corners of a joint's
+    // piece run from the mark before it to its own. Walked by pointer, as this runs over every corner of a board's
+    // growing lines, and a checked index would cost as much as the store.
+    Corner* corner = _corners.data() + _marks.front().Corners;
+    const Joint* joint = _spine.data();
+    for (const Mark& mark : std::span(_marks).subspan(1)) {
         // Read once: the stores could otherwise change it, as far as the compiler knows.
-        const float along = _spine[i].Along;
-        Corner* const end = _corners.data() + _marks[i].Corners;
-        for (Corner* corner = _corners.data() + _marks[i - 1].Corners; corner != end; ++corner) {
+        const float along = (++joint)->Along;
+        for (Corner* const end = _corners.data() + mark.Corners; corner != end; ++corner) {
             corner->Along = along;
         }
     }
@@ -147,27 +149,27 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t 
     const auto isShorter = [&](Vec3 step, float pixels) {
         return glm::dot(step, step) < pixel * pixel * pixels * pixels;
     };
+    // Read unchecked, as every moved point of a board's lines comes through here, and a checked index costs as much as
+    // the sums made with it.
+    const Vec3* const point = points.data();
     const auto isWithinFineRun = [&](size_t i) {
-        return i + 1 < points.size() && isShorter(points[i] - points[i - 1], 1) &&
-               isShorter(points[i + 1] - points[i], 1);
+        return i + 1 < points.size() && isShorter(point[i] - point[i - 1], 1) && isShorter(point[i + 1] - point[i], 1);
     };
     // The last kept joint heads for a point that may have moved, so it is traced onwards as if just added.
     _spine.resize(keptJoints);
-    size_t next = 0;
+    size_t next = 1;
     if (!_spine.empty()) {
         _spine.back().Direction = Joint{}.Direction;
         _spine.back().Length = 0;
         // The points between it and the one before the first moved one were passed over for good.
         next = std::max(_spine.back().Source + 1, unchangedPoints - 1);
+    } else if (!points.empty()) {
+        _spine.push_back({.Position = point[0], .Source = 0});
     }
     for (size_t i = next; i < points.size(); ++i) {
-        if (_spine.empty()) {
-            _spine.push_back({.Position = points[i], .Source = i});
-            continue;
-        }
         // The ends of a long side are always kept, so that straight lines stay straight.
         Joint& last = _spine.back();
-        const Vec3 step = points[i] - last.Position;
+        const Vec3 step = point[i] - last.Position;
         const bool isNearLast = isShorter(step, DetailPixels);
         if (isNearLast && isWithinFineRun(i)) {
             continue;
@@ -177,10 +179,13 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t 
         if (length > _fringe * 0.01f) {
             last.Direction = seen / length;
             last.Length = length;
-            _spine.push_back({.Position = points[i],
-                              .Distance = last.Distance + length,
-                              .Source = i,
-                              .ReadsNext = isNearLast && isShorter(points[i] - points[i - 1], 1)});
+            const float distance = last.Distance + length;
+            // Filled in place, as a joint built aside would be copied field by field.
+            Joint& joint = _spine.emplace_back();
+            joint.Position = point[i];
+            joint.Distance = distance;
+            joint.Source = i;
+            joint.ReadsNext = isNearLast && isShorter(point[i] - point[i - 1], 1);
         }
     }
     if (_spine.size() > 1) {
@@ -279,8 +284,12 @@ Stroke::Rung Stroke::AddRung(const Joint& joint, Vec2 left, Vec2 right) {
 uint32_t Stroke::AddCorner(const Joint& joint, Vec2 shift, Vec2 offset) {
     const float reach = Reach(joint);
     const auto index = static_cast<uint32_t>(_corners.size());
-    _corners.push_back(
-        {joint.Position + (_right * shift.x + _up * shift.y) * reach, offset * reach, joint.HalfWidth, joint.Along});
+    // Filled in place, as a corner built aside would be copied field by field.
+    Corner& corner = _corners.emplace_back();
+    corner.Position = joint.Position + (_right * shift.x + _up * shift.y) * reach;
+    corner.Offset = offset * reach;
+    corner.HalfWidth = joint.HalfWidth;
+    corner.Along = joint.Along;
     return index;
 }
 

@@ -32,8 +32,10 @@ public:
 
     /// Detail finer than the given scale can show is dropped. Built again for the same view, a line of one width and
     /// no stops keeps the pieces up to the first one whose joint or ways in and out have changed, as a growing line
-    /// does at all but its end.
-    void Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view, float pixelsPerUnit);
+    /// does at all but its end. The caller says how many of the points lead bit for bit as they were in the last
+    /// build, as it knows that already; with none said, the stroke is built afresh.
+    void Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view, float pixelsPerUnit,
+               size_t unchangedPoints = 0);
 
     const std::vector<Corner>& Corners() const { return _corners; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
@@ -84,8 +86,6 @@ private:
         bool operator==(const Setting&) const = default;
     };
 
-    /// How many of the points lead the ones of the last build unchanged.
-    size_t UnchangedPoints(std::span<const Vec3> points) const;
     size_t KeptJoints(size_t unchangedPoints) const;
     void TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t unchangedPoints);
     static void SplitAtStops(const Gradient& colors, std::vector<Joint>& spine);
@@ -113,9 +113,9 @@ private:
 
     std::vector<Corner> _corners;
     std::vector<uint32_t> _indices;
-    /// Of the last build: its points, its spine, a mark for each joint but the last, and its setting where it may be
-    /// carried on.
-    std::vector<Vec3> _points;
+    /// Of the last build: how many points it had, its spine, a mark for each joint but the last, and its setting
+    /// where it may be carried on.
+    size_t _pointCount = 0;
     std::vector<Joint> _spine;
     std::vector<Mark> _marks;
     std::optional<Setting> _resumable;

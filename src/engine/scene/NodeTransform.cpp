@@ -3,6 +3,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <cstring>
 
 namespace engine {
@@ -12,6 +13,18 @@ namespace {
 /// counts as a change as well: it may change the sign of a zero in the matrix.
 template <class T> bool IsChanged(const T& before, const T& after) {
     return std::memcmp(&before, &after, sizeof(T)) != 0;
+}
+
+/// `parent * local`, term for term as glm's product, and so the same to the bit. Written into its place, it spares a
+/// board's moving arrow heads a call and the copy of the result in every picture. The columns are taken first, since
+/// writing the product could otherwise change them as far as the compiler knows.
+void MultiplyInto(const Mat4& parent, const Mat4& local, Mat4& product) {
+    const auto [x, y, z, w] = std::array{parent[0], parent[1], parent[2], parent[3]};
+    const auto [a, b, c, d] = std::array{local[0], local[1], local[2], local[3]};
+    product[0] = x * a[0] + y * a[1] + z * a[2] + w * a[3];
+    product[1] = x * b[0] + y * b[1] + z * b[2] + w * b[3];
+    product[2] = x * c[0] + y * c[1] + z * c[2] + w * c[3];
+    product[3] = x * d[0] + y * d[1] + z * d[2] + w * d[3];
 }
 
 } // namespace
@@ -90,7 +103,11 @@ const Mat4& Node::RebuildWorldMatrix() const {
         _isLocalBasisStale = false;
     }
     _local[3] = Vec4(_localPosition, 1);
-    _world = _parent ? _parent->WorldMatrix() * _local : _local;
+    if (_parent) {
+        MultiplyInto(_parent->WorldMatrix(), _local, _world);
+    } else {
+        _world = _local;
+    }
     _isWorldStale = false;
     ++_worldVersion;
     return _world;

@@ -68,6 +68,50 @@ TEST_F(StageTest, ThingsShareABatchOnlyUnderTheClipMaskAndOrderItWasBegunWith) {
     }
 }
 
+TEST_F(StageTest, AColourPackedAgainIsTheOnePackedAfreshUnderWhateverItIsDrawnWith) {
+    using Setting = std::function<void(DrawList&)>;
+    const Setting settings[] = {
+        [](DrawList&) {},
+        [](DrawList& list) { list.MultiplyAlpha(0.5f); },
+        [](DrawList& list) { list.SetGreyscale(true); },
+        [](DrawList& list) { list.SetBlend(Blend::Additive); },
+    };
+    const Color colors[] = {{0.8f, 0.4f, 0.2f, 1}, {0.8f, 0.4f, 0.2f, 0.5f}, {0.8f, 0.4f, 0.1f, 0.5f}};
+    const auto draw = [](DrawList& list, const Setting& setting, Color color) {
+        const auto saved = list.Save();
+        setting(list);
+        list.FillRect({{20, 20}, {60, 60}}, color);
+    };
+    const auto tints = [] {
+        std::vector<PackedColor> tints;
+        for (const Vertex& vertex : Stage::Get().Record().Vertices) {
+            tints.push_back(vertex.Tint);
+        }
+        return tints;
+    };
+
+    // Each colour under each setting and back, in one picture; then each alone in a picture of its own.
+    auto& sketch = Place<Sketch>({}, [&](DrawList& list) {
+        for (const Setting& setting : settings) {
+            for (const Color& color : colors) {
+                draw(list, setting, color);
+                draw(list, settings[0], color);
+            }
+        }
+    });
+    const std::vector<PackedColor> again = tints();
+    std::vector<PackedColor> afresh;
+    for (const Setting& setting : settings) {
+        for (const Color& color : colors) {
+            for (const Setting* alone : {&setting, &settings[0]}) {
+                sketch.Steps = [&](DrawList& list) { draw(list, *alone, color); };
+                std::ranges::copy(tints(), std::back_inserter(afresh));
+            }
+        }
+    }
+    EXPECT_EQ(again, afresh);
+}
+
 TEST_F(StageTest, OnlyAPictureThatLooksDifferentIsGivenToBeDrawn) {
     Stage& stage = Stage::Get();
     auto& seen = Place<SpriteRenderer>({100, 100, 0});
@@ -114,6 +158,68 @@ TEST_F(StageTest, ALineReachesAsFewPixelsPastItsEdgeAtEveryZoom) {
         View.SetOrthographicSize(size);
         EXPECT_NEAR(reachPastEdge(), 0.6f * size / 100, 1e-4f) << size;
     }
+}
+
+TEST_F(StageTest, ALineDrawnAgainAfterItsPointsChangeIsTheOneDrawnAfresh) {
+    // A side, a bend rounded in steps of about a pixel, as a board's arrows are, and another side.
+    std::vector<Vec3> path{{30, 60, 0}};
+    for (int step = 0; step <= 12; ++step) {
+        const float angle = static_cast<float>(step) / 12 * glm::half_pi<float>();
+        path.push_back(Vec3(100, 68, 0) + Vec3(std::sin(angle), -std::cos(angle), 0) * 8.0f);
+    }
+    path.push_back({108, 160, 0});
+
+    auto& line = Place<LineRenderer>({});
+    line.SetWidth(6);
+    const auto drawnAlone = [](LineRenderer& shown, LineRenderer& hidden) {
+        hidden.SetEnabled(false);
+        shown.SetEnabled(true);
+        const Frame& frame = Stage::Get().Record();
+        std::vector<float> drawn;
+        for (const Vertex& vertex : frame.Vertices) {
+            drawn.insert(drawn.end(), {vertex.Position.x, vertex.Position.y, vertex.Position.z, vertex.Uv.x,
+                                       vertex.Uv.y, vertex.Extra.x, vertex.Extra.y, vertex.Extra.z, vertex.Extra.w});
+        }
+        return std::pair(drawn, frame.Indices);
+    };
+    const auto expectDrawnAsAfresh = [&](const std::string& what, bool isWorldSpace = true) {
+        auto& fresh = Place<LineRenderer>(line.GetNode().Position());
+        fresh.SetWidth(6);
+        fresh.SetWorldSpace(isWorldSpace);
+        fresh.SetPoints(line.Points());
+        EXPECT_TRUE(drawnAlone(line, fresh) == drawnAlone(fresh, line)) << what;
+        fresh.GetNode().Destroy();
+        line.SetEnabled(true);
+    };
+
+    // Grown from its start, its tip moving on between the points and past them.
+    for (size_t count = 2; count <= path.size(); ++count) {
+        for (const float reach : {0.3f, 0.7f, 1.0f}) {
+            std::vector<Vec3> grown(path.begin(), path.begin() + static_cast<ptrdiff_t>(count));
+            grown.back() = glm::mix(path[count - 2], path[count - 1], reach);
+            line.SetPoints(grown);
+            expectDrawnAsAfresh("grown to " + std::to_string(count) + " points");
+        }
+    }
+    line.SetPoint(5, line.Point(5) + Vec3(0, 1, 0));
+    expectDrawnAsAfresh("with a point of its bend moved");
+    line.SetPointCount(line.PointCount() + 3);
+    expectDrawnAsAfresh("with points added at the origin");
+    line.SetPointCount(line.PointCount() - 6);
+    expectDrawnAsAfresh("with its end cut off");
+    line.SetPoints(path);
+    line.Simplify(2);
+    expectDrawnAsAfresh("simplified");
+    line.SetPoint(2, line.Point(2) + Vec3(0, 1, 0));
+    line.SetPoint(1, line.Point(1) + Vec3(0, 1, 0));
+    expectDrawnAsAfresh("with two points moved between pictures");
+    line.SetWorldSpace(false);
+    line.GetNode().SetPosition({5, 5, 0});
+    line.SetPoints(path);
+    expectDrawnAsAfresh("placed by its node", false);
+    line.GetNode().SetPosition({0, 0, 0});
+    line.SetWorldSpace(true);
+    expectDrawnAsAfresh("back in the world");
 }
 
 TEST_F(StageTest, WhatLiesUnderAGroupIsLeftToTheGroupToDraw) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace engine;
 
 namespace {
@@ -61,6 +63,12 @@ testing::AssertionResult AreAlike(const Stroke& built, const Stroke& fresh) {
     return testing::AssertionSuccess();
 }
 
+/// How many of the points lead bit for bit as they were, as a stroke's caller tells it.
+size_t LeadingAsBefore(std::span<const Vec3> points, std::span<const Vec3> before) {
+    const auto isSame = [](const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
+    return static_cast<size_t>(std::ranges::mismatch(points, before, isSame).in1 - points.begin());
+}
+
 struct Build {
     const char* What;
     std::vector<Vec3> Points;
@@ -116,12 +124,25 @@ TEST(StrokeTest, AStrokeBuiltAgainIsTheOneBuiltAfresh) {
     builds.insert(builds.end(), others.begin(), others.end());
 
     Stroke built;
+    std::span<const Vec3> before;
     for (const Build& build : builds) {
-        built.Build(build.Points, build.Style, build.View, build.Zoom);
+        built.Build(build.Points, build.Style, build.View, build.Zoom, LeadingAsBefore(build.Points, before));
+        before = build.Points;
         Stroke fresh;
         fresh.Build(build.Points, build.Style, build.View, build.Zoom);
         EXPECT_TRUE(AreAlike(built, fresh)) << build.What << ", " << build.Points.size() << " points";
     }
+}
+
+TEST(StrokeTest, PointsPastTheLastBuildsEndAreTracedHoweverManyTheCallerCountsAsBefore) {
+    const std::vector<Vec3> path = WindingPath();
+    const StrokeStyle plain{.StartWidth = 0.7f, .EndWidth = 0.7f};
+    Stroke built;
+    built.Build(std::span(path).first(10), plain, BoardView(), PixelsPerUnit);
+    built.Build(path, plain, BoardView(), PixelsPerUnit, path.size());
+    Stroke fresh;
+    fresh.Build(path, plain, BoardView(), PixelsPerUnit);
+    EXPECT_TRUE(AreAlike(built, fresh));
 }
 
 } // namespace

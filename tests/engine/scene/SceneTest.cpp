@@ -2,6 +2,7 @@
 #include "support/EngineTest.h"
 
 #include <cstring>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 namespace {
@@ -159,6 +160,35 @@ TEST_F(SceneTest, TransformsKeptBetweenChangesAreTheOnesBuiltAfresh) {
                 << &change - changes << ", " << i;
         }
         fresh[0]->Destroy();
+    }
+}
+
+TEST_F(SceneTest, AWorldMatrixIsItsParentsTimesItsOwnToTheBit) {
+    // Turns of whole quarters and scales below zero or of a negative zero give zeros of either sign in the matrices.
+    const Pose poses[] = {
+        {{1, 2, 3}, {10, 20, 30}, Vec3(2)},        {{5, -5, 5}, {0, 90, 0}, {1, -0.0f, 1}},
+        {{0, 0, 1}, {180, 0, 90}, {-1, 2, 1}},     {{-0.0f, 0, 0}, {0, 270, 0}, {1, 1, -3}},
+        {{7, 0, -2}, {33, 0, 0}, {0, 1, 1}},       {{-7, -1, -2}, {0, 0, 0}, Vec3(1)},
+        {{1, 1, 1}, {0, 0, 0}, {-0.0f, 1, -0.0f}},
+    };
+    const auto own = [](const Pose& pose) {
+        Mat4 local = glm::mat4_cast(FromEuler(pose.Euler));
+        for (int i = 0; i < 3; ++i) {
+            local[i] *= pose.Scale[i];
+        }
+        local[3] = Vec4(pose.Position, 1);
+        return local;
+    };
+    for (const Pose& parentPose : poses) {
+        Node& parent = Node::Root().AddChild("Parent");
+        SetPose(parent, parentPose);
+        for (const Pose& childPose : poses) {
+            Node& child = parent.AddChild("Child");
+            SetPose(child, childPose);
+            EXPECT_TRUE(HaveSameBits(child.WorldMatrix(), parent.WorldMatrix() * own(childPose)))
+                << &parentPose - poses << ", " << &childPose - poses;
+        }
+        parent.Destroy();
     }
 }
 

@@ -33,7 +33,7 @@ void DescribeAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
-template <class T> void Stream(GLenum target, const std::vector<T>& items) {
+template <class T> void Stream(GLenum target, const FrameList<T>& items) {
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
