@@ -4,7 +4,19 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+# The release build is optimised across files too (ThinLTO): a board's frame runs through many small functions of
+# the engine and the game, and a spawning board of 1,000 arrows needs them inlined to keep its frame budget.
+set(CMAKE_CXX_FLAGS_RELEASE "-O3")
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    include(CheckIPOSupported)
+    check_ipo_supported(RESULT ipo_supported OUTPUT ipo_output)
+    if(NOT ipo_supported)
+        message(FATAL_ERROR "Optimising across files needs the compiler's own archiver (Debian: llvm-16):\n${ipo_output}")
+    endif()
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+    # Each program's link compiles the whole of it; what an earlier link compiled the same way is taken from here.
+    add_link_options(LINKER:--thinlto-cache-dir=${PROJECT_BINARY_DIR}/thinlto-cache)
+endif()
 set(CMAKE_CXX_FLAGS_DEV "-O0 -gline-tables-only")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only -fno-omit-frame-pointer -fno-sanitize-recover=all \
 -fsanitize=address,undefined,float-cast-overflow")
