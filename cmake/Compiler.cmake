@@ -11,7 +11,9 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     include(CheckIPOSupported)
     check_ipo_supported(RESULT ipo_supported OUTPUT ipo_output)
     if(NOT ipo_supported)
-        message(FATAL_ERROR "Optimising across files needs the compiler's own archiver (Debian: llvm-16):\n${ipo_output}")
+        message(FATAL_ERROR "Optimising across files needs the compiler's own archiver, from Debian's llvm-16. If it is "
+                            "installed, this build folder was set up before it was: remove the folder and build again."
+                            "\n${ipo_output}")
     endif()
     set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
     # Each program's link compiles the whole of it; what an earlier link compiled the same way is taken from here.
