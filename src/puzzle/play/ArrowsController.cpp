@@ -132,7 +132,7 @@ void ArrowsController::StepEach(const std::set<int>& arrowIds, void (BaseArrow::
     // board spent more on searching for each than on many a step. A step that puts arrows on or takes them off may
     // have taken away the one last found, which the next search must then not start from.
     auto found = _arrowsDict.cend();
-    for (int changes = _arrowsDictChanges; const int id : _steppedArrowsCache) {
+    for (unsigned changes = _arrowsDictChanges; const int id : _steppedArrowsCache) {
         found = changes == _arrowsDictChanges ? FindAfter(found, id) : _arrowsDict.find(id);
         changes = _arrowsDictChanges;
         if (BaseArrow* arrow = found == _arrowsDict.end() ? nullptr : found->second.Get()) {

@@ -145,7 +145,7 @@ private:
 
     ArrowMap _arrowsDict;
     /// Counts the arrows put on or taken off the board, so that a walk along it knows when it must search again.
-    int _arrowsDictChanges = 0;
+    unsigned _arrowsDictChanges = 0;
     /// Each moving arrow once, under the id through which its move was started.
     std::set<int> _movingArrows;
     std::set<int> _spawningArrows;

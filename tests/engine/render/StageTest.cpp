@@ -210,8 +210,9 @@ TEST_F(StageTest, ALineDrawnAgainAfterItsPointsChangeIsTheOneDrawnAfresh) {
     line.SetPoints(path);
     line.Simplify(2);
     expectDrawnAsAfresh("simplified");
-    line.SetPoint(2, line.Point(2) + Vec3(0, 1, 0));
+    // The earlier point first, so that a line that remembered only its last move would build from the wrong one.
     line.SetPoint(1, line.Point(1) + Vec3(0, 1, 0));
+    line.SetPoint(2, line.Point(2) + Vec3(0, 1, 0));
     expectDrawnAsAfresh("with two points moved between pictures");
     line.SetWorldSpace(false);
     line.GetNode().SetPosition({5, 5, 0});

@@ -7,7 +7,8 @@
 #include "puzzle/render/arrows/MeshSimplifier.h"
 #include "support/EngineTest.h"
 
-#include <cstring>
+#include <algorithm>
+#include <span>
 
 namespace puzzle {
 namespace {
@@ -21,6 +22,11 @@ Line Rounded(const Line& points, float radius = 0.2f) {
     Line rounded;
     ArrowGeometry::BuildRoundedRendererPositions(points, {radius, 4, 0.03f}, rounded);
     return rounded;
+}
+
+/// Bit for bit, so that a zero of the other sign counts as a difference; lines of no points are alike.
+bool IsSameToTheBit(const Line& a, const Line& b) {
+    return std::ranges::equal(std::as_bytes(std::span(a)), std::as_bytes(std::span(b)));
 }
 
 TEST_F(ArrowGeometryTest, ABendBecomesAnArcWhicheverWayItTurns) {
@@ -70,7 +76,7 @@ TEST_F(ArrowGeometryTest, ALineRoundedAgainAfterAChangeIsRoundedAsIfAfresh) {
         const Line& built = line.Build(points, {radius, 4, 0.03f});
         const Line fresh = Rounded(points, radius);
         ASSERT_EQ(built.size(), fresh.size()) << "frame " << i;
-        EXPECT_EQ(std::memcmp(built.data(), fresh.data(), built.size() * sizeof(Vec3)), 0) << "frame " << i;
+        EXPECT_TRUE(IsSameToTheBit(built, fresh)) << "frame " << i;
     }
 }
 
@@ -102,6 +108,7 @@ TEST_F(ArrowGeometryTest, ALineGrowsFromItsTailAndIsErasedTowardsItsEnd) {
         {0.25f, {{0, 1, 0}, {1, 1, 0}}},
         // Beyond either end the body stops at its cells.
         {-0.25f, {{0, 1, 0}, {0, 1, 0}}},
+        {-0.75f, {{0, 1, 0}, {0, 1, 0}}},
         {1.5f, {{0, 1, 0}, {2, 1, 0}, {2, 1, 2}}},
     };
     for (const auto& [progress, expected] : growths) {
@@ -151,7 +158,7 @@ TEST_F(ArrowGeometryTest, AGrowingBodyIsSimplifiedAsTheMaskingSimplifierDoes) {
             engine::Simplify(visible, 0.1f, kept);
             const Line masked = LineSimplifier::Simplify(visible, 0.1f);
             ASSERT_EQ(kept.size(), masked.size()) << "at " << progress;
-            EXPECT_EQ(std::memcmp(kept.data(), masked.data(), kept.size() * sizeof(Vec3)), 0) << "at " << progress;
+            EXPECT_TRUE(IsSameToTheBit(kept, masked)) << "at " << progress;
         }
     }
 }
