@@ -2,6 +2,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -28,10 +29,16 @@ void DrawList::Finish() {
 }
 
 void DrawList::SetTransform(const Mat4& localToWorld) {
-    _state.Transform = localToWorld;
-    const Vec3 x(localToWorld[0]);
-    const Vec3 y(localToWorld[1]);
-    _state.PixelsPerUnit = std::sqrt(std::max(glm::dot(x, x), glm::dot(y, y))) * _view.PixelsPerUnitAt(localToWorld[3]);
+    // The columns are all read before any is written, which takes a few moves: assigning the matrix took one for each
+    // float, as it might overlap the state as far as the compiler knows. Every sprite and line of a board comes here.
+    const std::array columns{localToWorld[0], localToWorld[1], localToWorld[2], localToWorld[3]};
+    for (size_t i = 0; i < columns.size(); ++i) {
+        _state.Transform[static_cast<int>(i)] = columns[i];
+    }
+    const Mat4& transform = _state.Transform;
+    const Vec3 x(transform[0]);
+    const Vec3 y(transform[1]);
+    _state.PixelsPerUnit = std::sqrt(std::max(glm::dot(x, x), glm::dot(y, y))) * _view.PixelsPerUnitAt(transform[3]);
 }
 
 void DrawList::ClipTo(const Rect& bounds) {

@@ -136,7 +136,10 @@ public:
     explicit Saved(DrawList& list) : _list(list), _state(list._state) {}
     Saved(const Saved&) = delete;
     Saved& operator=(const Saved&) = delete;
-    ~Saved() { _list._state = _state; }
+    ~Saved() { Restore(); }
+
+    /// Puts the state back already, as it will be again when this goes out of scope.
+    void Restore() const { _list._state = _state; }
 
 private:
     DrawList& _list;

@@ -55,11 +55,12 @@ protected:
 private:
     friend class Stage;
 
-    Color _tint;
+    // What the stage reads of each renderer as it fills a queue comes first, beside the node it points to.
     int _sortingOrder = 0;
-    size_t _stageSlot = 0;
     /// `DrawsDescendants`, as it was when the stage was given this renderer.
     bool _isGroup = false;
+    size_t _stageSlot = 0;
+    Color _tint;
 };
 
 } // namespace engine

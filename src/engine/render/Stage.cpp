@@ -87,8 +87,10 @@ void Stage::Add(Renderer& renderer) {
     renderer._stageSlot = _renderers.size();
     renderer._isGroup = renderer.DrawsDescendants();
     _renderers.push_back(&renderer);
+    _layerMasks.push_back(MaskOf(renderer.GetNode().Layer()));
     if (renderer._isGroup) {
         _groups.push_back(&renderer.GetNode());
+        _areGroupsChanged = true;
     }
 }
 
@@ -97,8 +99,10 @@ void Stage::Remove(Renderer& renderer) {
         return;
     }
     _renderers[renderer._stageSlot] = nullptr;
+    _layerMasks[renderer._stageSlot] = 0;
     if (renderer._isGroup) {
         std::erase(_groups, &renderer.GetNode());
+        _areGroupsChanged = true;
     }
     // A game that is never drawn must not pile up gaps either.
     if (++_gapCount > _renderers.size() / 2 && _queue.empty()) {
@@ -113,11 +117,14 @@ void Stage::RecordCamera(const Camera& camera, size_t place, Frame& frame) {
     const std::vector<Queued>& order = SortQueue(place);
 
     DrawList list(frame, _atlas, view);
+    // Each renderer begins with the camera's state. Putting that back after each, rather than saving it before each
+    // as well, spares a board's thousands of renderers a copy each.
+    const auto cameraState = list.Save();
     for (const Queued& queued : order) {
         if (Renderer* renderer = _renderers[queued.Slot]) {
-            const auto saved = list.Save();
             list.SetSortingOrder(queued.SortingOrder);
             Guarded([&] { renderer->Draw(list); });
+            cameraState.Restore();
         }
     }
     list.Finish();
@@ -125,13 +132,18 @@ void Stage::RecordCamera(const Camera& camera, size_t place, Frame& frame) {
 }
 
 void Stage::FillQueue(const Camera& camera, const Viewpoint& view) {
+    RefreshLayerMasks();
     const LayerMask layers = camera.Layers();
-    // Read through a span, which filling the queue cannot change, so that the renderers' bounds are not read again
+    // Read through spans, which filling the queue cannot change, so that the renderers' bounds are not read again
     // for each of a board's thousands.
     const std::span<Renderer* const> renderers = _renderers;
+    const std::span<const LayerMask> masks = _layerMasks;
     for (size_t slot = 0; slot < renderers.size(); ++slot) {
+        if (!(masks[slot] & layers)) {
+            continue;
+        }
         const Renderer* renderer = renderers[slot];
-        if (renderer && (MaskOf(renderer->GetNode().Layer()) & layers) && !IsDrawnByAnother(*renderer)) {
+        if (renderer && !IsDrawnByAnother(*renderer)) {
             const float depth = glm::dot(renderer->SortingPosition(), view.Forward);
             const int nearness = FloorToInt(0.5f - depth * DepthStepsPerUnit);
             _queue.push_back({renderer->SortingOrder(), nearness, renderer->BatchKey(), slot});
@@ -177,8 +189,14 @@ void Stage::SortAfresh() {
 }
 
 // Looking up each renderer's ancestors among the groups cost a large board a millisecond a picture; the groups'
-// subtrees, which hold the screens' widgets, are far smaller than the board.
+// subtrees, which hold the screens' widgets, are far smaller than the board. Their marks stay true while no node
+// changes parent and no group comes or goes, as in most pictures, and are then kept.
 void Stage::MarkGroupMembers() {
+    const std::uint64_t shape = Node::ShapeChanges();
+    if (!std::exchange(_areGroupsChanged, false) && shape == _markedShape) {
+        return;
+    }
+    _markedShape = shape;
     ++_pictureNumber;
     for (const Node* group : _groups) {
         MarkBranch(*group);
@@ -202,9 +220,27 @@ void Stage::CloseGaps() {
     if (std::exchange(_gapCount, 0) == 0) {
         return;
     }
-    std::erase(_renderers, nullptr);
+    size_t kept = 0;
     for (size_t slot = 0; slot < _renderers.size(); ++slot) {
-        _renderers[slot]->_stageSlot = slot;
+        if (Renderer* renderer = _renderers[slot]) {
+            renderer->_stageSlot = kept;
+            _renderers[kept] = renderer;
+            _layerMasks[kept] = _layerMasks[slot];
+            ++kept;
+        }
+    }
+    _renderers.resize(kept);
+    _layerMasks.resize(kept);
+}
+
+void Stage::RefreshLayerMasks() {
+    const std::uint64_t changes = Node::LayerChanges();
+    if (std::exchange(_maskedLayers, changes) == changes) {
+        return;
+    }
+    for (size_t slot = 0; slot < _renderers.size(); ++slot) {
+        const Renderer* renderer = _renderers[slot];
+        _layerMasks[slot] = renderer ? MaskOf(renderer->GetNode().Layer()) : 0;
     }
 }
 

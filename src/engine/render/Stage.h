@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Frame.h"
+#include "engine/render/Layers.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Viewpoint.h"
@@ -58,16 +59,26 @@ private:
     void MarkBranch(const Node& node) const;
     bool IsDrawnByAnother(const Renderer& renderer) const;
     void CloseGaps();
+    void RefreshLayerMasks();
 
     std::vector<Camera*> _cameras;
     /// In the order they were enabled, with nulls for those disabled since the gaps were last closed.
     std::vector<Renderer*> _renderers;
+    /// The layers of the renderers' nodes, by slot, and none for a gap. Each camera passes over all of a board's
+    /// thousands of renderers, most of them on layers that it does not show: these spare it reading each renderer
+    /// and its node. Taken afresh whenever any node's layer has been set since.
+    std::vector<LayerMask> _layerMasks;
+    /// `Node::LayerChanges` as it was when the masks were last taken afresh.
+    std::uint64_t _maskedLayers = 0;
     size_t _gapCount = 0;
     /// The nodes of the renderers that draw their descendants.
     std::vector<const Node*> _groups;
-    /// Counts the pictures recorded. Each marks the nodes that groups draw with its number, since nodes move between
+    /// Counts the markings of the nodes that groups draw. Each marks them with its number, since nodes move between
     /// parents: a board's thousands of renderers then learn whether a group draws them at a glance.
     std::uint64_t _pictureNumber = 0;
+    /// `Node::ShapeChanges` as it was at the last marking.
+    std::uint64_t _markedShape = 0;
+    bool _areGroupsChanged = true;
 
     std::vector<Queued> _queue;
     std::vector<Queued> _sortScratch;

@@ -5,6 +5,23 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// What changes a whole tree's worth of what is learnt from it.
+struct TreeChanges {
+    std::uint64_t Parents = 0;
+    std::uint64_t Layers = 0;
+};
+
+void CountShapeChange() {
+    ++AppLocal<TreeChanges>().Parents;
+}
+
+void CountLayerChange() {
+    ++AppLocal<TreeChanges>().Layers;
+}
+
+} // namespace
 
 Node& Node::Root() {
     return AppLocal<SceneGraph>().Root();
@@ -28,7 +45,12 @@ std::string Node::Path() const {
     return _parent && _parent->_parent ? _parent->Path() + "/" + _name : _name;
 }
 
+std::uint64_t Node::LayerChanges() {
+    return AppLocal<TreeChanges>().Layers;
+}
+
 void Node::SetLayer(int layer) {
+    CountLayerChange();
     _layer = layer;
     Engine::RequestRedraw();
     for (Node* child : _children) {
@@ -42,6 +64,8 @@ Node& Node::Adopt(std::unique_ptr<Node> child, std::string name, bool isBuilt) {
     node._parent = this;
     node._layer = _layer;
     node._isBuilt = isBuilt;
+    CountShapeChange();
+    CountLayerChange();
     node.InvalidateWorld();
     node.OnParentChanged();
     node.RefreshActivity();
@@ -55,7 +79,12 @@ void Node::FinishBuilding() {
     _parent->OnChildrenChanged();
 }
 
+std::uint64_t Node::ShapeChanges() {
+    return AppLocal<TreeChanges>().Parents;
+}
+
 void Node::Detach() {
+    CountShapeChange();
     std::erase(_parent->_children, this);
     std::exchange(_parent, nullptr)->OnChildrenChanged();
 }

@@ -28,6 +28,8 @@ public:
     int Layer() const { return _layer; }
     /// Sets the layer of this node and of everything below it.
     void SetLayer(int layer);
+    /// Counts the times that any node's layer was set, so that what is learnt of the layers can be kept until then.
+    static std::uint64_t LayerChanges();
 
     // Tree
 
@@ -52,6 +54,9 @@ public:
 
     /// Null for the root.
     Node* Parent() const { return _parent; }
+    /// Counts the times that any node was given a parent or lost one, so that what is learnt of the tree's shape can
+    /// be kept until it changes.
+    static std::uint64_t ShapeChanges();
     /// Moves the node to the end of another parent's children.
     void SetParent(Node& parent, bool keepWorldPose = true);
     /// Copy it before a loop that adds, moves or reorders children.
@@ -210,30 +215,32 @@ private:
     void InvalidateWorld();
     const Mat4& RebuildWorldMatrix() const;
 
-    std::string _name;
+    // What a picture reads of each node, and what moving one writes, lie together from here on, so that a board of
+    // thousands of nodes brings in as few cache lines as it can: a sorting position is the world matrix's last column
+    // and stands just before the layer and the group mark.
     Node* _parent = nullptr;
-    /// Owned. Plain pointers, so that callers can walk and copy the list freely.
-    std::vector<Node*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-
-    Vec3 _localPosition{0};
-    Quat _localRotation{1, 0, 0, 0};
-    Vec3 _localScale{1};
     mutable Mat4 _world{1};
-    /// The transform relative to the parent. Its rotation and scale are kept while only the position changes.
-    mutable Mat4 _local{1};
-    /// `Rotation`, kept as the world matrix is, since a chain of parents costs a product each.
-    mutable Quat _rotation{1, 0, 0, 0};
+    int _layer = 0;
     mutable std::uint32_t _worldVersion = 0;
+    /// The picture in which the stage last found this node among those that groups draw; see `Stage`.
+    mutable std::uint64_t _groupPicture = 0;
     mutable bool _isWorldStale = true;
     mutable bool _isRotationStale = true;
     mutable bool _isLocalBasisStale = true;
-    /// The picture in which the stage last found this node among those that groups draw; see `Stage`.
-    mutable std::uint64_t _groupPicture = 0;
-
-    int _layer = 0;
-    bool _isActive = true;
     bool _isActiveInHierarchy = false;
+    /// Owned. Plain pointers, so that callers can walk and copy the list freely.
+    std::vector<Node*> _children;
+    Vec3 _localPosition{0};
+    /// The transform relative to the parent. Its rotation and scale are kept while only the position changes.
+    mutable Mat4 _local{1};
+    Quat _localRotation{1, 0, 0, 0};
+    Vec3 _localScale{1};
+    /// `Rotation`, kept as the world matrix is, since a chain of parents costs a product each.
+    mutable Quat _rotation{1, 0, 0, 0};
+
+    std::string _name;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _isActive = true;
     bool _isBuilt = true;
     bool _isDestroyed = false;
     bool _isUiNode = false;

@@ -5,6 +5,8 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <cctype>
+
 using namespace engine;
 
 namespace {
@@ -240,6 +242,74 @@ TEST_F(StageTest, WhatLiesUnderAGroupIsLeftToTheGroupToDraw) {
     inner.SetParent(group);
     Stage::Get().Record();
     EXPECT_EQ(draws, 1);
+}
+
+// What the groups draw is learnt once and kept while the tree keeps its shape, so each change must be seen.
+TEST_F(StageTest, WhatAGroupDrawsIsLearntAgainWhenTheTreeOrTheGroupsChange) {
+    int draws = 0;
+    const auto counted = [&](Node& node) { node.Add<Sketch>([&](DrawList&) { ++draws; }); };
+    auto& group = Place<Sketch>(
+        {}, [](DrawList&) {}, true);
+    Node& below = group.GetNode().AddChild("Below");
+    Node& outside = Node::Root().AddChild("Outside");
+    counted(outside);
+    const auto drawnByStage = [&] {
+        draws = 0;
+        Stage::Get().Record();
+        return draws;
+    };
+    EXPECT_EQ(drawnByStage(), 1);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a new node below the group", [&] { counted(below.AddChild("Late")); }},
+        {"the group disabled", [&] { group.SetEnabled(false); }},
+        {"the group enabled again", [&] { group.SetEnabled(true); }},
+        {"a node moved in", [&] { outside.SetParent(below); }},
+        {"a branch moved out", [&] { below.SetParent(Node::Root()); }},
+        {"the branch moved back in", [&] { below.SetParent(group.GetNode()); }},
+    };
+    const int expected[] = {1, 2, 1, 0, 2, 0};
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i].second();
+        EXPECT_EQ(drawnByStage(), expected[i]) << changes[i].first;
+    }
+}
+
+// The stage keeps the layers of its renderers' nodes, so each change of them must be seen.
+TEST_F(StageTest, EachCameraDrawsWhatIsOnItsLayersAsTheyAreNow) {
+    auto& overlay = View.GetNode().AddChild("Overlay").Add<Camera>();
+    overlay.SetOrthographicSize(50);
+    overlay.SetLayers(MaskOf(5));
+    View.SetLayers(~MaskOf(5));
+    // Lower case for the camera that shows a unit as a pixel, upper case for the overlay, which shows it as two.
+    std::string drawn;
+    const auto draw = [&drawn](char name) {
+        return [&drawn, name](DrawList& list) {
+            drawn += list.View().PixelsPerUnit > 1.5f ? static_cast<char>(std::toupper(name)) : name;
+        };
+    };
+    Sketch& a = Place<Sketch>({100, 100, 0}, draw('a'));
+    Sketch& b = Place<Sketch>({100, 100, 0}, draw('b'));
+    Sketch& c = Place<Sketch>({100, 100, 0}, draw('c'));
+    const auto record = [&] {
+        drawn.clear();
+        Stage::Get().Record();
+        std::ranges::sort(drawn);
+        return drawn;
+    };
+    EXPECT_EQ(record(), "abc");
+
+    const std::pair<std::function<void()>, std::string> changes[] = {
+        {[&] { b.GetNode().SetLayer(5); }, "Bac"},
+        {[&] { a.SetEnabled(false); }, "Bc"},
+        {[&] { b.GetNode().AddChild("Below").Add<Sketch>(draw('d')); }, "BDc"},
+        {[&] { c.GetNode().SetLayer(5); }, "BCD"},
+        {[&] { b.GetNode().SetLayer(0); }, "Cbd"},
+    };
+    for (const auto& [change, expected] : changes) {
+        change();
+        EXPECT_EQ(record(), expected);
+    }
 }
 
 TEST_F(StageTest, AnOrderKeptFromTheLastPictureIsTheOneSortedAfresh) {
