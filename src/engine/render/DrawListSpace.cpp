@@ -69,9 +69,9 @@ void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color 
             Vec2 uv;
             if (picture) {
                 const float across = corner.HalfWidth > 0 ? corner.Offset.y / corner.HalfWidth : 0;
-                uv = TextureCoordinates({corner.Along, 0.5f + across / 2}, scale, offset);
+                uv = TextureCoordinates({stroke.AlongOf(corner), 0.5f + across / 2}, scale, offset);
             }
-            const PackedColor color = isPlain ? plain : PackAfresh(base * colors.Evaluate(corner.Along));
+            const PackedColor color = isPlain ? plain : PackAfresh(base * colors.Evaluate(stroke.AlongOf(corner)));
             *vertex++ = {corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}};
         }
     }

@@ -40,8 +40,9 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
         _marks.clear();
         return;
     }
-    if (style.Colors && !style.Colors->Stops.empty()) {
-        SplitAtStops(*style.Colors, _spine);
+    _length = _spine.back().Distance;
+    if (!isUniform) {
+        MeasureAlong(style.Colors);
     }
     // Kept joints keep their width, which only a uniform line carries on with.
     for (Joint& joint : std::span(_spine).subspan(keptJoints)) {
@@ -129,18 +130,6 @@ Stroke::Rung Stroke::KeepPieces(size_t keptJoins) {
     _marks.resize(keptJoins);
     _corners.resize(_marks.back().Corners);
     _indices.resize(_marks.back().Indices);
-    // The line's length has changed, and with it how far along it each kept corner lies. The corners of a joint's
-    // piece run from the mark before it to its own. Walked by pointer, as this runs over every corner of a board's
-    // growing lines, and a checked index would cost as much as the store.
-    Corner* corner = _corners.data() + _marks.front().Corners;
-    const Joint* joint = _spine.data();
-    for (const Mark& mark : std::span(_marks).subspan(1)) {
-        // Read once: the stores could otherwise change it, as far as the compiler knows.
-        const float along = (++joint)->Along;
-        for (Corner* const end = _corners.data() + mark.Corners; corner != end; ++corner) {
-            corner->Along = along;
-        }
-    }
     return _marks.back().Last;
 }
 
@@ -188,11 +177,19 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t 
             joint.ReadsNext = isNearLast && isShorter(point[i] - point[i - 1], 1);
         }
     }
-    if (_spine.size() > 1) {
-        const float total = _spine.back().Distance;
+}
+
+void Stroke::MeasureAlong(const Gradient* colors) {
+    for (Joint& joint : _spine) {
+        joint.Along = joint.Distance / _length;
+    }
+    if (colors && !colors->Stops.empty()) {
+        SplitAtStops(*colors, _spine);
+        // A joint at a stop lies at a fraction of the line, so the distances are told in lengths of it.
         for (Joint& joint : _spine) {
-            joint.Along = joint.Distance / total;
+            joint.Distance = joint.Along;
         }
+        _length = 1;
     }
 }
 
@@ -289,7 +286,7 @@ uint32_t Stroke::AddCorner(const Joint& joint, Vec2 shift, Vec2 offset) {
     corner.Position = joint.Position + (_right * shift.x + _up * shift.y) * reach;
     corner.Offset = offset * reach;
     corner.HalfWidth = joint.HalfWidth;
-    corner.Along = joint.Along;
+    corner.Distance = joint.Distance;
     return index;
 }
 

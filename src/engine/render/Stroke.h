@@ -26,8 +26,8 @@ public:
         /// From the spine: x along it, y across it.
         Vec2 Offset;
         float HalfWidth;
-        /// From 0 at the first point to 1 at the last.
-        float Along;
+        /// How far along the spine its joint lies, in the stroke's own unit: see `AlongOf`.
+        float Distance;
     };
 
     /// Detail finer than the given scale can show is dropped. Built again for the same view, a line of one width and
@@ -39,6 +39,9 @@ public:
 
     const std::vector<Corner>& Corners() const { return _corners; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
+    /// From 0 at the first point to 1 at the last. A corner keeps its distance rather than this, so that a line that
+    /// grows need not rewrite its kept corners, which only a textured or graded line reads this of.
+    float AlongOf(const Corner& corner) const { return corner.Distance / _length; }
 
 private:
     /// A point of the spine, and the way from it to the next as the camera sees it.
@@ -88,6 +91,9 @@ private:
 
     size_t KeptJoints(size_t unchangedPoints) const;
     void TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t unchangedPoints);
+    /// How far along the line each joint lies, which only a line whose width or colour changes along it reads, and
+    /// a joint at each of the stops.
+    void MeasureAlong(const Gradient* colors);
     static void SplitAtStops(const Gradient& colors, std::vector<Joint>& spine);
     /// How many joins, counted from the start, come out as they did in the last build.
     size_t KeptJoins(size_t keptJoints) const;
@@ -123,6 +129,9 @@ private:
     Vec3 _up{0, 1, 0};
     /// How far the triangles reach past the edge, in world units.
     float _fringe = 1;
+    /// The spine's length in the unit of the corners' distances: as the camera sees it for a line of one width and
+    /// colour, and 1 for one with stops, whose distances are told in lengths of the line, as the stops split it.
+    float _length = 1;
 };
 
 } // namespace engine

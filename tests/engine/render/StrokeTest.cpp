@@ -56,7 +56,8 @@ testing::AssertionResult AreAlike(const Stroke& built, const Stroke& fresh) {
     for (size_t i = 0; i < built.Corners().size(); ++i) {
         const Stroke::Corner& a = built.Corners()[i];
         const Stroke::Corner& b = fresh.Corners()[i];
-        if (a.Position != b.Position || a.Offset != b.Offset || a.HalfWidth != b.HalfWidth || a.Along != b.Along) {
+        if (a.Position != b.Position || a.Offset != b.Offset || a.HalfWidth != b.HalfWidth ||
+            built.AlongOf(a) != fresh.AlongOf(b)) {
             return testing::AssertionFailure() << "corner " << i << " differs";
         }
     }
