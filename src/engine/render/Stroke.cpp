@@ -36,6 +36,7 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     TraceSpine(worldPoints, keptJoints, unchanged);
     if (_spine.size() < 2) {
         _corners.clear();
+        _distances.clear();
         _indices.clear();
         _marks.clear();
         return;
@@ -86,6 +87,7 @@ size_t Stroke::KeptJoints(size_t unchanged) const {
 
 Stroke::Rung Stroke::StartPieces(bool roundCap) {
     _corners.clear();
+    _distances.clear();
     _indices.clear();
     const Joint& first = _spine.front();
     const Rung rung = AddRung(first, LeftOf(first.Direction), -LeftOf(first.Direction));
@@ -128,8 +130,9 @@ bool Stroke::IsJoinAsBefore(const Joint& before, const Joint& joint, const JoinI
 
 Stroke::Rung Stroke::KeepPieces(size_t keptJoins) {
     _marks.resize(keptJoins);
-    _corners.resize(_marks.back().Corners);
-    _indices.resize(_marks.back().Indices);
+    _corners.Truncate(_marks.back().Corners);
+    _distances.Truncate(_marks.back().Corners);
+    _indices.Truncate(_marks.back().Indices);
     return _marks.back().Last;
 }
 
@@ -282,23 +285,29 @@ uint32_t Stroke::AddCorner(const Joint& joint, Vec2 shift, Vec2 offset) {
     const float reach = Reach(joint);
     const auto index = static_cast<uint32_t>(_corners.size());
     // Filled in place, as a corner built aside would be copied field by field.
-    Corner& corner = _corners.emplace_back();
+    Corner& corner = *_corners.Grow(1);
     corner.Position = joint.Position + (_right * shift.x + _up * shift.y) * reach;
     corner.Offset = offset * reach;
     corner.HalfWidth = joint.HalfWidth;
-    corner.Distance = joint.Distance;
+    *_distances.Grow(1) = joint.Distance;
     return index;
 }
 
 void Stroke::Connect(Rung from, Rung to) {
-    AddTriangle(from.Left, from.Right, to.Left);
-    AddTriangle(to.Left, from.Right, to.Right);
+    uint32_t* const index = _indices.Grow(6);
+    index[0] = from.Left;
+    index[1] = from.Right;
+    index[2] = to.Left;
+    index[3] = to.Left;
+    index[4] = from.Right;
+    index[5] = to.Right;
 }
 
 void Stroke::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-    _indices.push_back(a);
-    _indices.push_back(b);
-    _indices.push_back(c);
+    uint32_t* const index = _indices.Grow(3);
+    index[0] = a;
+    index[1] = b;
+    index[2] = c;
 }
 
 } // namespace engine

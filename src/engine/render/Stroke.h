@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Frame.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Viewpoint.h"
 
@@ -26,8 +27,6 @@ public:
         /// From the spine: x along it, y across it.
         Vec2 Offset;
         float HalfWidth;
-        /// How far along the spine its joint lies, in the stroke's own unit: see `AlongOf`.
-        float Distance;
     };
 
     /// Detail finer than the given scale can show is dropped. Built again for the same view, a line of one width and
@@ -37,11 +36,12 @@ public:
     void Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view, float pixelsPerUnit,
                size_t unchangedPoints = 0);
 
-    const std::vector<Corner>& Corners() const { return _corners; }
-    const std::vector<uint32_t>& Indices() const { return _indices; }
-    /// From 0 at the first point to 1 at the last. A corner keeps its distance rather than this, so that a line that
-    /// grows need not rewrite its kept corners, which only a textured or graded line reads this of.
-    float AlongOf(const Corner& corner) const { return corner.Distance / _length; }
+    std::span<const Corner> Corners() const { return _corners; }
+    std::span<const uint32_t> Indices() const { return _indices; }
+    /// How far along the line a corner lies, from 0 at the first point to 1 at the last, which only a textured or
+    /// graded line reads. Kept apart from the corners, which every line's drawing reads, and as a distance rather than
+    /// this, so that a line that grows need not rewrite what it keeps.
+    float AlongOf(size_t corner) const { return _distances.at(corner) / _length; }
 
 private:
     /// A point of the spine, and the way from it to the next as the camera sees it.
@@ -117,8 +117,11 @@ private:
     [[gnu::always_inline]] void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     float Reach(const Joint& joint) const { return joint.HalfWidth + _fringe; }
 
-    std::vector<Corner> _corners;
-    std::vector<uint32_t> _indices;
+    // Grown by runs written in place, as every corner and triangle of a board's growing lines is added to them.
+    FrameList<Corner> _corners;
+    /// For each corner, how far along the spine its joint lies, in the unit of `_length`.
+    FrameList<float> _distances;
+    FrameList<uint32_t> _indices;
     /// Of the last build: how many points it had, its spine, a mark for each joint but the last, and its setting
     /// where it may be carried on.
     size_t _pointCount = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace engine;
@@ -47,7 +48,7 @@ Viewpoint BoardView() {
 }
 
 testing::AssertionResult AreAlike(const Stroke& built, const Stroke& fresh) {
-    if (built.Indices() != fresh.Indices()) {
+    if (!std::ranges::equal(built.Indices(), fresh.Indices())) {
         return testing::AssertionFailure() << "the triangles differ";
     }
     if (built.Corners().size() != fresh.Corners().size()) {
@@ -57,7 +58,7 @@ testing::AssertionResult AreAlike(const Stroke& built, const Stroke& fresh) {
         const Stroke::Corner& a = built.Corners()[i];
         const Stroke::Corner& b = fresh.Corners()[i];
         if (a.Position != b.Position || a.Offset != b.Offset || a.HalfWidth != b.HalfWidth ||
-            built.AlongOf(a) != fresh.AlongOf(b)) {
+            built.AlongOf(i) != fresh.AlongOf(i)) {
             return testing::AssertionFailure() << "corner " << i << " differs";
         }
     }
