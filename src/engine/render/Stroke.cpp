@@ -36,7 +36,6 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     TraceSpine(worldPoints, keptJoints, unchanged);
     if (_spine.size() < 2) {
         _corners.clear();
-        _distances.clear();
         _indices.clear();
         _marks.clear();
         return;
@@ -76,6 +75,13 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     }
 }
 
+float Stroke::AlongOf(size_t corner) const {
+    // The corners of a joint's piece run from the mark before it to its own, and those past the last mark are the
+    // end's.
+    const auto joint = std::ranges::upper_bound(_marks, corner, {}, &Mark::Corners) - _marks.begin();
+    return _spine.at(joint).Distance / _length;
+}
+
 size_t Stroke::KeptJoints(size_t unchanged) const {
     // Which way a joint heads reads the point after it, and so may whether its point is kept.
     const auto isKept = [&](const Joint& joint) {
@@ -87,7 +93,6 @@ size_t Stroke::KeptJoints(size_t unchanged) const {
 
 Stroke::Rung Stroke::StartPieces(bool roundCap) {
     _corners.clear();
-    _distances.clear();
     _indices.clear();
     const Joint& first = _spine.front();
     const Rung rung = AddRung(first, LeftOf(first.Direction), -LeftOf(first.Direction));
@@ -131,7 +136,6 @@ bool Stroke::IsJoinAsBefore(const Joint& before, const Joint& joint, const JoinI
 Stroke::Rung Stroke::KeepPieces(size_t keptJoins) {
     _marks.resize(keptJoins);
     _corners.Truncate(_marks.back().Corners);
-    _distances.Truncate(_marks.back().Corners);
     _indices.Truncate(_marks.back().Indices);
     return _marks.back().Last;
 }
@@ -289,7 +293,6 @@ uint32_t Stroke::AddCorner(const Joint& joint, Vec2 shift, Vec2 offset) {
     corner.Position = joint.Position + (_right * shift.x + _up * shift.y) * reach;
     corner.Offset = offset * reach;
     corner.HalfWidth = joint.HalfWidth;
-    *_distances.Grow(1) = joint.Distance;
     return index;
 }
 

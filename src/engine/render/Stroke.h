@@ -38,10 +38,10 @@ public:
 
     std::span<const Corner> Corners() const { return _corners; }
     std::span<const uint32_t> Indices() const { return _indices; }
-    /// How far along the line a corner lies, from 0 at the first point to 1 at the last, which only a textured or
-    /// graded line reads. Kept apart from the corners, which every line's drawing reads, and as a distance rather than
-    /// this, so that a line that grows need not rewrite what it keeps.
-    float AlongOf(size_t corner) const { return _distances.at(corner) / _length; }
+    /// How far along the line a corner lies, from 0 at the first point to 1 at the last. Only a textured or graded
+    /// line reads it, so it is found from the corner's joint rather than kept with each corner, which every line's
+    /// drawing reads, and which a growing line would have to rewrite as its length changes.
+    float AlongOf(size_t corner) const;
 
 private:
     /// A point of the spine, and the way from it to the next as the camera sees it.
@@ -119,8 +119,6 @@ private:
 
     // Grown by runs written in place, as every corner and triangle of a board's growing lines is added to them.
     FrameList<Corner> _corners;
-    /// For each corner, how far along the spine its joint lies, in the unit of `_length`.
-    FrameList<float> _distances;
     FrameList<uint32_t> _indices;
     /// Of the last build: how many points it had, its spine, a mark for each joint but the last, and its setting
     /// where it may be carried on.
@@ -132,8 +130,8 @@ private:
     Vec3 _up{0, 1, 0};
     /// How far the triangles reach past the edge, in world units.
     float _fringe = 1;
-    /// The spine's length in the unit of the corners' distances: as the camera sees it for a line of one width and
-    /// colour, and 1 for one with stops, whose distances are told in lengths of the line, as the stops split it.
+    /// The spine's length in the unit of its joints' distances: as the camera sees it, or 1 for a line with stops,
+    /// whose distances are told in lengths of the line, as the stops split it.
     float _length = 1;
 };
 

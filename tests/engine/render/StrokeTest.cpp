@@ -147,4 +147,30 @@ TEST(StrokeTest, PointsPastTheLastBuildsEndAreTracedHoweverManyTheCallerCountsAs
     EXPECT_TRUE(AreAlike(built, fresh));
 }
 
+TEST(StrokeTest, EachCornerLiesAsFarAlongTheLineAsItsJoint) {
+    // Square ends, so that each end has only its rung. The middle point is a round join, with corners of its own.
+    const std::vector<Vec3> points{{0, 0, 0}, {4, 0, 0}, {4, 0, 6}};
+    const Gradient fade = Gradient::FadeOut(0.5f);
+    for (const Gradient* colors : {static_cast<const Gradient*>(nullptr), &fade}) {
+        Stroke stroke;
+        stroke.Build(points, {.StartWidth = 1, .EndWidth = 1, .RoundCaps = false, .Colors = colors}, BoardView(),
+                     PixelsPerUnit);
+        std::vector<float> alongs;
+        for (size_t i = 0; i < stroke.Corners().size(); ++i) {
+            alongs.push_back(stroke.AlongOf(i));
+        }
+        ASSERT_GT(alongs.size(), 5U);
+        EXPECT_EQ(alongs.front(), 0);
+        EXPECT_EQ(alongs[1], 0);
+        EXPECT_EQ(alongs.back(), 1);
+        EXPECT_EQ(alongs[alongs.size() - 2], 1);
+        // The fade's stop splits the second side at its middle, 0.5 along the line.
+        const std::vector<float> expected =
+            colors ? std::vector<float>{0, 0.4f, 0.5f, 1} : std::vector<float>{0, 0.4f, 1};
+        std::vector<float> seen = alongs;
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        EXPECT_EQ(seen, expected) << (colors ? "graded" : "plain");
+    }
+}
+
 } // namespace
