@@ -297,6 +297,7 @@ uint32_t Stroke::AddCorner(const Joint& joint, Vec2 shift, Vec2 offset) {
 }
 
 void Stroke::Connect(Rung from, Rung to) {
+    // Its two triangles, added as one run.
     uint32_t* const index = _indices.Grow(6);
     index[0] = from.Left;
     index[1] = from.Right;
