@@ -222,7 +222,7 @@ private:
     mutable Mat4 _world{1};
     int _layer = 0;
     mutable std::uint32_t _worldVersion = 0;
-    /// The picture in which the stage last found this node among those that groups draw; see `Stage`.
+    /// The marking in which the stage last found this node among those that groups draw; see `Stage`.
     mutable std::uint64_t _groupPicture = 0;
     mutable bool _isWorldStale = true;
     mutable bool _isRotationStale = true;
