@@ -24,6 +24,8 @@
 #include "puzzle/contracts/IQuivanController.h"
 #include "puzzle/contracts/UIBlockerHandler.h"
 
+#include <algorithm>
+
 namespace puzzle {
 namespace {
 
@@ -88,7 +90,8 @@ void ArrowsController::SpawnLevel(const QuivarnLevelData& level) {
         for (int body = 0; body < bodies; ++body) {
             _arrowsDict[nextArrowId] = arrow;
             ++_arrowsDictChanges;
-            _spawningArrows.insert(nextArrowId++);
+            // The ids rise, so that the spawning ones stay in order.
+            _spawningArrows.push_back(nextArrowId++);
         }
     }
     if (_spawningArrows.empty()) {
@@ -108,7 +111,12 @@ int ArrowsController::PickGoldenArrow(const QuivarnLevelData& level) const {
 }
 
 void ArrowsController::ArrowSpawnCompleted(int arrowId) {
-    if (_spawningArrows.erase(arrowId) > 0 && _spawningArrows.empty()) {
+    const auto found = std::ranges::lower_bound(_spawningArrows, arrowId);
+    if (found == _spawningArrows.end() || *found != arrowId) {
+        return;
+    }
+    _spawningArrows.erase(found);
+    if (_spawningArrows.empty()) {
         UIBlockerHandler::RemoveTag(UIBlockerTag::SpawningArrows);
     }
 }
@@ -126,7 +134,7 @@ void ArrowsController::UpdateArrows() {
     SpawnArrows();
 }
 
-void ArrowsController::StepEach(const std::set<int>& arrowIds, void (BaseArrow::*step)()) {
+template <class ArrowIds> void ArrowsController::StepEach(const ArrowIds& arrowIds, void (BaseArrow::*step)()) {
     _steppedArrowsCache.assign(arrowIds.begin(), arrowIds.end());
     // The ids come in order, as the board's are kept, so the next one stepped is mostly the board's next: a large
     // board spent more on searching for each than on many a step. A step that puts arrows on or takes them off may

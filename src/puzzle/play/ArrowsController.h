@@ -110,7 +110,8 @@ private:
     void SpawnLevel(const QuivarnLevelData& level);
     /// The record to spawn as a golden arrow, or -1.
     int PickGoldenArrow(const QuivarnLevelData& level) const;
-    void StepEach(const std::set<int>& arrowIds, void (BaseArrow::*step)());
+    /// Steps the arrows under `arrowIds`, which the steps may change, in order.
+    template <class ArrowIds> void StepEach(const ArrowIds& arrowIds, void (BaseArrow::*step)());
     /// The board's entry under `arrowId`, looked for first just after `previous`, where the next of a run of ids is.
     ArrowMap::const_iterator FindAfter(ArrowMap::const_iterator previous, int arrowId) const;
     void CelebrateLevelComplete();
@@ -148,7 +149,8 @@ private:
     unsigned _arrowsDictChanges = 0;
     /// Each moving arrow once, under the id through which its move was started.
     std::set<int> _movingArrows;
-    std::set<int> _spawningArrows;
+    /// In order. A vector, since the board walks all of them in each frame of its spawn and copies them first.
+    std::vector<int> _spawningArrows;
     /// A copy of the set being stepped, which the steps change.
     std::vector<int> _steppedArrowsCache;
     /// Bodies that have not started to leave yet.

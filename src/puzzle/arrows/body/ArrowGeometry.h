@@ -63,17 +63,25 @@ public:
     const std::vector<Vec3>& Build(Points points, const CornerRounding& rounding);
 
 private:
-    /// What the rounded line held once a point of the line had been added, and the bend it was rounded by.
+    /// What the rounded line held once a point of the line had been added, and the bend it was rounded by but for
+    /// its corner, which is the point itself.
     struct Mark {
         std::size_t Size;
+        /// The last point then, which a later one may have moved onto itself.
         Vec3 Last;
-        ArrowGeometry::Bend Bend;
+        Vec3 In;
+        Vec3 Out;
+        float Radius;
+
+        bool IsBentAs(const ArrowGeometry::Bend& bend) const;
     };
 
     /// How many of the points lead the line as they did the last time, bit for bit.
     std::size_t SamePoints(Points points) const;
 
     CornerRounding _rounding;
+    /// The points last rounded, apart from their marks, so that a frame compares them without reading the marks.
+    std::vector<Vec3> _points;
     std::vector<Vec3> _rounded;
     std::vector<Mark> _marks;
 };
