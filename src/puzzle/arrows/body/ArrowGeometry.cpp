@@ -187,10 +187,10 @@ void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding
     }
 }
 
-/// Bit for bit, since a kept arc must match one made afresh.
+/// Bit for bit, since a kept arc must match one made afresh. The bend of the same point after the same one has the
+/// same way in, and a bend of no radius has no ways at all.
 bool RoundedLine::Mark::IsBentAs(const Bend& bend) const {
-    return IsSame(In, bend.In) && IsSame(Out, bend.Out) &&
-           std::bit_cast<std::uint32_t>(Radius) == std::bit_cast<std::uint32_t>(bend.Radius);
+    return IsSame(Out, bend.Out) && std::bit_cast<std::uint32_t>(Radius) == std::bit_cast<std::uint32_t>(bend.Radius);
 }
 
 std::size_t RoundedLine::SamePoints(Points points) const {
@@ -236,7 +236,7 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding&
             bend = BendAt(points, i, rounding.Radius);
         }
         RoundPoint(bend, rounding, _rounded);
-        _marks[i] = {_rounded.size(), _rounded.back(), bend.In, bend.Out, bend.Radius};
+        _marks[i] = {static_cast<std::uint32_t>(_rounded.size()), _rounded.back(), bend.Out, bend.Radius};
     }
     _rounding = rounding;
     return _rounded;

@@ -2,6 +2,8 @@
 
 #include "puzzle/Puzzle.h"
 
+#include <cstdint>
+
 /// The polyline arithmetic behind an arrow's body. Bodies lie flat on the board, and run from tail to head.
 namespace puzzle::ArrowGeometry {
 
@@ -63,13 +65,12 @@ public:
     const std::vector<Vec3>& Build(Points points, const CornerRounding& rounding);
 
 private:
-    /// What the rounded line held once a point of the line had been added, and the bend it was rounded by but for
-    /// its corner, which is the point itself.
+    /// What the rounded line held once a point of the line had been added, and what of the bend it was rounded by
+    /// may change while the point and the one before it stay: the way out and the radius.
     struct Mark {
-        std::size_t Size;
+        std::uint32_t Size;
         /// The last point then, which a later one may have moved onto itself.
         Vec3 Last;
-        Vec3 In;
         Vec3 Out;
         float Radius;
 
