@@ -76,6 +76,8 @@ void ArrowsController::Reset() {
 
 void ArrowsController::SpawnLevel(const QuivarnLevelData& level) {
     UIBlockerHandler::AddTag(UIBlockerTag::SpawningArrows);
+    // The ids start again from 0, after the last level's, which its arrows' removal has left grown.
+    DropGrownArrows();
     const int goldenIndex = PickGoldenArrow(level);
     int nextArrowId = 0;
     for (int index = 0; index < std::ssize(level.Arrows); ++index) {
@@ -91,10 +93,11 @@ void ArrowsController::SpawnLevel(const QuivarnLevelData& level) {
             _arrowsDict[nextArrowId] = arrow;
             ++_arrowsDictChanges;
             // The ids rise, so that the spawning ones stay in order.
-            _spawningArrows.push_back(nextArrowId++);
+            _spawningArrows.push_back({nextArrowId++, true, arrow});
+            ++_spawningCount;
         }
     }
-    if (_spawningArrows.empty()) {
+    if (_spawningCount == 0) {
         UIBlockerHandler::RemoveTag(UIBlockerTag::SpawningArrows);
     }
     _arrowsCount = _totalArrowsCount = nextArrowId;
@@ -111,14 +114,18 @@ int ArrowsController::PickGoldenArrow(const QuivarnLevelData& level) const {
 }
 
 void ArrowsController::ArrowSpawnCompleted(int arrowId) {
-    const auto found = std::ranges::lower_bound(_spawningArrows, arrowId);
-    if (found == _spawningArrows.end() || *found != arrowId) {
+    const auto found = std::ranges::lower_bound(_spawningArrows, arrowId, {}, &SpawningArrow::Id);
+    if (found == _spawningArrows.end() || found->Id != arrowId || !found->IsSpawning) {
         return;
     }
-    _spawningArrows.erase(found);
-    if (_spawningArrows.empty()) {
+    found->IsSpawning = false;
+    if (--_spawningCount == 0) {
         UIBlockerHandler::RemoveTag(UIBlockerTag::SpawningArrows);
     }
+}
+
+void ArrowsController::DropGrownArrows() {
+    std::erase_if(_spawningArrows, [](const SpawningArrow& spawning) { return !spawning.IsSpawning; });
 }
 
 void ArrowsController::MoveArrows() {
@@ -126,7 +133,14 @@ void ArrowsController::MoveArrows() {
 }
 
 void ArrowsController::SpawnArrows() {
-    StepEach(_spawningArrows, &BaseArrow::SpawnArrow);
+    DropGrownArrows();
+    _steppedSpawnsCache.assign(_spawningArrows.begin(), _spawningArrows.end());
+    // The arrows kept with the ids are the board's under them for as long as none is put on the board or taken off.
+    for (const unsigned changes = _arrowsDictChanges; const SpawningArrow& spawning : _steppedSpawnsCache) {
+        if (BaseArrow* arrow = changes == _arrowsDictChanges ? spawning.Arrow.Get() : GetBaseArrow(spawning.Id)) {
+            arrow->SpawnArrow();
+        }
+    }
 }
 
 void ArrowsController::UpdateArrows() {
@@ -134,7 +148,7 @@ void ArrowsController::UpdateArrows() {
     SpawnArrows();
 }
 
-template <class ArrowIds> void ArrowsController::StepEach(const ArrowIds& arrowIds, void (BaseArrow::*step)()) {
+void ArrowsController::StepEach(const std::set<int>& arrowIds, void (BaseArrow::*step)()) {
     _steppedArrowsCache.assign(arrowIds.begin(), arrowIds.end());
     // The ids come in order, as the board's are kept, so the next one stepped is mostly the board's next: a large
     // board spent more on searching for each than on many a step. A step that puts arrows on or takes them off may
