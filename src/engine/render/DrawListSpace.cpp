@@ -65,13 +65,15 @@ void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color 
         const bool isPlain = colors.Stops.empty();
         const Vec2 scale = material.TextureScale;
         const Vec2 offset = material.TextureOffset;
-        for (const Stroke::Corner& corner : corners) {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Stroke::Corner& corner = corners[i];
+            const float along = stroke.AlongOf(i);
             Vec2 uv;
             if (picture) {
                 const float across = corner.HalfWidth > 0 ? corner.Offset.y / corner.HalfWidth : 0;
-                uv = TextureCoordinates({corner.Along, 0.5f + across / 2}, scale, offset);
+                uv = TextureCoordinates({along, 0.5f + across / 2}, scale, offset);
             }
-            const PackedColor color = isPlain ? plain : PackAfresh(base * colors.Evaluate(corner.Along));
+            const PackedColor color = isPlain ? plain : PackAfresh(base * colors.Evaluate(along));
             *vertex++ = {corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}};
         }
     }

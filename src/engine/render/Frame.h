@@ -129,9 +129,9 @@ template <class T> struct GrowsUnwritten {
     bool operator==(const GrowsUnwritten&) const = default;
 };
 
-/// One of a frame's lists. It keeps its memory from picture to picture and grows by runs that the caller writes in
-/// place: a large board adds a run for each of thousands of things, and a vector, which has no inline way to grow by a
-/// run unwritten, would zero each first, or check its room for each item.
+/// One of a frame's lists, or of a stroke's. It keeps its memory from picture to picture and grows by runs that the
+/// caller writes in place: a large board adds a run for each of thousands of things, and a vector, which has no inline
+/// way to grow by a run unwritten, would zero each first, or check its room for each item.
 template <class T> class FrameList {
 public:
     FrameList() = default;
@@ -165,6 +165,8 @@ public:
     }
     void push_back(const T& item) { *Grow(1) = item; }
     void clear() { _size = 0; }
+    /// Keeps no more than the first `count`.
+    void Truncate(size_t count) { _size = std::min(_size, count); }
 
     size_t size() const { return _size; }
     bool empty() const { return _size == 0; }

@@ -40,8 +40,9 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
         _marks.clear();
         return;
     }
-    if (style.Colors && !style.Colors->Stops.empty()) {
-        SplitAtStops(*style.Colors, _spine);
+    _length = _spine.back().Distance;
+    if (!isUniform) {
+        MeasureAlong(style.Colors);
     }
     // Kept joints keep their width, which only a uniform line carries on with.
     for (Joint& joint : std::span(_spine).subspan(keptJoints)) {
@@ -72,6 +73,13 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     if (isUniform) {
         _resumable = setting;
     }
+}
+
+float Stroke::AlongOf(size_t corner) const {
+    // The corners of a joint's piece run from the mark before it to its own, and those past the last mark are the
+    // end's.
+    const auto joint = std::ranges::upper_bound(_marks, corner, {}, &Mark::Corners) - _marks.begin();
+    return _spine.at(joint).Distance / _length;
 }
 
 size_t Stroke::KeptJoints(size_t unchanged) const {
@@ -127,20 +135,8 @@ bool Stroke::IsJoinAsBefore(const Joint& before, const Joint& joint, const JoinI
 
 Stroke::Rung Stroke::KeepPieces(size_t keptJoins) {
     _marks.resize(keptJoins);
-    _corners.resize(_marks.back().Corners);
-    _indices.resize(_marks.back().Indices);
-    // The line's length has changed, and with it how far along it each kept corner lies. The corners of a joint's
-    // piece run from the mark before it to its own. Walked by pointer, as this runs over every corner of a board's
-    // growing lines, and a checked index would cost as much as the store.
-    Corner* corner = _corners.data() + _marks.front().Corners;
-    const Joint* joint = _spine.data();
-    for (const Mark& mark : std::span(_marks).subspan(1)) {
-        // Read once: the stores could otherwise change it, as far as the compiler knows.
-        const float along = (++joint)->Along;
-        for (Corner* const end = _corners.data() + mark.Corners; corner != end; ++corner) {
-            corner->Along = along;
-        }
-    }
+    _corners.Truncate(_marks.back().Corners);
+    _indices.Truncate(_marks.back().Indices);
     return _marks.back().Last;
 }
 
@@ -188,11 +184,19 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t 
             joint.ReadsNext = isNearLast && isShorter(point[i] - point[i - 1], 1);
         }
     }
-    if (_spine.size() > 1) {
-        const float total = _spine.back().Distance;
+}
+
+void Stroke::MeasureAlong(const Gradient* colors) {
+    for (Joint& joint : _spine) {
+        joint.Along = joint.Distance / _length;
+    }
+    if (colors && !colors->Stops.empty()) {
+        SplitAtStops(*colors, _spine);
+        // A joint at a stop lies at a fraction of the line, so the distances are told in lengths of it.
         for (Joint& joint : _spine) {
-            joint.Along = joint.Distance / total;
+            joint.Distance = joint.Along;
         }
+        _length = 1;
     }
 }
 
@@ -285,23 +289,29 @@ uint32_t Stroke::AddCorner(const Joint& joint, Vec2 shift, Vec2 offset) {
     const float reach = Reach(joint);
     const auto index = static_cast<uint32_t>(_corners.size());
     // Filled in place, as a corner built aside would be copied field by field.
-    Corner& corner = _corners.emplace_back();
+    Corner& corner = *_corners.Grow(1);
     corner.Position = joint.Position + (_right * shift.x + _up * shift.y) * reach;
     corner.Offset = offset * reach;
     corner.HalfWidth = joint.HalfWidth;
-    corner.Along = joint.Along;
     return index;
 }
 
 void Stroke::Connect(Rung from, Rung to) {
-    AddTriangle(from.Left, from.Right, to.Left);
-    AddTriangle(to.Left, from.Right, to.Right);
+    // Its two triangles, added as one run.
+    uint32_t* const index = _indices.Grow(6);
+    index[0] = from.Left;
+    index[1] = from.Right;
+    index[2] = to.Left;
+    index[3] = to.Left;
+    index[4] = from.Right;
+    index[5] = to.Right;
 }
 
 void Stroke::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-    _indices.push_back(a);
-    _indices.push_back(b);
-    _indices.push_back(c);
+    uint32_t* const index = _indices.Grow(3);
+    index[0] = a;
+    index[1] = b;
+    index[2] = c;
 }
 
 } // namespace engine

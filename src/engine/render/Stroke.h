@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Frame.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Viewpoint.h"
 
@@ -26,8 +27,6 @@ public:
         /// From the spine: x along it, y across it.
         Vec2 Offset;
         float HalfWidth;
-        /// From 0 at the first point to 1 at the last.
-        float Along;
     };
 
     /// Detail finer than the given scale can show is dropped. Built again for the same view, a line of one width and
@@ -37,8 +36,12 @@ public:
     void Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view, float pixelsPerUnit,
                size_t unchangedPoints = 0);
 
-    const std::vector<Corner>& Corners() const { return _corners; }
-    const std::vector<uint32_t>& Indices() const { return _indices; }
+    std::span<const Corner> Corners() const { return _corners; }
+    std::span<const uint32_t> Indices() const { return _indices; }
+    /// How far along the line a corner lies, from 0 at the first point to 1 at the last. Only a textured or graded
+    /// line reads it, so it is found from the corner's joint rather than kept with each corner, which every line's
+    /// drawing reads, and which a growing line would have to rewrite as its length changes.
+    float AlongOf(size_t corner) const;
 
 private:
     /// A point of the spine, and the way from it to the next as the camera sees it.
@@ -88,6 +91,9 @@ private:
 
     size_t KeptJoints(size_t unchangedPoints) const;
     void TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t unchangedPoints);
+    /// How far along the line each joint lies, which only a line whose width or colour changes along it reads, and
+    /// a joint at each of the stops.
+    void MeasureAlong(const Gradient* colors);
     static void SplitAtStops(const Gradient& colors, std::vector<Joint>& spine);
     /// How many joins, counted from the start, come out as they did in the last build.
     size_t KeptJoins(size_t keptJoints) const;
@@ -111,8 +117,9 @@ private:
     [[gnu::always_inline]] void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     float Reach(const Joint& joint) const { return joint.HalfWidth + _fringe; }
 
-    std::vector<Corner> _corners;
-    std::vector<uint32_t> _indices;
+    // Grown by runs written in place, as every corner and triangle of a board's growing lines is added to them.
+    FrameList<Corner> _corners;
+    FrameList<uint32_t> _indices;
     /// Of the last build: how many points it had, its spine, a mark for each joint but the last, and its setting
     /// where it may be carried on.
     size_t _pointCount = 0;
@@ -123,6 +130,9 @@ private:
     Vec3 _up{0, 1, 0};
     /// How far the triangles reach past the edge, in world units.
     float _fringe = 1;
+    /// The spine's length in the unit of its joints' distances: as the camera sees it, or 1 for a line with stops,
+    /// whose distances are told in lengths of the line, as the stops split it.
+    float _length = 1;
 };
 
 } // namespace engine

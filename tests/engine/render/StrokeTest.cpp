@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace engine;
@@ -47,7 +48,7 @@ Viewpoint BoardView() {
 }
 
 testing::AssertionResult AreAlike(const Stroke& built, const Stroke& fresh) {
-    if (built.Indices() != fresh.Indices()) {
+    if (!std::ranges::equal(built.Indices(), fresh.Indices())) {
         return testing::AssertionFailure() << "the triangles differ";
     }
     if (built.Corners().size() != fresh.Corners().size()) {
@@ -56,7 +57,8 @@ testing::AssertionResult AreAlike(const Stroke& built, const Stroke& fresh) {
     for (size_t i = 0; i < built.Corners().size(); ++i) {
         const Stroke::Corner& a = built.Corners()[i];
         const Stroke::Corner& b = fresh.Corners()[i];
-        if (a.Position != b.Position || a.Offset != b.Offset || a.HalfWidth != b.HalfWidth || a.Along != b.Along) {
+        if (a.Position != b.Position || a.Offset != b.Offset || a.HalfWidth != b.HalfWidth ||
+            built.AlongOf(i) != fresh.AlongOf(i)) {
             return testing::AssertionFailure() << "corner " << i << " differs";
         }
     }
@@ -143,6 +145,32 @@ TEST(StrokeTest, PointsPastTheLastBuildsEndAreTracedHoweverManyTheCallerCountsAs
     Stroke fresh;
     fresh.Build(path, plain, BoardView(), PixelsPerUnit);
     EXPECT_TRUE(AreAlike(built, fresh));
+}
+
+TEST(StrokeTest, EachCornerLiesAsFarAlongTheLineAsItsJoint) {
+    // Square ends, so that each end has only its rung. The middle point is a round join, with corners of its own.
+    const std::vector<Vec3> points{{0, 0, 0}, {4, 0, 0}, {4, 0, 6}};
+    const Gradient fade = Gradient::FadeOut(0.5f);
+    for (const Gradient* colors : {static_cast<const Gradient*>(nullptr), &fade}) {
+        Stroke stroke;
+        stroke.Build(points, {.StartWidth = 1, .EndWidth = 1, .RoundCaps = false, .Colors = colors}, BoardView(),
+                     PixelsPerUnit);
+        std::vector<float> alongs;
+        for (size_t i = 0; i < stroke.Corners().size(); ++i) {
+            alongs.push_back(stroke.AlongOf(i));
+        }
+        ASSERT_GT(alongs.size(), 5U);
+        EXPECT_EQ(alongs.front(), 0);
+        EXPECT_EQ(alongs[1], 0);
+        EXPECT_EQ(alongs.back(), 1);
+        EXPECT_EQ(alongs[alongs.size() - 2], 1);
+        // The fade's stop splits the second side at its middle, 0.5 along the line.
+        const std::vector<float> expected =
+            colors ? std::vector<float>{0, 0.4f, 0.5f, 1} : std::vector<float>{0, 0.4f, 1};
+        std::vector<float> seen = alongs;
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        EXPECT_EQ(seen, expected) << (colors ? "graded" : "plain");
+    }
 }
 
 } // namespace
