@@ -175,10 +175,13 @@ TEST_F(BoardRules, ARestartInMidBlastStartsClean) {
 }
 
 TEST_F(BoardRules, ARestartWhileTheArrowsGrowGrowsTheNewBoardWhole) {
-    // A twin's two bodies spawn under two ids, and the second restart takes the board away in mid-growth.
+    // A twin's two bodies spawn under two ids. The board is restarted, then twice at once in mid-growth, so that the
+    // second of those takes away a board that has not grown a step.
     Start(LevelBuilder(6, 6).Twin({{1, 1}, {0, 1}}, {{1, 2}, {0, 2}}).Arrow({{4, 4}, {4, 3}, {3, 3}, {3, 2}}));
-    for (int restart = 0; restart < 2; ++restart) {
-        Systems().GameSystem().RestartGame();
+    for (const int restarts : {1, 2}) {
+        for (int restart = 0; restart < restarts; ++restart) {
+            Systems().GameSystem().RestartGame();
+        }
         WaitUntil([] { return Arrows().IsSpawning(); });
         Step(2);
     }
