@@ -197,14 +197,14 @@ void Stage::MarkGroupMembers() {
         return;
     }
     _markedShape = shape;
-    ++_pictureNumber;
+    ++_markingNumber;
     for (const Node* group : _groups) {
         MarkBranch(*group);
     }
 }
 
 void Stage::MarkBranch(const Node& node) const {
-    node._groupPicture = _pictureNumber;
+    node._groupMarking = _markingNumber;
     for (const Node* child : node.Children()) {
         MarkBranch(*child);
     }
@@ -213,7 +213,7 @@ void Stage::MarkBranch(const Node& node) const {
 bool Stage::IsDrawnByAnother(const Renderer& renderer) const {
     const Node& node = renderer.GetNode();
     const Node* drawer = renderer._isGroup ? node.Parent() : &node;
-    return drawer && drawer->_groupPicture == _pictureNumber;
+    return drawer && drawer->_groupMarking == _markingNumber;
 }
 
 void Stage::CloseGaps() {

@@ -75,7 +75,7 @@ private:
     std::vector<const Node*> _groups;
     /// Counts the markings of the nodes that groups draw. Each marks them with its number, since nodes move between
     /// parents: a board's thousands of renderers then learn whether a group draws them at a glance.
-    std::uint64_t _pictureNumber = 0;
+    std::uint64_t _markingNumber = 0;
     /// `Node::ShapeChanges` as it was at the last marking.
     std::uint64_t _markedShape = 0;
     bool _areGroupsChanged = true;

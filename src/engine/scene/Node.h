@@ -223,7 +223,7 @@ private:
     int _layer = 0;
     mutable std::uint32_t _worldVersion = 0;
     /// The marking in which the stage last found this node among those that groups draw; see `Stage`.
-    mutable std::uint64_t _groupPicture = 0;
+    mutable std::uint64_t _groupMarking = 0;
     mutable bool _isWorldStale = true;
     mutable bool _isRotationStale = true;
     mutable bool _isLocalBasisStale = true;
