@@ -24,6 +24,8 @@
 #include "puzzle/contracts/IQuivanController.h"
 #include "puzzle/contracts/UIBlockerHandler.h"
 
+#include <algorithm>
+
 namespace puzzle {
 namespace {
 
@@ -74,6 +76,8 @@ void ArrowsController::Reset() {
 
 void ArrowsController::SpawnLevel(const QuivarnLevelData& level) {
     UIBlockerHandler::AddTag(UIBlockerTag::SpawningArrows);
+    // The ids start again from 0, after the last level's, which its arrows' removal has left grown.
+    DropGrownArrows();
     const int goldenIndex = PickGoldenArrow(level);
     int nextArrowId = 0;
     for (int index = 0; index < std::ssize(level.Arrows); ++index) {
@@ -88,10 +92,12 @@ void ArrowsController::SpawnLevel(const QuivarnLevelData& level) {
         for (int body = 0; body < bodies; ++body) {
             _arrowsDict[nextArrowId] = arrow;
             ++_arrowsDictChanges;
-            _spawningArrows.insert(nextArrowId++);
+            // The ids rise, so that the spawning ones stay in order.
+            _spawningArrows.push_back({nextArrowId++, true, arrow});
+            ++_spawningCount;
         }
     }
-    if (_spawningArrows.empty()) {
+    if (_spawningCount == 0) {
         UIBlockerHandler::RemoveTag(UIBlockerTag::SpawningArrows);
     }
     _arrowsCount = _totalArrowsCount = nextArrowId;
@@ -108,9 +114,18 @@ int ArrowsController::PickGoldenArrow(const QuivarnLevelData& level) const {
 }
 
 void ArrowsController::ArrowSpawnCompleted(int arrowId) {
-    if (_spawningArrows.erase(arrowId) > 0 && _spawningArrows.empty()) {
+    const auto found = std::ranges::lower_bound(_spawningArrows, arrowId, {}, &SpawningArrow::Id);
+    if (found == _spawningArrows.end() || found->Id != arrowId || !found->IsSpawning) {
+        return;
+    }
+    found->IsSpawning = false;
+    if (--_spawningCount == 0) {
         UIBlockerHandler::RemoveTag(UIBlockerTag::SpawningArrows);
     }
+}
+
+void ArrowsController::DropGrownArrows() {
+    std::erase_if(_spawningArrows, [](const SpawningArrow& spawning) { return !spawning.IsSpawning; });
 }
 
 void ArrowsController::MoveArrows() {
@@ -118,7 +133,14 @@ void ArrowsController::MoveArrows() {
 }
 
 void ArrowsController::SpawnArrows() {
-    StepEach(_spawningArrows, &BaseArrow::SpawnArrow);
+    DropGrownArrows();
+    _steppedSpawnsCache.assign(_spawningArrows.begin(), _spawningArrows.end());
+    // The arrows kept with the ids are the board's under them for as long as none is put on the board or taken off.
+    for (const unsigned changes = _arrowsDictChanges; const SpawningArrow& spawning : _steppedSpawnsCache) {
+        if (BaseArrow* arrow = changes == _arrowsDictChanges ? spawning.Arrow.Get() : GetBaseArrow(spawning.Id)) {
+            arrow->SpawnArrow();
+        }
+    }
 }
 
 void ArrowsController::UpdateArrows() {

@@ -55,7 +55,7 @@ public:
     const ArrowMap& Arrows() const { return _arrowsDict; }
     /// Null for an id that is not on the board.
     BaseArrow* GetBaseArrow(int arrowId) const;
-    bool IsSpawning() const { return !_spawningArrows.empty(); }
+    bool IsSpawning() const { return _spawningCount > 0; }
     bool IsAnyArrowMoving() const { return !_movingArrows.empty(); }
     /// Takes an arrow off the board at once, without any animation.
     void RemoveArrowDisruptively(int arrowId, Vec3 headPosition);
@@ -110,6 +110,8 @@ private:
     void SpawnLevel(const QuivarnLevelData& level);
     /// The record to spawn as a golden arrow, or -1.
     int PickGoldenArrow(const QuivarnLevelData& level) const;
+    /// Takes out the spawning arrows whose spawn is complete.
+    void DropGrownArrows();
     void StepEach(const std::set<int>& arrowIds, void (BaseArrow::*step)());
     /// The board's entry under `arrowId`, looked for first just after `previous`, where the next of a run of ids is.
     ArrowMap::const_iterator FindAfter(ArrowMap::const_iterator previous, int arrowId) const;
@@ -148,7 +150,19 @@ private:
     unsigned _arrowsDictChanges = 0;
     /// Each moving arrow once, under the id through which its move was started.
     std::set<int> _movingArrows;
-    std::set<int> _spawningArrows;
+    /// A body put on the board to spawn, and the arrow that it was put on the board with.
+    struct SpawningArrow {
+        int Id;
+        /// Cleared once its spawn is complete, and the entry left out at the next walk, since taking it out at once
+        /// would move all after it: many a body of a large board completes in the same frame.
+        bool IsSpawning;
+        Ref<BaseArrow> Arrow;
+    };
+    /// In the order of their ids. With their arrows, which the board's map would otherwise be walked for.
+    std::vector<SpawningArrow> _spawningArrows;
+    /// A copy of the spawning arrows being stepped, which the steps change.
+    std::vector<SpawningArrow> _steppedSpawnsCache;
+    int _spawningCount = 0;
     /// A copy of the set being stepped, which the steps change.
     std::vector<int> _steppedArrowsCache;
     /// Bodies that have not started to leave yet.

@@ -174,6 +174,24 @@ TEST_F(BoardRules, ARestartInMidBlastStartsClean) {
     EXPECT_EQ(ArrowIds(), (Ids{0, 1}));
 }
 
+TEST_F(BoardRules, ARestartWhileTheArrowsGrowGrowsTheNewBoardWhole) {
+    // A twin's two bodies spawn under two ids, and the second restart takes the board away in mid-growth.
+    Start(LevelBuilder(6, 6).Twin({{1, 1}, {0, 1}}, {{1, 2}, {0, 2}}).Arrow({{4, 4}, {4, 3}, {3, 3}, {3, 2}}));
+    for (int restart = 0; restart < 2; ++restart) {
+        Systems().GameSystem().RestartGame();
+        WaitUntil([] { return Arrows().IsSpawning(); });
+        Step(2);
+    }
+    WaitUntil([] { return !Arrows().IsSpawning() && Blockers().empty(); });
+    EXPECT_EQ(ArrowIds(), (Ids{0, 2}));
+    for (const auto& [id, arrow] : Arrows().Arrows()) {
+        for (const Ref<Arrow>& body : arrow->Bodies()) {
+            EXPECT_EQ(body->State(), ArrowState::Normal) << id;
+            EXPECT_EQ(body->GetHeadPosition(), body->HeadOriginalPosition()) << id;
+        }
+    }
+}
+
 TEST_F(BoardRules, NoTapIsTakenWhileABlockerIsHeld) {
     Start(Fence());
     UIBlockerHandler::AddTag(UIBlockerTag::StreakCarrier);

@@ -59,6 +59,12 @@ TEST_F(ArrowGeometryTest, ALineRoundedAgainAfterAChangeIsRoundedAsIfAfresh) {
         ArrowGeometry::Grow(cells, progress, visible);
         frames.emplace_back(visible, 0.2f);
     }
+    // Back and on again, so that the last point kept is in turn a corner and an end.
+    for (const float progress : {0.5f, 0.33f, 0.34f, 0.5f}) {
+        Line visible;
+        ArrowGeometry::Grow(cells, progress, visible);
+        frames.emplace_back(visible, 0.2f);
+    }
     frames.emplace_back(cells, 0.4f);
     frames.emplace_back(ArrowGeometry::KeepEnd(cells, 5.5f), 0.4f);
     frames.emplace_back(Line(cells.rbegin(), cells.rend()), 0.4f);

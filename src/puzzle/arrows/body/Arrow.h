@@ -170,33 +170,34 @@ private:
     void RunSpark(const std::vector<Vec3>& points, float duration);
     void ReleaseSpark();
 
+    // What a growing body reads in each frame, side by side, so that a board of them growing at once reads few
+    // lines of memory for each.
     Ref<BaseLineRenderer> _lineRenderer;
-    Ref<BaseLineRenderer> _pathLine;
     Ref<Node> _headTransform;
-    Ref<BaseArrowHead> _arrowHead;
-
-    /// Owns every tween and delay of one use of the body, so that none reaches the next level's arrow.
-    Scope _use;
-    Ref<IBaseArrow> _baseArrow;
     const ArrowConfigs* _configs = nullptr;
-    ArrowLevelData _arrowData;
-    ArrowProps _props;
-    int _arrowId = -1;
-    int _columns = 0;
-    int _rows = 0;
-    puzzle::ArrowDirection _arrowDirection = puzzle::ArrowDirection::Left;
     ArrowState _arrowState = ArrowState::Normal;
     bool _isInitialized = false;
     bool _isPropActive = false;
-
+    float _spawnProgress = 0;
+    float _spawnDuration = 0;
+    std::optional<float> _headYaw;
+    ArrowProps _props;
     // The body's points, tail first: its cells, its drawn corners, and those corners rounded.
     std::vector<Vec3> _initialPositions;
     std::vector<Vec3> _rawLinePositions;
     ArrowGeometry::RoundedLine _roundedLine;
     std::vector<Vec3> _visiblePoints;
-    float _spawnProgress = 0;
-    float _spawnDuration = 0;
-    std::optional<float> _headYaw;
+
+    Ref<BaseLineRenderer> _pathLine;
+    Ref<BaseArrowHead> _arrowHead;
+    /// Owns every tween and delay of one use of the body, so that none reaches the next level's arrow.
+    Scope _use;
+    Ref<IBaseArrow> _baseArrow;
+    ArrowLevelData _arrowData;
+    int _arrowId = -1;
+    int _columns = 0;
+    int _rows = 0;
+    puzzle::ArrowDirection _arrowDirection = puzzle::ArrowDirection::Left;
 
     /// Samples one frame's travel apart, so that shifting them by one moves the body by one frame.
     std::vector<Vec3> _tilePositions;

@@ -1,6 +1,8 @@
 #include "puzzle/arrows/body/ArrowGeometry.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace puzzle::ArrowGeometry {
@@ -69,12 +71,6 @@ Bend FindBend(Vec3 before, Vec3 corner, Vec3 after, float radius) {
     return isStraightOrReversed || bend.Radius <= 0 ? Bend{corner} : bend;
 }
 
-/// Bit for bit, since a kept arc must match one made afresh.
-bool IsSame(const Bend& a, const Bend& b) {
-    static_assert(sizeof(Bend) == 10 * sizeof(float), "A bend must have no padding");
-    return std::memcmp(&a, &b, sizeof(Bend)) == 0;
-}
-
 /// Bit for bit, so that a point kept is the very one given, whatever the sign of a zero in it.
 bool IsSame(const Vec3& a, const Vec3& b) {
     static_assert(sizeof(Vec3) == 3 * sizeof(float), "A point must have no padding");
@@ -124,15 +120,20 @@ void Grow(Points cells, float progress, std::vector<Vec3>& visible) {
     // A cast floors what is not below 1, and costs a board of growing arrows far less than a floor of any value.
     const int whole = reached >= 1 ? static_cast<int>(std::min(reached, static_cast<float>(last - 1))) : 0;
     const auto reachedCells = static_cast<std::size_t>(whole) + 1;
-    // All but the tip of what an earlier call left are cells, of which those still reached stay as they are.
+    const Vec3 step = cells[whole + 1] - cells[whole];
+    const Vec3 alongAxis = std::abs(step.x) > std::abs(step.z) ? Vec3(step.x, 0, 0) : Vec3(0, 0, step.z);
+    const Vec3 tip = cells[whole] + alongAxis * Clamp01(reached - static_cast<float>(whole));
+    // All but the tip of what an earlier call left are cells. In most frames they are the ones still reached, and
+    // only the tip moves.
+    if (visible.size() == reachedCells + 1) {
+        visible.back() = tip;
+        return;
+    }
     visible.resize(std::min(visible.empty() ? 0 : visible.size() - 1, reachedCells));
     if (visible.size() < reachedCells) {
         visible.insert(visible.end(), cells.begin() + std::ssize(visible), cells.begin() + whole + 1);
     }
-
-    const Vec3 step = cells[whole + 1] - cells[whole];
-    const Vec3 alongAxis = std::abs(step.x) > std::abs(step.z) ? Vec3(step.x, 0, 0) : Vec3(0, 0, step.z);
-    visible.push_back(cells[whole] + alongAxis * Clamp01(reached - static_cast<float>(whole)));
+    visible.push_back(tip);
 }
 
 std::vector<Vec3> KeepEnd(Points points, float length) {
@@ -186,13 +187,23 @@ void BuildRoundedRendererPositions(Points points, const CornerRounding& rounding
     }
 }
 
+/// Bit for bit, since a kept arc must match one made afresh. The bend of the same point after the same one has the
+/// same way in, and a bend of no radius has no ways at all.
+bool RoundedLine::Mark::IsBentAs(const Bend& bend) const {
+    return IsSame(Out, bend.Out) && std::bit_cast<std::uint32_t>(Radius) == std::bit_cast<std::uint32_t>(bend.Radius);
+}
+
 std::size_t RoundedLine::SamePoints(Points points) const {
-    const std::size_t common = std::min(points.size(), _marks.size());
-    std::size_t same = 0;
-    while (same < common && IsSame(points[same], _marks[same].Bend.Corner)) {
-        ++same;
+    // Walked by pointer, as every point of a board's growing bodies comes through here in each frame.
+    const Vec3* const start = points.data();
+    const Vec3* const end = start + std::min(points.size(), _points.size());
+    const Vec3* was = _points.data();
+    const Vec3* point = start;
+    while (point != end && IsSame(*point, *was)) {
+        ++point;
+        ++was;
     }
-    return same;
+    return static_cast<std::size_t>(point - start);
 }
 
 const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding& rounding) {
@@ -204,24 +215,28 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding&
     bool isBendFound = false;
     if (kept > 0) {
         bend = BendAt(points, kept - 1, rounding.Radius);
-        isBendFound = !IsSame(bend, _marks[kept - 1].Bend);
+        isBendFound = !_marks[kept - 1].IsBentAs(bend);
         kept -= isBendFound ? 1 : 0;
     }
 
     if (kept == 0) {
         _rounded.clear();
     } else {
-        _rounded.resize(_marks[kept - 1].Size);
-        _rounded.back() = _marks[kept - 1].Last;
+        const Mark& last = _marks[kept - 1];
+        _rounded.resize(last.Size);
+        _rounded.back() = last.Last;
     }
-    // Marks are written over rather than added, since a body that only moves its head keeps as many points.
+    // Points and marks are written over rather than added, since a body that only moves its head keeps as many.
+    _points.resize(points.size());
+    std::copy(points.begin() + static_cast<std::ptrdiff_t>(kept), points.end(),
+              _points.begin() + static_cast<std::ptrdiff_t>(kept));
     _marks.resize(points.size());
     for (std::size_t i = kept; i < points.size(); ++i) {
         if (i > kept || !isBendFound) {
             bend = BendAt(points, i, rounding.Radius);
         }
         RoundPoint(bend, rounding, _rounded);
-        _marks[i] = {_rounded.size(), _rounded.back(), bend};
+        _marks[i] = {static_cast<std::uint32_t>(_rounded.size()), _rounded.back(), bend.Out, bend.Radius};
     }
     _rounding = rounding;
     return _rounded;

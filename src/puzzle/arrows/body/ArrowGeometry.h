@@ -2,6 +2,8 @@
 
 #include "puzzle/Puzzle.h"
 
+#include <cstdint>
+
 /// The polyline arithmetic behind an arrow's body. Bodies lie flat on the board, and run from tail to head.
 namespace puzzle::ArrowGeometry {
 
@@ -63,17 +65,24 @@ public:
     const std::vector<Vec3>& Build(Points points, const CornerRounding& rounding);
 
 private:
-    /// What the rounded line held once a point of the line had been added, and the bend it was rounded by.
+    /// What the rounded line held once a point of the line had been added, and what of the bend it was rounded by
+    /// may change while the point and the one before it stay: the way out and the radius.
     struct Mark {
-        std::size_t Size;
+        std::uint32_t Size;
+        /// The last point then, which a later one may have moved onto itself.
         Vec3 Last;
-        ArrowGeometry::Bend Bend;
+        Vec3 Out;
+        float Radius;
+
+        bool IsBentAs(const ArrowGeometry::Bend& bend) const;
     };
 
     /// How many of the points lead the line as they did the last time, bit for bit.
     std::size_t SamePoints(Points points) const;
 
     CornerRounding _rounding;
+    /// The points last rounded, apart from their marks, so that a frame compares them without reading the marks.
+    std::vector<Vec3> _points;
     std::vector<Vec3> _rounded;
     std::vector<Mark> _marks;
 };
