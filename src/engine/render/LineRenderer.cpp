@@ -35,16 +35,22 @@ void LineRenderer::SetPoints(std::span<const Vec3> points) {
 }
 
 size_t LineRenderer::LeadingAsBefore(std::span<const Vec3> points) const {
-    // Walked by pointer over the points both have, as every point of a board's growing lines comes through here.
-    const Vec3* const start = points.data();
-    const Vec3* const end = start + std::min(points.size(), _points.size());
-    const Vec3* was = _points.data();
-    const Vec3* point = start;
-    while (point != end && std::memcmp(point, was, sizeof(Vec3)) == 0) {
-        ++point;
-        ++was;
+    // Every point of a board's growing lines comes through here, and all but the last few are as they were, so the
+    // points are compared a run at a time, which the library's compare does many bytes a step, and one by one only
+    // within the run that differs. Neither loop starts when either list is empty, so no null reaches the compare.
+    constexpr size_t Run = 8;
+    const size_t common = std::min(points.size(), _points.size());
+    const auto isAsBefore = [&](size_t first, size_t count) {
+        return std::memcmp(points.data() + first, _points.data() + first, count * sizeof(Vec3)) == 0;
+    };
+    size_t same = 0;
+    while (same + Run <= common && isAsBefore(same, Run)) {
+        same += Run;
     }
-    return static_cast<size_t>(point - start);
+    while (same < common && isAsBefore(same, 1)) {
+        ++same;
+    }
+    return same;
 }
 
 void LineRenderer::SetPointCount(int count) {

@@ -74,14 +74,13 @@ private:
     /// floats, and keeps what the stroke is told is unchanged exactly so.
     size_t LeadingAsBefore(std::span<const Vec3> points) const;
 
+    // Laid out so that what each picture reads of a line lies together, ahead of the material's fields for meshes:
+    // a board draws a thousand lines, and each cache line of them it reads costs more than the reading.
     std::vector<Vec3> _points;
     float _startWidth = 1;
     float _endWidth = 1;
     bool _isWorldSpace = true;
     bool _hasRoundCaps = true;
-    Gradient _gradient;
-    Material _material;
-
     bool _isMeasured = false;
     /// The bounds of the points up to each, so that a line that changes at its end measures only its end again.
     std::vector<Bounds> _boundsThrough;
@@ -94,6 +93,8 @@ private:
     /// them again. None when it was built from points placed in the world.
     size_t _builtPointsKept = 0;
     SteppedZoom _zoom;
+    Gradient _gradient;
+    Material _material;
     Stroke _stroke;
 };
 

@@ -59,8 +59,8 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
         rung = AddJoin(rung, before, joint);
         // Filled in place, as a mark built aside would be copied field by field.
         Mark& mark = _marks.emplace_back();
-        mark.Corners = _corners.size();
-        mark.Indices = _indices.size();
+        mark.Corners = static_cast<uint32_t>(_corners.size());
+        mark.Indices = static_cast<uint32_t>(_indices.size());
         mark.Last = rung;
         mark.Made = InputsOf(before, joint);
     }
@@ -99,7 +99,8 @@ Stroke::Rung Stroke::StartPieces(bool roundCap) {
     if (roundCap) {
         Connect(AddCap(first, first.Direction, -1), rung);
     }
-    _marks.assign(1, {_corners.size(), _indices.size(), rung, InputsOf(first, first)});
+    _marks.assign(1, {static_cast<uint32_t>(_corners.size()), static_cast<uint32_t>(_indices.size()), rung,
+                      InputsOf(first, first)});
     return rung;
 }
 
@@ -158,7 +159,7 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t 
         _spine.back().Direction = Joint{}.Direction;
         _spine.back().Length = 0;
         // The points between it and the one before the first moved one were passed over for good.
-        next = std::max(_spine.back().Source + 1, unchangedPoints - 1);
+        next = std::max(size_t{_spine.back().Source} + 1, unchangedPoints - 1);
     } else if (!points.empty()) {
         _spine.push_back({.Position = point[0], .Source = 0});
     }
@@ -180,7 +181,7 @@ void Stroke::TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t 
             Joint& joint = _spine.emplace_back();
             joint.Position = point[i];
             joint.Distance = distance;
-            joint.Source = i;
+            joint.Source = static_cast<uint32_t>(i);
             joint.ReadsNext = isNearLast && isShorter(point[i] - point[i - 1], 1);
         }
     }

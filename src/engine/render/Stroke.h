@@ -54,8 +54,9 @@ private:
         float HalfWidth = 0;
         Vec2 Direction{1, 0};
         float Length = 0;
-        /// The index of the point it stands for.
-        size_t Source = 0;
+        /// The index of the point it stands for. As narrow as a corner's index, which a line of more points could not
+        /// have anyway, as every joint of a board's lines is traced again and again.
+        uint32_t Source = 0;
         /// Whether keeping its point read the point after it, as it does among points less than a pixel apart.
         bool ReadsNext = false;
     };
@@ -72,8 +73,10 @@ private:
     };
     /// What the stroke held once the piece at a joint had been made, from which a later build may carry on.
     struct Mark {
-        size_t Corners = 0;
-        size_t Indices = 0;
+        /// As narrow as the corners' indices, so that a mark, of which a board's lines keep one for each joint, is
+        /// smaller.
+        uint32_t Corners = 0;
+        uint32_t Indices = 0;
         Rung Last{};
         /// Of the join at the joint, or of the start for the first mark.
         JoinInputs Made;
