@@ -72,14 +72,33 @@ void Simplify(std::vector<Vec3>& points, float tolerance) {
     }
 }
 
-void Simplify(std::span<const Vec3> points, float tolerance, std::vector<Vec3>& kept) {
-    kept.clear();
-    if (points.size() <= 2) {
-        kept.assign(points.begin(), points.end());
-        return;
+void PointWriter::Append(Vec3 point) {
+    _points.push_back(point);
+}
+
+void PointWriter::Write(std::span<const Vec3> points) {
+    for (const Vec3& point : points) {
+        Write(point);
     }
-    kept.push_back(points.front());
-    KeepSection(points, 0, points.size() - 1, tolerance, [&](Vec3 point) { kept.push_back(point); });
+}
+
+std::size_t PointWriter::Finish() {
+    _points.resize(_written);
+    return _same;
+}
+
+std::size_t Simplify(std::span<const Vec3> points, float tolerance, std::vector<Vec3>& kept) {
+    PointWriter writer(kept);
+    if (points.size() <= 2) {
+        writer.Write(points);
+    } else {
+        writer.Write(points.front());
+        // Inline, as the writing is, or each point kept would cost a call.
+        KeepSection(
+            points, 0, points.size() - 1,
+            tolerance, [&](Vec3 point) __attribute__((always_inline)) { writer.Write(point); });
+    }
+    return writer.Finish();
 }
 
 float DistanceToSegment(Vec3 point, Vec3 start, Vec3 end) {

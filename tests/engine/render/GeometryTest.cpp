@@ -103,4 +103,38 @@ TEST_F(GeometryTest, SimplifyKeepsTheEndsAndTheCorners) {
     }
 }
 
+TEST_F(GeometryTest, SimplifyWritesOverWhatItKeptAndCountsThePointsKeptAsBefore) {
+    using Points = std::vector<Vec3>;
+    // A body growing at its end, one bent in the middle, a shorter and a longer one, none, and one whose first point
+    // is a zero of the other sign: equal to what it was, yet not the same point.
+    const Points lines[] = {
+        {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {3, 0, 2}},
+        {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {3.5f, 0, 2}},
+        {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {2, 0, 2}, {4, 0, 2}},
+        {{0, 0, 0}, {1, 0, 0.5f}, {2, 0, 2}, {3.5f, 0, 2}},
+        {{0, 0, 0}, {2, 0, 0}},
+        {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {3, 0, 2}, {3, 0, 5}, {1, 0, 5}},
+        {},
+        {{-0.0f, 0, 0}, {2, 0, 0}, {2, 0, 2}, {3, 0, 2}},
+    };
+    const auto isSameToTheBit = [](const Vec3& a, const Vec3& b) {
+        return std::ranges::equal(std::as_bytes(std::span(&a, 1)), std::as_bytes(std::span(&b, 1)));
+    };
+    for (const Points& before : lines) {
+        for (const Points& after : lines) {
+            Points kept;
+            Simplify(before, 0.1f, kept);
+            const Points was = kept;
+            Points fresh;
+            Simplify(after, 0.1f, fresh);
+
+            const std::size_t same = Simplify(after, 0.1f, kept);
+            ASSERT_EQ(kept.size(), fresh.size());
+            EXPECT_TRUE(std::ranges::equal(kept, fresh, isSameToTheBit));
+            const auto [first, _] = std::ranges::mismatch(was, kept, isSameToTheBit);
+            EXPECT_EQ(same, static_cast<std::size_t>(first - was.begin()));
+        }
+    }
+}
+
 } // namespace

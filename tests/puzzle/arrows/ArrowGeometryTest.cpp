@@ -76,14 +76,23 @@ TEST_F(ArrowGeometryTest, ALineRoundedAgainAfterAChangeIsRoundedAsIfAfresh) {
     flipped[0].x = -0.0f;
     frames.emplace_back(flipped, 0.4f);
 
+    // The points are written over those given the last time, as a body's simplified line is, and counted as they go.
     ArrowGeometry::RoundedLine line;
+    Line given;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto& [points, radius] = frames[i];
-        const Line& built = line.Build(points, {radius, 4, 0.03f});
+        engine::PointWriter writer(given);
+        writer.Write(points);
+        const std::size_t same = writer.Finish();
+        const Line& built = line.Build(given, same, {radius, 4, 0.03f});
         const Line fresh = Rounded(points, radius);
         ASSERT_EQ(built.size(), fresh.size()) << "frame " << i;
         EXPECT_TRUE(IsSameToTheBit(built, fresh)) << "frame " << i;
     }
+    // Once cleared, it counts none of the points as before, whatever its caller says.
+    line.Clear();
+    const Line& built = line.Build(Elbow, Elbow.size(), {0.4f, 4, 0.03f});
+    EXPECT_TRUE(IsSameToTheBit(built, Rounded(Elbow, 0.4f)));
 }
 
 TEST_F(ArrowGeometryTest, ALineGrownFromWhatItWasIsTheOneGrownAfresh) {

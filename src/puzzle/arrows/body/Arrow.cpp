@@ -24,6 +24,8 @@ void Arrow::SetViews(BaseLineRenderer& line, BaseLineRenderer& pathLine, Node& h
     _pathLine = pathLine;
     _headTransform = headTransform;
     _arrowHead = head;
+    _isHeadActive = headTransform.IsActive();
+    _isBodyActive = line.GetNode().IsActive();
 }
 
 void Arrow::Initialize(int id, const ArrowLevelData& levelData, int columns, int rows, IBaseArrow& baseArrow,
@@ -151,13 +153,17 @@ void Arrow::UpdateLinePositions(std::span<const Vec3> positions, int length) {
     }
     BaseLineRenderer& line = *_lineRenderer;
     // The line is given only its last shape, so that an unchanged body keeps its triangles.
-    line.Simplify(positions, _configs->SimplificationTolerance, _rawLinePositions);
+    const std::size_t same = line.Simplify(positions, _configs->SimplificationTolerance, _rawLinePositions);
 
     const ArrowGeometry::CornerRounding rounding{_configs->CornerRoundRadius, _configs->CornerRoundSegments,
                                                  _configs->CornerRoundSegmentLength};
-    const std::span<const Vec3> shape = rounding.Radius > 0 && rounding.LeastSegments > 0
-                                            ? _roundedLine.Build(_rawLinePositions, rounding)
-                                            : _rawLinePositions;
+    std::span<const Vec3> shape = _rawLinePositions;
+    if (rounding.Radius > 0 && rounding.LeastSegments > 0) {
+        shape = _roundedLine.Build(_rawLinePositions, same, rounding);
+    } else {
+        // The points left unrounded would not be the ones the rounded line counts from.
+        _roundedLine.Clear();
+    }
     // At no tolerance the line keeps the points as given, so its head is the shape's last point.
     line.SetPositions(shape, 0);
 
@@ -218,12 +224,18 @@ void Arrow::ActivePath(bool active) {
     }
 }
 
+// Only the body turns its head and its line on and off, and a growing one asks for both in every frame: the flags it
+// keeps spare a board of them a line of memory from each node.
 void Arrow::SetActiveHead(bool active) {
-    _headTransform->SetActive(active);
+    if (std::exchange(_isHeadActive, active) != active) {
+        _headTransform->SetActive(active);
+    }
 }
 
 void Arrow::SetActiveBody(bool active) {
-    _lineRenderer->SetActive(active);
+    if (std::exchange(_isBodyActive, active) != active) {
+        _lineRenderer->SetActive(active);
+    }
 }
 
 void Arrow::SetActiveArrow(bool active) {

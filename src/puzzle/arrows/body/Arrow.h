@@ -178,6 +178,9 @@ private:
     ArrowState _arrowState = ArrowState::Normal;
     bool _isInitialized = false;
     bool _isPropActive = false;
+    /// What the head's and the line's nodes were last set to.
+    bool _isHeadActive = true;
+    bool _isBodyActive = true;
     float _spawnProgress = 0;
     float _spawnDuration = 0;
     std::optional<float> _headYaw;

@@ -193,21 +193,8 @@ bool RoundedLine::Mark::IsBentAs(const Bend& bend) const {
     return IsSame(Out, bend.Out) && std::bit_cast<std::uint32_t>(Radius) == std::bit_cast<std::uint32_t>(bend.Radius);
 }
 
-std::size_t RoundedLine::SamePoints(Points points) const {
-    // Walked by pointer, as every point of a board's growing bodies comes through here in each frame.
-    const Vec3* const start = points.data();
-    const Vec3* const end = start + std::min(points.size(), _points.size());
-    const Vec3* was = _points.data();
-    const Vec3* point = start;
-    while (point != end && IsSame(*point, *was)) {
-        ++point;
-        ++was;
-    }
-    return static_cast<std::size_t>(point - start);
-}
-
-const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding& rounding) {
-    std::size_t kept = rounding == _rounding ? SamePoints(points) : 0;
+const std::vector<Vec3>& RoundedLine::Build(Points points, std::size_t same, const CornerRounding& rounding) {
+    std::size_t kept = rounding == _rounding ? std::min({same, points.size(), _marks.size()}) : 0;
     // A point's bend reads its neighbours, so the points before the last unchanged one surely bend as before, and
     // the first changed one surely does not. The last unchanged one may, as a corner does once the head has moved on
     // past its arc; rounding an arc costs far more than finding its bend.
@@ -226,10 +213,7 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding&
         _rounded.resize(last.Size);
         _rounded.back() = last.Last;
     }
-    // Points and marks are written over rather than added, since a body that only moves its head keeps as many.
-    _points.resize(points.size());
-    std::copy(points.begin() + static_cast<std::ptrdiff_t>(kept), points.end(),
-              _points.begin() + static_cast<std::ptrdiff_t>(kept));
+    // Marks are written over rather than added, since a body that only moves its head keeps as many.
     _marks.resize(points.size());
     for (std::size_t i = kept; i < points.size(); ++i) {
         if (i > kept || !isBendFound) {
@@ -240,6 +224,11 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, const CornerRounding&
     }
     _rounding = rounding;
     return _rounded;
+}
+
+void RoundedLine::Clear() {
+    _rounded.clear();
+    _marks.clear();
 }
 
 int GetCornerSegmentCount(float radius, float angle, const CornerRounding& rounding) {

@@ -62,11 +62,15 @@ struct Bend {
 /// changes at its head, so the points before it that bend as they did the last time keep their arcs.
 class RoundedLine {
 public:
-    const std::vector<Vec3>& Build(Points points, const CornerRounding& rounding);
+    /// `same` counts the points that lead the line as they led the one of the last call, bit for bit, as
+    /// `engine::PointWriter` counts them; their caller writes them over the ones it gave then.
+    const std::vector<Vec3>& Build(Points points, std::size_t same, const CornerRounding& rounding);
+    /// Forgets the last line, so that the next is rounded afresh.
+    void Clear();
 
 private:
     /// What the rounded line held once a point of the line had been added, and what of the bend it was rounded by
-    /// may change while the point and the one before it stay: the way out and the radius.
+    /// may change while the point and the one before it stay: the way out and the radius. One for each point.
     struct Mark {
         std::uint32_t Size;
         /// The last point then, which a later one may have moved onto itself.
@@ -77,12 +81,7 @@ private:
         bool IsBentAs(const ArrowGeometry::Bend& bend) const;
     };
 
-    /// How many of the points lead the line as they did the last time, bit for bit.
-    std::size_t SamePoints(Points points) const;
-
     CornerRounding _rounding;
-    /// The points last rounded, apart from their marks, so that a frame compares them without reading the marks.
-    std::vector<Vec3> _points;
     std::vector<Vec3> _rounded;
     std::vector<Mark> _marks;
 };

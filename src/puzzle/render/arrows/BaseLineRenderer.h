@@ -30,9 +30,10 @@ public:
     virtual std::span<const Vec3> GetPositions() const = 0;
     /// With a tolerance above 0, points that hardly change the line's shape are dropped.
     virtual void SetPositions(std::span<const Vec3> positions, float simplificationTolerance) = 0;
-    /// The points that `SetPositions` would keep at this tolerance, without setting them.
-    virtual void Simplify(std::span<const Vec3> positions, float simplificationTolerance,
-                          std::vector<Vec3>& kept) const = 0;
+    /// The points that `SetPositions` would keep at this tolerance, written over `kept` without setting them.
+    /// Returns how many of them lead `kept` as they did before, bit for bit.
+    virtual std::size_t Simplify(std::span<const Vec3> positions, float simplificationTolerance,
+                                 std::vector<Vec3>& kept) const = 0;
     virtual void SetPositionsCount(int count) = 0;
     int PositionsCount() const { return static_cast<int>(GetPositions().size()); }
     /// Throws for an index that the line does not have.

@@ -2,6 +2,7 @@
 
 #include "Velkit/Configurations/Configs.h"
 #include "Velkit/Configurations/GameConfig.h"
+#include "engine/render/Simplify.h"
 #include "puzzle/render/arrows/MeshSimplifier.h"
 
 namespace puzzle {
@@ -36,13 +37,15 @@ void LineRendererAdapter3D::SetPositions(std::span<const Vec3> positions, float 
     TryToUpdateMesh();
 }
 
-void LineRendererAdapter3D::Simplify(std::span<const Vec3> positions, float simplificationTolerance,
-                                     std::vector<Vec3>& kept) const {
+std::size_t LineRendererAdapter3D::Simplify(std::span<const Vec3> positions, float simplificationTolerance,
+                                            std::vector<Vec3>& kept) const {
+    engine::PointWriter writer(kept);
     if (simplificationTolerance > 0) {
-        kept = MeshSimplifier::SimplifyPositions(positions, simplificationTolerance);
+        writer.Write(MeshSimplifier::SimplifyPositions(positions, simplificationTolerance));
     } else {
-        kept.assign(positions.begin(), positions.end());
+        writer.Write(positions);
     }
+    return writer.Finish();
 }
 
 void LineRendererAdapter3D::TryToUpdateMesh() {

@@ -30,8 +30,8 @@ public:
 
     std::span<const Vec3> GetPositions() const override { return PathData().positions; }
     void SetPositions(std::span<const Vec3> positions, float simplificationTolerance) override;
-    void Simplify(std::span<const Vec3> positions, float simplificationTolerance,
-                  std::vector<Vec3>& kept) const override;
+    std::size_t Simplify(std::span<const Vec3> positions, float simplificationTolerance,
+                         std::vector<Vec3>& kept) const override;
     /// The count follows the points.
     void SetPositionsCount(int count) override {}
 

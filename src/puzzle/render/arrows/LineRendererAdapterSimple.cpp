@@ -24,13 +24,14 @@ void LineRendererAdapterSimple::SetPositions(std::span<const Vec3> positions, fl
     }
 }
 
-void LineRendererAdapterSimple::Simplify(std::span<const Vec3> positions, float simplificationTolerance,
-                                         std::vector<Vec3>& kept) const {
+std::size_t LineRendererAdapterSimple::Simplify(std::span<const Vec3> positions, float simplificationTolerance,
+                                                std::vector<Vec3>& kept) const {
     if (simplificationTolerance > 0) {
-        engine::Simplify(positions, simplificationTolerance, kept);
-    } else {
-        kept.assign(positions.begin(), positions.end());
+        return engine::Simplify(positions, simplificationTolerance, kept);
     }
+    engine::PointWriter writer(kept);
+    writer.Write(positions);
+    return writer.Finish();
 }
 
 void LineRendererAdapterSimple::ChangeMaterial(const Material& material) {

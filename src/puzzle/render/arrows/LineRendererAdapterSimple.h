@@ -22,8 +22,8 @@ public:
 
     std::span<const Vec3> GetPositions() const override { return _lineRenderer->Points(); }
     void SetPositions(std::span<const Vec3> positions, float simplificationTolerance) override;
-    void Simplify(std::span<const Vec3> positions, float simplificationTolerance,
-                  std::vector<Vec3>& kept) const override;
+    std::size_t Simplify(std::span<const Vec3> positions, float simplificationTolerance,
+                         std::vector<Vec3>& kept) const override;
     void SetPositionsCount(int count) override { _lineRenderer->SetPointCount(count); }
 
     void ChangeMaterial(const Material& material) override;
