@@ -13,18 +13,19 @@ namespace engine {
 /// they led it before, bit for bit: a caller that keeps what it made of the list last time need not compare them.
 class PointWriter {
 public:
-    explicit PointWriter(std::vector<Vec3>& points) : _points(points), _held(points.size()) {}
+    explicit PointWriter(std::vector<Vec3>& points)
+        : _points(points), _held(points.data()), _heldCount(points.size()) {}
 
     /// Always inline, as every point of a board's growing bodies is written through here in each frame, and a call
     /// for each costs more than the writing.
     [[gnu::always_inline]] void Write(Vec3 point) {
         // Only the run of points as before is compared: once one differs, the rest are written without a look.
-        if (_written >= _held) {
+        if (_written >= _heldCount) {
             Append(point);
-        } else if (_same == _written && IsSame(_points[_written], point)) {
+        } else if (_same == _written && IsSame(_held[_written], point)) {
             ++_same;
         } else {
-            _points[_written] = point;
+            _held[_written] = point;
         }
         ++_written;
     }
@@ -41,8 +42,10 @@ private:
     }
 
     std::vector<Vec3>& _points;
-    /// How many points the list held before, past which each point written is added.
-    std::size_t _held;
+    /// The points the list held before, past which each point written is added. They are reached without the checked
+    /// index, as the list grows only once they are all written over, and then moves them.
+    Vec3* _held;
+    std::size_t _heldCount;
     std::size_t _written = 0;
     std::size_t _same = 0;
 };
