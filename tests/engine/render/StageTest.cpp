@@ -5,7 +5,10 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <array>
 #include <cctype>
+#include <cmath>
+#include <cstring>
 
 using namespace engine;
 
@@ -112,6 +115,40 @@ TEST_F(StageTest, AColourPackedAgainIsTheOnePackedAfreshUnderWhateverItIsDrawnWi
         }
     }
     EXPECT_EQ(again, afresh);
+}
+
+// A sprite in one colour takes a way of its own, which must draw what its four corners in that colour draw.
+TEST_F(StageTest, ASpriteInOneColourIsTheSpriteWithThatColourAtEachCorner) {
+    const Color tints[] = {{0.8f, 0.4f, 0.2f, 1}, {0.8f, 0.4f, 0.2f, 0.5f}, {1, 1, 1, 0}};
+    const Rect places[] = {{{20, 20}, {60, 50}}, {{-30, 20}, {10, 50}}, {{-90, -90}, {-60, -60}}};
+    Node& turned = Node::Root().AddChild("Turned");
+    turned.SetPosition({100, 100, 0});
+    turned.SetLocalEuler({0, 0, 33});
+    turned.SetLocalScale({1.3f, 0.7f, 1});
+    auto& sketch = turned.Add<Sketch>([](DrawList&) {});
+    const auto drawn = [&](const std::function<void(DrawList&)>& draw) {
+        sketch.Steps = [&](DrawList& list) {
+            list.SetTransform(turned.WorldMatrix());
+            draw(list);
+        };
+        Stage::Get().Record();
+        const Frame& frame = Stage::Get().Record();
+        std::vector<std::byte> bytes(frame.Vertices.size() * sizeof(Vertex));
+        if (!bytes.empty()) {
+            std::memcpy(bytes.data(), frame.Vertices.data(), bytes.size());
+        }
+        return std::tuple(frame.Batches, bytes, std::vector(frame.Indices.begin(), frame.Indices.end()));
+    };
+    for (const Sprite sprite : {Sprite("particles/dot"), Sprite()}) {
+        for (const Color tint : tints) {
+            for (const Rect& place : places) {
+                const auto plain = drawn([&](DrawList& list) { list.DrawSprite(sprite, place, tint); });
+                const auto corners = drawn(
+                    [&](DrawList& list) { list.DrawSprite(sprite, place, CornerColors(tint, tint, tint, tint)); });
+                EXPECT_TRUE(plain == corners) << (sprite ? "sprite " : "plain ") << tint.a << " " << place.Min.x;
+            }
+        }
+    }
 }
 
 TEST_F(StageTest, OnlyAPictureThatLooksDifferentIsGivenToBeDrawn) {
