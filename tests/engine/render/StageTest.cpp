@@ -527,6 +527,44 @@ TEST_F(StageTest, ARegionAskedForAgainIsTheOneAskedForOnce) {
     }
 }
 
+// Each of a board's heads, turned its own way, asks for its region at a scale a rounding from the others'.
+TEST_F(StageTest, ARegionAskedForAtAnotherScaleIsTheOneAskedForAfresh) {
+    const SpriteArt& icon = *Sprite("app/icon").Art();
+    SpriteArt other = icon;
+    ++other.Index;
+    // As above: a picture of its own, one on a page growing past its level, and a pause in which the first is let go.
+    std::vector<float> scales(6, 2);
+    scales.push_back(0.25f);
+    scales.insert(scales.end(), 17, 83.0f / 256);
+    scales.insert(scales.end(), 10, 0);
+    scales.push_back(2);
+    const auto then = [](float scale) {
+        return std::array{std::nextafter(scale, 0.0f), std::nextafter(scale, 10.0f), scale, scale / 8, scale};
+    };
+
+    SpriteAtlas reused;
+    SpriteAtlas afresh;
+    const auto same = [](const SpriteRegion& a, const SpriteRegion& b) {
+        return a.BottomLeft == b.BottomLeft && a.TopRight == b.TopRight && a.Page->Width() == b.Page->Width();
+    };
+    for (size_t frame = 0; frame < scales.size(); ++frame) {
+        ASSERT_EQ(reused.Trim(), afresh.Trim()) << frame;
+        if (const float scale = scales[frame]; scale > 0) {
+            reused.Region(other, 1);
+            afresh.Region(other, 1);
+            reused.Region(icon, scale);
+            afresh.Region(icon, scale);
+            for (const float next : then(scale)) {
+                // Another picture between spares the second atlas anything kept of the last ask.
+                afresh.Region(other, 1);
+                const SpriteRegion& fresh = afresh.Region(icon, next);
+                EXPECT_TRUE(same(fresh, reused.Region(icon, next))) << frame << " " << next;
+            }
+        }
+        EXPECT_EQ(reused.Bytes(), afresh.Bytes()) << frame;
+    }
+}
+
 TEST_F(StageTest, TheAtlasLetsGoOfWhatClosedScreensLeftUndrawn) {
     const SpriteArt& icon = *Sprite("app/icon").Art();
     auto another = [&icon, index = icon.Index]() mutable {
