@@ -284,12 +284,17 @@ TEST_F(StageTest, WhatLiesUnderAGroupIsLeftToTheGroupToDraw) {
 // What the groups draw is learnt once and kept while the tree keeps its shape, so each change must be seen.
 TEST_F(StageTest, WhatAGroupDrawsIsLearntAgainWhenTheTreeOrTheGroupsChange) {
     int draws = 0;
-    const auto counted = [&](Node& node) { node.Add<Sketch>([&](DrawList&) { ++draws; }); };
+    const auto counted = [&](Node& node) -> Sketch& { return node.Add<Sketch>([&](DrawList&) { ++draws; }); };
     auto& group = Place<Sketch>(
         {}, [](DrawList&) {}, true);
     Node& below = group.GetNode().AddChild("Below");
     Node& outside = Node::Root().AddChild("Outside");
     counted(outside);
+    // Enabled later, while the tree keeps its shape.
+    Sketch& hidden = counted(outside.AddChild("Hidden"));
+    Sketch& loose = counted(Node::Root().AddChild("Loose"));
+    hidden.SetEnabled(false);
+    loose.SetEnabled(false);
     const auto drawnByStage = [&] {
         draws = 0;
         Stage::Get().Record();
@@ -304,8 +309,10 @@ TEST_F(StageTest, WhatAGroupDrawsIsLearntAgainWhenTheTreeOrTheGroupsChange) {
         {"a node moved in", [&] { outside.SetParent(below); }},
         {"a branch moved out", [&] { below.SetParent(Node::Root()); }},
         {"the branch moved back in", [&] { below.SetParent(group.GetNode()); }},
+        {"a renderer enabled below the group", [&] { hidden.SetEnabled(true); }},
+        {"a renderer enabled outside it", [&] { loose.SetEnabled(true); }},
     };
-    const int expected[] = {1, 2, 1, 0, 2, 0};
+    const int expected[] = {1, 2, 1, 0, 2, 0, 0, 1};
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i].second();
         EXPECT_EQ(drawnByStage(), expected[i]) << changes[i].first;
