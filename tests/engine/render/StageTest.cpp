@@ -502,23 +502,29 @@ TEST_F(StageTest, APictureGrowingPastItsLevelIsDrawnFromItForAFewFramesWhileItHa
     EXPECT_EQ(drawnFor(fresh, 83, 1), std::vector<int>{128});
 }
 
-TEST_F(StageTest, ARegionAskedForAgainIsTheOneAskedForOnce) {
-    const SpriteArt& icon = *Sprite("app/icon").Art();
-    SpriteArt other = icon;
-    ++other.Index;
-    // The icon's scale in each frame, 0 for none: a picture of its own that must be kept while drawn, one on a page
-    // growing past its level, which is made sharp once it stays, and a pause in which the first is let go.
+/// The icon's scale in each frame, 0 for none: a picture of its own that must be kept while drawn, one on a page
+/// growing past its level, which is made sharp once it stays, and a pause in which the first is let go.
+std::vector<float> IconScales() {
     std::vector<float> scales(12, 2);
     scales.push_back(0.25f);
     scales.insert(scales.end(), 17, 83.0f / 256);
     scales.insert(scales.end(), 10, 0);
     scales.push_back(2);
+    return scales;
+}
+
+bool IsSameRegion(const SpriteRegion& a, const SpriteRegion& b) {
+    return a.BottomLeft == b.BottomLeft && a.TopRight == b.TopRight && a.Page->Width() == b.Page->Width();
+}
+
+TEST_F(StageTest, ARegionAskedForAgainIsTheOneAskedForOnce) {
+    const SpriteArt& icon = *Sprite("app/icon").Art();
+    SpriteArt other = icon;
+    ++other.Index;
+    const std::vector<float> scales = IconScales();
 
     SpriteAtlas once;
     SpriteAtlas twice;
-    const auto same = [](const SpriteRegion& a, const SpriteRegion& b) {
-        return a.BottomLeft == b.BottomLeft && a.TopRight == b.TopRight && a.Page->Width() == b.Page->Width();
-    };
     for (size_t frame = 0; frame < scales.size(); ++frame) {
         ASSERT_EQ(once.Trim(), twice.Trim()) << frame;
         if (frame % 5 == 4) {
@@ -528,7 +534,7 @@ TEST_F(StageTest, ARegionAskedForAgainIsTheOneAskedForOnce) {
         if (const float scale = scales[frame]; scale > 0) {
             const SpriteRegion& fresh = once.Region(icon, scale);
             twice.Region(icon, scale);
-            EXPECT_TRUE(same(fresh, twice.Region(icon, scale))) << frame;
+            EXPECT_TRUE(IsSameRegion(fresh, twice.Region(icon, scale))) << frame;
         }
         EXPECT_EQ(once.Bytes(), twice.Bytes()) << frame;
     }
@@ -539,21 +545,13 @@ TEST_F(StageTest, ARegionAskedForAtAnotherScaleIsTheOneAskedForAfresh) {
     const SpriteArt& icon = *Sprite("app/icon").Art();
     SpriteArt other = icon;
     ++other.Index;
-    // As above: a picture of its own, one on a page growing past its level, and a pause in which the first is let go.
-    std::vector<float> scales(6, 2);
-    scales.push_back(0.25f);
-    scales.insert(scales.end(), 17, 83.0f / 256);
-    scales.insert(scales.end(), 10, 0);
-    scales.push_back(2);
+    const std::vector<float> scales = IconScales();
     const auto then = [](float scale) {
         return std::array{std::nextafter(scale, 0.0f), std::nextafter(scale, 10.0f), scale, scale / 8, scale};
     };
 
     SpriteAtlas reused;
     SpriteAtlas afresh;
-    const auto same = [](const SpriteRegion& a, const SpriteRegion& b) {
-        return a.BottomLeft == b.BottomLeft && a.TopRight == b.TopRight && a.Page->Width() == b.Page->Width();
-    };
     for (size_t frame = 0; frame < scales.size(); ++frame) {
         ASSERT_EQ(reused.Trim(), afresh.Trim()) << frame;
         if (const float scale = scales[frame]; scale > 0) {
@@ -565,7 +563,7 @@ TEST_F(StageTest, ARegionAskedForAtAnotherScaleIsTheOneAskedForAfresh) {
                 // Another picture between spares the second atlas anything kept of the last ask.
                 afresh.Region(other, 1);
                 const SpriteRegion& fresh = afresh.Region(icon, next);
-                EXPECT_TRUE(same(fresh, reused.Region(icon, next))) << frame << " " << next;
+                EXPECT_TRUE(IsSameRegion(fresh, reused.Region(icon, next))) << frame << " " << next;
             }
         }
         EXPECT_EQ(reused.Bytes(), afresh.Bytes()) << frame;
