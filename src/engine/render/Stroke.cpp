@@ -224,7 +224,7 @@ void Stroke::SplitAtStops(const Gradient& colors, std::vector<Joint>& spine) {
 
 Stroke::Rung Stroke::AddCap(const Joint& joint, Vec2 direction, float side) {
     const Vec2 tip = direction * side;
-    return {AddCorner(joint, tip + LeftOf(direction), {1, 1}), AddCorner(joint, tip - LeftOf(direction), {1, -1})};
+    return AddPair(joint, {tip + LeftOf(direction), {1, 1}}, {tip - LeftOf(direction), {1, -1}});
 }
 
 Vec2 Stroke::MitreAt(Vec2 in, Vec2 out) {
@@ -259,7 +259,7 @@ Stroke::Rung Stroke::AddJoin(Rung previous, const Joint& before, const Joint& jo
     const Rung out = rungFor(leftOut);
     Connect(previous, in);
     if (meets) {
-        const uint32_t center = AddCorner(joint, {0, 0}, {0, 0});
+        const uint32_t center = AddCorner(joint, {{0, 0}, {0, 0}});
         AddTriangle(in.Left, in.Right, center);
         AddTriangle(out.Left, out.Right, center);
     }
@@ -269,32 +269,49 @@ Stroke::Rung Stroke::AddJoin(Rung previous, const Joint& before, const Joint& jo
 }
 
 void Stroke::AddFan(const Joint& joint, Vec2 outward, float turn) {
-    const uint32_t center = AddCorner(joint, {0, 0}, {0, 0});
-    const auto addSpoke = [&](float fraction, float length) {
-        const Vec2 offset = Vec2(std::sin(turn * fraction), std::cos(turn * fraction)) * length;
-        return AddCorner(joint, outward * offset.y + LeftOf(outward) * offset.x, offset);
-    };
+    // The centre and the four spokes, added as one run.
+    constexpr uint32_t Spokes = 4;
+    const auto center = static_cast<uint32_t>(_corners.size());
+    Corner* const corners = _corners.Grow(1 + Spokes);
+    Place(corners[0], joint, {{0, 0}, {0, 0}});
     // The two middle spokes end where the arc's tangents cross, so the fan holds the whole arc.
     const float beyond = 1 / std::cos(turn / 4);
-    const uint32_t spokes[] = {addSpoke(0, 1), addSpoke(0.25f, beyond), addSpoke(0.75f, beyond), addSpoke(1, 1)};
-    for (int i = 0; i < 3; ++i) {
-        AddTriangle(center, spokes[i], spokes[i + 1]);
+    const float fractions[Spokes] = {0, 0.25f, 0.75f, 1};
+    const float lengths[Spokes] = {1, beyond, beyond, 1};
+    for (uint32_t i = 0; i < Spokes; ++i) {
+        const Vec2 offset = Vec2(std::sin(turn * fractions[i]), std::cos(turn * fractions[i])) * lengths[i];
+        Place(corners[1 + i], joint, {outward * offset.y + LeftOf(outward) * offset.x, offset});
+    }
+    for (uint32_t i = 1; i < Spokes; ++i) {
+        AddTriangle(center, center + i, center + i + 1);
     }
 }
 
 Stroke::Rung Stroke::AddRung(const Joint& joint, Vec2 left, Vec2 right) {
-    return {AddCorner(joint, left, {0, 1}), AddCorner(joint, right, {0, -1})};
+    return AddPair(joint, {left, {0, 1}}, {right, {0, -1}});
 }
 
-uint32_t Stroke::AddCorner(const Joint& joint, Vec2 shift, Vec2 offset) {
-    const float reach = Reach(joint);
+Stroke::Rung Stroke::AddPair(const Joint& joint, const Shift& left, const Shift& right) {
+    // Added as one run, which checks the room once.
+    const auto first = static_cast<uint32_t>(_corners.size());
+    Corner* const corners = _corners.Grow(2);
+    Place(corners[0], joint, left);
+    Place(corners[1], joint, right);
+    return {first, first + 1};
+}
+
+uint32_t Stroke::AddCorner(const Joint& joint, const Shift& shift) {
     const auto index = static_cast<uint32_t>(_corners.size());
-    // Filled in place, as a corner built aside would be copied field by field.
-    Corner& corner = *_corners.Grow(1);
-    corner.Position = joint.Position + (_right * shift.x + _up * shift.y) * reach;
-    corner.Offset = offset * reach;
-    corner.HalfWidth = joint.HalfWidth;
+    Place(*_corners.Grow(1), joint, shift);
     return index;
+}
+
+void Stroke::Place(Corner& corner, const Joint& joint, const Shift& shift) const {
+    const float reach = Reach(joint);
+    // Filled in place, as a corner built aside would be copied field by field.
+    corner.Position = joint.Position + (_right * shift.Across.x + _up * shift.Across.y) * reach;
+    corner.Offset = shift.Offset * reach;
+    corner.HalfWidth = joint.HalfWidth;
 }
 
 void Stroke::Connect(Rung from, Rung to) {

@@ -112,10 +112,18 @@ private:
     bool IsMitred(Vec2 in, Vec2 out, float halfWidth) const;
     Rung AddJoin(Rung previous, const Joint& before, const Joint& joint);
     void AddFan(const Joint& joint, Vec2 outward, float turn);
-    // The four below are inlined by force: the compiler would rather not, for the growth paths of the pushes within,
+    /// Where a corner lies from its joint, in reaches across the camera's view, and its offset from the spine, in
+    /// reaches.
+    struct Shift {
+        Vec2 Across;
+        Vec2 Offset;
+    };
+    // The six below are inlined by force: the compiler would rather not, for the growth paths of the pushes within,
     // and every corner and triangle of a board comes through them.
     [[gnu::always_inline]] Rung AddRung(const Joint& joint, Vec2 left, Vec2 right);
-    [[gnu::always_inline]] uint32_t AddCorner(const Joint& joint, Vec2 shift, Vec2 offset);
+    [[gnu::always_inline]] Rung AddPair(const Joint& joint, const Shift& left, const Shift& right);
+    [[gnu::always_inline]] uint32_t AddCorner(const Joint& joint, const Shift& shift);
+    [[gnu::always_inline]] void Place(Corner& corner, const Joint& joint, const Shift& shift) const;
     [[gnu::always_inline]] void Connect(Rung from, Rung to);
     [[gnu::always_inline]] void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     float Reach(const Joint& joint) const { return joint.HalfWidth + _fringe; }
