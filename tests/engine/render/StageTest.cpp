@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <cctype>
+#include <cstring>
 
 using namespace engine;
 
@@ -160,6 +161,25 @@ TEST_F(StageTest, ALineReachesAsFewPixelsPastItsEdgeAtEveryZoom) {
         View.SetOrthographicSize(size);
         EXPECT_NEAR(reachPastEdge(), 0.6f * size / 100, 1e-4f) << size;
     }
+}
+
+TEST_F(StageTest, APlainLinesVerticesAreTheOnesAGradedLineOfOneColourGets) {
+    // Bent both ways, so that it has mitres, fans and caps.
+    auto& line = Place<LineRenderer>({});
+    line.SetPoints(std::vector<Vec3>{{20, 20, 0}, {100, 30, 0}, {60, 120, 0}, {150, 160, 0}, {152, 170, 0}});
+    line.SetWidth(8);
+    line.SetTint(Red);
+    const auto vertices = [] {
+        const Frame& frame = Stage::Get().Record();
+        return std::vector<Vertex>(frame.Vertices.begin(), frame.Vertices.end());
+    };
+    const std::vector<Vertex> plain = vertices();
+    // A plain line's vertices are written by a loop of their own; one stop of white takes the other.
+    line.SetGradient({.Stops = {{.Time = 1}}});
+    const std::vector<Vertex> graded = vertices();
+    ASSERT_EQ(plain.size(), graded.size());
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(std::memcmp(plain.data(), graded.data(), plain.size() * sizeof(Vertex)), 0);
 }
 
 TEST_F(StageTest, ALineDrawnAgainAfterItsPointsChangeIsTheOneDrawnAfresh) {
