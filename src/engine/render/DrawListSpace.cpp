@@ -70,7 +70,7 @@ void WritePlainCorner(Vertex& vertex, const Stroke::Corner& corner, PackedColor 
 
 void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color tint, const Gradient& colors) {
     const Color base = tint * material.Tint;
-    if (stroke.Indices().empty() || base.a * _state.Alpha <= 0) {
+    if (stroke.Corners().empty() || base.a * _state.Alpha <= 0) {
         return;
     }
     const Blend blending = std::exchange(_state.Blending, material.Blending);
@@ -102,7 +102,7 @@ void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color 
             *vertex++ = {corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}};
         }
     }
-    AddIndices(first, std::span(stroke.Indices()));
+    stroke.WithIndices([&](auto indices) { AddIndices(first, indices); });
     _state.Blending = blending;
 }
 
