@@ -5,6 +5,7 @@
 #include "engine/render/Viewpoint.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -56,6 +57,8 @@ public:
     /// `part` picks a piece of the sprite, (0, 0) being its bottom left; swap its ends to mirror.
     void DrawSprite(Sprite sprite, const Rect& bounds, const CornerColors& colors = {},
                     const Rect& part = {{0, 0}, {1, 1}});
+    /// The whole sprite in one colour, as a board draws each arrow's head: the same as four corners of it, for less.
+    void DrawSprite(Sprite sprite, const Rect& bounds, Color tint);
     /// Stretches the middle and keeps the border, which is scaled by `borderScale` and shrinks to fit.
     void DrawSliced(Sprite sprite, const Rect& bounds, const CornerColors& colors = {}, float borderScale = 1);
     /// `size` is how large the whole sprite would be, which decides how much detail is loaded.
@@ -115,6 +118,9 @@ private:
     /// Adds a quad's two triangles, and returns its four corners for the caller to write in place, anticlockwise from
     /// the first: every sprite and glyph comes through here, and a copy of its corners would cost more than the rest.
     Vertex* AddQuad(const Surface& surface);
+    /// A sprite's quad, which `surface` says how to paint, with its corners anticlockwise from the bottom left.
+    void AddSpriteQuad(const Surface& surface, const Rect& bounds, const Rect& uv,
+                       const std::array<PackedColor, 4>& colors);
     template <class Index> void AddIndices(uint32_t firstVertex, std::span<const Index> indices);
     void AddRoundedCell(const RoundedMetrics& metrics, const Surface& surface, Vec2 side, float radius, Rect cell);
     void DrawHairlines(const Mesh& mesh, const Material& material, Color tint);

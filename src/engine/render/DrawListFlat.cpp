@@ -23,6 +23,20 @@ float DetailFor(Sprite sprite, Vec2 size, float pixelsPerUnit) {
     return std::max(zoom.x, zoom.y) * pixelsPerUnit;
 }
 
+/// How a sprite's quad is painted: from the level of the sprite that suits its size on screen.
+struct Face {
+    Surface Paint;
+    Rect Uv;
+};
+
+const Rect WholeSprite{{0, 0}, {1, 1}};
+
+Face FaceOf(SpriteAtlas& atlas, Sprite sprite, const Rect& bounds, const Rect& part, float pixelsPerUnit) {
+    const Vec2 wholeSize = bounds.Size() / glm::max(glm::abs(part.Size()), SmallestScale);
+    const SpriteRegion& region = atlas.Region(*sprite.Art(), DetailFor(sprite, wholeSize, pixelsPerUnit));
+    return {{.Kind = Shading::Textured, .Picture = region.Page}, {region.At(part.Min), region.At(part.Max)}};
+}
+
 } // namespace
 
 void DrawList::FillRect(const Rect& bounds, const CornerColors& colors) {
@@ -33,25 +47,36 @@ void DrawList::DrawSprite(Sprite sprite, const Rect& bounds, const CornerColors&
     if (_state.Alpha <= 0 || _state.PixelsPerUnit < SmallestScale || IsClear(colors) || !IsVisible(bounds)) {
         return;
     }
-    Surface surface;
-    Rect uv;
-    if (sprite) {
-        const Vec2 wholeSize = bounds.Size() / glm::max(glm::abs(part.Size()), SmallestScale);
-        const SpriteRegion& region = _atlas.Region(*sprite.Art(), DetailFor(sprite, wholeSize, _state.PixelsPerUnit));
-        surface = {.Kind = Shading::Textured, .Picture = region.Page};
-        uv = {region.At(part.Min), region.At(part.Max)};
-    } else {
-        surface.Opaque = IsOpaque(colors);
-    }
-
-    const Vec4 grey(_state.Grey ? 1 : 0, 0, 0, 0);
+    const Face face = sprite ? FaceOf(_atlas, sprite, bounds, part, _state.PixelsPerUnit)
+                             : Face{.Paint = {.Opaque = IsOpaque(colors)}};
     const PackedColor first = Pack(colors.BottomLeft);
     const auto pack = [&](const Color& color) { return color == colors.BottomLeft ? first : Pack(color); };
+    AddSpriteQuad(face.Paint, bounds, face.Uv,
+                  {first, pack(colors.TopLeft), pack(colors.TopRight), pack(colors.BottomRight)});
+}
+
+void DrawList::DrawSprite(Sprite sprite, const Rect& bounds, Color tint) {
+    if (_state.Alpha <= 0 || _state.PixelsPerUnit < SmallestScale || tint.a <= 0 || !IsVisible(bounds)) {
+        return;
+    }
+    const Face face = sprite ? FaceOf(_atlas, sprite, bounds, WholeSprite, _state.PixelsPerUnit)
+                             : Face{.Paint = {.Opaque = IsOpaque(tint)}};
+    const PackedColor packed = Pack(tint);
+    AddSpriteQuad(face.Paint, bounds, face.Uv, {packed, packed, packed, packed});
+}
+
+void DrawList::AddSpriteQuad(const Surface& surface, const Rect& bounds, const Rect& uv,
+                             const std::array<PackedColor, 4>& colors) {
+    // The corners are placed before any is written, so that they share the products of the transform's columns
+    // rather than read the transform again after each write, which might have changed it as far as the compiler knows.
+    const std::array positions{ToWorld(bounds.Min), ToWorld({bounds.Min.x, bounds.Max.y}), ToWorld(bounds.Max),
+                               ToWorld({bounds.Max.x, bounds.Min.y})};
+    const Vec4 grey(_state.Grey ? 1 : 0, 0, 0, 0);
     Vertex* corners = AddQuad(surface);
-    corners[0] = {ToWorld(bounds.Min), uv.Min, first, grey};
-    corners[1] = {ToWorld({bounds.Min.x, bounds.Max.y}), {uv.Min.x, uv.Max.y}, pack(colors.TopLeft), grey};
-    corners[2] = {ToWorld(bounds.Max), uv.Max, pack(colors.TopRight), grey};
-    corners[3] = {ToWorld({bounds.Max.x, bounds.Min.y}), {uv.Max.x, uv.Min.y}, pack(colors.BottomRight), grey};
+    corners[0] = {positions[0], uv.Min, colors[0], grey};
+    corners[1] = {positions[1], {uv.Min.x, uv.Max.y}, colors[1], grey};
+    corners[2] = {positions[2], uv.Max, colors[2], grey};
+    corners[3] = {positions[3], {uv.Max.x, uv.Min.y}, colors[3], grey};
 }
 
 void DrawList::DrawSliced(Sprite sprite, const Rect& bounds, const CornerColors& colors, float borderScale) {

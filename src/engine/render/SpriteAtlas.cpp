@@ -46,12 +46,32 @@ std::vector<uint8_t> WithMargin(const Bitmap& picture) {
 } // namespace
 
 const SpriteRegion& SpriteAtlas::Region(const SpriteArt& art, float pixelsPerUnit) {
-    const bool isAskedAgain = _lastAsked && _lastAsked->Entry == art.Index &&
-                              _lastAsked->PixelsPerUnit == pixelsPerUnit && _lastAsked->Trims == _trims;
-    if (!isAskedAgain) {
-        _lastAsked = {art.Index, pixelsPerUnit, _trims, LevelToDraw(art, pixelsPerUnit)};
+    if (!IsAskedAgain(art, pixelsPerUnit)) {
+        const int level = LevelToDraw(art, pixelsPerUnit);
+        const bool isWanted = level == art.LevelFor(pixelsPerUnit);
+        _lastAsked = {art.Index, _trims, level, pixelsPerUnit, pixelsPerUnit, isWanted};
     }
     return _entries[art.Index].Levels[_lastAsked->Level];
+}
+
+// A board's heads, each turned its own way, ask at scales that differ in their last bits. The level wanted is held once
+// it has been given out as wanted, and is marked drawn, until the next trim; whereas a smaller level making do for it
+// depends on the scale itself. The level wanted falls as the scale grows, so every scale between two that want one
+// level wants it too, and only a scale beyond those seen needs its level found.
+bool SpriteAtlas::IsAskedAgain(const SpriteArt& art, float pixelsPerUnit) {
+    if (!_lastAsked || _lastAsked->Entry != art.Index || _lastAsked->Trims != _trims) {
+        return false;
+    }
+    Asked& last = *_lastAsked;
+    if (last.LeastScale <= pixelsPerUnit && pixelsPerUnit <= last.GreatestScale) {
+        return true;
+    }
+    if (!last.IsWanted || art.LevelFor(pixelsPerUnit) != last.Level) {
+        return false;
+    }
+    last.LeastScale = std::min(last.LeastScale, pixelsPerUnit);
+    last.GreatestScale = std::max(last.GreatestScale, pixelsPerUnit);
+    return true;
 }
 
 int SpriteAtlas::LevelToDraw(const SpriteArt& art, float pixelsPerUnit) {

@@ -52,9 +52,13 @@ private:
     /// A region given out, by what it was asked for with.
     struct Asked {
         size_t Entry;
-        float PixelsPerUnit;
         int Trims;
         int Level;
+        /// The scales it was asked for at: one alone while a smaller level makes do for the one wanted, and otherwise
+        /// the least and the greatest of those that want it.
+        float LeastScale;
+        float GreatestScale;
+        bool IsWanted;
     };
     /// A level of a sprite that is in the atlas.
     struct Placed {
@@ -67,6 +71,8 @@ private:
         int Shelf = -1;
     };
 
+    /// Whether the last region given out is the one that this would give, and its use is marked already.
+    bool IsAskedAgain(const SpriteArt& art, float pixelsPerUnit);
     /// Marks the level drawn, loading it if need be.
     int LevelToDraw(const SpriteArt& art, float pixelsPerUnit);
     Entry& EntryOf(const SpriteArt& art);
@@ -93,7 +99,8 @@ private:
     /// What the frame after the last trim needed; trimming below that would only thrash.
     std::optional<size_t> _workingBytes;
     /// The last region given out. Asked for again before any other and before a trim, as each of a board's arrows asks
-    /// for its head, it is the same one, and its use is marked already: what decides it changes only then.
+    /// for its head, at the same scale or at any that wants the same level as one held, it is the same one, and its use
+    /// is marked already: what decides it changes only then.
     std::optional<Asked> _lastAsked;
 };
 

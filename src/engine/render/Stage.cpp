@@ -47,6 +47,7 @@ const Frame& Stage::Record() {
         _frame.Background = PackOpaque(*(*backdrop)->Background());
     }
     MarkGroupMembers();
+    RefreshLayerMasks();
     for (size_t place = 0; place < cameras.size(); ++place) {
         RecordCamera(*cameras[place], place, _frame);
     }
@@ -87,11 +88,12 @@ void Stage::Add(Renderer& renderer) {
     renderer._stageSlot = _renderers.size();
     renderer._isGroup = renderer.DrawsDescendants();
     _renderers.push_back(&renderer);
-    _layerMasks.push_back(MaskOf(renderer.GetNode().Layer()));
     if (renderer._isGroup) {
         _groups.push_back(&renderer.GetNode());
         _areGroupsChanged = true;
     }
+    // Marks that are not current are renewed before the next picture, and all the masks taken afresh with them.
+    _layerMasks.push_back(AreMarksCurrent() ? LayersDrawnOn(renderer) : 0);
 }
 
 void Stage::Remove(Renderer& renderer) {
@@ -132,7 +134,6 @@ void Stage::RecordCamera(const Camera& camera, size_t place, Frame& frame) {
 }
 
 void Stage::FillQueue(const Camera& camera, const Viewpoint& view) {
-    RefreshLayerMasks();
     const LayerMask layers = camera.Layers();
     // Read through spans, which filling the queue cannot change, so that the renderers' bounds are not read again
     // for each of a board's thousands.
@@ -142,8 +143,7 @@ void Stage::FillQueue(const Camera& camera, const Viewpoint& view) {
         if (!(masks[slot] & layers)) {
             continue;
         }
-        const Renderer* renderer = renderers[slot];
-        if (renderer && !IsDrawnByAnother(*renderer)) {
+        if (const Renderer* renderer = renderers[slot]) {
             const float depth = glm::dot(renderer->SortingPosition(), view.Forward);
             const int nearness = FloorToInt(0.5f - depth * DepthStepsPerUnit);
             _queue.push_back({renderer->SortingOrder(), nearness, renderer->BatchKey(), slot});
@@ -192,11 +192,11 @@ void Stage::SortAfresh() {
 // subtrees, which hold the screens' widgets, are far smaller than the board. Their marks stay true while no node
 // changes parent and no group comes or goes, as in most pictures, and are then kept.
 void Stage::MarkGroupMembers() {
-    const std::uint64_t shape = Node::ShapeChanges();
-    if (!std::exchange(_areGroupsChanged, false) && shape == _markedShape) {
+    if (AreMarksCurrent()) {
         return;
     }
-    _markedShape = shape;
+    _areGroupsChanged = false;
+    _markedShape = Node::ShapeChanges();
     ++_markingNumber;
     for (const Node* group : _groups) {
         MarkBranch(*group);
@@ -214,6 +214,14 @@ bool Stage::IsDrawnByAnother(const Renderer& renderer) const {
     const Node& node = renderer.GetNode();
     const Node* drawer = renderer._isGroup ? node.Parent() : &node;
     return drawer && drawer->_groupMarking == _markingNumber;
+}
+
+LayerMask Stage::LayersDrawnOn(const Renderer& renderer) const {
+    return IsDrawnByAnother(renderer) ? 0 : MaskOf(renderer.GetNode().Layer());
+}
+
+bool Stage::AreMarksCurrent() const {
+    return !_areGroupsChanged && Node::ShapeChanges() == _markedShape;
 }
 
 void Stage::CloseGaps() {
@@ -235,12 +243,13 @@ void Stage::CloseGaps() {
 
 void Stage::RefreshLayerMasks() {
     const std::uint64_t changes = Node::LayerChanges();
-    if (std::exchange(_maskedLayers, changes) == changes) {
+    const bool isMarkingSeen = std::exchange(_maskedMarking, _markingNumber) == _markingNumber;
+    if (std::exchange(_maskedLayers, changes) == changes && isMarkingSeen) {
         return;
     }
     for (size_t slot = 0; slot < _renderers.size(); ++slot) {
         const Renderer* renderer = _renderers[slot];
-        _layerMasks[slot] = renderer ? MaskOf(renderer->GetNode().Layer()) : 0;
+        _layerMasks[slot] = renderer ? LayersDrawnOn(*renderer) : 0;
     }
 }
 

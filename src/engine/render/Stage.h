@@ -58,18 +58,24 @@ private:
     void MarkGroupMembers();
     void MarkBranch(const Node& node) const;
     bool IsDrawnByAnother(const Renderer& renderer) const;
+    /// The layers on which the stage draws it, as the groups' members were last marked.
+    LayerMask LayersDrawnOn(const Renderer& renderer) const;
+    /// Whether the marks of the groups' members are true of the tree as it is now.
+    bool AreMarksCurrent() const;
     void CloseGaps();
     void RefreshLayerMasks();
 
     std::vector<Camera*> _cameras;
     /// In the order they were enabled, with nulls for those disabled since the gaps were last closed.
     std::vector<Renderer*> _renderers;
-    /// The layers of the renderers' nodes, by slot, and none for a gap. Each camera passes over all of a board's
-    /// thousands of renderers, most of them on layers that it does not show: these spare it reading each renderer
-    /// and its node. Taken afresh whenever any node's layer has been set since.
+    /// The layers on which the stage draws each renderer, by slot: its node's, and none for a gap or for what a group
+    /// draws. Each camera passes over all of a board's thousands of renderers, most of them on layers that it does not
+    /// show: these spare it reading each renderer, and reading each node to learn whether a group draws it. Taken
+    /// afresh whenever any node's layer has been set, or the groups' members marked, since.
     std::vector<LayerMask> _layerMasks;
-    /// `Node::LayerChanges` as it was when the masks were last taken afresh.
+    /// `Node::LayerChanges` and the marking number as they were when the masks were last taken afresh.
     std::uint64_t _maskedLayers = 0;
+    std::uint64_t _maskedMarking = 0;
     size_t _gapCount = 0;
     /// The nodes of the renderers that draw their descendants.
     std::vector<const Node*> _groups;

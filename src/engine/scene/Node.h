@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -231,8 +232,10 @@ private:
     /// Owned. Plain pointers, so that callers can walk and copy the list freely.
     std::vector<Node*> _children;
     Vec3 _localPosition{0};
-    /// The transform relative to the parent. Its rotation and scale are kept while only the position changes.
-    mutable Mat4 _local{1};
+    /// The transform relative to the parent but for its position: the first three columns of the matrix, whose last is
+    /// the position. Its rotation and scale are kept while only the position changes, so that moving a node writes
+    /// nothing of them and rebuilding its world matrix reads no more than it uses.
+    mutable std::array<Vec4, 3> _localBasis{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
     /// `Rotation`, kept as the world matrix is, since a chain of parents costs a product each.

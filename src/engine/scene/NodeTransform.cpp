@@ -15,16 +15,17 @@ template <class T> bool IsChanged(const T& before, const T& after) {
     return std::memcmp(&before, &after, sizeof(T)) != 0;
 }
 
-/// `parent * local`, term for term as glm's product, and so the same to the bit. Written into its place, it spares a
-/// board's moving arrow heads a call and the copy of the result in every picture. The columns are taken first, since
-/// writing the product could otherwise change them as far as the compiler knows.
-void MultiplyInto(const Mat4& parent, const Mat4& local, Mat4& product) {
+/// `parent * local`, where the local matrix is the basis and then the position, term for term as glm's product, and so
+/// the same to the bit: the position's last coordinate of 1 leaves the parent's last column as it is. Written into its
+/// place, it spares a board's moving arrow heads a call and the copy of the result in every picture. The columns are
+/// taken first, since writing the product could otherwise change them as far as the compiler knows.
+void MultiplyInto(const Mat4& parent, const std::array<Vec4, 3>& basis, Vec3 position, Mat4& product) {
     const auto [x, y, z, w] = std::array{parent[0], parent[1], parent[2], parent[3]};
-    const auto [a, b, c, d] = std::array{local[0], local[1], local[2], local[3]};
+    const auto [a, b, c] = basis;
     product[0] = x * a[0] + y * a[1] + z * a[2] + w * a[3];
     product[1] = x * b[0] + y * b[1] + z * b[2] + w * b[3];
     product[2] = x * c[0] + y * c[1] + z * c[2] + w * c[3];
-    product[3] = x * d[0] + y * d[1] + z * d[2] + w * d[3];
+    product[3] = x * position.x + y * position.y + z * position.z + w;
 }
 
 } // namespace
@@ -96,17 +97,16 @@ void Node::InvalidateWorld() {
 
 const Mat4& Node::RebuildWorldMatrix() const {
     if (_isLocalBasisStale) {
-        _local = glm::mat4_cast(_localRotation);
+        const Mat4 rotation = glm::mat4_cast(_localRotation);
         for (int i = 0; i < 3; ++i) {
-            _local[i] *= _localScale[i];
+            _localBasis[static_cast<size_t>(i)] = rotation[i] * _localScale[i];
         }
         _isLocalBasisStale = false;
     }
-    _local[3] = Vec4(_localPosition, 1);
     if (_parent) {
-        MultiplyInto(_parent->WorldMatrix(), _local, _world);
+        MultiplyInto(_parent->WorldMatrix(), _localBasis, _localPosition, _world);
     } else {
-        _world = _local;
+        _world = Mat4(_localBasis[0], _localBasis[1], _localBasis[2], Vec4(_localPosition, 1));
     }
     _isWorldStale = false;
     ++_worldVersion;

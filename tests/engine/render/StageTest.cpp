@@ -5,7 +5,9 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 using namespace engine;
@@ -113,6 +115,40 @@ TEST_F(StageTest, AColourPackedAgainIsTheOnePackedAfreshUnderWhateverItIsDrawnWi
         }
     }
     EXPECT_EQ(again, afresh);
+}
+
+// A sprite in one colour takes a way of its own, which must draw what its four corners in that colour draw.
+TEST_F(StageTest, ASpriteInOneColourIsTheSpriteWithThatColourAtEachCorner) {
+    const Color tints[] = {{0.8f, 0.4f, 0.2f, 1}, {0.8f, 0.4f, 0.2f, 0.5f}, {1, 1, 1, 0}};
+    const Rect places[] = {{{20, 20}, {60, 50}}, {{-30, 20}, {10, 50}}, {{-90, -90}, {-60, -60}}};
+    Node& turned = Node::Root().AddChild("Turned");
+    turned.SetPosition({100, 100, 0});
+    turned.SetLocalEuler({0, 0, 33});
+    turned.SetLocalScale({1.3f, 0.7f, 1});
+    auto& sketch = turned.Add<Sketch>([](DrawList&) {});
+    const auto drawn = [&](const std::function<void(DrawList&)>& draw) {
+        sketch.Steps = [&](DrawList& list) {
+            list.SetTransform(turned.WorldMatrix());
+            draw(list);
+        };
+        Stage::Get().Record();
+        const Frame& frame = Stage::Get().Record();
+        std::vector<std::byte> bytes(frame.Vertices.size() * sizeof(Vertex));
+        if (!bytes.empty()) {
+            std::memcpy(bytes.data(), frame.Vertices.data(), bytes.size());
+        }
+        return std::tuple(frame.Batches, bytes, std::vector(frame.Indices.begin(), frame.Indices.end()));
+    };
+    for (const Sprite sprite : {Sprite("particles/dot"), Sprite()}) {
+        for (const Color tint : tints) {
+            for (const Rect& place : places) {
+                const auto plain = drawn([&](DrawList& list) { list.DrawSprite(sprite, place, tint); });
+                const auto corners = drawn(
+                    [&](DrawList& list) { list.DrawSprite(sprite, place, CornerColors(tint, tint, tint, tint)); });
+                EXPECT_TRUE(plain == corners) << (sprite ? "sprite " : "plain ") << tint.a << " " << place.Min.x;
+            }
+        }
+    }
 }
 
 TEST_F(StageTest, OnlyAPictureThatLooksDifferentIsGivenToBeDrawn) {
@@ -267,12 +303,17 @@ TEST_F(StageTest, WhatLiesUnderAGroupIsLeftToTheGroupToDraw) {
 // What the groups draw is learnt once and kept while the tree keeps its shape, so each change must be seen.
 TEST_F(StageTest, WhatAGroupDrawsIsLearntAgainWhenTheTreeOrTheGroupsChange) {
     int draws = 0;
-    const auto counted = [&](Node& node) { node.Add<Sketch>([&](DrawList&) { ++draws; }); };
+    const auto counted = [&](Node& node) -> Sketch& { return node.Add<Sketch>([&](DrawList&) { ++draws; }); };
     auto& group = Place<Sketch>(
         {}, [](DrawList&) {}, true);
     Node& below = group.GetNode().AddChild("Below");
     Node& outside = Node::Root().AddChild("Outside");
     counted(outside);
+    // Enabled later, while the tree keeps its shape.
+    Sketch& hidden = counted(outside.AddChild("Hidden"));
+    Sketch& loose = counted(Node::Root().AddChild("Loose"));
+    hidden.SetEnabled(false);
+    loose.SetEnabled(false);
     const auto drawnByStage = [&] {
         draws = 0;
         Stage::Get().Record();
@@ -287,8 +328,10 @@ TEST_F(StageTest, WhatAGroupDrawsIsLearntAgainWhenTheTreeOrTheGroupsChange) {
         {"a node moved in", [&] { outside.SetParent(below); }},
         {"a branch moved out", [&] { below.SetParent(Node::Root()); }},
         {"the branch moved back in", [&] { below.SetParent(group.GetNode()); }},
+        {"a renderer enabled below the group", [&] { hidden.SetEnabled(true); }},
+        {"a renderer enabled outside it", [&] { loose.SetEnabled(true); }},
     };
-    const int expected[] = {1, 2, 1, 0, 2, 0};
+    const int expected[] = {1, 2, 1, 0, 2, 0, 0, 1};
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i].second();
         EXPECT_EQ(drawnByStage(), expected[i]) << changes[i].first;
@@ -478,23 +521,29 @@ TEST_F(StageTest, APictureGrowingPastItsLevelIsDrawnFromItForAFewFramesWhileItHa
     EXPECT_EQ(drawnFor(fresh, 83, 1), std::vector<int>{128});
 }
 
-TEST_F(StageTest, ARegionAskedForAgainIsTheOneAskedForOnce) {
-    const SpriteArt& icon = *Sprite("app/icon").Art();
-    SpriteArt other = icon;
-    ++other.Index;
-    // The icon's scale in each frame, 0 for none: a picture of its own that must be kept while drawn, one on a page
-    // growing past its level, which is made sharp once it stays, and a pause in which the first is let go.
+/// The icon's scale in each frame, 0 for none: a picture of its own that must be kept while drawn, one on a page
+/// growing past its level, which is made sharp once it stays, and a pause in which the first is let go.
+std::vector<float> IconScales() {
     std::vector<float> scales(12, 2);
     scales.push_back(0.25f);
     scales.insert(scales.end(), 17, 83.0f / 256);
     scales.insert(scales.end(), 10, 0);
     scales.push_back(2);
+    return scales;
+}
+
+bool IsSameRegion(const SpriteRegion& a, const SpriteRegion& b) {
+    return a.BottomLeft == b.BottomLeft && a.TopRight == b.TopRight && a.Page->Width() == b.Page->Width();
+}
+
+TEST_F(StageTest, ARegionAskedForAgainIsTheOneAskedForOnce) {
+    const SpriteArt& icon = *Sprite("app/icon").Art();
+    SpriteArt other = icon;
+    ++other.Index;
+    const std::vector<float> scales = IconScales();
 
     SpriteAtlas once;
     SpriteAtlas twice;
-    const auto same = [](const SpriteRegion& a, const SpriteRegion& b) {
-        return a.BottomLeft == b.BottomLeft && a.TopRight == b.TopRight && a.Page->Width() == b.Page->Width();
-    };
     for (size_t frame = 0; frame < scales.size(); ++frame) {
         ASSERT_EQ(once.Trim(), twice.Trim()) << frame;
         if (frame % 5 == 4) {
@@ -504,9 +553,39 @@ TEST_F(StageTest, ARegionAskedForAgainIsTheOneAskedForOnce) {
         if (const float scale = scales[frame]; scale > 0) {
             const SpriteRegion& fresh = once.Region(icon, scale);
             twice.Region(icon, scale);
-            EXPECT_TRUE(same(fresh, twice.Region(icon, scale))) << frame;
+            EXPECT_TRUE(IsSameRegion(fresh, twice.Region(icon, scale))) << frame;
         }
         EXPECT_EQ(once.Bytes(), twice.Bytes()) << frame;
+    }
+}
+
+// Each of a board's heads, turned its own way, asks for its region at a scale a rounding from the others'.
+TEST_F(StageTest, ARegionAskedForAtAnotherScaleIsTheOneAskedForAfresh) {
+    const SpriteArt& icon = *Sprite("app/icon").Art();
+    SpriteArt other = icon;
+    ++other.Index;
+    const std::vector<float> scales = IconScales();
+    const auto then = [](float scale) {
+        return std::array{std::nextafter(scale, 0.0f), std::nextafter(scale, 10.0f), scale, scale / 8, scale};
+    };
+
+    SpriteAtlas reused;
+    SpriteAtlas afresh;
+    for (size_t frame = 0; frame < scales.size(); ++frame) {
+        ASSERT_EQ(reused.Trim(), afresh.Trim()) << frame;
+        if (const float scale = scales[frame]; scale > 0) {
+            reused.Region(other, 1);
+            afresh.Region(other, 1);
+            reused.Region(icon, scale);
+            afresh.Region(icon, scale);
+            for (const float next : then(scale)) {
+                // Another picture between spares the second atlas anything kept of the last ask.
+                afresh.Region(other, 1);
+                const SpriteRegion& fresh = afresh.Region(icon, next);
+                EXPECT_TRUE(IsSameRegion(fresh, reused.Region(icon, next))) << frame << " " << next;
+            }
+        }
+        EXPECT_EQ(reused.Bytes(), afresh.Bytes()) << frame;
     }
 }
 
