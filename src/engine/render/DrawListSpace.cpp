@@ -6,6 +6,8 @@
 #include "engine/render/Stroke.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -41,11 +43,34 @@ Color Masked(Color color, float mask) {
     return Lerp(Color{grey, grey, grey, color.a}, color, mask);
 }
 
+/// Writes the vertex of a corner of a plain line, whose uv and last extra are zero. Every corner of a board's lines
+/// comes through here each picture, and its fields, of twelve and eight bytes, would take seven stores; copied as the
+/// corner's two runs of sixteen bytes, which overlap, they take five. Each run reaches past its field, into one that
+/// a later store writes.
+void WritePlainCorner(Vertex& vertex, const Stroke::Corner& corner, PackedColor tint) {
+    static_assert(offsetof(Vertex, Uv) == 12 && offsetof(Vertex, Tint) == 20 && offsetof(Vertex, Extra) == 24 &&
+                  sizeof(Vertex) == 40);
+    static_assert(offsetof(Stroke::Corner, Offset) == 12 && offsetof(Stroke::Corner, HalfWidth) == 20 &&
+                  sizeof(Stroke::Corner) == 24);
+    constexpr size_t Run = 16;
+    auto* const to = reinterpret_cast<std::byte*>(&vertex);
+    const auto* const from = reinterpret_cast<const std::byte*>(&corner);
+    // The position, and the offset's x where the uv's x goes.
+    std::memcpy(to, from, Run);
+    // The position's z where the tint goes, then the offset and the half width, each where it goes.
+    std::memcpy(to + offsetof(Vertex, Tint), from + sizeof(Stroke::Corner) - Run, Run);
+    const Vec2 uv{};
+    std::memcpy(to + offsetof(Vertex, Uv), &uv, sizeof(uv));
+    std::memcpy(to + offsetof(Vertex, Tint), tint.data(), sizeof(tint));
+    const float last = 0;
+    std::memcpy(to + sizeof(Vertex) - sizeof(last), &last, sizeof(last));
+}
+
 } // namespace
 
 void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color tint, const Gradient& colors) {
     const Color base = tint * material.Tint;
-    if (stroke.Indices().empty() || base.a * _state.Alpha <= 0) {
+    if (stroke.Corners().empty() || base.a * _state.Alpha <= 0) {
         return;
     }
     const Blend blending = std::exchange(_state.Blending, material.Blending);
@@ -59,7 +84,7 @@ void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color 
     if (!picture && colors.Stops.empty()) {
         // The board's lines are of one colour and untextured: their loop has nothing to decide.
         for (const Stroke::Corner& corner : corners) {
-            *vertex++ = {corner.Position, {}, plain, {corner.Offset, corner.HalfWidth, 0}};
+            WritePlainCorner(*vertex++, corner, plain);
         }
     } else {
         const bool isPlain = colors.Stops.empty();
@@ -77,7 +102,7 @@ void DrawList::DrawStroke(const Stroke& stroke, const Material& material, Color 
             *vertex++ = {corner.Position, uv, color, {corner.Offset, corner.HalfWidth, 0}};
         }
     }
-    AddIndices(first, std::span(stroke.Indices()));
+    stroke.WithIndices([&](auto indices) { AddIndices(first, indices); });
     _state.Blending = blending;
 }
 

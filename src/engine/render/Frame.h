@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -153,13 +154,14 @@ public:
 
     /// Adds that many at the end, unwritten, for the caller to write, and returns the first.
     T* Grow(size_t count) {
-        if (_room.size() - _size < count) {
+        T* first = _room.data() + _size;
+        if (BytesLeft(first) < count * sizeof(T)) {
             // Cut back to the list first, so that only it, and not what lies unwritten past it, moves to the new room.
             const size_t larger = std::max(2 * _room.size(), _size + count);
             _room.resize(_size);
             _room.resize(larger);
+            first = _room.data() + _size;
         }
-        T* first = _room.data() + _size;
         _size += count;
         return first;
     }
@@ -186,6 +188,13 @@ public:
     bool operator==(const FrameList& other) const { return std::ranges::equal(*this, other); }
 
 private:
+    /// The room past this, told in bytes: a vector tells its size by dividing its bytes by an item's, which for a
+    /// corner or a vertex costs more than the rest of the check made each time the list grows.
+    size_t BytesLeft(const T* from) const {
+        const auto* const end = reinterpret_cast<const std::byte*>(std::to_address(_room.end()));
+        return static_cast<size_t>(end - reinterpret_cast<const std::byte*>(from));
+    }
+
     /// As large as the list has ever needed; the first `_size` of it are the list, and the rest is unwritten.
     std::vector<T, GrowsUnwritten<T>> _room;
     size_t _size = 0;

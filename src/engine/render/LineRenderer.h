@@ -82,8 +82,9 @@ private:
     bool _isWorldSpace = true;
     bool _hasRoundCaps = true;
     bool _isMeasured = false;
-    /// The bounds of the points up to each, so that a line that changes at its end measures only its end again.
-    std::vector<Bounds> _boundsThrough;
+    /// The bounds of the points up to each, so that a line that changes at its end measures only its end again. It
+    /// grows unwritten, as measuring writes each new one.
+    std::vector<Bounds, GrowsUnwritten<Bounds>> _boundsThrough;
     /// How many of them still hold.
     size_t _boundsKnown = 0;
     Vec3 _center;

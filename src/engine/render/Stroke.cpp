@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -12,6 +13,11 @@ constexpr float DetailPixels = 2.5f;
 /// A mitre may stand in for a round join while it sticks out less than this many pixels.
 constexpr float MitreErrorPixels = 0.2f;
 constexpr float FringePixels = 0.6f;
+/// The most corners a joint's piece has: the two rungs of a round join, the corner between its inner sides, and its
+/// fan's centre and four spokes. A cap and the rung beside it have four.
+constexpr size_t MostCornersOfAJoint = 10;
+/// How many corners indices of 16 bits can name.
+constexpr size_t NarrowCorners = size_t{std::numeric_limits<uint16_t>::max()} + 1;
 
 Vec2 LeftOf(Vec2 direction) {
     return {-direction.y, direction.x};
@@ -37,6 +43,7 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     if (_spine.size() < 2) {
         _corners.clear();
         _indices.clear();
+        _wideIndices.clear();
         _marks.clear();
         return;
     }
@@ -51,27 +58,43 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
         joint.HalfWidth = std::max(width, 0.0f) / 2;
     }
 
-    const size_t keptJoins = keptJoints > 0 ? KeptJoins(keptJoints) : 0;
-    Rung rung = keptJoins > 0 ? KeepPieces(keptJoins) : StartPieces(style.RoundCaps);
+    // Told by the joints alone, as a build carried on and one made afresh must choose alike. The pieces kept are in
+    // the list of the last build's width.
+    const bool isWide = MostCornersOfAJoint * _spine.size() > NarrowCorners;
+    const bool wasWide = IsWide();
+    const size_t keptJoins = keptJoints > 0 && isWide == wasWide ? KeptJoins(keptJoints) : 0;
+    if (isWide) {
+        _indices.clear();
+        AddPieces(_wideIndices, keptJoins, style.RoundCaps);
+    } else {
+        if (wasWide) {
+            _wideIndices.clear();
+        }
+        AddPieces(_indices, keptJoins, style.RoundCaps);
+    }
+    if (isUniform) {
+        _resumable = setting;
+    }
+}
+
+template <class Index> void Stroke::AddPieces(FrameList<Index>& indices, size_t keptJoins, bool roundCaps) {
+    Rung rung = keptJoins > 0 ? KeepPieces(indices, keptJoins) : StartPieces(indices, roundCaps);
     for (size_t i = _marks.size(); i + 1 < _spine.size(); ++i) {
         const Joint& before = _spine[i - 1];
         const Joint& joint = _spine[i];
-        rung = AddJoin(rung, before, joint);
+        rung = AddJoin(indices, rung, before, joint);
         // Filled in place, as a mark built aside would be copied field by field.
         Mark& mark = _marks.emplace_back();
         mark.Corners = static_cast<uint32_t>(_corners.size());
-        mark.Indices = static_cast<uint32_t>(_indices.size());
+        mark.Indices = static_cast<uint32_t>(indices.size());
         mark.Last = rung;
         mark.Made = InputsOf(before, joint);
     }
     const Vec2 lastDirection = _spine[_spine.size() - 2].Direction;
     const Rung last = AddRung(_spine.back(), LeftOf(lastDirection), -LeftOf(lastDirection));
-    Connect(rung, last);
-    if (style.RoundCaps) {
-        Connect(last, AddCap(_spine.back(), lastDirection, 1));
-    }
-    if (isUniform) {
-        _resumable = setting;
+    Connect(indices, rung, last);
+    if (roundCaps) {
+        Connect(indices, last, AddCap(_spine.back(), lastDirection, 1));
     }
 }
 
@@ -91,15 +114,15 @@ size_t Stroke::KeptJoints(size_t unchanged) const {
     return static_cast<size_t>(_spine.rend() - std::find_if(_spine.rbegin(), _spine.rend(), isKept));
 }
 
-Stroke::Rung Stroke::StartPieces(bool roundCap) {
+template <class Index> Stroke::Rung Stroke::StartPieces(FrameList<Index>& indices, bool roundCap) {
     _corners.clear();
-    _indices.clear();
+    indices.clear();
     const Joint& first = _spine.front();
     const Rung rung = AddRung(first, LeftOf(first.Direction), -LeftOf(first.Direction));
     if (roundCap) {
-        Connect(AddCap(first, first.Direction, -1), rung);
+        Connect(indices, AddCap(first, first.Direction, -1), rung);
     }
-    _marks.assign(1, {static_cast<uint32_t>(_corners.size()), static_cast<uint32_t>(_indices.size()), rung,
+    _marks.assign(1, {static_cast<uint32_t>(_corners.size()), static_cast<uint32_t>(indices.size()), rung,
                       InputsOf(first, first)});
     return rung;
 }
@@ -134,10 +157,10 @@ bool Stroke::IsJoinAsBefore(const Joint& before, const Joint& joint, const JoinI
            IsMitred(before.Direction, joint.Direction, joint.HalfWidth);
 }
 
-Stroke::Rung Stroke::KeepPieces(size_t keptJoins) {
+template <class Index> Stroke::Rung Stroke::KeepPieces(FrameList<Index>& indices, size_t keptJoins) {
     _marks.resize(keptJoins);
     _corners.Truncate(_marks.back().Corners);
-    _indices.Truncate(_marks.back().Indices);
+    indices.Truncate(_marks.back().Indices);
     return _marks.back().Last;
 }
 
@@ -224,7 +247,7 @@ void Stroke::SplitAtStops(const Gradient& colors, std::vector<Joint>& spine) {
 
 Stroke::Rung Stroke::AddCap(const Joint& joint, Vec2 direction, float side) {
     const Vec2 tip = direction * side;
-    return {AddCorner(joint, tip + LeftOf(direction), {1, 1}), AddCorner(joint, tip - LeftOf(direction), {1, -1})};
+    return AddPair(joint, {tip + LeftOf(direction), {1, 1}}, {tip - LeftOf(direction), {1, -1}});
 }
 
 Vec2 Stroke::MitreAt(Vec2 in, Vec2 out) {
@@ -236,11 +259,12 @@ bool Stroke::IsMitred(Vec2 in, Vec2 out, float halfWidth) const {
     return glm::dot(in, out) > 0.5f && halfWidth * (stretch - 1) < _fringe / FringePixels * MitreErrorPixels;
 }
 
-Stroke::Rung Stroke::AddJoin(Rung previous, const Joint& before, const Joint& joint) {
+template <class Index>
+Stroke::Rung Stroke::AddJoin(FrameList<Index>& indices, Rung previous, const Joint& before, const Joint& joint) {
     const Vec2 mitre = MitreAt(before.Direction, joint.Direction);
     if (IsMitred(before.Direction, joint.Direction, joint.HalfWidth)) {
         const Rung rung = AddRung(joint, mitre, -mitre);
-        Connect(previous, rung);
+        Connect(indices, previous, rung);
         return rung;
     }
 
@@ -257,62 +281,81 @@ Stroke::Rung Stroke::AddJoin(Rung previous, const Joint& before, const Joint& jo
     };
     const Rung in = rungFor(leftIn);
     const Rung out = rungFor(leftOut);
-    Connect(previous, in);
+    Connect(indices, previous, in);
     if (meets) {
-        const uint32_t center = AddCorner(joint, {0, 0}, {0, 0});
-        AddTriangle(in.Left, in.Right, center);
-        AddTriangle(out.Left, out.Right, center);
+        const uint32_t center = AddCorner(joint, {{0, 0}, {0, 0}});
+        AddTriangle(indices, in.Left, in.Right, center);
+        AddTriangle(indices, out.Left, out.Right, center);
     }
     const float turn = std::acos(std::clamp(cosine, -1.0f, 1.0f));
-    AddFan(joint, turnsLeft ? -leftIn : leftIn, turnsLeft ? turn : -turn);
+    AddFan(indices, joint, turnsLeft ? -leftIn : leftIn, turnsLeft ? turn : -turn);
     return out;
 }
 
-void Stroke::AddFan(const Joint& joint, Vec2 outward, float turn) {
-    const uint32_t center = AddCorner(joint, {0, 0}, {0, 0});
-    const auto addSpoke = [&](float fraction, float length) {
-        const Vec2 offset = Vec2(std::sin(turn * fraction), std::cos(turn * fraction)) * length;
-        return AddCorner(joint, outward * offset.y + LeftOf(outward) * offset.x, offset);
-    };
+template <class Index> void Stroke::AddFan(FrameList<Index>& indices, const Joint& joint, Vec2 outward, float turn) {
+    // The centre and the four spokes, added as one run.
+    constexpr uint32_t Spokes = 4;
+    const auto center = static_cast<uint32_t>(_corners.size());
+    Corner* const corners = _corners.Grow(1 + Spokes);
+    Place(corners[0], joint, {{0, 0}, {0, 0}});
     // The two middle spokes end where the arc's tangents cross, so the fan holds the whole arc.
     const float beyond = 1 / std::cos(turn / 4);
-    const uint32_t spokes[] = {addSpoke(0, 1), addSpoke(0.25f, beyond), addSpoke(0.75f, beyond), addSpoke(1, 1)};
-    for (int i = 0; i < 3; ++i) {
-        AddTriangle(center, spokes[i], spokes[i + 1]);
+    const float fractions[Spokes] = {0, 0.25f, 0.75f, 1};
+    const float lengths[Spokes] = {1, beyond, beyond, 1};
+    for (uint32_t i = 0; i < Spokes; ++i) {
+        const Vec2 offset = Vec2(std::sin(turn * fractions[i]), std::cos(turn * fractions[i])) * lengths[i];
+        Place(corners[1 + i], joint, {outward * offset.y + LeftOf(outward) * offset.x, offset});
+    }
+    for (uint32_t i = 1; i < Spokes; ++i) {
+        AddTriangle(indices, center, center + i, center + i + 1);
     }
 }
 
 Stroke::Rung Stroke::AddRung(const Joint& joint, Vec2 left, Vec2 right) {
-    return {AddCorner(joint, left, {0, 1}), AddCorner(joint, right, {0, -1})};
+    return AddPair(joint, {left, {0, 1}}, {right, {0, -1}});
 }
 
-uint32_t Stroke::AddCorner(const Joint& joint, Vec2 shift, Vec2 offset) {
-    const float reach = Reach(joint);
+Stroke::Rung Stroke::AddPair(const Joint& joint, const Shift& left, const Shift& right) {
+    // Added as one run, which checks the room once.
+    const auto first = static_cast<uint32_t>(_corners.size());
+    Corner* const corners = _corners.Grow(2);
+    Place(corners[0], joint, left);
+    Place(corners[1], joint, right);
+    return {first, first + 1};
+}
+
+uint32_t Stroke::AddCorner(const Joint& joint, const Shift& shift) {
     const auto index = static_cast<uint32_t>(_corners.size());
-    // Filled in place, as a corner built aside would be copied field by field.
-    Corner& corner = *_corners.Grow(1);
-    corner.Position = joint.Position + (_right * shift.x + _up * shift.y) * reach;
-    corner.Offset = offset * reach;
-    corner.HalfWidth = joint.HalfWidth;
+    Place(*_corners.Grow(1), joint, shift);
     return index;
 }
 
-void Stroke::Connect(Rung from, Rung to) {
-    // Its two triangles, added as one run.
-    uint32_t* const index = _indices.Grow(6);
-    index[0] = from.Left;
-    index[1] = from.Right;
-    index[2] = to.Left;
-    index[3] = to.Left;
-    index[4] = from.Right;
-    index[5] = to.Right;
+void Stroke::Place(Corner& corner, const Joint& joint, const Shift& shift) const {
+    const float reach = Reach(joint);
+    // Filled in place, as a corner built aside would be copied field by field.
+    corner.Position = joint.Position + (_right * shift.Across.x + _up * shift.Across.y) * reach;
+    corner.Offset = shift.Offset * reach;
+    corner.HalfWidth = joint.HalfWidth;
 }
 
-void Stroke::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-    uint32_t* const index = _indices.Grow(3);
-    index[0] = a;
-    index[1] = b;
-    index[2] = c;
+// The corners' indices are narrowed to the list's width, which names them all, as the build chose it to.
+
+template <class Index> void Stroke::Connect(FrameList<Index>& indices, Rung from, Rung to) {
+    // Its two triangles, added as one run.
+    Index* const index = indices.Grow(6);
+    index[0] = static_cast<Index>(from.Left);
+    index[1] = static_cast<Index>(from.Right);
+    index[2] = static_cast<Index>(to.Left);
+    index[3] = static_cast<Index>(to.Left);
+    index[4] = static_cast<Index>(from.Right);
+    index[5] = static_cast<Index>(to.Right);
+}
+
+template <class Index> void Stroke::AddTriangle(FrameList<Index>& indices, uint32_t a, uint32_t b, uint32_t c) {
+    Index* const index = indices.Grow(3);
+    index[0] = static_cast<Index>(a);
+    index[1] = static_cast<Index>(b);
+    index[2] = static_cast<Index>(c);
 }
 
 } // namespace engine

@@ -37,7 +37,11 @@ public:
                size_t unchangedPoints = 0);
 
     std::span<const Corner> Corners() const { return _corners; }
-    std::span<const uint32_t> Indices() const { return _indices; }
+    /// Calls `use` with the triangles, three corners' indices each. While the corners allow, the indices are of 16
+    /// bits, which halves what drawing a board's lines reads of them; past that, of 32.
+    template <class Use> decltype(auto) WithIndices(Use&& use) const {
+        return IsWide() ? use(std::span<const uint32_t>(_wideIndices)) : use(std::span<const uint16_t>(_indices));
+    }
     /// How far along the line a corner lies, from 0 at the first point to 1 at the last. Only a textured or graded
     /// line reads it, so it is found from the corner's joint rather than kept with each corner, which every line's
     /// drawing reads, and which a growing line would have to rewrite as its length changes.
@@ -92,6 +96,9 @@ private:
         bool operator==(const Setting&) const = default;
     };
 
+    /// Told from the lists rather than kept beside them, so that a board's lines, whose triangles are never in the wide
+    /// one, read no more than the narrow one's size.
+    bool IsWide() const { return _indices.empty() && !_wideIndices.empty(); }
     size_t KeptJoints(size_t unchangedPoints) const;
     void TraceSpine(std::span<const Vec3> points, size_t keptJoints, size_t unchangedPoints);
     /// How far along the line each joint lies, which only a line whose width or colour changes along it reads, and
@@ -103,26 +110,38 @@ private:
     static JoinInputs InputsOf(const Joint& before, const Joint& joint);
     /// Whether the join at a joint comes out as the one made from the former inputs.
     bool IsJoinAsBefore(const Joint& before, const Joint& joint, const JoinInputs& former) const;
-    Rung KeepPieces(size_t keptJoins);
-    Rung StartPieces(bool roundCap);
+    // The pieces are added to the list of indices of the build's width.
+    template <class Index> void AddPieces(FrameList<Index>& indices, size_t keptJoins, bool roundCaps);
+    template <class Index> Rung KeepPieces(FrameList<Index>& indices, size_t keptJoins);
+    template <class Index> Rung StartPieces(FrameList<Index>& indices, bool roundCap);
     Rung AddCap(const Joint& joint, Vec2 direction, float side);
     /// Where the sides meet at a joint, in half widths from it.
     static Vec2 MitreAt(Vec2 in, Vec2 out);
     /// Whether a mitre stands in for the round join, which it does where it would stick out less than a pixel.
     bool IsMitred(Vec2 in, Vec2 out, float halfWidth) const;
-    Rung AddJoin(Rung previous, const Joint& before, const Joint& joint);
-    void AddFan(const Joint& joint, Vec2 outward, float turn);
-    // The four below are inlined by force: the compiler would rather not, for the growth paths of the pushes within,
+    template <class Index>
+    Rung AddJoin(FrameList<Index>& indices, Rung previous, const Joint& before, const Joint& joint);
+    template <class Index> void AddFan(FrameList<Index>& indices, const Joint& joint, Vec2 outward, float turn);
+    /// Where a corner lies from its joint, in reaches across the camera's view, and its offset from the spine, in
+    /// reaches.
+    struct Shift {
+        Vec2 Across;
+        Vec2 Offset;
+    };
+    // The six below are inlined by force: the compiler would rather not, for the growth paths of the pushes within,
     // and every corner and triangle of a board comes through them.
     [[gnu::always_inline]] Rung AddRung(const Joint& joint, Vec2 left, Vec2 right);
-    [[gnu::always_inline]] uint32_t AddCorner(const Joint& joint, Vec2 shift, Vec2 offset);
-    [[gnu::always_inline]] void Connect(Rung from, Rung to);
-    [[gnu::always_inline]] void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    [[gnu::always_inline]] Rung AddPair(const Joint& joint, const Shift& left, const Shift& right);
+    [[gnu::always_inline]] uint32_t AddCorner(const Joint& joint, const Shift& shift);
+    [[gnu::always_inline]] void Place(Corner& corner, const Joint& joint, const Shift& shift) const;
+    template <class Index> [[gnu::always_inline]] static void Connect(FrameList<Index>& indices, Rung from, Rung to);
+    template <class Index>
+    [[gnu::always_inline]] static void AddTriangle(FrameList<Index>& indices, uint32_t a, uint32_t b, uint32_t c);
     float Reach(const Joint& joint) const { return joint.HalfWidth + _fringe; }
 
     // Grown by runs written in place, as every corner and triangle of a board's growing lines is added to them.
     FrameList<Corner> _corners;
-    FrameList<uint32_t> _indices;
+    FrameList<uint16_t> _indices;
     /// Of the last build: how many points it had, its spine, a mark for each joint but the last, and its setting
     /// where it may be carried on.
     size_t _pointCount = 0;
@@ -136,6 +155,9 @@ private:
     /// The spine's length in the unit of its joints' distances: as the camera sees it, or 1 for a line with stops,
     /// whose distances are told in lengths of the line, as the stops split it.
     float _length = 1;
+    /// The triangles of a line of more corners than `_indices` can name, which is then empty. Kept last, as a board's
+    /// lines never read them.
+    FrameList<uint32_t> _wideIndices;
 };
 
 } // namespace engine

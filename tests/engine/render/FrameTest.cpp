@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +35,27 @@ TEST(FrameListTest, ARunWrittenInPlaceIsKeptAsTheListGrowsIsCopiedAndIsWrittenOv
     EXPECT_EQ(list.size(), written.size());
     EXPECT_EQ(list.at(0), 7u);
     EXPECT_EQ(copy.size(), written.size());
+}
+
+TEST(FrameListTest, ACopiedAssignedOrMovedListGrowsOnFromWhatItHolds) {
+    FrameList<uint32_t> list;
+    list.Grow(100);
+    std::ranges::fill(list, 5);
+    FrameList<uint32_t> assigned;
+    assigned.Grow(1000);
+    assigned = list;
+    FrameList<uint32_t> copy = list;
+    FrameList<uint32_t> moved = std::move(copy);
+    FrameList<uint32_t> movedAssigned;
+    movedAssigned = std::move(assigned);
+    // Each has only the room it holds, or none, and must take more as it grows.
+    for (FrameList<uint32_t>* grown : {&list, &copy, &moved, &movedAssigned}) {
+        const size_t held = grown->size();
+        std::ranges::fill_n(grown->Grow(300), 300, 7);
+        EXPECT_EQ(grown->size(), held + 300);
+        EXPECT_EQ(std::ranges::count(*grown, 5), held);
+        EXPECT_EQ(std::ranges::count(*grown, 7), 300);
+    }
 }
 
 } // namespace

@@ -199,6 +199,25 @@ TEST_F(StageTest, ALineReachesAsFewPixelsPastItsEdgeAtEveryZoom) {
     }
 }
 
+TEST_F(StageTest, APlainLinesVerticesAreTheOnesAGradedLineOfOneColourGets) {
+    // Bent both ways, so that it has mitres, fans and caps.
+    auto& line = Place<LineRenderer>({});
+    line.SetPoints(std::vector<Vec3>{{20, 20, 0}, {100, 30, 0}, {60, 120, 0}, {150, 160, 0}, {152, 170, 0}});
+    line.SetWidth(8);
+    line.SetTint(Red);
+    const auto vertices = [] {
+        const Frame& frame = Stage::Get().Record();
+        return std::vector<Vertex>(frame.Vertices.begin(), frame.Vertices.end());
+    };
+    const std::vector<Vertex> plain = vertices();
+    // A plain line's vertices are written by a loop of their own; one stop of white takes the other.
+    line.SetGradient({.Stops = {{.Time = 1}}});
+    const std::vector<Vertex> graded = vertices();
+    ASSERT_EQ(plain.size(), graded.size());
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(std::memcmp(plain.data(), graded.data(), plain.size() * sizeof(Vertex)), 0);
+}
+
 TEST_F(StageTest, ALineDrawnAgainAfterItsPointsChangeIsTheOneDrawnAfresh) {
     // A side, a bend rounded in steps of about a pixel, as a board's arrows are, and another side.
     std::vector<Vec3> path{{30, 60, 0}};

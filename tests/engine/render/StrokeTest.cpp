@@ -47,8 +47,12 @@ Viewpoint BoardView() {
     return {.Right = {1, 0, 0}, .Up = {0, 0, 1}, .Forward = {0, -1, 0}, .PixelsPerUnit = PixelsPerUnit};
 }
 
+std::vector<uint32_t> IndicesOf(const Stroke& stroke) {
+    return stroke.WithIndices([](auto indices) { return std::vector<uint32_t>(indices.begin(), indices.end()); });
+}
+
 testing::AssertionResult AreAlike(const Stroke& built, const Stroke& fresh) {
-    if (!std::ranges::equal(built.Indices(), fresh.Indices())) {
+    if (IndicesOf(built) != IndicesOf(fresh)) {
         return testing::AssertionFailure() << "the triangles differ";
     }
     if (built.Corners().size() != fresh.Corners().size()) {
@@ -145,6 +149,35 @@ TEST(StrokeTest, PointsPastTheLastBuildsEndAreTracedHoweverManyTheCallerCountsAs
     Stroke fresh;
     fresh.Build(path, plain, BoardView(), PixelsPerUnit);
     EXPECT_TRUE(AreAlike(built, fresh));
+}
+
+TEST(StrokeTest, ALineOfMoreCornersThanSixteenBitsCanNameHasEachOfThemInItsTriangles) {
+    // Square bends, each a round join of many corners.
+    std::vector<Vec3> zigzag;
+    for (int i = 0; i < 9000; ++i) {
+        zigzag.push_back({static_cast<float>((i + 1) / 2), 0, static_cast<float>(i / 2)});
+    }
+    const StrokeStyle plain{.StartWidth = 0.7f, .EndWidth = 0.7f};
+    const auto expectEachCornerNamed = [](const Stroke& stroke) {
+        std::vector<uint32_t> named = IndicesOf(stroke);
+        std::ranges::sort(named);
+        named.erase(std::unique(named.begin(), named.end()), named.end());
+        EXPECT_EQ(named.size(), stroke.Corners().size());
+        EXPECT_EQ(named.back() + 1, stroke.Corners().size());
+    };
+    Stroke stroke;
+    stroke.Build(std::span(zigzag).first(8000), plain, BoardView(), PixelsPerUnit);
+    ASSERT_GT(stroke.Corners().size(), 70000U);
+    expectEachCornerNamed(stroke);
+
+    // Carried on, and then cut back to a line whose corners few bits can name.
+    for (const size_t count : {zigzag.size(), size_t{100}}) {
+        stroke.Build(std::span(zigzag).first(count), plain, BoardView(), PixelsPerUnit, count);
+        Stroke fresh;
+        fresh.Build(std::span(zigzag).first(count), plain, BoardView(), PixelsPerUnit);
+        EXPECT_TRUE(AreAlike(stroke, fresh)) << count << " points";
+        expectEachCornerNamed(stroke);
+    }
 }
 
 TEST(StrokeTest, EachCornerLiesAsFarAlongTheLineAsItsJoint) {
