@@ -20,21 +20,30 @@ float ZoomStep(float pixelsPerUnit) {
 } // namespace
 
 void LineRenderer::SetPoints(std::span<const Vec3> points) {
+    SetPoints(points, LeadingAsSet{});
+}
+
+uint32_t LineRenderer::SetPoints(std::span<const Vec3> points, LeadingAsSet leading) {
     if (points.data() == _points.data()) {
         SetPointCount(static_cast<int>(points.size()));
-        return;
+        return _pointsRevision;
     }
+    // A caller's word holds only for the points it set, so a change by anyone else since, which moved the revision
+    // on, makes every point be compared. Those it vouches for are not read at all, which spares a board of growing
+    // lines the cache lines of both lists' leading points.
+    const size_t vouched = leading.Revision == _pointsRevision ? leading.Count : 0;
     // A growing line changes only towards its end, so the points before the first changed one stay where they are.
-    const size_t unchanged = LeadingAsBefore(points);
+    const size_t unchanged = LeadingAsBefore(points, std::min({vouched, points.size(), _points.size()}));
     if (unchanged < points.size() || unchanged < _points.size()) {
         _points.resize(points.size());
         std::copy(points.begin() + static_cast<ptrdiff_t>(unchanged), points.end(),
                   _points.begin() + static_cast<ptrdiff_t>(unchanged));
         Invalidate(unchanged);
     }
+    return _pointsRevision;
 }
 
-size_t LineRenderer::LeadingAsBefore(std::span<const Vec3> points) const {
+size_t LineRenderer::LeadingAsBefore(std::span<const Vec3> points, size_t from) const {
     // Every point of a board's growing lines comes through here, and all but the last few are as they were, so the
     // points are compared a run at a time, which the library's compare does many bytes a step, and one by one only
     // within the run that differs. Neither loop starts when either list is empty, so no null reaches the compare.
@@ -43,7 +52,7 @@ size_t LineRenderer::LeadingAsBefore(std::span<const Vec3> points) const {
     const auto isAsBefore = [&](size_t first, size_t count) {
         return std::memcmp(points.data() + first, _points.data() + first, count * sizeof(Vec3)) == 0;
     };
-    size_t same = 0;
+    size_t same = from;
     while (same + Run <= common && isAsBefore(same, Run)) {
         same += Run;
     }
@@ -122,6 +131,7 @@ void LineRenderer::Invalidate() {
 }
 
 void LineRenderer::Invalidate(size_t first) {
+    ++_pointsRevision;
     _boundsKnown = std::min(_boundsKnown, first);
     _builtPointsKept = std::min(_builtPointsKept, first);
     Invalidate();

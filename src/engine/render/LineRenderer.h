@@ -15,6 +15,18 @@ class LineRenderer : public Renderer {
 public:
     const std::vector<Vec3>& Points() const { return _points; }
     void SetPoints(std::span<const Vec3> points);
+    /// A caller's word that the first `Count` points it sets are bit for bit those it set last, which left the points
+    /// at `Revision`.
+    struct LeadingAsSet {
+        size_t Count = 0;
+        uint32_t Revision = 0;
+    };
+    /// As `SetPoints(points)`, but compares only the points past those the caller vouches for, as long as nothing has
+    /// changed the points since it set them; otherwise it compares them all. Returns the revision the points are left
+    /// at, for the caller's next word.
+    uint32_t SetPoints(std::span<const Vec3> points, LeadingAsSet leading);
+    /// Changes whenever the points do.
+    uint32_t PointsRevision() const { return _pointsRevision; }
     int PointCount() const { return static_cast<int>(_points.size()); }
     /// New points are at the origin.
     void SetPointCount(int count);
@@ -70,9 +82,9 @@ private:
     /// The points from `first` on have changed.
     void Invalidate(size_t first);
     void Measure();
-    /// How many of the points lead bit for bit as they are held, which takes half the instructions of comparing three
-    /// floats, and keeps what the stroke is told is unchanged exactly so.
-    size_t LeadingAsBefore(std::span<const Vec3> points) const;
+    /// How many of the points lead bit for bit as they are held, the first `from` known to, which takes half the
+    /// instructions of comparing three floats, and keeps what the stroke is told is unchanged exactly so.
+    size_t LeadingAsBefore(std::span<const Vec3> points, size_t from = 0) const;
 
     // Laid out so that what each picture reads of a line lies together, ahead of the material's fields for meshes:
     // a board draws a thousand lines, and each cache line of them it reads costs more than the reading.
@@ -82,6 +94,9 @@ private:
     bool _isWorldSpace = true;
     bool _hasRoundCaps = true;
     bool _isMeasured = false;
+    /// Fills what the fields before it would leave as padding. Counts every change of the points; one that comes back
+    /// round after four billion between two calls of the same caller is far beyond any board.
+    uint32_t _pointsRevision = 0;
     /// The bounds of the points up to each, so that a line that changes at its end measures only its end again. It
     /// grows unwritten, as measuring writes each new one.
     std::vector<Bounds, GrowsUnwritten<Bounds>> _boundsThrough;

@@ -9,6 +9,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <span>
+#include <string>
 
 using namespace engine;
 
@@ -279,6 +282,109 @@ TEST_F(StageTest, ALineDrawnAgainAfterItsPointsChangeIsTheOneDrawnAfresh) {
     line.GetNode().SetPosition({0, 0, 0});
     line.SetWorldSpace(true);
     expectDrawnAsAfresh("back in the world");
+}
+
+namespace {
+
+/// A side, a bend rounded in steps of about a pixel, as a board's arrows are, and another side.
+std::vector<Vec3> BentPath() {
+    std::vector<Vec3> path{{30, 60, 0}};
+    for (int step = 0; step <= 12; ++step) {
+        const float angle = static_cast<float>(step) / 12 * glm::half_pi<float>();
+        path.push_back(Vec3(100, 68, 0) + Vec3(std::sin(angle), -std::cos(angle), 0) * 8.0f);
+    }
+    path.push_back({108, 160, 0});
+    return path;
+}
+
+bool IsSameToTheBit(std::span<const Vec3> a, std::span<const Vec3> b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+} // namespace
+
+TEST_F(StageTest, ALineToldHowManyPointsLeadAsBeforeHoldsAndDrawsWhatALineThatComparedThemDoes) {
+    const std::vector<Vec3> path = BentPath();
+    // Grown from its start and cut back, each time with the count of the points that truly lead as before, or fewer.
+    // The first is a word about points the line never held, from a caller that set another line before.
+    std::vector<std::pair<std::vector<Vec3>, size_t>> steps{{{path[0], path[1]}, 2}};
+    for (size_t count = 2; count <= path.size(); ++count) {
+        for (const float reach : {0.3f, 1.0f}) {
+            std::vector<Vec3> grown(path.begin(), path.begin() + static_cast<ptrdiff_t>(count));
+            grown.back() = glm::mix(path[count - 2], path[count - 1], reach);
+            steps.emplace_back(grown, count - 1 - count % 2);
+        }
+    }
+    steps.emplace_back(path, path.size());
+    steps.emplace_back(std::vector(path.begin(), path.begin() + 6), 6);
+    steps.emplace_back(path, 0);
+
+    auto& told = Place<LineRenderer>({});
+    auto& compared = Place<LineRenderer>({});
+    for (LineRenderer* line : {&told, &compared}) {
+        line->SetWidth(6);
+    }
+    uint32_t revision = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const auto& [points, leading] = steps[i];
+        revision = told.SetPoints(points, {leading, revision});
+        compared.SetPoints(points);
+        EXPECT_TRUE(IsSameToTheBit(told.Points(), compared.Points())) << "step " << i;
+        compared.SetEnabled(false);
+        const auto drawnAlone = [] {
+            const Frame& frame = Stage::Get().Record();
+            return std::vector<Vertex>(frame.Vertices.begin(), frame.Vertices.end());
+        };
+        const std::vector<Vertex> drawn = drawnAlone();
+        ASSERT_FALSE(drawn.empty()) << "step " << i;
+        compared.SetEnabled(true);
+        told.SetEnabled(false);
+        const std::vector<Vertex> drawnCompared = drawnAlone();
+        told.SetEnabled(true);
+        ASSERT_EQ(drawn.size(), drawnCompared.size()) << "step " << i;
+        EXPECT_EQ(std::memcmp(drawn.data(), drawnCompared.data(), drawn.size() * sizeof(Vertex)), 0) << "step " << i;
+    }
+}
+
+TEST_F(StageTest, AWordAboutALinesPointsHoldsOnlyUntilSomethingElseChangesThem) {
+    const std::vector<Vec3> path = BentPath();
+    std::vector<Vec3> moved = path;
+    moved.back() += Vec3(4, 0, 0);
+    std::vector<Vec3> elsewhere = path;
+    for (Vec3& point : elsewhere) {
+        point += Vec3(0, 3, 0);
+    }
+    const std::vector<std::pair<std::string, std::function<void(LineRenderer&)>>> changes{
+        {"set without a word", [&](LineRenderer& line) { line.SetPoints(elsewhere); }},
+        {"set with another caller's word",
+         [&](LineRenderer& line) {
+             line.SetPoints(elsewhere, {0, line.PointsRevision()});
+         }},
+        {"cut and lengthened",
+         [&](LineRenderer& line) {
+             line.SetPointCount(2);
+             line.SetPointCount(static_cast<int>(path.size()));
+         }},
+        {"with a point moved", [&](LineRenderer& line) { line.SetPoint(1, line.Point(1) + Vec3(0, 1, 0)); }},
+        {"simplified", [&](LineRenderer& line) { line.Simplify(2); }},
+    };
+    for (const auto& [what, change] : changes) {
+        auto& line = Place<LineRenderer>({});
+        const uint32_t revision = line.SetPoints(path, {});
+        change(line);
+        // The caller's word is true of the points it set: all but the tip lead as it set them.
+        line.SetPoints(moved, {moved.size() - 1, revision});
+        EXPECT_TRUE(IsSameToTheBit(line.Points(), moved)) << what;
+        line.GetNode().Destroy();
+    }
+
+    // Where nothing came between, the word is taken without the points being read, which is what it spares.
+    auto& line = Place<LineRenderer>({});
+    const uint32_t revision = line.SetPoints(path, {});
+    line.SetPoints(elsewhere, {elsewhere.size() - 1, revision});
+    EXPECT_TRUE(
+        IsSameToTheBit(std::span(line.Points()).first(path.size() - 1), std::span(path).first(path.size() - 1)));
+    EXPECT_EQ(line.Points().back(), elsewhere.back());
 }
 
 TEST_F(StageTest, WhatLiesUnderAGroupIsLeftToTheGroupToDraw) {
