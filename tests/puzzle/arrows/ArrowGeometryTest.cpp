@@ -75,10 +75,16 @@ TEST_F(ArrowGeometryTest, ALineRoundedAgainAfterAChangeIsRoundedAsIfAfresh) {
     Line flipped = cells;
     flipped[0].x = -0.0f;
     frames.emplace_back(flipped, 0.4f);
+    // A tip too close to the point before it to give a way moves that point's rounded one onto itself, which the next
+    // line, its tip gone on, puts back.
+    frames.emplace_back(Line{{0, 1, 0}, {1, 1, 0}, {1.005f, 1, 0}}, 0.4f);
+    frames.emplace_back(Line{{0, 1, 0}, {1, 1, 0}, {1.5f, 1, 0}}, 0.4f);
 
     // The points are written over those given the last time, as a body's simplified line is, and counted as they go.
+    // What it counts as leading as before is checked against the line it built the last time.
     ArrowGeometry::RoundedLine line;
     Line given;
+    Line before;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto& [points, radius] = frames[i];
         engine::PointWriter writer(given);
@@ -88,6 +94,17 @@ TEST_F(ArrowGeometryTest, ALineRoundedAgainAfterAChangeIsRoundedAsIfAfresh) {
         const Line fresh = Rounded(points, radius);
         ASSERT_EQ(built.size(), fresh.size()) << "frame " << i;
         EXPECT_TRUE(IsSameToTheBit(built, fresh)) << "frame " << i;
+        const std::size_t leading = line.LeadingAsBefore();
+        ASSERT_LE(leading, std::min(built.size(), before.size())) << "frame " << i;
+        const auto first = [&](const Line& whole) {
+            return Line(whole.begin(), whole.begin() + std::ptrdiff_t(leading));
+        };
+        EXPECT_TRUE(IsSameToTheBit(first(built), first(before))) << "frame " << i;
+        // A line given again as it was leads as before throughout.
+        if (i > 0 && IsSameToTheBit(points, frames[i - 1].first) && radius == frames[i - 1].second && !points.empty()) {
+            EXPECT_EQ(leading, built.size()) << "frame " << i;
+        }
+        before = built;
     }
     // Once cleared, it counts none of the points as before, whatever its caller says.
     line.Clear();

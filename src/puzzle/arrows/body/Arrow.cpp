@@ -21,6 +21,8 @@ constexpr float ShortestVisibleBody = 0.32f;
 
 void Arrow::SetViews(BaseLineRenderer& line, BaseLineRenderer& pathLine, Node& headTransform, BaseArrowHead& head) {
     _lineRenderer = line;
+    // The rounded line counts what it keeps of the lines the last one was given.
+    _roundedLine.Clear();
     _pathLine = pathLine;
     _headTransform = headTransform;
     _arrowHead = head;
@@ -158,14 +160,17 @@ void Arrow::UpdateLinePositions(std::span<const Vec3> positions, int length) {
     const ArrowGeometry::CornerRounding rounding{_configs->CornerRoundRadius, _configs->CornerRoundSegments,
                                                  _configs->CornerRoundSegmentLength};
     std::span<const Vec3> shape = _rawLinePositions;
+    std::size_t leadingAsBefore = 0;
     if (rounding.Radius > 0 && rounding.LeastSegments > 0) {
         shape = _roundedLine.Build(_rawLinePositions, same, rounding);
+        // Every rounded line is given to the line, so the points it kept are those the line was last given here.
+        leadingAsBefore = _roundedLine.LeadingAsBefore();
     } else {
         // The points left unrounded would not be the ones the rounded line counts from.
         _roundedLine.Clear();
     }
     // At no tolerance the line keeps the points as given, so its head is the shape's last point.
-    line.SetPositions(shape, 0);
+    line.SetPositionsLeadingAsBefore(shape, leadingAsBefore);
 
     // A body and its parents lie at the origin, so this is the world position at a fraction of the cost.
     _headTransform->SetLocalPosition(shape.back());

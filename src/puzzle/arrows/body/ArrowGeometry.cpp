@@ -208,8 +208,12 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, std::size_t same, con
 
     if (kept == 0) {
         _rounded.clear();
+        _leadingAsBefore = 0;
     } else {
+        // The rounded points before the kept mark's last are untouched; the last is the one the mark saw, which a
+        // later point of the last line may have moved onto itself.
         const Mark& last = _marks[kept - 1];
+        _leadingAsBefore = last.Size - (IsSame(_rounded[last.Size - 1], last.Last) ? 0 : 1);
         _rounded.resize(last.Size);
         _rounded.back() = last.Last;
     }
@@ -229,6 +233,7 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, std::size_t same, con
 void RoundedLine::Clear() {
     _rounded.clear();
     _marks.clear();
+    _leadingAsBefore = 0;
 }
 
 int GetCornerSegmentCount(float radius, float angle, const CornerRounding& rounding) {

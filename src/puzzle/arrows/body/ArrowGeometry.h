@@ -65,6 +65,9 @@ public:
     /// `same` counts the points that lead the line as they led the one of the last call, bit for bit, as
     /// `engine::PointWriter` counts them; their caller writes them over the ones it gave then.
     const std::vector<Vec3>& Build(Points points, std::size_t same, const CornerRounding& rounding);
+    /// How many points of the last built line lead it bit for bit as they led the one built before, so that whoever is
+    /// given each line need not compare them. None after `Clear`.
+    std::size_t LeadingAsBefore() const { return _leadingAsBefore; }
     /// Forgets the last line, so that the next is rounded afresh.
     void Clear();
 
@@ -84,6 +87,7 @@ private:
     CornerRounding _rounding;
     std::vector<Vec3> _rounded;
     std::vector<Mark> _marks;
+    std::size_t _leadingAsBefore = 0;
 };
 int GetCornerSegmentCount(float radius, float angle, const CornerRounding& rounding);
 

@@ -30,6 +30,12 @@ public:
     virtual std::span<const Vec3> GetPositions() const = 0;
     /// With a tolerance above 0, points that hardly change the line's shape are dropped.
     virtual void SetPositions(std::span<const Vec3> positions, float simplificationTolerance) = 0;
+    /// As `SetPositions` at no tolerance, from a caller that knows the first `leadingAsBefore` of them to be bit for
+    /// bit those it last set through this call. A line that would compare them may trust the count, but only as long as
+    /// nothing else has changed its points since.
+    virtual void SetPositionsLeadingAsBefore(std::span<const Vec3> positions, std::size_t leadingAsBefore) {
+        SetPositions(positions, 0);
+    }
     /// The points that `SetPositions` would keep at this tolerance, written over `kept` without setting them.
     /// Returns how many of them lead `kept` as they did before, bit for bit.
     virtual std::size_t Simplify(std::span<const Vec3> positions, float simplificationTolerance,

@@ -24,6 +24,11 @@ void LineRendererAdapterSimple::SetPositions(std::span<const Vec3> positions, fl
     }
 }
 
+void LineRendererAdapterSimple::SetPositionsLeadingAsBefore(std::span<const Vec3> positions,
+                                                            std::size_t leadingAsBefore) {
+    _leadingPointsRevision = _lineRenderer->SetPoints(positions, {leadingAsBefore, _leadingPointsRevision});
+}
+
 std::size_t LineRendererAdapterSimple::Simplify(std::span<const Vec3> positions, float simplificationTolerance,
                                                 std::vector<Vec3>& kept) const {
     if (simplificationTolerance > 0) {

@@ -22,6 +22,7 @@ public:
 
     std::span<const Vec3> GetPositions() const override { return _lineRenderer->Points(); }
     void SetPositions(std::span<const Vec3> positions, float simplificationTolerance) override;
+    void SetPositionsLeadingAsBefore(std::span<const Vec3> positions, std::size_t leadingAsBefore) override;
     std::size_t Simplify(std::span<const Vec3> positions, float simplificationTolerance,
                          std::vector<Vec3>& kept) const override;
     void SetPositionsCount(int count) override { _lineRenderer->SetPointCount(count); }
@@ -34,6 +35,8 @@ public:
 
 private:
     Ref<LineRenderer> _lineRenderer;
+    /// What the points were left at when they were last set with a count, which the line trusts the next count for.
+    uint32_t _leadingPointsRevision = 0;
 };
 
 } // namespace puzzle
