@@ -100,9 +100,9 @@ TEST_F(ArrowGeometryTest, ALineRoundedAgainAfterAChangeIsRoundedAsIfAfresh) {
             return Line(whole.begin(), whole.begin() + std::ptrdiff_t(leading));
         };
         EXPECT_TRUE(IsSameToTheBit(first(built), first(before))) << "frame " << i;
-        // A line given again as it was leads as before throughout.
+        // A line given again as it was leads as before throughout, but for its last point, left to be compared.
         if (i > 0 && IsSameToTheBit(points, frames[i - 1].first) && radius == frames[i - 1].second && !points.empty()) {
-            EXPECT_EQ(leading, built.size()) << "frame " << i;
+            EXPECT_EQ(leading, built.size() - 1) << "frame " << i;
         }
         before = built;
     }

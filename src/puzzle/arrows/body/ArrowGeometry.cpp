@@ -210,10 +210,11 @@ const std::vector<Vec3>& RoundedLine::Build(Points points, std::size_t same, con
         _rounded.clear();
         _leadingAsBefore = 0;
     } else {
-        // The rounded points before the kept mark's last are untouched; the last is the one the mark saw, which a
-        // later point of the last line may have moved onto itself.
+        // The rounded points before the kept mark's last are untouched. The last is put back as the mark saw it, which
+        // a later point of the last line may have moved onto itself; it is left to be compared, as reading it here
+        // would cost a board of growing bodies a cache line each that nothing else reads before it is written.
         const Mark& last = _marks[kept - 1];
-        _leadingAsBefore = last.Size - (IsSame(_rounded[last.Size - 1], last.Last) ? 0 : 1);
+        _leadingAsBefore = last.Size - 1;
         _rounded.resize(last.Size);
         _rounded.back() = last.Last;
     }
