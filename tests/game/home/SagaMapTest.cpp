@@ -29,6 +29,16 @@ protected:
             "the streak strip to come to rest");
     }
 
+    /// Arrives on a screen of that size with so many levels won with three stars, and waits until the map and the
+    /// streak strip rest.
+    void ArriveAtRest(Vec2Int screen, int wins) {
+        Game.Options.ScreenSize = screen;
+        ArriveWith(std::vector(wins, 3));
+        UntilSettled();
+        UntilMapRests();
+        UntilStreakRests();
+    }
+
     /// The top of the mist into which the road runs above the footer, the lower of the map's two.
     static float FooterMistTop() {
         const Node& map = *Node::Root().FindDescendant("MetaView")->FindDescendant("Map")->Parent();
@@ -190,11 +200,7 @@ TEST_F(SagaMapTest, NoLevelShowsUnderTheStreakAndTheHardTagClearsThePlayButton) 
     Preset("CurrentLanguage", static_cast<int>(Language::German));
     for (const Vec2Int& screen : {Vec2Int{432, 1008}, Vec2Int{768, 1024}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        Game.Options.ScreenSize = screen;
-        ArriveWith(std::vector(7, 3));
-        UntilSettled();
-        UntilMapRests();
-        UntilStreakRests();
+        ArriveAtRest(screen, 7);
         const Node& page = *Node::Root().FindDescendant("SagaMainMenu");
         auto& play = dynamic_cast<ui::Node&>(*page.FindDescendant("Play"));
         auto& streak = dynamic_cast<ui::Node&>(*page.FindDescendant("StreakPlace"));
@@ -228,11 +234,7 @@ TEST_F(SagaMapTest, ARowFadingIntoTheFooterTakesNoTouch) {
     Preset("CurrentLanguage", static_cast<int>(Language::German));
     for (const Vec2Int& screen : {Vec2Int{432, 1008}, Vec2Int{768, 1024}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        Game.Options.ScreenSize = screen;
-        ArriveWith(std::vector(24, 3));
-        UntilSettled();
-        UntilMapRests();
-        UntilStreakRests();
+        ArriveAtRest(screen, 24);
         ASSERT_TRUE(Game.CanTap("SagaMainMenu/StreakInfo"));
         EXPECT_THAT(Game.SmallTouchAreas(), testing::IsEmpty());
 
