@@ -442,7 +442,10 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
     const bool tours = seed / EnumValues<Target>().size() % 6 == 0;
     try {
         std::set<std::string> touched;
-        outcome.Damage = damaged->Damage(game, mutator, touched);
+        {
+            const OwnWork work(*this);
+            outcome.Damage = damaged->Damage(game, mutator, touched);
+        }
         PlayCase(game, *damaged, tours, touched, outcome);
     } catch (const std::exception& error) {
         Fail(outcome, error.what());
