@@ -276,6 +276,22 @@ TEST_F(BadInputTest, ABoardThatTakesNoTapFailsUnlessTheDamagedLevelAccountsForIt
     }
 }
 
+/// A tutorial that the game gives asks the player to use a booster: the harness does as asked and plays the level on,
+/// and judges what the lesson spent, rather than a board that could not be won. Here the tutorial is made due on the
+/// device after the start; the eraser it spends is the player's, and is caught.
+TEST_F(BadInputTest, ATutorialIsFollowedAndWhatItSpentIsJudged) {
+    harness.AfterStart = [](drive::Player& game) {
+        game.Set("EraserTutorialShown", Json(0));
+        game.Set("WandUnlockPopupShown", Json(0));
+    };
+    bool wasLessonGiven = false;
+    harness.AfterRestart = [&](drive::Player& game) { wasLessonGiven = game.Get("EraserTutorialShown") == Json(1); };
+    const Outcome outcome = harness.Run(Target::Variable, 0);
+    EXPECT_TRUE(wasLessonGiven);
+    EXPECT_THAT(outcome.Failure, testing::HasSubstr("after the level and a restart: EraserInventory went from 2 to 1"));
+    EXPECT_THAT(outcome.Failure, testing::Not(testing::HasSubstr("could not be won")));
+}
+
 /// A case's time is the game's. Damaging the data is the harness's own work, told as such beside its learning, so that
 /// a case whose damage makes a file hundreds of megabytes long is not cut short by the time the harness takes to make
 /// it; what was learnt for a case is not learnt again, and its damage is still told.
