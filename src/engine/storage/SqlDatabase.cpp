@@ -131,7 +131,7 @@ void SqlDatabase::Check(int result) const {
     }
     // Our statements are fixed, so a plain error means that the tables are not the ones we made.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw SqlError(sqlite3_errmsg(_handle.get()), damaged);
+    throw SqlError(sqlite3_errmsg(_handle.get()), damaged, result == SQLITE_BUSY || result == SQLITE_LOCKED);
 }
 
 void SqlDatabase::CheckIntegrity() {

@@ -19,13 +19,17 @@ using SqlRow = std::vector<SqlValue>;
 
 class SqlError : public std::runtime_error {
 public:
-    SqlError(const std::string& message, bool meansDamage) : std::runtime_error(message), _meansDamage(meansDamage) {}
+    SqlError(const std::string& message, bool meansDamage, bool meansBusy = false)
+        : std::runtime_error(message), _meansDamage(meansDamage), _meansBusy(meansBusy) {}
 
     /// The file's content is wrong, as opposed to the disk being full, busy or unreadable.
     bool MeansDamage() const { return _meansDamage; }
+    /// Another connection, most likely another program's, holds the file.
+    bool MeansBusy() const { return _meansBusy; }
 
 private:
     bool _meansDamage;
+    bool _meansBusy;
 };
 
 /// One SQLite file in write-ahead mode. Every failure throws SqlError. Statements are literals and
