@@ -199,18 +199,21 @@ TEST(DataFolderLockTest, TheFolderIsMadeForItsOwnerAloneAndMustBeWritable) {
     }
 }
 
-TEST(DataFolderLockTest, AnOpenFolderThatHoldsTheSaveIsClosedToOthers) {
+TEST(DataFolderLockTest, AnOpenFolderThatHoldsTheSaveOrIsTheGamesOwnIsClosedToOthers) {
     const TempFolder temp;
     using std::filesystem::perms;
     const struct {
         const char* Name;
         perms Before;
         bool HoldsSave;
+        bool IsOwn;
         perms After;
     } cases[] = {
-        {"from an earlier version", perms(0755), true, perms::owner_all},
-        {"not the game's", perms(0755), false, perms(0755)},
-        {"shared by all", perms(01777), true, perms(01777)},
+        {"from an earlier version", perms(0755), true, false, perms::owner_all},
+        {"not the game's", perms(0755), false, false, perms(0755)},
+        {"the game's own, made before its first start", perms(0755), false, true, perms::owner_all},
+        {"shared by all", perms(01777), true, false, perms(01777)},
+        {"the game's own, but shared by all", perms(01777), false, true, perms(01777)},
     };
     for (const auto& folderCase : cases) {
         const std::filesystem::path folder = temp.Path() + "/" + folderCase.Name;
@@ -219,7 +222,7 @@ TEST(DataFolderLockTest, AnOpenFolderThatHoldsTheSaveIsClosedToOthers) {
             Files::Write((folder / DataFolderLock::SaveFileName).string(), "saved");
         }
         std::filesystem::permissions(folder, folderCase.Before);
-        { const DataFolderLock lock(folder); }
+        { const DataFolderLock lock(folder, folderCase.IsOwn); }
         EXPECT_EQ(std::filesystem::status(folder).permissions(), folderCase.After) << folderCase.Name;
         EXPECT_EQ(Files::Read((folder / DataFolderLock::SaveFileName).string()),
                   folderCase.HoldsSave ? std::optional<std::string>("saved") : std::nullopt);
