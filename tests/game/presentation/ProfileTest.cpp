@@ -166,6 +166,26 @@ TEST_F(ProfileTest, ARefusedLetterIsExplainedAsItIsRefused) {
     EXPECT_FALSE(Game.Shows("can't be used")) << "an accepted letter clears it";
 }
 
+TEST_F(ProfileTest, SpacesAloneAreWarnedAboutAsTypedForTheFirstNameButOnlyOnSavingARename) {
+    constexpr std::string_view TooShort = "Use at least 3 characters";
+    Preset("Coins", 150);
+    ArriveAt(9);
+    Game.Tap("Name");
+    Game.Type("   ");
+    EXPECT_TRUE(Game.Shows(TooShort)) << "the first name counts every letter typed";
+    Game.Type("Robin");
+    EXPECT_FALSE(Game.Shows(TooShort));
+    Game.Tap("Save");
+    EXPECT_EQ(Profile().Username(), "Robin");
+
+    Game.Tap("Rename");
+    Game.Type("   ");
+    EXPECT_FALSE(Game.Shows(TooShort)) << "a rename of spaces alone is as quiet as an empty one";
+    Game.Tap("ProfileNameChangePopupView/Save");
+    EXPECT_TRUE(Game.Shows(TooShort));
+    EXPECT_EQ(Profile().Username(), "Robin");
+}
+
 TEST_F(ProfileTest, OnADesktopTheFirstNameCardStaysPutAndOneTapOnOkayActs) {
     const auto [whileTyping, atRest] = OkayWhileTypingAndAtRest(false);
     EXPECT_EQ(whileTyping, atRest);

@@ -23,8 +23,9 @@ ProfileNameField& ProfileNameField::Create(Node& parent) {
     return field;
 }
 
-void ProfileNameField::Initialize(ProfileSaveButton& saveButton) {
+void ProfileNameField::Initialize(ProfileSaveButton& saveButton, bool isBlankEmpty) {
     _saveButton = saveButton;
+    _isBlankEmpty = isBlankEmpty;
     _input->SetCharacterLimit(ProfileSystem::Get().Names().ProfileNameSystemConfig().MaxNameLength);
     _input->SetFilter(*this, [this](char32_t letter) {
         _isCharacterSupported = letter < 256;
@@ -59,10 +60,12 @@ ExecuteResult ProfileNameField::TrySave() {
 
 void ProfileNameField::OnChanged() {
     const ProfileNameSystem& names = ProfileSystem::Get().Names();
-    const std::string_view name = Trim(_input->Value());
+    const std::string_view typed = _input->Value();
+    const std::string_view name = Trim(typed);
     TextData warning;
     const bool isValid = names.ValidateName(name, warning);
-    const bool warnsNow = !name.empty() && !names.ProfileNameSystemConfig().DisplayWarningOnButtonClick;
+    const bool isEmpty = _isBlankEmpty ? name.empty() : typed.empty();
+    const bool warnsNow = !isEmpty && !names.ProfileNameSystemConfig().DisplayWarningOnButtonClick;
 
     _saveButton->SetInteractable(isValid);
     _invalidText->SetTextData(_isCharacterSupported ? warning : TextData(Key::ProfileName_Warning5));
