@@ -1,6 +1,7 @@
 #include "Velkit/Profile/Views/ProfileNameField.h"
 
 #include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/Profile/ProfileThemeConfigs.h"
 
 namespace velkit {
 
@@ -9,14 +10,17 @@ ProfileNameField& ProfileNameField::Create(Node& parent) {
     auto& field = column.Add<ProfileNameField>();
     field._row = ui::Row(column, {.Gap = space::Snug}).FillWidth();
 
-    auto& well = widgets::Plate(*field._row, Role::Inset, 56).FillWidth().Tall(184);
+    auto& well = widgets::ProfilePlate(*field._row, &ProfileThemeConfigs::ProfileNameAreaBaseColor, 56)
+                     .Named("NameArea")
+                     .FillWidth()
+                     .Tall(184);
     auto& input = ui::AddTextField(well, "Name", {.Size = textsize::Button}).Stretch({40, 0});
     input.SetHint(widgets::Label(input, Key::ProfileName_Hint,
                                  {.Size = textsize::Button, .Ink = ink::Quiet, .Weight = FontType::Regular})
                       .Stretch());
     widgets::Themed(input, [&input](const ThemeData& theme) {
         input.Label().SetTint(theme.MainProperties.TextColor);
-        input.SetCaretColor(BaseButtonConfigs::Of(UIColor::Blue).TopColor.Top);
+        input.SetCaretColor(theme.Get<ProfileThemeConfigs>().NameFieldCaretColor);
     });
     field._input = input;
     field._invalidText = widgets::Caption(ui::Box(column).FillWidth().Tall(72), "", ink::Bad).Stretch();

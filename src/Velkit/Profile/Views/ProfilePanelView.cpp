@@ -72,6 +72,7 @@ void ProfilePanelView::Hide() {
 void ProfilePanelView::UpdateVisuals() {
     const ProfileAssetPanelData panel = Assets().GetPanelData();
     _viewRefs.Blocker->SetActive(!panel.IsUnlocked);
+    _viewRefs.NoItemsBackground->SetActive(!panel.IsUnlocked);
     _viewRefs.NoItemsText->SetArgs({panel.UnlockingLevel, Localized(_viewRefs.PanelName)});
 
     _shownCells.clear();
