@@ -202,6 +202,25 @@ TEST_F(ProfileTest, TheEditScreenAndTheNameFieldWearTheProfilesOwnColoursOfEachT
     EXPECT_EQ(tintOf("Frame1/IconBase"), CurrentThemeData().Get<ProfileThemeConfigs>().ProfileBase2);
 }
 
+TEST_F(ProfileTest, AClosedCategoryTellsItsLevelOverAFadedPlate) {
+    Game.Configure("ProfileConfigs", R"({"ProfileAssetSystemConfigs": [
+        {"Category": "Avatar", "Assets": [{"Visual": {"Id": 0, "Sprite": "profile/avatar_fox"}}]},
+        {"Category": "Frame", "UnlockLevel": 20, "Assets": [{"Visual": {"Id": 0, "Sprite": "profile/frame_sky"}}]},
+        {"Category": "Badge", "Assets": [{"Visual": {"Id": 0, "Sprite": "profile/badge_arrow"}}]}]})");
+    ArriveAt(9);
+    Game.Tap("ProfileUnlockPopupView/Close");
+    Game.Tap("FrameTab");
+    const ProfilePanelViewRefs& panel =
+        Systems().UISystem().GetView(Views::ProfileEditPopupView).As<ProfileEditView>().Refs().Tabs.at(1).Panel->Refs();
+    EXPECT_TRUE(panel.Blocker->IsActive());
+    EXPECT_TRUE(Game.Shows("Reach level 20 for new looks!"));
+    EXPECT_EQ(panel.NoItemsText->Args(), (FormatArgs{20.0f, "Frame"}));
+    EXPECT_TRUE(panel.NoItemsBackground->IsActive());
+    EXPECT_FLOAT_EQ(panel.NoItemsBackground->Alpha(),
+                    CurrentThemeData().Get<ProfileThemeConfigs>().ProfileComingSoonBaseOpacity / 255);
+    EXPECT_FALSE(Game.CanTap("Frame0"));
+}
+
 TEST_F(ProfileTest, ARefusedLetterIsExplainedAsItIsRefused) {
     ArriveAt(9);
     Game.Tap("Name");

@@ -73,7 +73,9 @@ void ProfilePanelView::UpdateVisuals() {
     const ProfileAssetPanelData panel = Assets().GetPanelData();
     _viewRefs.Blocker->SetActive(!panel.IsUnlocked);
     _viewRefs.NoItemsBackground->SetActive(!panel.IsUnlocked);
-    _viewRefs.NoItemsText->SetArgs({panel.UnlockingLevel, Localized(_viewRefs.PanelName)});
+    // The category by its own name, which the translations need not repeat: the tab above already says it.
+    _viewRefs.NoItemsText->SetArgs(
+        {static_cast<float>(panel.UnlockingLevel), std::string(NameOf(_viewRefs.PanelItemType))});
 
     _shownCells.clear();
     for (const ProfileAssetPanelEntry& entry : panel.Entries) {
