@@ -12,6 +12,7 @@ struct ProfileThemeConfigs {
 
     /// The caret of the name field, which must stand out from the field in either theme.
     Color NameFieldCaretColor;
+    /// A border round the screen, which this layout does not draw.
     Color ProfileBorderColor;
     // A tab's shadow and the base its face stands on.
     Color ProfilePanelButtonsShadowColor;
@@ -22,6 +23,7 @@ struct ProfileThemeConfigs {
     Color ProfilePanelBaseColor;
     /// The plate behind a name, on the edit screen and in the name popups.
     Color ProfileNameAreaBaseColor;
+    // A top and a shine over the name area, which this layout does not draw.
     Color ProfilePanelTopColor;
     Color ProfilePanelShineColor;
     /// The outline of the words on a tab that is not chosen.

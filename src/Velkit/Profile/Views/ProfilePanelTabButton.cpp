@@ -31,7 +31,7 @@ ProfilePanelTabButton& ProfilePanelTabButton::Create(Node& parent, std::string_v
     tab._textContainer = dynamic_cast<ui::Node&>(*button.Label->Parent());
     tab._topImage = ui::AddImage(button.Face(), config.SelectedTopSprite).Stretch().Named("TopImage").Hidden();
     tab._topImage->SetAsFirstSibling();
-    // The tab paints its own shadow, in the chosen colour's or in the theme's.
+    // The tab paints its own shadow: the theme's shared one while chosen, the profile's otherwise.
     button.Body().SetCanApplyTheme(false);
     widgets::Themed(place, [&tab](const ThemeData&) { tab.PaintLook(); });
     return tab;
@@ -57,8 +57,7 @@ void ProfilePanelTabButton::PaintLook() {
     Slab& body = top.Body();
     if (_isChosen) {
         top.SetLook(_config.SelectedBaseColor);
-        body.Shadow().SetTint(
-            theme.MainProperties.ButtonThemeConfigs.ButtonsThemeData.At(_config.SelectedBaseColor).ShadowColor);
+        body.Shadow().SetTint(theme.MainProperties.ShadowColor);
         top.Label->ApplyFont(_config.SelectedFontStroke);
         _topImage->SetSprite(_config.SelectedTopSprite);
     } else {
