@@ -34,8 +34,7 @@ public:
     /// no stops keeps the pieces up to the first one whose joint or ways in and out have changed, as a growing line
     /// does at all but its end. The caller says how many of the points lead bit for bit as they were in the last
     /// build, as it knows that already; with none said, the stroke is built afresh. Where such counts are checked
-    /// (`ChecksVouchedPoints`), a count that takes in a changed point throws an
-    /// `ArgumentError`.
+    /// (`ChecksVouchedPoints`), one that takes in a changed point throws an `ArgumentError`.
     void Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view, float pixelsPerUnit,
                size_t unchangedPoints = 0);
 
