@@ -25,6 +25,7 @@ private:
 };
 
 TEST_F(SavingTest, AFullDiskIsToldOnceUntilSavingHasWorkedAgain) {
+    Game.ExpectError("Cannot save to");
     Game.Launch();
     Game.Play(1);
     CountToasts();

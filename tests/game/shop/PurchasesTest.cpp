@@ -220,6 +220,7 @@ TEST_F(Purchases, TheStoresSheetSpeaksTheDevicesLanguage) {
 }
 
 TEST_F(Purchases, ProductsThatCannotBeSoldLeaveTheShopUsable) {
+    Game.ExpectError("quivarn.coins_");
     Game.Configure("LocalStore", R"({"Products": [{"Id": "quivarn.coins_500", "Cents": 400, "IsAvailable": false}]})");
     Arrive();
     OpenShop();
@@ -232,6 +233,7 @@ TEST_F(Purchases, ProductsThatCannotBeSoldLeaveTheShopUsable) {
 }
 
 TEST_F(Purchases, EveryFailureOfTheStoreEndsInThePopup) {
+    Game.ExpectError("FAILED DUE TO DUPLICATE TRANSACTION");
     Arrive();
     OpenShop();
     for (const PurchaseFailureReason reason : EnumValues<PurchaseFailureReason>()) {
@@ -243,6 +245,7 @@ TEST_F(Purchases, EveryFailureOfTheStoreEndsInThePopup) {
 }
 
 TEST_F(Purchases, TheBookIsReadAtEveryInitialiseAndSurvivesBadText) {
+    Game.ExpectError("InAppRecords is unreadable");
     Preset("InAppRecords", "{broken");
     Arrive();
     EXPECT_EQ(RecordCount(), 0);
