@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Localization/TextData.h"
+#include "Velkit/Utility/ResourcesAsset.h"
 #include "engine/render/Sprite.h"
 
 namespace velkit {
@@ -12,6 +13,8 @@ struct BoosterViewConfig {
     TextData ShortDirection;
     TextData DetailedDescription;
     Sprite BoosterSprite;
+    /// The name as a picture, loaded only when a view asks for it; the shipped views write the name as text.
+    ResourcesSprite BoosterNameSprite;
     Sprite BoosterUnlockPopupSprite;
 
     // Adjustments to the execution view.
@@ -23,9 +26,9 @@ struct BoosterViewConfig {
     Vec3 IconRotationOnView{};
     Vec2 IconHoverPosition{0, 16};
 
-    RECORD_FIELDS(BoosterNameTextData, ShortDirection, DetailedDescription, BoosterSprite, BoosterUnlockPopupSprite,
-                  IconPositionDelta, NamePositionDelta, DescriptionPositionDelta, DescriptionRectSizeDelta,
-                  IconScaleFactor, IconRotationOnView, IconHoverPosition);
+    RECORD_FIELDS(BoosterNameTextData, ShortDirection, DetailedDescription, BoosterSprite, BoosterNameSprite,
+                  BoosterUnlockPopupSprite, IconPositionDelta, NamePositionDelta, DescriptionPositionDelta,
+                  DescriptionRectSizeDelta, IconScaleFactor, IconRotationOnView, IconHoverPosition);
 };
 
 } // namespace velkit

@@ -85,6 +85,7 @@ void SystemConfig::Initialize() {
     SoundSystem().Initialize();
     CurrencySystem().Initialize();
     Get<IUISystem>().Initialize();
+    // Its notice is a toast, so it follows the views; saving is tried only at the end of a frame, so none is missed.
     SaveFailureNotice::Get().Initialize();
     Get<velkit::MarketSystem>().Initialize();
     Get<velkit::RewardSystem>().Initialize();

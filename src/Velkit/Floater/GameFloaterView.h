@@ -3,12 +3,15 @@
 #include "Velkit/UI/BaseResourceView.h"
 #include "Velkit/UI/Widgets/AdaptiveText.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Button.h"
 
 namespace velkit {
 
 struct GameFloaterViewRefs : BaseResourceViewRefs {
     Ref<AdaptiveText> Floater;
     Ref<ui::Node> FloaterContainer;
+    /// Covers the toast while it waits to be read, and lets taps through otherwise.
+    Ref<ui::Button> Dismiss;
 };
 
 /// A short text that rises, fades and closes itself. Its model is a `FloaterData`.
@@ -23,7 +26,8 @@ public:
 
 private:
     void Initialize() override;
-    void Float(Vec3 start, float rise);
+    void Float(Vec3 start, float rise, float readSeconds);
+    void FadeAway();
     void Dismiss();
 
     Vec2 _defaultPosition{};

@@ -4,8 +4,8 @@
 #include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Currency/ICurrencySystem.h"
-#include "Velkit/Localization/Durations.h"
 #include "Velkit/Localization/TextData.h"
+#include "Velkit/Utility/Utility.h"
 #include "Velkit/Variables/DBVariable.h"
 
 #include <algorithm>
@@ -80,7 +80,7 @@ void BaseLivesSystem::DestroyObject() {
 
 TextData BaseLivesSystem::GetLivesTimeToShow() const {
     if (_data.IsInfiniteLivesActive && !_settings->CanByPassLives) {
-        return CountdownText(SecondsUntil(_data.InfiniteLivesEndTime));
+        return Utility::GetTimeInDaysFormat(SecondsUntil(_data.InfiniteLivesEndTime));
     }
     if (IsFull()) {
         TextData full(LocalizedTextKeys::Common_Full);

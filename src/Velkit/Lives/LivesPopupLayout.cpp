@@ -28,7 +28,8 @@ void BuildLivesPopup(ui::Node& root, LivesPopupViewRefs& refs) {
     widgets::Picture(*refs.AdLiveRefillButton->Label->Parent(), "common/heart", 120);
     refs.FreeLiveRefillButton =
         widgets::Button(body, "RefillFree", Key::LivesPopup_Refill, UIColor::Green, {.Icon = "common/heart"});
-    widgets::TextBadge(*refs.FreeLiveRefillButton, Key::Common_Free).At(Anchor::TopRight, {24, 40});
+    refs.FreeRefillTag =
+        widgets::TextBadge(*refs.FreeLiveRefillButton, Key::Common_Free).At(Anchor::TopRight, {24, 40});
     for (int heart = 0; heart < 5; ++heart) {
         refs.SmallHearts.emplace_back(widgets::Picture(*refs.ContainerRect, "common/heart", 168).At(0, 0).Hidden());
     }

@@ -70,8 +70,8 @@ void LivesPopupView::Show(const std::any& model) {
     _viewRefs.Offers->SetBlockerState(false);
     Systems().RewardAnimationSystem().RewardAnimationControllerShown(*_viewRefs.RewardAnimationController);
     Systems().ClockSystem().StateSubscription().Subscribe(*this);
-    SetLivesState();
     SetButtons();
+    SetLivesState();
     _viewRefs.CurrencyView->Show();
 
     const std::string trigger = NameOf(_context.IAPOfferTriggerContext);
@@ -104,6 +104,25 @@ void LivesPopupView::SetLivesState() {
     _viewRefs.LivesFullObject->SetActive(lives.IsFull());
     ShowLivesTime(*_viewRefs.ClockTime);
     _viewRefs.LivesCount->SetText(std::to_string(lives.LivesCount()));
+    SetRefillsAvailable(!lives.IsFull());
+}
+
+/// At full lives a refill would do nothing, so its buttons take the unavailable look: grey, their faces sunk, and
+/// deaf to taps. The free refill's tag goes with them, since nothing is on offer.
+void LivesPopupView::SetRefillsAvailable(bool isAvailable) {
+    const std::pair<BaseButton&, UIColor> buttons[] = {{*_viewRefs.CoinLiveRefillButton, UIColor::Green},
+                                                       {*_viewRefs.FreeLiveRefillButton, UIColor::Green},
+                                                       {*_viewRefs.AdLiveRefillButton, UIColor::LightOrange}};
+    for (const auto& [button, color] : buttons) {
+        button.SetColor(isAvailable ? color : UIColor::Grey);
+        button.SetInteractable(isAvailable);
+        if (isAvailable) {
+            button.Motion().PlayDefaultAnimation();
+        } else {
+            button.Motion().PlayDeadAnimation();
+        }
+    }
+    _viewRefs.FreeRefillTag->SetActive(isAvailable);
 }
 
 bool LivesPopupView::CanRefill() const {

@@ -22,6 +22,7 @@ struct LivesPopupViewRefs : BasePopUpViewRefs {
     Ref<Node> LivesFullObject;
     Ref<BaseButton> CoinLiveRefillButton;
     Ref<BaseButton> FreeLiveRefillButton;
+    Ref<ui::Node> FreeRefillTag;
     Ref<BaseButton> AdLiveRefillButton;
     Ref<PopupOffers> Offers;
     Ref<velkit::CurrencyView> CurrencyView;
@@ -43,6 +44,7 @@ private:
     void AnimateIn() override;
     void SetButtons();
     void SetLivesState();
+    void SetRefillsAvailable(bool isAvailable);
     bool CanRefill() const;
 
     void OnClickCloseButton();

@@ -186,8 +186,11 @@ void MarketView::PurchaseSucess(const std::vector<GameReward>& rewards, Vec3 pos
         Systems().UISystem().ShowView({Views::BattlePassView, BattlePassViewData{.IsPurchased = true}});
     }
     _viewRefs.RewardAnimationController->PlayRewardsAnimation(rewards, position);
-    // A store purchase ends the one-time offer; the free gift does not.
-    RefreshCard(_oneTimeOffer, Market().GetOneTimeOffer(), *_viewRefs.OffersShelf, MakeBundle);
+    // Whatever was claimed, the one-time card steps aside until the shop is shown again.
+    if (_oneTimeOffer) {
+        _oneTimeOffer->Hide();
+        _oneTimeOffer->SetState(false);
+    }
     RefreshAdRemoval();
     HideEmptyShelves();
 }

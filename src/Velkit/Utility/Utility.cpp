@@ -10,9 +10,9 @@
 namespace velkit::Utility {
 namespace {
 
-constexpr int Minute = 60;
-constexpr int Hour = 60 * Minute;
-constexpr int Day = 24 * Hour;
+constexpr std::int64_t Minute = 60;
+constexpr std::int64_t Hour = 60 * Minute;
+constexpr std::int64_t Day = 24 * Hour;
 
 struct ScreenFacts {
     bool IsIphoneX = false;
@@ -29,6 +29,13 @@ template <class Number> Number Parse(std::string_view text) {
         throw FormatError(fmt::format("\"{}\" is not a number", text));
     }
     return *number;
+}
+
+/// A countdown's text in the player's language, which reads as `english` where no table has it.
+TextData Countdown(Key key, std::string english, FormatArgs args) {
+    TextData countdown;
+    countdown.SetData(key, std::move(english), std::move(args));
+    return countdown;
 }
 
 RewardType RewardNamed(const std::string& name) {
@@ -53,7 +60,7 @@ std::string ConvertToMinutesAndSecondsFormat(int value) {
     return Format("{0:00}m {1:00}s", value / Minute % 60, value % Minute);
 }
 
-std::string ConvertToDaysFormat(int value) {
+std::string ConvertToDaysFormat(std::int64_t value) {
     return Format("{0}d {1}h", value / Day, value / Hour % 24);
 }
 
@@ -61,14 +68,22 @@ std::string ConvertToSecondsFormat(int value) {
     return Format("{0:00}s", value % Minute);
 }
 
-std::string GetTimeInDaysFormat(int value) {
+TextData GetTimeInDaysFormat(std::int64_t value) {
+    value = std::max<std::int64_t>(value, 0);
     if (value >= Day + Hour) {
-        return ConvertToDaysFormat(value);
+        return Countdown(Key::Common_TimeDaysHours, ConvertToDaysFormat(value), {value / Day, value / Hour % 24});
     }
+    // Below a day and an hour the value fits the formats of an int.
+    const int seconds = int(value);
     if (value >= Hour) {
-        return ConvertToHoursAndMinutesFormat(value);
+        return Countdown(Key::Common_TimeHoursMinutes, ConvertToHoursAndMinutesFormat(seconds),
+                         {value / Hour, value / Minute % 60});
     }
-    return value < Minute ? ConvertToSecondsFormat(value) : ConvertToMinutesAndSecondsFormat(value);
+    if (value >= Minute) {
+        return Countdown(Key::Common_TimeMinutesSeconds, ConvertToMinutesAndSecondsFormat(seconds),
+                         {value / Minute, value % Minute});
+    }
+    return Countdown(Key::Common_TimeSeconds, ConvertToSecondsFormat(seconds), {value});
 }
 
 DateTime FromUnixTime(std::int64_t unixTime) {

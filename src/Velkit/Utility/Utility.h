@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Kit.h"
+#include "Velkit/Localization/TextData.h"
 #include "engine/core/OrderedMap.h"
 
 namespace velkit {
@@ -23,11 +24,13 @@ std::string ConvertToHoursAndMinutesFormat(int value);
 /// "02m 05s"
 std::string ConvertToMinutesAndSecondsFormat(int value);
 /// "1d 1h"
-std::string ConvertToDaysFormat(int value);
+std::string ConvertToDaysFormat(std::int64_t value);
 /// "05s"
 std::string ConvertToSecondsFormat(int value);
-/// Whichever of the last four suits the length; days from 25 hours on.
-std::string GetTimeInDaysFormat(int value);
+/// Every countdown the game shows: whichever of the last four suits the length, days from 25 hours on, in the
+/// player's language ("1T 1h" in German); their English form stands in where no table has the text. A time
+/// that has run out reads zero.
+TextData GetTimeInDaysFormat(std::int64_t value);
 DateTime FromUnixTime(std::int64_t unixTime);
 
 // Conversions. Numbers have a decimal point; "" and "-" are 0, and other non-numbers throw `FormatError`.

@@ -14,7 +14,8 @@ SaveFailureNotice& SaveFailureNotice::Get() {
 
 void SaveFailureNotice::Initialize() {
     SavingStopped().Subscribe(*this, [] {
-        Systems().UISystem().ShowView({Views::GameFloaterView, FloaterData{.Text = Localized(Key::Saving_NoSpace)}});
+        Systems().UISystem().ShowView(
+            {Views::GameFloaterView, FloaterData{.Text = Localized(Key::Saving_NoSpace), .ReadSeconds = ReadSeconds}});
     });
 }
 

@@ -11,6 +11,9 @@ public:
     static SaveFailureNotice& Get();
 
     void Initialize();
+
+    /// Long enough to read the sentence, since it comes up after a win, when the player may be looking elsewhere.
+    static constexpr float ReadSeconds = 4;
 };
 
 } // namespace velkit

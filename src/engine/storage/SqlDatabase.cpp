@@ -9,6 +9,11 @@ namespace {
 
 constexpr int BusyTimeoutMs = 200;
 
+// SQLite's own defaults let each journal grow to 4 MB before it is folded back, and keep it at that size after, so
+// three databases of a few dozen kilobytes would need 12 MB beside them. These keep each to about 256 KB.
+constexpr int JournalCheckpointPages = 64;
+constexpr int JournalKeptBytes = 256 * 1024;
+
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 int BindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
@@ -65,6 +70,8 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& file, const char* schema, 
     }
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA journal_mode = WAL");
+    Run(fmt::format("PRAGMA wal_autocheckpoint = {}", JournalCheckpointPages).c_str());
+    Run(fmt::format("PRAGMA journal_size_limit = {}", JournalKeptBytes).c_str());
     CheckIntegrity();
     Check(sqlite3_exec(handle, schema, nullptr, nullptr, nullptr));
 }
@@ -94,7 +101,27 @@ void SqlDatabase::KeepAside(const std::filesystem::path& file, const SqlError& r
     Log::Error("{} is damaged ({}). It is kept as {}.", file.string(), reason.what(), aside);
 }
 
+template <class Work> auto SqlDatabase::RetryWhenFull(const Work& work) {
+    try {
+        return work();
+    } catch (const SqlError& error) {
+        // A journal that grew while the disk filled up is mostly room that the write can have back.
+        if (!error.MeansFullDisk() || !EmptyJournal()) {
+            throw;
+        }
+    }
+    return work();
+}
+
 std::vector<SqlRow> SqlDatabase::Run(const char* statement, std::initializer_list<SqlValue> values) {
+    // Within a transaction SQLite may have undone more than this statement, so the transaction retries as a whole.
+    if (sqlite3_get_autocommit(_handle.get()) == 0) {
+        return RunOnce(statement, values);
+    }
+    return RetryWhenFull([&] { return RunOnce(statement, values); });
+}
+
+std::vector<SqlRow> SqlDatabase::RunOnce(const char* statement, std::initializer_list<SqlValue> values) {
     sqlite3_stmt* prepared = nullptr;
     Check(sqlite3_prepare_v2(_handle.get(), statement, -1, &prepared, nullptr));
     const Statement finalizer(prepared, &sqlite3_finalize);
@@ -114,6 +141,10 @@ std::vector<SqlRow> SqlDatabase::Run(const char* statement, std::initializer_lis
 }
 
 void SqlDatabase::Transaction(const std::function<void()>& work) {
+    RetryWhenFull([&] { TransactionOnce(work); });
+}
+
+void SqlDatabase::TransactionOnce(const std::function<void()>& work) {
     Run("BEGIN IMMEDIATE");
     try {
         work();
@@ -125,13 +156,24 @@ void SqlDatabase::Transaction(const std::function<void()>& work) {
     }
 }
 
+bool SqlDatabase::EmptyJournal() {
+    // Its first column is 1 when something kept it from finishing. Folding the pages in may itself find no room, as
+    // when the file must grow, and then the write has failed for good.
+    try {
+        const std::vector<SqlRow> outcome = RunOnce("PRAGMA wal_checkpoint(TRUNCATE)", {});
+        return !outcome.empty() && outcome[0][0] == SqlValue(int64_t{0});
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
 void SqlDatabase::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) {
         return;
     }
     // Our statements are fixed, so a plain error means that the tables are not the ones we made.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw SqlError(sqlite3_errmsg(_handle.get()), damaged);
+    throw SqlError(sqlite3_errmsg(_handle.get()), damaged, result == SQLITE_FULL);
 }
 
 void SqlDatabase::CheckIntegrity() {

@@ -19,17 +19,22 @@ using SqlRow = std::vector<SqlValue>;
 
 class SqlError : public std::runtime_error {
 public:
-    SqlError(const std::string& message, bool meansDamage) : std::runtime_error(message), _meansDamage(meansDamage) {}
+    SqlError(const std::string& message, bool meansDamage, bool meansFullDisk = false)
+        : std::runtime_error(message), _meansDamage(meansDamage), _meansFullDisk(meansFullDisk) {}
 
     /// The file's content is wrong, as opposed to the disk being full, busy or unreadable.
     bool MeansDamage() const { return _meansDamage; }
+    /// The disk had no room for what was written.
+    bool MeansFullDisk() const { return _meansFullDisk; }
 
 private:
     bool _meansDamage;
+    bool _meansFullDisk;
 };
 
-/// One SQLite file in write-ahead mode. Every failure throws SqlError. Statements are literals and
-/// values are always bound, so no outside text ever becomes SQL.
+/// One SQLite file in write-ahead mode, whose journal is kept to a few hundred kilobytes. Every failure throws
+/// SqlError; a write that finds the disk full is tried once more after the journal has been folded into the file
+/// and emptied. Statements are literals and values are always bound, so no outside text ever becomes SQL.
 class SqlDatabase {
 public:
     enum class Access { Shared, Exclusive };
@@ -47,7 +52,8 @@ public:
     /// Runs one statement, with `values` bound to its "?" marks, and returns its rows.
     std::vector<SqlRow> Run(const char* statement, std::initializer_list<SqlValue> values = {});
 
-    /// Everything `work` writes is stored together, or not at all if anything throws.
+    /// Everything `work` writes is stored together, or not at all if anything throws. On a full disk `work` may
+    /// run twice, the first run having stored nothing.
     void Transaction(const std::function<void()>& work);
 
 private:
@@ -55,6 +61,10 @@ private:
         void operator()(sqlite3* handle) const;
     };
 
+    std::vector<SqlRow> RunOnce(const char* statement, std::initializer_list<SqlValue> values);
+    void TransactionOnce(const std::function<void()>& work);
+    template <class Work> auto RetryWhenFull(const Work& work);
+    bool EmptyJournal();
     void Check(int result) const;
     void CheckIntegrity();
 

@@ -1,5 +1,6 @@
 #include "Velkit/Localization/Durations.h"
 #include "Velkit/Localization/LocalizationSystem.h"
+#include "Velkit/Utility/Utility.h"
 #include "support/ViewTest.h"
 
 namespace velkit {
@@ -53,7 +54,7 @@ TEST_F(EnglishTextsTest, CountdownsAndLengthsOfTimeReadInTheKitsFormats) {
         {3'000'000'000, "34722d 5h"},
     };
     for (const auto& [seconds, english] : countdowns) {
-        EXPECT_EQ(Read(CountdownText(seconds)), english) << seconds;
+        EXPECT_EQ(Read(Utility::GetTimeInDaysFormat(seconds)), english) << seconds;
     }
     const std::pair<int, const char*> lengths[] = {
         {45, "45m"}, {60, "1hr"}, {90, "1hr 30m"}, {120, "2hrs"}, {125, "2hrs 5m"},

@@ -45,5 +45,20 @@ TEST_F(TranslationsTest, EveryLanguageHasEveryKeyItsPlaceholdersItsFormsAndAGlyp
     }
 }
 
+TEST_F(TranslationsTest, EachLanguageAbbreviatesLevelOneWayOnTheHudBoostersAndPowerups) {
+    const Key labels[] = {Key::Common_Lvl, Key::Game_Booster_UnlockLevel, Key::Game_PreLevelPowerup_UnlockLevel};
+    for (const Language language : EnumValues<Language>()) {
+        LocalizedTable table(language);
+        std::set<std::string> abbreviations;
+        for (const Key key : labels) {
+            // What leads the level's number, less the spaces and dash between them: "Lvl - {0}" gives "Lvl".
+            const std::string lead = table.Find(key)->substr(0, table.Find(key)->find("{0}"));
+            abbreviations.insert(lead.substr(0, lead.find_last_not_of(" -") + 1));
+        }
+        EXPECT_EQ(abbreviations.size(), 1U)
+            << NameOf(language) << ": " << fmt::format("{}", fmt::join(abbreviations, ", "));
+    }
+}
+
 } // namespace
 } // namespace velkit

@@ -1,3 +1,4 @@
+#include "Velkit/Booster/BoosterViewConfig.h"
 #include "Velkit/Extensions/RectTransformExtensions.h"
 #include "Velkit/MechanicUnlock/MechanicViewConfigs.h"
 #include "Velkit/Streak/StreakSystem.h"
@@ -113,6 +114,15 @@ TEST_F(UiHelpersTest, TheMechanicAndStreakArtAreResourcesThatNameSprites) {
         sprite.SetSprite(image);
         EXPECT_EQ(image.GetSprite().Name(), sprite.ResourceFilePath());
     }
+}
+
+TEST_F(UiHelpersTest, ABoostersNameSpriteIsAResourceThatItsConfigNames) {
+    const auto config = FromJson<BoosterViewConfig>(
+        Json::Parse(R"({"BoosterNameSprite": {"resourceFilePath": "common/booster_hint"}})"));
+    auto& image = ui::AddImage(Screen, {});
+    config.BoosterNameSprite.SetSprite(image);
+    EXPECT_EQ(image.GetSprite().Name(), "common/booster_hint");
+    EXPECT_EQ(FromJson<BoosterViewConfig>(ToJson(config)).BoosterNameSprite.ResourceFilePath(), "common/booster_hint");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Velkit/Utility/Utility.h"
 
 #include "Velkit/Booster/BoosterType.h"
+#include "Velkit/Localization/LocalizedTable.h"
 #include "Velkit/Powerups/PowerupTypes.h"
 #include "Velkit/Rewards/RewardType.h"
 #include "Velkit/Utility/Collections.h"
@@ -16,12 +17,29 @@ namespace {
 using UtilityTest = EngineTest;
 using Texts = OrderedMap<std::string, std::string>;
 
-TEST_F(UtilityTest, CountdownsChangeUnitsAtTheirThresholds) {
-    const std::pair<int, const char*> cases[] = {{0, "00s"},        {59, "59s"},       {60, "01m 00s"},
-                                                 {3599, "59m 59s"}, {3600, "01h 00m"}, {89999, "24h 59m"},
-                                                 {90000, "1d 1h"}};
-    for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(Utility::GetTimeInDaysFormat(seconds), text);
+TEST_F(UtilityTest, CountdownsChangeUnitsAtTheirThresholdsAndSpeakEachLanguage) {
+    LocalizedTable japanese(Language::Japanese);
+    struct Case {
+        std::int64_t Seconds;
+        const char* English;
+        const char* Japanese;
+    };
+    const Case cases[] = {
+        {0, "00s", "00秒"},
+        {-5, "00s", "00秒"},
+        {59, "59s", "59秒"},
+        {60, "01m 00s", "01分00秒"},
+        {3599, "59m 59s", "59分59秒"},
+        {3600, "01h 00m", "01時間00分"},
+        {89999, "24h 59m", "24時間59分"},
+        {90000, "1d 1h", "1日1時間"},
+        // Past what 32 bits can count.
+        {3'000'000'000, "34722d 5h", "34722日5時間"},
+    };
+    for (const auto& [seconds, english, inJapanese] : cases) {
+        const TextData countdown = Utility::GetTimeInDaysFormat(seconds);
+        EXPECT_EQ(countdown.Text, english) << seconds;
+        EXPECT_EQ(FormatWith(*japanese.Find(countdown.Key), countdown.Args), inJapanese) << seconds;
     }
     EXPECT_EQ(Utility::ConvertToTimeFormat(3725), "62:05");
     EXPECT_EQ(Utility::ConvertToHoursFormat(363725), "101:02:05");

@@ -4,6 +4,7 @@
 #include "engine/storage/DataFolderLock.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 #include <unistd.h>
@@ -88,6 +89,25 @@ TEST_F(PreferencesTest, AFullDiskLosesNothingAndSavingResumes) {
     EXPECT_EQ(levelOnFullDisk, 3);
     EXPECT_EQ(Preferences().GetInt("Level"), 3);
     EXPECT_EQ(Preferences().GetInt("Coins"), 50);
+}
+
+TEST_F(PreferencesTest, OnATightDiskTheJournalIsEmptiedAndSavingGoesOn) {
+    std::string save(40'000, 'a');
+    Preferences().SetString("Save", save);
+    Step();
+    Relaunch();
+    // Room beside the file for a few saves, but less than the journal may take before it is folded back.
+    const uintmax_t capacityBytes = SmallDisk::UsedBytes(Path()) + 160 * 1024;
+    const SmallDisk disk(Path(), capacityBytes);
+    for (char frame = 'b'; frame <= 'z'; ++frame) {
+        std::ranges::fill(save, frame);
+        Preferences().SetString("Save", save);
+        Step();
+    }
+    EXPECT_EQ(Logged.Count("Cannot save"), 0);
+    EXPECT_LE(SmallDisk::UsedBytes(Path()), capacityBytes);
+    Relaunch();
+    EXPECT_TRUE(Preferences().GetString("Save") == save) << "the last save, of z";
 }
 
 TEST_F(PreferencesTest, NothingIsWrittenAfterTheFinalErase) {

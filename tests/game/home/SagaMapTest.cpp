@@ -28,6 +28,28 @@ protected:
             },
             "the streak strip to come to rest");
     }
+
+    /// Arrives on a screen of that size with so many levels won with three stars, and waits until the map and the
+    /// streak strip rest.
+    void ArriveAtRest(Vec2Int screen, int wins) {
+        Game.Options.ScreenSize = screen;
+        ArriveWith(std::vector(wins, 3));
+        UntilSettled();
+        UntilMapRests();
+        UntilStreakRests();
+    }
+
+    /// The top of the mist into which the road runs above the footer, the lower of the map's two.
+    static float FooterMistTop() {
+        const Node& map = *Node::Root().FindDescendant("MetaView")->FindDescendant("Map")->Parent();
+        float top = std::numeric_limits<float>::max();
+        for (const Node* child : map.Children()) {
+            if (child->Name() == "Mist") {
+                top = std::min(top, dynamic_cast<const ui::Node&>(*child).WorldRect().Max.y);
+            }
+        }
+        return top;
+    }
 };
 
 TEST_F(SagaMapTest, ScrollingChoosesTheLevelInFocusAndTheArrowLeadsBack) {
@@ -178,11 +200,7 @@ TEST_F(SagaMapTest, NoLevelShowsUnderTheStreakAndTheHardTagClearsThePlayButton) 
     Preset("CurrentLanguage", static_cast<int>(Language::German));
     for (const Vec2Int& screen : {Vec2Int{432, 1008}, Vec2Int{768, 1024}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        Game.Options.ScreenSize = screen;
-        ArriveWith(std::vector(7, 3));
-        UntilSettled();
-        UntilMapRests();
-        UntilStreakRests();
+        ArriveAtRest(screen, 7);
         const Node& page = *Node::Root().FindDescendant("SagaMainMenu");
         auto& play = dynamic_cast<ui::Node&>(*page.FindDescendant("Play"));
         auto& streak = dynamic_cast<ui::Node&>(*page.FindDescendant("StreakPlace"));
@@ -206,6 +224,32 @@ TEST_F(SagaMapTest, NoLevelShowsUnderTheStreakAndTheHardTagClearsThePlayButton) 
         }
         EXPECT_LT(tag.WorldRect().Max.y, play.WorldRect().Min.y) << "the tag runs onto the play button";
         EXPECT_GT(tag.WorldRect().Min.y, tab.WorldRect().Max.y) << "the tag runs onto the home tab";
+        Game.Kill();
+    }
+}
+
+/// The rows below the level in focus fade into the mist over the footer. However little of one still shows, it takes
+/// no touch: a tap there opens nothing, and a finger on the streak's info button below finds only that button.
+TEST_F(SagaMapTest, ARowFadingIntoTheFooterTakesNoTouch) {
+    Preset("CurrentLanguage", static_cast<int>(Language::German));
+    for (const Vec2Int& screen : {Vec2Int{432, 1008}, Vec2Int{768, 1024}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        ArriveAtRest(screen, 24);
+        ASSERT_TRUE(Game.CanTap("SagaMainMenu/StreakInfo"));
+        EXPECT_THAT(Game.SmallTouchAreas(), testing::IsEmpty());
+
+        const float mistTop = FooterMistTop();
+        // A row wholly under the mist shows at most the tips of its stars.
+        int faded = 0;
+        for (ui::Button* button : ui::ShownButtons()) {
+            if (button->Name().starts_with("Level") && button->WorldRect().Max.y <= mistTop) {
+                ++faded;
+                EXPECT_FALSE(ui::FindTapPoint(*button)) << button->Name() << " takes touches from under the mist";
+                Game.TapAt(ui::ScreenCentreOf(*button));
+                EXPECT_FALSE(Game.IsOpen(Views::PreLevelProgressionPopUp)) << button->Name() << " opened its popup";
+            }
+        }
+        EXPECT_GE(faded, 1) << "no row fades into the mist";
         Game.Kill();
     }
 }

@@ -1,7 +1,10 @@
+#include "Velkit/Floater/GameFloaterView.h"
 #include "Velkit/UI/Views.h"
+#include "Velkit/Variables/SaveFailureNotice.h"
 #include "engine/core/Engine.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/SmallDisk.h"
 
 using namespace velkit;
 
@@ -45,6 +48,49 @@ TEST_F(SavingTest, AFullDiskIsToldOnceUntilSavingHasWorkedAgain) {
     Game.Kill();
     Game.Launch();
     EXPECT_EQ(Game.Get("CurrentLevel"), level) << "what was saved before the disk filled up stays";
+}
+
+TEST_F(SavingTest, TheNoticeStaysLongEnoughToReadOrUntilTapped) {
+    Game.Launch();
+    Game.Play(1);
+    const auto isShown = [this] { return Game.IsOpen(Views::GameFloaterView) && Game.Shows("free space"); };
+    const auto failToSave = [this, &isShown] {
+        const FullDisk full;
+        Game.Set("TotalStars", Game.Get("TotalStars").AsInt() + 1);
+        Game.Until(isShown, "the notice");
+    };
+    failToSave();
+    Game.Wait(SaveFailureNotice::ReadSeconds - GameFloaterView::FadeSeconds);
+    EXPECT_TRUE(isShown()) << "still there to be read";
+    Game.Wait(2 * GameFloaterView::FadeSeconds);
+    EXPECT_FALSE(Game.IsOpen(Views::GameFloaterView));
+
+    failToSave();
+    Game.Tap("GameFloaterView/Dismiss");
+    Game.Wait(2 * GameFloaterView::FadeSeconds);
+    EXPECT_FALSE(Game.IsOpen(Views::GameFloaterView)) << "closed by the tap";
+}
+
+TEST_F(SavingTest, OnASmallDiskPlayGoesOnSavingWhileTheDatabasesFit) {
+    constexpr uintmax_t CapacityBytes = 2 * 1024 * 1024;
+    // Each journal is folded back long before it could take a disk of this size.
+    constexpr uintmax_t JournalBytes = 512 * 1024;
+    const SmallDisk disk(Data.Path(), CapacityBytes);
+    Game.Launch();
+    CountToasts();
+    Game.Play(40);
+    EXPECT_EQ(Toasts, 0);
+    EXPECT_EQ(Logged.Count("Cannot save"), 0);
+    for (const auto& file : std::filesystem::directory_iterator(Data.Path())) {
+        if (file.path().string().ends_with("-wal")) {
+            EXPECT_LE(file.file_size(), JournalBytes) << file.path().filename();
+        }
+    }
+    const engine::Json level = Game.Get("CurrentLevel");
+    Game.Kill();
+    Game.Launch();
+    EXPECT_EQ(Game.Get("CurrentLevel"), level);
+    EXPECT_EQ(level, engine::Json(40));
 }
 
 } // namespace

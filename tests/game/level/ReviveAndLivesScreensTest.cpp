@@ -16,6 +16,25 @@ std::string LivesShown() {
     return panel.Refs().LivesCountText->Content();
 }
 
+/// Each refill button that the popup shows is ready and takes taps, or, when a refill would do nothing, takes the
+/// unavailable look (grey, its face sunk) and none; the free refill's tag is shown only while it can be had.
+void ExpectRefillsAvailable(bool isAvailable) {
+    const auto& refs = Systems().UISystem().GetView(Views::LivesPopup).As<LivesPopupView>().Refs();
+    int shown = 0;
+    for (const BaseButton* button :
+         {&*refs.FreeLiveRefillButton, &*refs.CoinLiveRefillButton, &*refs.AdLiveRefillButton}) {
+        if (!button->IsActiveInHierarchy()) {
+            continue;
+        }
+        ++shown;
+        EXPECT_EQ(button->AnswersTaps(), isAvailable) << button->Name();
+        EXPECT_EQ(button->Body().Look() == SlabLook(UIColor::Grey), !isAvailable) << button->Name();
+        EXPECT_EQ(button->Motion().AnimationState() == ButtonAnimationState::Dead, !isAvailable) << button->Name();
+    }
+    EXPECT_GE(shown, 1);
+    EXPECT_EQ(refs.FreeRefillTag->IsActiveInHierarchy(), isAvailable && refs.FreeLiveRefillButton->IsActive());
+}
+
 class ReviveScreenTest : public LevelScreensTest {
 protected:
     ReviveScreenTest() {
@@ -222,9 +241,28 @@ TEST_F(LevelScreensTest, TheLivesCounterOpensThePopupAlsoWithFullOrInfiniteLives
         Game.Until(Views::LivesPopup);
         const auto& popup = Systems().UISystem().GetView(Views::LivesPopup).As<LivesPopupView>();
         EXPECT_TRUE(popup.Refs().LivesFullObject->IsActiveInHierarchy()) << isInfinite;
+        SCOPED_TRACE(isInfinite ? "infinite, for coins or an ad" : "full, the first refill free");
+        ExpectRefillsAvailable(false);
         Game.Tap("LivesPopup/Close");
         Game.UntilClosed(Views::LivesPopup);
+        // The free refill, had elsewhere, leaves the coin and the ad refills for the next opening.
+        Lives().RefillLives({}, {});
     }
+}
+
+TEST_F(LevelScreensTest, TheRefillsGoOutOfReachAsTheLastHeartComesBackWhileThePopupIsOpen) {
+    Start();
+    RunOutOfStars();
+    Decline();
+    ASSERT_EQ(Lives().LivesCount(), Lives().MaxLivesCount() - 1);
+    Game.Tap("LevelFail/Lives");
+    Game.Until(Views::LivesPopup);
+    ExpectRefillsAvailable(true);
+    Game.AdvanceClock(Lives().Settings().LivesResetIntervalMinutes * 60.0);
+    Game.Until([] { return Lives().IsFull(); }, "the last heart to come back");
+    Game.Step();
+    ExpectRefillsAvailable(false);
+    EXPECT_FALSE(Game.CanTap("LivesPopup/RefillFree"));
 }
 
 TEST_F(LevelScreensTest, RestartingFromThePauseMenuAsksAndWarnsBeforeItCostsALife) {

@@ -49,7 +49,12 @@ TEST_F(TimedOffers, StarterPacksRunOutIntoTheOneTimeOfferAndStartOverAtTheUnlock
     Game.Background(1);
     Game.Until([this] { return !Game.IsShown("LimitedOffer"); }, "the button to go");
     OpenShop();
+    ASSERT_TRUE(Game.IsShown("one_time_offer"));
+    // A claim, even of the free gift, sets the one-time card aside until the shop is shown again.
     Game.Tap("daily_gift/Buy");
+    EXPECT_FALSE(Game.IsShown("one_time_offer"));
+    Game.Tap("GameMenu/Home");
+    OpenShop();
     EXPECT_TRUE(Game.IsShown("one_time_offer"));
 
     UnlockAutomaticOffers();

@@ -3,8 +3,8 @@
 #include "Velkit/App/ApplicationController.h"
 #include "Velkit/Clock/ClockSystem.h"
 #include "Velkit/Configurations/Systems.h"
-#include "Velkit/Localization/Durations.h"
 #include "Velkit/Utility/TimeUtility.h"
+#include "Velkit/Utility/Utility.h"
 
 namespace velkit {
 
@@ -44,7 +44,7 @@ void OfferCountdown::OnApplicationResumed() {
 }
 
 void OfferCountdown::Write() {
-    _label->SetTextData(CountdownText(_timeLeft));
+    _label->SetTextData(Utility::GetTimeInDaysFormat(_timeLeft));
 }
 
 } // namespace velkit

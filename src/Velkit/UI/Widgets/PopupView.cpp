@@ -38,6 +38,7 @@ void PopupView::ApplyTheme(ThemeType theme) {
 }
 
 void PopupView::ApplySeasonalTheme(const SeasonalThemeData& data) {
+    // Destroyed, not hidden: a view lives for the whole run, so hiding would keep one more decoration per showing.
     SeasonalThemeContainer->DestroyChildren();
     ui::AddImage(*SeasonalThemeContainer, data.MainProperties.BasePopUpSeasonalThemeConfigs.TopDecoration).Stretch();
 }

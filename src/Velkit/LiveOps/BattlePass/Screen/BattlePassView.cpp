@@ -4,9 +4,9 @@
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassEffects.h"
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassViewConfigs.h"
-#include "Velkit/Localization/Durations.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/UI/IUISystem.h"
+#include "Velkit/Utility/Utility.h"
 
 namespace velkit {
 namespace {
@@ -17,7 +17,7 @@ constexpr float PatternSeconds = 50;
 } // namespace
 
 TextData BattlePassTimerText(std::int64_t seconds) {
-    return seconds > 0 ? CountdownText(seconds) : TextData(Key::Common_Completed);
+    return seconds > 0 ? Utility::GetTimeInDaysFormat(seconds) : TextData(Key::Common_Completed);
 }
 
 void BattlePassView::Initialize() {

@@ -81,11 +81,14 @@ void SagaMapFrame::FitToClearLine() {
 void SagaMapFrame::HideRowsBehindFooter() {
     ui::Node& mist = *BottomMist;
     mist.Dock(ui::Edge::Bottom, FooterMistHidden + FooterMistFading);
-    static_cast<ui::Image*>(mist.Children().back())->Dock(ui::Edge::Top, FooterMistFading);
+    auto& fading = static_cast<ui::Image&>(*mist.Children().back()).Dock(ui::Edge::Top, FooterMistFading);
     // Above the band that takes touches, one that only hides, so that the map can still be dragged from beside the
     // footer; down the road, where the rows are, it takes their touches as well.
     ui::AddImage(mist, {}).Dock(ui::Edge::Bottom, FooterMistHidden);
     ui::AddImage(mist, {}).Size(RoadWidth, FooterMistHidden).At(Anchor::Bottom, {0, 0}, Anchor::Bottom).Blocking();
+    // So does the fading band: a row that has all but faded away is not there to be tapped, and its touch area
+    // would crowd the streak's info button below it. The band is drawn by its image alone.
+    ui::Box(fading, "Road").Size(RoadWidth, FooterMistFading).Blocking();
 }
 
 void SagaMapFrame::ApplyTheme(ThemeType theme) const {
