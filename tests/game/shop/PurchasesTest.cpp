@@ -220,7 +220,7 @@ TEST_F(Purchases, TheStoresSheetSpeaksTheDevicesLanguage) {
 }
 
 TEST_F(Purchases, ProductsThatCannotBeSoldLeaveTheShopUsable) {
-    Game.ExpectError("quivarn.coins_");
+    Game.ExpectError(" not found");
     Game.Configure("LocalStore", R"({"Products": [{"Id": "quivarn.coins_500", "Cents": 400, "IsAvailable": false}]})");
     Arrive();
     OpenShop();
