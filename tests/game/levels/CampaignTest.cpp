@@ -1,6 +1,7 @@
 #include "Velkit/Level/BaseLevelSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Level/LevelRepairs.h"
+#include "engine/core/Files.h"
 #include "game/board/BoardTest.h"
 #include "levels/Dependencies.h"
 #include "levels/LevelFile.h"
@@ -161,6 +162,27 @@ TEST_F(CampaignTest, ACatalogueThatCannotBeReadIsNotSwitchedTo) {
     EXPECT_EQ(LevelsWon(), 3);
     EXPECT_EQ(Systems().LevelSystem().LevelMode().DataSystem().CatalogueID(), "Catalogue_1");
     EXPECT_EQ(Logged.Count("The level catalogue Catalogue_2 cannot be played"), 2);
+}
+
+/// A level or a catalogue longer than any real one is damaged: the game leaves it unread, as it does one that does not
+/// parse, rather than spend seconds and gigabytes reading it. A valid text made long would otherwise be played.
+TEST_F(CampaignTest, ALevelFileLongerThanAnyRealOneIsLeftUnreadAndPlayedAsDamaged) {
+    const std::string longest(Files::LongestSettingsBytes - 2, ' ');
+    Game.Options.AssetOverrides = {{"levels/main/001.json", "{}" + longest + " "},
+                                   {"levels/main/002.json", "{}" + longest}};
+    Game.Launch();
+    Game.Play(2);
+    EXPECT_EQ(LevelsWon(), 2);
+    EXPECT_EQ(Logged.Count("A level cannot be read: levels/main/001.json is longer than 8 MB"), 1);
+    EXPECT_FALSE(Logged.Has("levels/main/002.json is longer"));
+    EXPECT_EQ(LevelRepairCount(LevelRepair::StandIn), 1);
+
+    Game.Options.AssetOverrides = {{"levels/gentle/catalogue.json", "{}" + longest + " "}};
+    Game.Configure("LevelModeData", R"({"CatalogueID": "Catalogue_2"})");
+    Game.Relaunch();
+    Game.Play(1);
+    EXPECT_EQ(Systems().LevelSystem().LevelMode().DataSystem().CatalogueID(), "Catalogue_1");
+    EXPECT_TRUE(Logged.Has("The level catalogue Catalogue_2 cannot be played: levels/gentle/catalogue.json is longer"));
 }
 
 /// Without the first catalogue, on which it falls back, the build has no level to play: the game stops at start, and
