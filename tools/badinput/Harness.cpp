@@ -105,6 +105,8 @@ Harness::Harness(std::optional<std::filesystem::path> cache) {
 }
 
 void Harness::Prepare(Player& game, const std::string& folder) const {
+    // Damaged data is logged as it is refused; what counts here is that the game plays on and keeps what it should.
+    game.ExpectError("");
     game.Options.DataFolder = folder;
     // The undamaged player is made on the driver's simulated clock, not the real one, so that what is learnt from it
     // is the same on every run of a build; each case goes on from where that player's clock stopped.

@@ -196,6 +196,7 @@ TEST_F(CloudSaveTest, ACloudSaveSwitchedOnDuringPlaySettlesAsAtStartUp) {
 }
 
 TEST_F(CloudSaveTest, ARestoreThatFailsAfterTheTapGivesTheGameBackAndTriesAgain) {
+    Game.ExpectError("The service documents is failing");
     FindRestoreDuringPlay();
     Game.Tap("Sync");
     Game.Until(Views::ProcessingView);
@@ -249,6 +250,7 @@ TEST_F(CloudSaveTest, ACloudAppThatStartsAroundTheTimeOutPreInitialisesOnceAndNe
 }
 
 TEST_F(CloudSaveTest, AFetchThatKeepsFailingIsRetriedAProbePeriodApartAndToldOnce) {
+    Game.ExpectError("The service documents is failing");
     Game.Service("documents", "offline");
     Launch(1, AtLevel3);
     std::vector<double> attempts;

@@ -28,6 +28,7 @@ private:
 };
 
 TEST_F(SavingTest, AFullDiskIsToldOnceUntilSavingHasWorkedAgain) {
+    Game.ExpectError("Cannot save to");
     Game.Launch();
     Game.Play(1);
     CountToasts();
@@ -50,6 +51,7 @@ TEST_F(SavingTest, AFullDiskIsToldOnceUntilSavingHasWorkedAgain) {
 }
 
 TEST_F(SavingTest, TheNoticeStaysLongEnoughToReadOrUntilTapped) {
+    Game.ExpectError("Cannot save to");
     Game.Launch();
     Game.Play(1);
     const auto isShown = [this] { return Game.IsOpen(Views::GameFloaterView) && Game.Shows("free space"); };

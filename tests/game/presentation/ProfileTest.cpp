@@ -300,6 +300,8 @@ TEST_F(ProfileTest, TheDefaultNameSpeaksTheGamesLanguageAndATypedOneStaysAsTyped
 }
 
 TEST_F(ProfileTest, ANewAssetHoldsHomeUntilItHasFlownIn) {
+    // The test moves the queue on as a view closing over home would, with nothing out.
+    Game.ExpectError("moved on with nothing out");
     ArriveAt(6);
     UntilHomeIsBack();
     Profile().ClaimProfileAsset(ProfileAssetCategory::Avatar, 11);
@@ -318,6 +320,8 @@ TEST_F(ProfileTest, ANewAssetHoldsHomeUntilItHasFlownIn) {
 }
 
 TEST_F(ProfileTest, AFlightLeftBehindRunsNoHomeStepOverTheLevel) {
+    // The test moves the queue on as a view closing over home would, with nothing out.
+    Game.ExpectError("moved on with nothing out");
     Game.Configure("ProfileConfigs", R"({"CanBlockInteractionOnProfileButtonAnimation": false})");
     ArriveAt(6);
     UntilHomeIsBack();

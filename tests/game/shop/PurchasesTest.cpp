@@ -234,6 +234,7 @@ TEST_F(Purchases, TheStoresSheetSpeaksTheDevicesLanguage) {
 }
 
 TEST_F(Purchases, ProductsThatCannotBeSoldLeaveTheShopUsable) {
+    Game.ExpectError(" not found");
     Game.Configure("LocalStore", R"({"Products": [{"Id": "quivarn.coins_500", "Cents": 400, "IsAvailable": false}]})");
     Arrive();
     OpenShop();
@@ -246,6 +247,7 @@ TEST_F(Purchases, ProductsThatCannotBeSoldLeaveTheShopUsable) {
 }
 
 TEST_F(Purchases, EveryFailureOfTheStoreEndsInThePopup) {
+    Game.ExpectError("FAILED DUE TO DUPLICATE TRANSACTION");
     Arrive();
     OpenShop();
     for (const PurchaseFailureReason reason : EnumValues<PurchaseFailureReason>()) {
@@ -257,6 +259,7 @@ TEST_F(Purchases, EveryFailureOfTheStoreEndsInThePopup) {
 }
 
 TEST_F(Purchases, TheBookIsReadAtEveryInitialiseAndSurvivesBadText) {
+    Game.ExpectError("InAppRecords is unreadable");
     Preset("InAppRecords", "{broken");
     Arrive();
     EXPECT_EQ(RecordCount(), 0);
