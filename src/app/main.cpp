@@ -39,7 +39,10 @@ int main() try {
     auto audio = std::async(std::launch::async, OpenAudioOutput);
     // Shown once the game knows it can run, so that a refused start shows its message alone.
     Window window({.Title = "Quivarn", .StartsHidden = true});
-    Engine engine({.DataFolder = DataFolder(), .ScreenSize = window.PixelSize(), .Seed = std::random_device()()});
+    Engine engine({.DataFolder = DataFolder(),
+                   .OwnsDataFolder = true,
+                   .ScreenSize = window.PixelSize(),
+                   .Seed = std::random_device()()});
     // This claims the data folder, so a second copy of the game stops here.
     Preferences();
     window.Show();

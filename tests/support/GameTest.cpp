@@ -13,6 +13,12 @@ GameTest::GameTest() {
     };
 }
 
+GameTest::~GameTest() {
+    for (const std::string& error : Game.TakeUnexpectedErrors()) {
+        ADD_FAILURE() << "an error was logged: " << error;
+    }
+}
+
 void GameTest::Preset(std::string key, Json value) {
     _presets.Set(std::move(key), std::move(value));
 }

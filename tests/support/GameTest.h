@@ -11,9 +11,12 @@ struct QuivarnLevelData;
 }
 
 /// A test of the whole game, freshly installed in a folder of its own. Call `Game.Launch()` when ready.
+/// An error that the game logs fails the test, at the next frame or at the end, unless the test first says that it
+/// expects it: `Game.ExpectError("part of its line")`.
 class GameTest : public testing::Test {
 protected:
     GameTest();
+    ~GameTest() override;
 
     /// Gives a saved variable this value at the next launch only.
     void Preset(std::string key, engine::Json value);

@@ -1,5 +1,7 @@
 #include "support/SmallDisk.h"
 
+#include "engine/device/Device.h"
+
 #include <sqlite3.h>
 
 namespace {
@@ -118,6 +120,12 @@ SmallDisk::SmallDisk(std::filesystem::path folder, uintmax_t capacityBytes) {
 SmallDisk::~SmallDisk() {
     TheDisk().IsSmall = false;
     sqlite3_vfs_register(TheDisk().Real, 1);
+}
+
+void SmallDisk::TellTheDevice() const {
+    const uintmax_t used = UsedBytes(TheDisk().Folder);
+    const uintmax_t capacity = TheDisk().CapacityBytes;
+    engine::Device::Get().EditFacts().FreeDiskBytes = static_cast<std::int64_t>(used < capacity ? capacity - used : 0);
 }
 
 uintmax_t SmallDisk::UsedBytes(const std::filesystem::path& folder) {

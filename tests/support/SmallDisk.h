@@ -11,6 +11,9 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     ~SmallDisk();
 
+    /// Tells the device how much room is left, as a desktop's look at its disk every few seconds does.
+    void TellTheDevice() const;
+
     /// What the files in a folder take now.
     static uintmax_t UsedBytes(const std::filesystem::path& folder);
 };

@@ -34,6 +34,7 @@ protected:
         harness.AfterStart = {};
         harness.AfterRestart = {};
         harness.NumberDamage = {};
+        harness.OnOwnWork = {};
     }
 
     static void SetUpTestSuite() {
@@ -272,6 +273,40 @@ TEST_F(BadInputTest, ABoardThatTakesNoTapFailsUnlessTheDamagedLevelAccountsForIt
         const Outcome outcome = harness.Run(Target::Level, seed);
         EXPECT_THAT(outcome.Failure, testing::HasSubstr(caught)) << seed << ": " << outcome.Damage;
         EXPECT_FALSE(outcome.IsDeadlocked) << seed;
+    }
+}
+
+/// A tutorial that the game gives asks the player to use a booster: the harness does as asked and plays the level on,
+/// and judges what the lesson spent, rather than a board that could not be won. Here the tutorial is made due on the
+/// device after the start; the eraser it spends is the player's, and is caught.
+TEST_F(BadInputTest, ATutorialIsFollowedAndWhatItSpentIsJudged) {
+    harness.AfterStart = [](drive::Player& game) {
+        game.Set("EraserTutorialShown", Json(0));
+        game.Set("WandUnlockPopupShown", Json(0));
+    };
+    bool wasLessonGiven = false;
+    harness.AfterRestart = [&](drive::Player& game) { wasLessonGiven = game.Get("EraserTutorialShown") == Json(1); };
+    const Outcome outcome = harness.Run(Target::Variable, 0);
+    EXPECT_TRUE(wasLessonGiven);
+    EXPECT_THAT(outcome.Failure, testing::HasSubstr("after the level and a restart: EraserInventory went from 2 to 1"));
+    EXPECT_THAT(outcome.Failure, testing::Not(testing::HasSubstr("could not be won")));
+}
+
+/// A case's time is the game's. Damaging the data is the harness's own work, told as such beside its learning, so that
+/// a case whose damage makes a file hundreds of megabytes long is not cut short by the time the harness takes to make
+/// it; what was learnt for a case is not learnt again, and its damage is still told.
+TEST_F(BadInputTest, DamagingACaseIsTheHarnesssOwnWorkAndTheGamesIsNot) {
+    for (int run = 0; run < 2; ++run) {
+        std::vector<bool> told;
+        harness.OnOwnWork = [&](bool isStarting) { told.push_back(isStarting); };
+        std::vector<bool> toldBeforeTheGame;
+        harness.AfterStart = [&](drive::Player&) { toldBeforeTheGame = told; };
+        const Outcome outcome = harness.Run(Target::Level, 2);
+        EXPECT_EQ(outcome.Failure, "") << outcome.Damage;
+        ASSERT_GE(toldBeforeTheGame.size(), 2u) << run;
+        EXPECT_TRUE(toldBeforeTheGame.front()) << run;
+        EXPECT_FALSE(toldBeforeTheGame.back()) << run;
+        EXPECT_EQ(std::ranges::count(told, true), std::ranges::count(told, false)) << run;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "support/LevelBuilder.h"
 
 #include <regex>
+#include <thread>
 
 namespace drive {
 namespace {
@@ -70,6 +71,45 @@ TEST_F(DriveTest, ARemotePayloadIsTakenBeforeTheCallReturnsHoweverTheServiceAnsw
         EXPECT_EQ(Game.Get("RemoteConfig").AsString().find(topic) != std::string::npos, isTaken) << state;
         EXPECT_LT(Time::UnscaledNow() - before, GameDriver::PatienceSeconds) << state;
     }
+}
+
+TEST_F(DriveTest, AnErrorLoggedFailsTheRunUnlessItWasExpected) {
+    RunCommand(Game, "wait 1");
+    const auto run = [this](const char* line) { return [this, line] { RunCommand(Game, line); }; };
+    Log::Error("The saved Coins is unreadable");
+    EXPECT_THAT(run("wait 1"),
+                ThrowsMessage<GameFault>(HasSubstr("an error was logged: The saved Coins is unreadable")));
+
+    // A warning is no fault; an expected error neither, from any thread; any other still is.
+    RunCommand(Game, "expect-error is unreadable");
+    Log::Warning("The shop is slow");
+    std::thread([] { Log::Error("The saved Stars is unreadable"); }).join();
+    RunCommand(Game, "wait 1");
+    Log::Error("A level cannot be read");
+    EXPECT_THAT(Game.TakeUnexpectedErrors(), testing::ElementsAre("A level cannot be read"));
+    RunCommand(Game, "wait 1");
+}
+
+// Slowed threefold, a popup's card turns at the top of its overshoot and holds still there for some frames: the
+// driver waits for the popup to say that it has come in, and measures and taps it whole.
+TEST_F(DriveTest, TheDriverWaitsForAViewToComeInWholeHoweverSlowItsEntrance) {
+    Game.Configure("ViewConfigs",
+                   R"({"PopUpViewConfigs": {"BasePopupAnimationDuration": 1.2, "BasePopupOverlayFadeDuration": 0.9}})");
+    Preset("CurrentLevel", 5);
+    Preset("PreDefinedLevel", 5);
+    Game.Launch();
+    Game.Tap("Settings");
+    Game.SteadyPointOf("GameSettings/Close");
+    const Node* card = Node::Root().FindDescendant("GameSettings")->FindDescendant("Popup");
+    EXPECT_FLOAT_EQ(card->LocalScale().x, 1);
+    EXPECT_FALSE(Game.IsEntering());
+
+    Game.Tap("GameSettings/Close");
+    Game.UntilClosed(Views::GameSettings);
+    Game.Tap("Settings");
+    EXPECT_TRUE(Game.IsEntering());
+    RunCommand(Game, "cut-texts");
+    EXPECT_FLOAT_EQ(card->LocalScale().x, 1);
 }
 
 TEST_F(DriveTest, AViewThatNothingOpensCanBeShownByName) {

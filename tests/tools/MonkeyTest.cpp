@@ -136,6 +136,23 @@ TEST_F(MonkeyTest, AnEraseOfferedAndTurnedDownExcusesNoLevelSetBack) {
     EXPECT_TRUE(isTurnedDown);
 }
 
+// The broken payloads that the monkey sends are logged and pass; an error of the game's own fails the seed.
+TEST_F(MonkeyTest, AnErrorLoggedOutsideThePlantedFaultsIsReportedWithItsSeed) {
+    Monkey monkey(Game, {.Seed = 3, .Minutes = 1, .CheckEverySeconds = 20});
+    int actions = 0;
+    monkey.Tell = [&](const std::string&) { ++actions; };
+    Game.AfterFrame = [&] {
+        if (actions == 10) {
+            Log::Error("The saved Coins is unreadable and was ignored");
+        }
+    };
+    EXPECT_THAT([&] { monkey.Run(); },
+                ThrowsMessage<drive::DriveError>(
+                    AllOf(HasSubstr("chaos seed 3 failed"),
+                          HasSubstr("an error was logged: The saved Coins is unreadable and was ignored"),
+                          HasSubstr("replay: build/bin/monkey chaos --seed 3"))));
+}
+
 TEST_F(MonkeyTest, AViewThatKeepsThePlayerFromEveryBoardIsReportedWithItsSeed) {
     Monkey monkey(Game, {.Seed = 3, .Minutes = 1, .CheckEverySeconds = 20});
     // From some actions in, a view that nothing closes stands over everything, whatever the player taps.

@@ -105,6 +105,8 @@ Harness::Harness(std::optional<std::filesystem::path> cache) {
 }
 
 void Harness::Prepare(Player& game, const std::string& folder) const {
+    // Damaged data is logged as it is refused; what counts here is that the game plays on and keeps what it should.
+    game.ExpectError("");
     game.Options.DataFolder = folder;
     // The undamaged player is made on the driver's simulated clock, not the real one, so that what is learnt from it
     // is the same on every run of a build; each case goes on from where that player's clock stopped.
@@ -366,19 +368,24 @@ bool Harness::StopsForUpdate(const Player& game, const std::pair<std::string, st
 bool Harness::PlayBoard(Player& game) {
     game.ReachBoard();
     const int won = Systems().LevelSystem().MaxUnlockedLevel();
-    const auto board = puzzle::FindQuivarnController()->GameRefs().ArrowsController;
+    const Ref<puzzle::QuivarnController> controller = puzzle::FindQuivarnController();
+    const auto board = controller->GameRefs().ArrowsController;
     const Ref<Object> level = board->LevelScope();
     // Taps that the board takes while no arrow leaves, such as on an arrow that will not go, are no way out either.
     std::size_t fewest = SIZE_MAX;
     double deadline = 0;
-    for (int idle = 0; level && board && game.IsBoardReady();) {
+    for (int idle = 0; level && board && board->AnyArrowLeftOnBoard();) {
         if (board->Arrows().size() < fewest) {
             fewest = board->Arrows().size();
             deadline = Time::UnscaledNow() + Player::PatienceSeconds;
-        } else if (Time::UnscaledNow() > deadline) {
+        } else if (Time::UnscaledNow() > deadline || !controller || controller->IsLevelFailed()) {
             return false;
         }
-        if (game.MakeMove()) {
+        // A board at work on what the player was asked to do, such as a tutorial's booster, takes no tap until it is
+        // done; the level goes on.
+        if (!game.IsBoardReady()) {
+            game.Step();
+        } else if (game.MakeMove()) {
             idle = 0;
         } else if (++idle > 300) {
             return false;
@@ -442,7 +449,10 @@ Outcome Harness::Run(Target target, std::uint64_t seed) {
     const bool tours = seed / EnumValues<Target>().size() % 6 == 0;
     try {
         std::set<std::string> touched;
-        outcome.Damage = damaged->Damage(game, mutator, touched);
+        {
+            const OwnWork work(*this);
+            outcome.Damage = damaged->Damage(game, mutator, touched);
+        }
         PlayCase(game, *damaged, tours, touched, outcome);
     } catch (const std::exception& error) {
         Fail(outcome, error.what());

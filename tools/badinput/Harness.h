@@ -78,8 +78,10 @@ public:
     int Recalled() const { return _recalled; }
     /// Which cache file, what it held, and why it was set aside if it was; empty without a cache.
     std::string CacheNote() const { return _cache ? _cache->Note() : std::string(); }
-    /// Called with true as learning starts and false as it ends, so that a caller can leave it out of a case's time.
-    std::function<void(bool)> OnLearning;
+    /// Called with true as the harness's own work starts and false as it ends, so that a caller can leave it out of a
+    /// case's time, which is the game's: learning, and damaging a case's data, which for a file made long takes
+    /// longer than the game takes to refuse it.
+    std::function<void(bool)> OnOwnWork;
     /// A variable case writes this number to this entry instead of a seeded damage, so that a test can replay a case
     /// of a long run whatever the seeds now pick.
     std::optional<std::pair<std::string, int>> NumberDamage;
@@ -132,7 +134,23 @@ private:
                                          const std::function<void(drive::Player&)>& prepare,
                                          const std::function<void(drive::Player&)>& afterStart = {},
                                          std::map<std::string, Json>* started = nullptr) const;
-    /// Times a piece of learning, and tells `OnLearning`.
+    /// Tells `OnOwnWork` as the outermost piece of the harness's own work starts and ends.
+    class OwnWork {
+    public:
+        explicit OwnWork(Harness& harness) : _harness(harness) { Tell(_harness._ownWorkDepth++ == 0, true); }
+        OwnWork(const OwnWork&) = delete;
+        OwnWork& operator=(const OwnWork&) = delete;
+        ~OwnWork() { Tell(--_harness._ownWorkDepth == 0, false); }
+
+    private:
+        void Tell(bool isOutermost, bool isStarting) const {
+            if (isOutermost && _harness.OnOwnWork) {
+                _harness.OnOwnWork(isStarting);
+            }
+        }
+        Harness& _harness;
+    };
+    /// Times a piece of learning, which is the harness's own work.
     class Learning;
     /// Out of hearts, waits for the next as a player would; says how, or why no heart came.
     static std::string WaitForHeart(drive::Player& game);
@@ -190,6 +208,7 @@ private:
     int _recalled = 0;
     std::optional<LearntCache> _cache;
     int _learningDepth = 0;
+    int _ownWorkDepth = 0;
     std::map<std::tuple<bool, Ending, int>, std::map<std::string, Json>> _baselines;
     /// The level files' catalogue, as the game reads it.
     Json _catalogue;

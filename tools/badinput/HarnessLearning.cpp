@@ -67,11 +67,7 @@ void Thin(Json& root, Json& node, int depth, std::vector<std::string>& into) {
 
 class Harness::Learning {
 public:
-    explicit Learning(Harness& harness) : _harness(harness) {
-        if (_harness._learningDepth++ == 0 && _harness.OnLearning) {
-            _harness.OnLearning(true);
-        }
-    }
+    explicit Learning(Harness& harness) : _harness(harness), _work(harness) { ++_harness._learningDepth; }
     Learning(const Learning&) = delete;
     Learning& operator=(const Learning&) = delete;
     ~Learning() {
@@ -79,9 +75,6 @@ public:
             ++_harness._learnt;
             _harness._learningSeconds +=
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
-            if (_harness.OnLearning) {
-                _harness.OnLearning(false);
-            }
             // Learning that failed half-way has stored nothing new.
             if (std::uncaught_exceptions() == 0) {
                 _harness.Keep();
@@ -91,6 +84,7 @@ public:
 
 private:
     Harness& _harness;
+    const OwnWork _work;
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };
 

@@ -3,6 +3,7 @@
 #include "Velkit/Level/LevelRepairs.h"
 #include "Velkit/Variables/Database.h"
 #include "badinput/Rules.h"
+#include "engine/core/Files.h"
 #include "engine/storage/Preferences.h"
 
 #include <limits>
@@ -12,12 +13,21 @@ namespace {
 
 using drive::Player;
 
+/// Whether the game reads a damaged level file at all: one longer than any real one it leaves unread, as it does one
+/// that does not parse.
+bool IsRead(const std::string& damaged) {
+    return damaged.size() <= Files::LongestSettingsBytes;
+}
+
 /// Whether a level file, damaged, is still read as a board of other pieces than it was made with: its size, cells,
 /// arrows or tunnels. A catalogue is no board, and neither is a text that does not read.
 bool ChangesPieces(const std::string& original, const std::string& damaged) {
     const std::optional<Json> before = Json::TryParse(original);
+    if (!before || !before->IsObject() || !before->Find("Arrows") || !IsRead(damaged)) {
+        return false;
+    }
     const std::optional<Json> after = Json::TryParse(damaged);
-    if (!before || !after || !before->IsObject() || !after->IsObject() || !before->Find("Arrows")) {
+    if (!after || !after->IsObject()) {
         return false;
     }
     return std::ranges::any_of(
@@ -216,8 +226,9 @@ std::string Harness::LevelTarget::Damage(Player& game, Mutator& mutator, std::se
     game.Options.AssetOverrides.emplace_back(_path, damaged);
     _isPuzzleChanged = ChangesPieces(original, damaged);
     // A catalogue's list that the game still reads may be played shifted: what that drives may change.
-    const std::optional<Json> lists = Json::TryParse(damaged);
-    if ((_path == MainCatalogue || _path == GentleCatalogue) && lists && lists->IsObject()) {
+    const bool isCatalogue = _path == MainCatalogue || _path == GentleCatalogue;
+    const std::optional<Json> lists = isCatalogue && IsRead(damaged) ? Json::TryParse(damaged) : std::nullopt;
+    if (lists && lists->IsObject()) {
         const Json before = Json::Parse(original);
         for (const auto& [key, value] : before.AsObject()) {
             if (const Json* now = lists->Find(key); value.IsArray() && (!now || *now != value)) {

@@ -50,8 +50,9 @@ Target TargetOf(std::string_view name, std::uint64_t index) {
     Harness harness;
     // What this build has learnt before is read back, and what is learnt here is kept for the next run.
     log << fmt::format("learnt before: {}\n", harness.CacheNote()) << std::flush;
-    // Learning what a topic, a document's entry or a list drives is no part of a case's time.
-    harness.OnLearning = [](bool isLearning) { LimitCase(isLearning ? 0 : CaseSeconds); };
+    // A case's time is the game's: learning what a topic, a document's entry or a list drives, and damaging the data,
+    // are no part of it.
+    harness.OnOwnWork = [](bool isOwnWork) { LimitCase(isOwnWork ? 0 : CaseSeconds); };
     // A long run learns what each entry derives up front, so that no case pays for it against its limit; a few
     // cases replayed learn only what they need.
     constexpr std::uint64_t LongRun = 100;

@@ -145,9 +145,15 @@ const Command Commands[] = {
     {"texts", "list the texts that are showing", [](Call& c) { c.Print(c.Game.Texts()); }},
     {"blockers", "list the reasons the board takes no input", [](Call& c) { c.Print(c.Game.Blockers()); }},
     {"cut-texts", "list the texts that do not fit, or are too small to read",
-     [](Call& c) { c.Print(c.Game.CutTexts()); }},
+     [](Call& c) {
+         c.Game.UntilEntered();
+         c.Print(c.Game.CutTexts());
+     }},
     {"small-taps", "list the buttons with touch areas under a fingertip",
-     [](Call& c) { c.Print(c.Game.SmallTouchAreas()); }},
+     [](Call& c) {
+         c.Game.UntilEntered();
+         c.Print(c.Game.SmallTouchAreas());
+     }},
     {"arrows", "list the arrows on the board", ListArrows},
     {"tap-arrow ID", "tap an arrow", [](Call& c) { c.Game.TapArrow(c.Arguments.Number<int>()); }},
     {"blunder", "tap a blocked arrow", [](Call& c) { c.Game.Blunder(); }},
@@ -168,6 +174,8 @@ const Command Commands[] = {
     {"kill", "end the game with no warning", [](Call& c) { c.Game.Kill(); }, false},
     {"relaunch", "kill the game and launch it again", [](Call& c) { c.Game.Relaunch(); }, false},
     {"shot FILE.png", "take a screenshot", [](Call& c) { c.Game.Shot(c.Arguments.Rest()); }},
+    {"expect-error TEXT", "let an error whose line contains TEXT be logged without failing the run",
+     [](Call& c) { c.Game.ExpectError(c.Arguments.Rest()); }, false},
     {"help", "print this list", Help, false},
 };
 

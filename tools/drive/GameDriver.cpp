@@ -6,9 +6,12 @@
 #include "Velkit/UI/IUISystem.h"
 #include "Velkit/Variables/DBManager.h"
 #include "app/Launch.h"
+#include "engine/core/LogWatcher.h"
 #include "engine/scene/Scenes.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/ServiceSettings.h"
+
+#include <mutex>
 
 namespace drive {
 namespace {
@@ -22,11 +25,79 @@ std::shared_ptr<IDBVariable> Variable(std::string_view key) {
 
 } // namespace
 
-GameDriver::GameDriver() {
-    Options.SimulatedUtcStart = DateTime(2026, 6, 10, 9, 0, 0);
+/// Written by the log's watcher, which any thread may call.
+struct DriverErrors {
+    std::mutex Lock;
+    std::vector<std::string> Expected;
+    std::vector<std::string> Unexpected;
+
+    void Note(std::string_view line) {
+        const std::lock_guard lock(Lock);
+        if (std::ranges::none_of(Expected, [&](const std::string& part) { return Contains(line, part); })) {
+            Unexpected.emplace_back(line);
+        }
+    }
+};
+
+namespace {
+
+/// The drivers alive, each told of every error logged, so that they may end in any order.
+struct Watch {
+    std::mutex Lock;
+    std::vector<std::shared_ptr<DriverErrors>> Drivers;
+};
+
+Watch& Watching() {
+    static Watch watch;
+    return watch;
 }
 
-GameDriver::~GameDriver() = default;
+void Tell(LogType type, std::string_view line) {
+    if (type != LogType::Error && type != LogType::Assert) {
+        return;
+    }
+    Watch& watch = Watching();
+    const std::lock_guard lock(watch.Lock);
+    for (const auto& errors : watch.Drivers) {
+        errors->Note(line);
+    }
+}
+
+} // namespace
+
+GameDriver::GameDriver() : _errors(std::make_shared<DriverErrors>()) {
+    Options.SimulatedUtcStart = DateTime(2026, 6, 10, 9, 0, 0);
+    // Set once and left: the watcher runs under the log's lock, and takes the watch's after it.
+    static const bool isWatching = (Log::SetWatcher(Tell), true);
+    (void)isWatching;
+    Watch& watch = Watching();
+    const std::lock_guard lock(watch.Lock);
+    watch.Drivers.push_back(_errors);
+}
+
+GameDriver::~GameDriver() {
+    Watch& watch = Watching();
+    const std::lock_guard lock(watch.Lock);
+    std::erase(watch.Drivers, _errors);
+}
+
+void GameDriver::ExpectError(std::string_view part) {
+    const std::lock_guard lock(_errors->Lock);
+    _errors->Expected.emplace_back(part);
+}
+
+std::vector<std::string> GameDriver::TakeUnexpectedErrors() {
+    const std::lock_guard lock(_errors->Lock);
+    return std::exchange(_errors->Unexpected, {});
+}
+
+void GameDriver::CheckErrors() {
+    if (const auto errors = TakeUnexpectedErrors(); !errors.empty()) {
+        throw GameFault(fmt::format("an error was logged{}: {}",
+                                    errors.size() > 1 ? fmt::format(" ({} in all)", errors.size()) : "",
+                                    errors.front()));
+    }
+}
 
 void GameDriver::Start() {
     Kill();
@@ -78,6 +149,7 @@ void GameDriver::Step(int frames) {
         if (const auto exceptions = _engine->TakeExceptions(); !exceptions.empty()) {
             throw GameFault("an exception reached the engine: " + exceptions.front());
         }
+        CheckErrors();
         CheckHomeQueue();
         Invoke(AfterFrame);
     }

@@ -3,6 +3,8 @@
 #include "Velkit/UI/Views.h"
 #include "engine/Core.h"
 
+#include <memory>
+
 namespace drive {
 
 using namespace velkit;
@@ -17,11 +19,16 @@ struct GameFault : DriveError {
     using DriveError::DriveError;
 };
 
+/// The errors that a driver has been told of.
+struct DriverErrors;
+
 /// Plays the real, whole game on simulated time, as a player could: by touches, and by what is on screen.
 /// What cannot be done throws `DriveError`, and so does an exception that reaches the engine.
 /// Home that sits for `StallSeconds` with its popups queue waiting, no view open over it and nothing of the queue's
 /// out, has stalled: that throws `GameFault` too. So does home that sits so for `HeldSeconds` with a popup or a step
 /// out, which has played whatever it had to and never moved the queue on.
+/// An error logged while the driver lives is a fault too, unless `ExpectError` let it pass: the next frame throws
+/// `GameFault` for it.
 /// Points are screen pixels from the bottom left corner.
 class GameDriver {
 public:
@@ -33,6 +40,8 @@ public:
     static constexpr float DragRestSeconds = 0.5f;
 
     GameDriver();
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
     virtual ~GameDriver();
 
     /// Read at each launch. The clock carries on from one launch to the next.
@@ -60,6 +69,12 @@ public:
     void Background(double seconds);
     /// Merges JSON over assets/config/<name>.json from the next launch on.
     void Configure(std::string_view name, std::string json);
+
+    /// From now on, an error whose line contains `part` is no fault; an empty part lets every error pass. A test,
+    /// script or run that provokes an error on purpose says so first.
+    void ExpectError(std::string_view part);
+    /// The errors logged that no `ExpectError` let pass, since they were last taken.
+    std::vector<std::string> TakeUnexpectedErrors();
 
     // Time
 
@@ -99,6 +114,9 @@ public:
 
     /// Whether the view is showing, be it opened by the view system or embedded in another.
     bool IsOpen(Views view) const;
+    /// Whether a view that is showing has yet to finish coming in, as it says itself.
+    bool IsEntering() const;
+    void UntilEntered();
     std::vector<Views> OpenViews() const;
     bool IsShown(std::string_view name) const;
     bool CanTap(std::string_view name) const;
@@ -135,10 +153,13 @@ private:
     /// Runs `work` on the running engine, or on one made for the purpose.
     void WithEngine(const Action& work);
     void CheckHomeQueue();
+    void CheckErrors();
 
     std::optional<Engine> _engine;
     int _framesHomeStalled = 0;
     int _framesHomeHeld = 0;
+
+    std::shared_ptr<DriverErrors> _errors;
 };
 
 } // namespace drive

@@ -189,12 +189,13 @@ Vec2 GameDriver::SteadyPointOf(std::string_view name) {
 }
 
 std::optional<Vec2> GameDriver::TrySteadyPointOf(std::string_view name) {
-    // A button that is still sliding in would be gone from under the finger by the time it lifts.
+    // A button that is still sliding in would be gone from under the finger by the time it lifts. Each view says
+    // when it has come in; a button can hold still for a frame mid-entrance, at the turn of an overshoot.
     std::optional<Vec2> point;
     const auto isSteady = [&] {
         ScrollTo(name);
         const auto previous = std::exchange(point, TapPointOf(name));
-        return previous && point && glm::distance(*previous, *point) < 2;
+        return previous && point && glm::distance(*previous, *point) < 2 && !IsEntering();
     };
     return TryUntil(isSteady, TapPatienceSeconds) ? point : std::nullopt;
 }
@@ -258,6 +259,19 @@ std::vector<Views> GameDriver::OpenViews() const {
 
 bool GameDriver::IsOpen(Views view) const {
     return std::ranges::count(OpenViews(), view) > 0;
+}
+
+bool GameDriver::IsEntering() const {
+    bool isEntering = false;
+    ForEachShown(Node::Root(), [&](ui::Node& node) {
+        const auto* view = node.TryGet<BaseUIViewController>();
+        isEntering = isEntering || (view && view->IsEntering());
+    });
+    return isEntering;
+}
+
+void GameDriver::UntilEntered() {
+    Until([this] { return !IsEntering(); }, "the views to come in");
 }
 
 bool GameDriver::IsShown(std::string_view name) const {

@@ -66,6 +66,9 @@ void RunScript(Player& game, std::istream& script) {
             throw DriveError(fmt::format("line {} ({:.60}): {}", number, line, error.what()));
         }
     }
+    if (const auto errors = game.TakeUnexpectedErrors(); !errors.empty()) {
+        throw GameFault(fmt::format("after the last line, an error was logged: {}", errors.front()));
+    }
 }
 
 void Run(const std::vector<std::string>& words) {

@@ -108,6 +108,11 @@ std::string Monkey::Summary::Describe() const {
 Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(options), _random(options.Seed) {
     // On a third of the seeds the player keeps throwing levels away, until the hearts run out.
     _blunderChance = Chance(1.0 / 3) ? 0.6 : 0.05;
+    // What it plants is logged, and passes: the broken payloads that it sends are refused, and the services that it
+    // takes offline or makes fail are named so. Any other error fails the run.
+    _game.ExpectError("The remote payload of");
+    _game.ExpectError("The service ");
+    _game.ExpectError("The cloud app did not start");
 }
 
 std::string Monkey::ReplayCommand(const Options& options) {

@@ -15,8 +15,7 @@ namespace velkit {
 
 BaseBooster::BaseBooster(velkit::BoosterType type, BoosterSettings settings)
     : _boosterType(type), _settings(std::move(settings)), _inventory(NameOf(type) + "Inventory"),
-      _dbBoosterTutorialShown(NameOf(type) + "TutorialShown"),
-      _dbBoosterUnlockPopupShown(NameOf(type) + "UnlockPopupShown") {}
+      _dbBoosterTutorialShown(TutorialShownKey(type)), _dbBoosterUnlockPopupShown(NameOf(type) + "UnlockPopupShown") {}
 
 bool BaseBooster::IsUnlocked() const {
     return Systems().LevelSystem().MaxUnlockedLevelForView() >= _settings.UnlockingLevel;

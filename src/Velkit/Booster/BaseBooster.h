@@ -35,6 +35,8 @@ public:
     BaseBooster(velkit::BoosterType type, BoosterSettings settings);
 
     void Initialize(IBooster& booster) { _boosterController = &booster; }
+    /// The persisted flag that says its first-use tutorial was given, such as "HintTutorialShown".
+    static std::string TutorialShownKey(velkit::BoosterType type) { return NameOf(type) + "TutorialShown"; }
 
     velkit::BoosterType BoosterType() const { return _boosterType; }
     BoosterSettings& Settings() { return _settings; }

@@ -107,6 +107,17 @@ std::optional<IAPRecord> IAPStore::GetUnfinishedRecord(const StoreProduct& produ
     return std::nullopt;
 }
 
+/// The product's record of the transaction that the store holds a receipt for, whatever its status. A pending record
+/// of another transaction, such as a forged one from the cloud save, is not this purchase and must not settle it.
+std::optional<IAPRecord> IAPStore::GetTransactionRecord(const StoreProduct& product) const {
+    for (const IAPRecord& record : GetRecords({product.Definition.Id})) {
+        if (product.HasReceipt() && record.TransactionID == product.TransactionId) {
+            return record;
+        }
+    }
+    return std::nullopt;
+}
+
 /// It must be this very transaction that was claimed: an earlier purchase of the product says nothing about it.
 void IAPStore::ConfirmIfClaimed(const StoreProduct& product) {
     for (const IAPRecord& record : GetRecords({product.Definition.Id})) {
@@ -203,7 +214,7 @@ void IAPStore::HandleDuplicate(const StoreProduct& product) {
         ConfirmIfClaimed(product);
         Log::Error("FAILED DUE TO DUPLICATE TRANSACTION ");
         PurchaseFailed();
-    } else if (const auto record = _iAPRecordBook.GetProductRecord(product.Definition.Id)) {
+    } else if (const auto record = GetTransactionRecord(product)) {
         _restoreStatus = RestoreStatus::Manual;
         ForcePurchaseProduct(*record, TransactionRecord(&product));
     } else {

@@ -50,6 +50,7 @@ private:
     void ConfirmUnfinishedPurchases();
     void ConfirmIfClaimed(const platform::StoreProduct& product);
     std::optional<IAPRecord> GetUnfinishedRecord(const platform::StoreProduct& product) const;
+    std::optional<IAPRecord> GetTransactionRecord(const platform::StoreProduct& product) const;
     void ForcePurchaseProduct(const IAPRecord& record, const TransactionRecord& transaction);
     void ReportSuccess(const TransactionRecord& transaction, const IAPInteractionData& context) const;
     void Recover(const IAPRecord& record);

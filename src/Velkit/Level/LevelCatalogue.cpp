@@ -10,9 +10,11 @@ namespace {
 
 using Readers = std::map<GameType, LevelCatalogue::Reader>;
 
+/// A level file longer than any real one is damaged, and is left unread as one that does not parse would be: reading
+/// it whole would take seconds and gigabytes.
 template <class Read> auto ReadAsset(const std::string& path, Read read) {
     try {
-        return read(Assets::ReadJson(path));
+        return read(Assets::ReadJsonCapped(path));
     } catch (const JsonError& error) {
         throw AssetError(fmt::format("{}: {}", path, error.what()));
     }

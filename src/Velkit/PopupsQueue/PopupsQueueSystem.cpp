@@ -7,6 +7,7 @@
 #include "Velkit/Rewards/RewardAnimationSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
 #include "Velkit/UI/IUISystem.h"
+#include "engine/tween/Updates.h"
 
 #include <limits>
 
@@ -25,6 +26,11 @@ struct PopupsQueueConfig {
 
     RECORD_FIELDS(PopupsOrder);
 };
+
+/// Where the game stands: what is handed out now can be over only once it has moved on.
+std::pair<std::int64_t, std::int64_t> Now() {
+    return {Time::FrameCount(), tween::UpdateCount()};
+}
 
 template <class T> T TakeFirst(std::deque<T>& queue) {
     T first = std::move(queue.front());
@@ -47,6 +53,7 @@ void PopupsQueueSystem::Initialize() {
     _buttonsActionQueue.clear();
     _isGameRestarted = false;
     _isOut = false;
+    _outSince.reset();
     _viewsShownWhenDry.reset();
 }
 
@@ -90,6 +97,7 @@ void PopupsQueueSystem::SortPopups() {
 
 void PopupsQueueSystem::SetRewardsQueue(std::deque<Action> actions, LoadHomeContextType context) {
     _buttonsActionQueue = std::move(actions);
+    _stepsHandedOut = 0;
     const std::deque<Action> liveOpsSteps = Systems().LiveOpsSystem().GetButtonsActionQueue(context);
     const std::deque<Action> profileSteps = Systems().IProfileSystem().GetButtonsActionQueue(context);
     if (Systems().StreakSystem().IsUnlocked()) {
@@ -111,6 +119,11 @@ void PopupsQueueSystem::AddToRewardsQueue(Action action) {
 }
 
 void PopupsQueueSystem::ExecutePopupsQueue() {
+    if (_isOut && _outSince == Now()) {
+        Log::Error("The home queue was moved on twice by one popup or step: {}, handed out just before, is still out",
+                   _out);
+        return;
+    }
     const bool wasOut = std::exchange(_isOut, false);
     if (!wasOut && _viewsShownWhenDry == Systems().UISystem().ShownViewsCount()) {
         Log::Error("The home queue was moved on with nothing out: a popup or a step moved it on twice");
@@ -119,12 +132,10 @@ void PopupsQueueSystem::ExecutePopupsQueue() {
 }
 
 void PopupsQueueSystem::MoveOn() {
-    // Marked before the call: a popup that decides not to open moves the queue on from inside it.
     while (!_popupsQueue.empty()) {
-        Action open = TakeFirst(_popupsQueue).PopupAction;
-        if (open) {
-            _isOut = true;
-            open();
+        PopupEntry popup = TakeFirst(_popupsQueue);
+        if (popup.PopupAction) {
+            HandOut(popup.ViewType ? fmt::format("the popup {}", *popup.ViewType) : "a popup", popup.PopupAction);
             return;
         }
     }
@@ -133,13 +144,25 @@ void PopupsQueueSystem::MoveOn() {
     }
     while (!_buttonsActionQueue.empty()) {
         Action step = TakeFirst(_buttonsActionQueue);
+        ++_stepsHandedOut;
         if (step) {
-            _isOut = true;
-            step();
+            HandOut(fmt::format("home step {} of this arrival", _stepsHandedOut), step);
             return;
         }
     }
     _viewsShownWhenDry = Systems().UISystem().ShownViewsCount();
+}
+
+void PopupsQueueSystem::HandOut(std::string what, const Action& handOut) {
+    // Marked before the call: a popup that decides not to open moves the queue on from inside it.
+    _isOut = true;
+    _out = std::move(what);
+    _outSince.reset();
+    const int handOutNumber = ++_handOuts;
+    handOut();
+    if (_isOut && handOutNumber == _handOuts) {
+        _outSince = Now();
+    }
 }
 
 } // namespace velkit

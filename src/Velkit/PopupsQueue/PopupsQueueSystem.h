@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace velkit {
@@ -16,9 +18,12 @@ namespace velkit {
 /// Opens the home popups one at a time, in the order of assets/config/PopupsOrder.json, and then runs the home page's
 /// animation steps. Every popup and every step calls `ExecutePopupsQueue` when it is done.
 ///
-/// The queue knows when it has handed one out: a call with nothing out is a popup or step that moved it on twice,
-/// and is logged as an error. A view opened outside the queue, from a button, also calls it as it closes; so a call
-/// is taken for a stray one only if no view was shown since the queue last ran dry.
+/// The queue knows which popup or step it has handed out, and when. Once the call that handed it out has returned, it
+/// cannot be over before a frame or a tween has moved on: a call before then is the one before moving the queue on a
+/// second time. It is logged as an error and goes no further, so the next popup does not open over the one just
+/// opened.
+/// A call with nothing out is logged too. A view opened outside the queue, from a button, also calls it as it closes;
+/// so a call is taken for a stray one only if no view was shown since the queue last ran dry.
 class PopupsQueueSystem : public Object, public IModule {
 public:
     /// The popups that a feature wants to show as the player arrives at home, for that arrival.
@@ -58,6 +63,8 @@ private:
     void SortPopups();
     /// Hands out the next popup or step; an empty one is over at once.
     void MoveOn();
+    /// Marks `what` as out while `handOut` runs, and then, if it is still out, as out since this frame.
+    void HandOut(std::string what, const Action& handOut);
 
     std::vector<Source> _sources;
 
@@ -66,6 +73,13 @@ private:
     std::deque<Action> _buttonsActionQueue;
     bool _isGameRestarted = false;
     bool _isOut = false;
+    /// What is out, for the log: a popup's view, or a step's place in the queue.
+    std::string _out;
+    int _handOuts = 0;
+    /// The frame and the tweens' update on which what is out was handed out, once the call that handed it out has
+    /// returned.
+    std::optional<std::pair<std::int64_t, std::int64_t>> _outSince;
+    int _stepsHandedOut = 0;
     /// The views shown, by the view system's count, when the queue last ran dry; none before it first ran.
     std::optional<int> _viewsShownWhenDry;
 };

@@ -1,3 +1,4 @@
+#include "Velkit/Booster/BaseBooster.h"
 #include "Velkit/Configurations/Systems.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Sdk/AttributionInit.h"
@@ -116,7 +117,7 @@ Async<StateFetchingResult> DocumentStoreStateSavingSystem::FetchCollectionsAsync
             co_return FailedConnectivity;
         }
         if (snapshot.Fields) {
-            documents.push_back(WithoutBadLevel(*snapshot.Fields));
+            documents.push_back(WithoutTutorialsUndone(WithoutBadLevel(*snapshot.Fields)));
         } else if (collection == DBCollection::UserState) {
             co_return SettleAsNewPlayer();
         }
@@ -141,6 +142,20 @@ Json DocumentStoreStateSavingSystem::WithoutBadLevel(Json fields) const {
         // As on the device, a level that no player can have is absent: the device keeps its own.
         Log::Warning("The cloud's {} is out of range and was not restored: {}", key, level->Dump());
         fields.AsObject().Remove(key);
+    }
+    return fields;
+}
+
+Json DocumentStoreStateSavingSystem::WithoutTutorialsUndone(Json fields) {
+    // A booster's tutorial spends one of the player's stock. Given again after a restore, the player would pay for a
+    // lesson already learnt, so a tutorial once given on this device stays given.
+    for (const BoosterType type : EnumValues<BoosterType>()) {
+        const std::string key = BaseBooster::TutorialShownKey(type);
+        const auto variable = DBManager::Find(key);
+        if (fields.Find(key) && !SyncRules::IsFlagSet(fields, key) && variable && variable->Export() == Json(1)) {
+            Log::Info("The cloud's {} is unset, but this device gave that tutorial: it stays given", key);
+            fields.AsObject().Remove(key);
+        }
     }
     return fields;
 }

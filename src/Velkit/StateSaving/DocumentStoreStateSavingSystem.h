@@ -54,6 +54,8 @@ private:
     StateFetchingResult SettleAsNewPlayer();
     /// A restored document, less a level that no player can have.
     Json WithoutBadLevel(Json fields) const;
+    /// A restored document, less the booster tutorials that it says were never given where this device gave them.
+    static Json WithoutTutorialsUndone(Json fields);
     void OnFetchCompleted(StateFetchingResult result);
 
     // Saving

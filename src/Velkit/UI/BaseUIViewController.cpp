@@ -18,12 +18,17 @@ void BaseUIViewController::Show(const std::any& model) {
         Initialize();
     }
     SetState(true);
-    AnimateIn();
+    _entrance = tween::StartedBy([this] { AnimateIn(); });
 }
 
 void BaseUIViewController::Hide() {
     Release();
+    _entrance.clear();
     SetState(false);
+}
+
+bool BaseUIViewController::IsEntering() const {
+    return GetNode().IsActiveInHierarchy() && std::ranges::any_of(_entrance, &tween::Tween::IsActive);
 }
 
 void BaseUIViewController::Uninitialize() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Velkit/UI/UIViewDataModel.h"
+#include "engine/tween/Tween.h"
+
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -23,6 +26,9 @@ public:
     /// A view that takes a model reads it, then calls this.
     virtual void Show(const std::any& model = {});
     virtual void Hide();
+    /// Whether the view is still coming in: a tween that its `AnimateIn` started runs on. A view whose entrance goes
+    /// on past those, or does without tweens, says so by overriding this.
+    virtual bool IsEntering() const;
     /// Called before a reload destroys the view.
     virtual void Uninitialize();
 
@@ -63,6 +69,7 @@ private:
     bool _closeExplicitly = false;
     bool _isInitialized = false;
     Scope _whileShown;
+    std::vector<tween::Tween> _entrance;
     Ref<IThemeState> _themeListener;
 };
 

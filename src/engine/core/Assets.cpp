@@ -48,6 +48,33 @@ void Merge(Json& target, const Json& changes) {
     }
 }
 
+/// The file as `read` gives it, which may stop short of a file too long for it.
+std::string ReadBy(std::string_view path, std::optional<std::string> (*read)(const std::string&)) {
+    if (auto content = read(Locate(path))) {
+        return std::move(*content);
+    }
+    throw AssetError(fmt::format("the asset {} cannot be read", path));
+}
+
+/// `text` parsed, with the overrides merged over it; `check` sees each override's text first.
+template <class Check> Json ParseWithOverrides(std::string_view path, const std::string& text, Check check) {
+    Json json;
+    try {
+        json = Json::Parse(text);
+    } catch (const JsonError& error) {
+        throw AssetError(fmt::format("{}: {}", path, error.what()));
+    }
+    if (Engine::IsRunning()) {
+        for (const auto& [overridden, changes] : Engine::Current().Options().AssetOverrides) {
+            if (overridden == path) {
+                check(changes);
+                Merge(json, Json::Parse(changes));
+            }
+        }
+    }
+    return json;
+}
+
 } // namespace
 
 bool Exists(std::string_view path) {
@@ -65,27 +92,21 @@ std::string Locate(std::string_view path) {
 }
 
 std::string Read(std::string_view path) {
-    if (auto content = Files::Read(Locate(path))) {
-        return std::move(*content);
-    }
-    throw AssetError(fmt::format("the asset {} cannot be read", path));
+    return ReadBy(path, Files::Read);
 }
 
 Json ReadJson(std::string_view path) {
-    Json json;
+    return ParseWithOverrides(path, Read(path), [](const std::string&) {});
+}
+
+Json ReadJsonCapped(std::string_view path) {
     try {
-        json = Json::Parse(Read(path));
-    } catch (const JsonError& error) {
-        throw AssetError(fmt::format("{}: {}", path, error.what()));
+        return ParseWithOverrides(path, ReadBy(path, Files::ReadSettings), [&](const std::string& changes) {
+            Files::CheckSettingsLength(changes.size(), path);
+        });
+    } catch (const Files::TooLongError& error) {
+        throw AssetError(error.what());
     }
-    if (Engine::IsRunning()) {
-        for (const auto& [overridden, changes] : Engine::Current().Options().AssetOverrides) {
-            if (overridden == path) {
-                Merge(json, Json::Parse(changes));
-            }
-        }
-    }
-    return json;
 }
 
 std::vector<std::string> List(std::string_view folder) {

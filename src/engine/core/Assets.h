@@ -19,6 +19,9 @@ std::string Locate(std::string_view path);
 std::string Read(std::string_view path);
 /// The parsed file, with the application's overrides merged over it.
 Json ReadJson(std::string_view path);
+/// The same for a file of data that a damaged build may hold at any length, such as a level: a file or an override
+/// longer than a settings file may be (`Files::LongestSettingsBytes`) is left unread, and throws `AssetError`.
+Json ReadJsonCapped(std::string_view path);
 /// The names of the files in a folder, sorted.
 std::vector<std::string> List(std::string_view folder);
 

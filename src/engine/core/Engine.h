@@ -34,6 +34,9 @@ enum class Phase {
 struct EngineOptions {
     /// Where saved state lives. Empty keeps everything in memory.
     std::string DataFolder;
+    /// The game names that folder itself, rather than being given one, so it is closed to other accounts from the
+    /// first start, even when it was made beforehand.
+    bool OwnsDataFolder = false;
     Vec2Int ScreenSize{540, 1170};
     std::uint64_t Seed = 1;
     /// When set, the wall clock starts here and follows frame time rather than the device's clock.

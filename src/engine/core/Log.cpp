@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/LogWatcher.h"
 
 #include <cstdio>
 #include <mutex>
@@ -9,6 +10,7 @@ namespace {
 
 std::mutex sinkLock;
 Sink currentSink;
+Sink currentWatcher;
 
 const char* Prefix(LogType type) {
     switch (type) {
@@ -30,8 +32,16 @@ Sink SetSink(Sink sink) {
     return std::exchange(currentSink, std::move(sink));
 }
 
+Sink SetWatcher(Sink watcher) {
+    const std::lock_guard lock(sinkLock);
+    return std::exchange(currentWatcher, std::move(watcher));
+}
+
 void Write(LogType type, std::string_view line) {
     const std::lock_guard lock(sinkLock);
+    if (currentWatcher) {
+        currentWatcher(type, line);
+    }
     if (currentSink) {
         currentSink(type, line);
     } else {

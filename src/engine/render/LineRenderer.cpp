@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Simplify.h"
+#include "engine/render/VouchedPoints.h"
 #include "engine/scene/Node.h"
 
 #include <cstring>
@@ -30,10 +31,14 @@ uint32_t LineRenderer::SetPoints(std::span<const Vec3> points, LeadingAsSet lead
     }
     // A caller's word holds only for the points it set, so a change by anyone else since, which moved the revision
     // on, makes every point be compared. Those it vouches for are not read at all, which spares a board of growing
-    // lines the cache lines of both lists' leading points.
-    const size_t vouched = leading.Revision == _pointsRevision ? leading.Count : 0;
+    // lines the cache lines of both lists' leading points; only a build that checks such words reads them.
+    const size_t vouched =
+        std::min({leading.Revision == _pointsRevision ? leading.Count : 0, points.size(), _points.size()});
+    if constexpr (ChecksVouchedPoints) {
+        CheckLeadingAsBefore(points, _points, vouched, "A line");
+    }
     // A growing line changes only towards its end, so the points before the first changed one stay where they are.
-    const size_t unchanged = LeadingAsBefore(points, std::min({vouched, points.size(), _points.size()}));
+    const size_t unchanged = LeadingAsBefore(points, vouched);
     if (unchanged < points.size() || unchanged < _points.size()) {
         _points.resize(points.size());
         std::copy(points.begin() + static_cast<ptrdiff_t>(unchanged), points.end(),

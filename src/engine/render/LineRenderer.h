@@ -23,7 +23,8 @@ public:
     };
     /// As `SetPoints(points)`, but compares only the points past those the caller vouches for, as long as nothing has
     /// changed the points since it set them; otherwise it compares them all. Returns the revision the points are left
-    /// at, for the caller's next word.
+    /// at, for the caller's next word. A false word would leave the points wrong, so where such words are checked
+    /// (`ChecksVouchedPoints`) it throws an `ArgumentError` instead.
     uint32_t SetPoints(std::span<const Vec3> points, LeadingAsSet leading);
     /// Changes whenever the points do.
     uint32_t PointsRevision() const { return _pointsRevision; }

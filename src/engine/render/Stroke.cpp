@@ -32,6 +32,8 @@ void Stroke::Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, 
     const bool isUniform = style.StartWidth == style.EndWidth && (!style.Colors || style.Colors->Stops.empty());
     // Points past the last build's end are new, however the caller counts them.
     const size_t unchanged = std::min({unchangedPoints, _pointCount, worldPoints.size()});
+    _lastPoints.Check(worldPoints, unchanged, "A stroke");
+    _lastPoints.Keep(worldPoints);
     const size_t keptJoints = isUniform && _resumable == setting ? KeptJoints(unchanged) : 0;
     _resumable.reset();
     _right = view.Right;

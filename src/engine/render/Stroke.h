@@ -3,6 +3,7 @@
 #include "engine/render/Frame.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Viewpoint.h"
+#include "engine/render/VouchedPoints.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +33,8 @@ public:
     /// Detail finer than the given scale can show is dropped. Built again for the same view, a line of one width and
     /// no stops keeps the pieces up to the first one whose joint or ways in and out have changed, as a growing line
     /// does at all but its end. The caller says how many of the points lead bit for bit as they were in the last
-    /// build, as it knows that already; with none said, the stroke is built afresh.
+    /// build, as it knows that already; with none said, the stroke is built afresh. Where such counts are checked
+    /// (`ChecksVouchedPoints`), one that takes in a changed point throws an `ArgumentError`.
     void Build(std::span<const Vec3> worldPoints, const StrokeStyle& style, const Viewpoint& view, float pixelsPerUnit,
                size_t unchangedPoints = 0);
 
@@ -158,6 +160,8 @@ private:
     /// The triangles of a line of more corners than `_indices` can name, which is then empty. Kept last, as a board's
     /// lines never read them.
     FrameList<uint32_t> _wideIndices;
+    /// The points of the last build, where the caller's count of them is checked.
+    [[no_unique_address]] VouchedPoints _lastPoints;
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder, bool isOwn) {
     // The save and the ids are the player's own: the folder is made for its owner alone. Its parents are not ours.
     const std::filesystem::path own = folder.has_filename() ? folder : folder.parent_path();
     if (own.has_parent_path()) {
@@ -36,16 +36,17 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         close(_descriptor);
         throw std::system_error(reason, std::generic_category(), "Cannot write to " + folder.string());
     }
-    CloseToOthers(folder);
+    CloseToOthers(folder, isOwn);
 }
 
-void DataFolderLock::CloseToOthers(const std::filesystem::path& folder) const {
-    // Earlier versions left the folder open to every account. One that already holds the save is taken as the
-    // game's own and closed too; a shared folder (sticky, like the temporary one) or another account's never is.
+void DataFolderLock::CloseToOthers(const std::filesystem::path& folder, bool isOwn) const {
+    // Earlier versions left the folder open to every account, and an installer may have made it so. The game's own
+    // is closed before anything is saved in it, and one that already holds the save is taken as the game's own too;
+    // a shared folder (sticky, like the temporary one) or another account's never is.
     struct stat info {};
     const mode_t others = S_IRWXG | S_IRWXO;
     if (fstat(_descriptor, &info) != 0 || info.st_uid != geteuid() || (info.st_mode & others) == 0 ||
-        (info.st_mode & S_ISVTX) != 0 || faccessat(_descriptor, SaveFileName, F_OK, 0) != 0) {
+        (info.st_mode & S_ISVTX) != 0 || (!isOwn && faccessat(_descriptor, SaveFileName, F_OK, 0) != 0)) {
         return;
     }
     if (fchmod(_descriptor, info.st_mode & ~others) != 0) {

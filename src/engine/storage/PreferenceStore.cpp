@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <unistd.h>
 #include <utility>
 
 namespace engine {
@@ -19,6 +22,21 @@ bool HasContent(const std::filesystem::path& file) {
     return !absent && size > 0;
 }
 
+/// The reason for the player, who can act on a file that cannot be written or another program that holds it, but
+/// not on what the database says of them.
+std::string WhyNotOpened(const std::filesystem::path& file, const SqlError& error) {
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        const std::string part = file.string() + companion;
+        if (access(part.c_str(), F_OK) == 0 && access(part.c_str(), W_OK) != 0) {
+            return fmt::format("Cannot write to {}: {}", part, std::strerror(errno));
+        }
+    }
+    if (error.MeansBusy()) {
+        return fmt::format("Cannot read {}: another program is using it", file.string());
+    }
+    return fmt::format("Cannot read {}: {}", file.string(), error.what());
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
@@ -32,7 +50,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(f
     } catch (const SqlError& error) {
         _database.reset();
         if (!error.MeansDamage()) {
-            throw std::runtime_error(fmt::format("Cannot read {}: {}", _file.string(), error.what()));
+            throw std::runtime_error(WhyNotOpened(_file, error));
         }
         SqlDatabase::KeepAside(_file, error);
     }

@@ -7,8 +7,9 @@ namespace engine {
 namespace {
 
 std::unique_ptr<DataFolderLock> LockDataFolder() {
-    const std::string& folder = Engine::Current().Options().DataFolder;
-    return folder.empty() ? nullptr : std::make_unique<DataFolderLock>(folder);
+    const EngineOptions& options = Engine::Current().Options();
+    return options.DataFolder.empty() ? nullptr
+                                      : std::make_unique<DataFolderLock>(options.DataFolder, options.OwnsDataFolder);
 }
 
 struct OpenPreferences final : Object {

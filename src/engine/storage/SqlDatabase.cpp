@@ -173,7 +173,8 @@ void SqlDatabase::Check(int result) const {
     }
     // Our statements are fixed, so a plain error means that the tables are not the ones we made.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw SqlError(sqlite3_errmsg(_handle.get()), damaged, result == SQLITE_FULL);
+    const bool busy = result == SQLITE_BUSY || result == SQLITE_LOCKED;
+    throw SqlError(sqlite3_errmsg(_handle.get()), damaged, result == SQLITE_FULL, busy);
 }
 
 void SqlDatabase::CheckIntegrity() {

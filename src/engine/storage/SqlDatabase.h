@@ -19,17 +19,21 @@ using SqlRow = std::vector<SqlValue>;
 
 class SqlError : public std::runtime_error {
 public:
-    SqlError(const std::string& message, bool meansDamage, bool meansFullDisk = false)
-        : std::runtime_error(message), _meansDamage(meansDamage), _meansFullDisk(meansFullDisk) {}
+    SqlError(const std::string& message, bool meansDamage, bool meansFullDisk = false, bool meansBusy = false)
+        : std::runtime_error(message), _meansDamage(meansDamage), _meansFullDisk(meansFullDisk), _meansBusy(meansBusy) {
+    }
 
     /// The file's content is wrong, as opposed to the disk being full, busy or unreadable.
     bool MeansDamage() const { return _meansDamage; }
     /// The disk had no room for what was written.
     bool MeansFullDisk() const { return _meansFullDisk; }
+    /// Another connection, most likely another program's, holds the file.
+    bool MeansBusy() const { return _meansBusy; }
 
 private:
     bool _meansDamage;
     bool _meansFullDisk;
+    bool _meansBusy;
 };
 
 /// One SQLite file in write-ahead mode, whose journal is kept to a few hundred kilobytes. Every failure throws

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Track.h"
+#include "engine/tween/Updates.h"
 
 #include <algorithm>
 
@@ -22,6 +23,12 @@ public:
 
     void Add(std::shared_ptr<Track> track) { _tracks.push_back(std::move(track)); }
 
+    /// Only an update drops tracks, so what is added meanwhile stays at the end, in order.
+    std::size_t Size() const { return _tracks.size(); }
+    std::vector<std::shared_ptr<Track>> Since(std::size_t size) const {
+        return {_tracks.begin() + static_cast<std::ptrdiff_t>(std::min(size, _tracks.size())), _tracks.end()};
+    }
+
     /// A snapshot, so what callbacks start meanwhile is not in it.
     template <class Test> std::vector<std::shared_ptr<Track>> Where(Test test) const {
         std::vector<std::shared_ptr<Track>> found;
@@ -33,8 +40,11 @@ public:
         return found;
     }
 
+    std::int64_t UpdateCount() const { return _updates; }
+
 private:
     void Update() {
+        ++_updates;
         std::erase_if(_tracks, [](const auto& track) { return track->Nested || track->IsKilled(); });
         for (const auto& track : std::vector(_tracks)) {
             try {
@@ -55,6 +65,7 @@ private:
     }
 
     std::vector<std::shared_ptr<Track>> _tracks;
+    std::int64_t _updates = 0;
 };
 
 /// Takes time and shows nothing.
@@ -101,6 +112,22 @@ bool IsTweening(const Object& target) {
 int RunningTweenCount() {
     return static_cast<int>(
         AppLocal<Scheduler>().Where([](const Track& track) { return track.IsAlive() && !track.IsKilled(); }).size());
+}
+
+std::vector<Tween> StartedBy(const Action& work) {
+    const std::size_t before = AppLocal<Scheduler>().Size();
+    work();
+    std::vector<Tween> started;
+    for (auto& track : AppLocal<Scheduler>().Since(before)) {
+        if (!track->Nested && !track->IsEndless()) {
+            started.emplace_back(std::move(track));
+        }
+    }
+    return started;
+}
+
+std::int64_t UpdateCount() {
+    return AppLocal<Scheduler>().UpdateCount();
 }
 
 Tween DelayedCall(const Object& owner, float seconds, Action callback) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -125,6 +126,9 @@ void Kill(const std::string& id, bool complete = false);
 bool IsTweening(const Object& target);
 /// How many tweens are playing or waiting, for finding leaks.
 int RunningTweenCount();
+/// The tweens and sequences that `work` started and that end of themselves: those that loop forever are left out,
+/// and so are the parts of a sequence, which the sequence stands for.
+std::vector<Tween> StartedBy(const Action& work);
 
 /// Calls back after `seconds` of unscaled time (chain `.Unscaled(false)` for game time); never
 /// inline, even after 0 seconds. `Kill()` on the result cancels it.

@@ -1,6 +1,7 @@
 #include "platform/IHttp.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <array>
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -95,23 +96,29 @@ std::string PartOf(CURLU* url, CURLUPart part) {
     return owned.get();
 }
 
-bool IsLoopback(std::string_view host) {
-    const bool isIpv4 = std::ranges::all_of(host, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
-    return host == "localhost" || host == "[::1]" || (isIpv4 && host.starts_with("127."));
+/// This machine by its name or by an address of its own. libcurl writes out every spelling of an IPv4 address in
+/// four decimal parts, and leaves anything else as a name, which a name server could place anywhere.
+bool IsLoopback(const std::string& host) {
+    in_addr address{};
+    const bool isLoopbackIpv4 = inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+    return host == "localhost" || host == "[::1]" || isLoopbackIpv4;
 }
 
 /// The address is parsed once, so that what is checked is what is fetched. Only https goes out to the network: plain
-/// http, which anyone on the way can read and change, is kept for servers on this machine.
-void ParseAddress(CURLU* url, const std::string& address) {
+/// http, which anyone on the way can read and change, is kept for servers on this machine. Returns whether the
+/// address is this machine's.
+bool ParseAddress(CURLU* url, const std::string& address) {
     if (!url || Library().UrlSet(url, CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) {
         throw ServiceError("the address is not a valid URL");
     }
     const std::string scheme = PartOf(url, CURLUPART_SCHEME);
     const std::string host = PartOf(url, CURLUPART_HOST);
-    if (scheme != "https" && !(scheme == "http" && IsLoopback(host))) {
+    const bool isLoopback = IsLoopback(host);
+    if (scheme != "https" && !(scheme == "http" && isLoopback)) {
         throw ServiceError(
             fmt::format("refused {}://{}: only https is spoken, and http to this machine", scheme, host));
     }
+    return isLoopback;
 }
 
 /// Through the multi interface, which can be left at any moment when the application ends.
@@ -136,7 +143,7 @@ std::string Transfer(const std::stop_token& stop, const HttpRequest& request) {
     const Owned<curl_slist, &Curl::SlistFreeAll> headers(lib.SlistAppend(nullptr, "Content-Type: application/json"));
     // The transfer holds on to the address and the error text, so they outlive it.
     const Owned<CURLU, &Curl::UrlCleanup> url(lib.Url());
-    ParseAddress(url.get(), request.Url);
+    const bool isLoopback = ParseAddress(url.get(), request.Url);
     std::array<char, CURL_ERROR_SIZE> error{};
     const Owned<CURL, &Curl::EasyCleanup> curl(lib.EasyInit());
     lib.EasySetopt(curl.get(), CURLOPT_CURLU, url.get());
@@ -145,7 +152,10 @@ std::string Transfer(const std::stop_token& stop, const HttpRequest& request) {
         throw ServiceError("libcurl cannot be limited to http and https");
     }
     lib.EasySetopt(curl.get(), CURLOPT_ERRORBUFFER, error.data());
-    lib.EasySetopt(curl.get(), CURLOPT_NOPROXY, "localhost,127.0.0.1");
+    // A proxy is another machine, which would read plain http to this one on the way.
+    if (isLoopback) {
+        lib.EasySetopt(curl.get(), CURLOPT_PROXY, "");
+    }
     lib.EasySetopt(curl.get(), CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 1)));
     lib.EasySetopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     lib.EasySetopt(curl.get(), CURLOPT_FAILONERROR, 1L);

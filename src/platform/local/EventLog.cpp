@@ -1,17 +1,24 @@
 #include "platform/local/EventLog.h"
 
+#include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 
 #include <filesystem>
 #include <fstream>
 
 namespace platform {
+namespace {
+
+// Saving comes first: on a nearly full disk the events leave the databases room to grow and to keep their journals.
+constexpr std::int64_t SaveRoomBytes = 1 << 20;
+
+} // namespace
 
 EventLog::EventLog(std::string_view name) : _path(DataFile(fmt::format("logs/{}.jsonl", name))) {}
 
 void EventLog::Append(std::string_view event, const Json& parameters) const {
     namespace fs = std::filesystem;
-    if (_path.empty()) {
+    if (_path.empty() || Device::Get().Facts().FreeDiskBytes < SaveRoomBytes) {
         return;
     }
     Json line = Json::Members{{"time", WallClock::UtcNow().ToString()}, {"event", event}};

@@ -70,6 +70,7 @@ TEST_F(LevelFlowTest, TheStartQueueWaitsForARestartsPopupsAndRunsOncePerRestart)
     popups.AddPopups({{[] {}, Views::PoolPartyView}});
     Session().RestartGame();
     EXPECT_EQ(Banners.Shown, 0);
+    Game.Step();
     popups.ExecutePopupsQueue();
     EXPECT_EQ(Banners.Shown, 1);
 

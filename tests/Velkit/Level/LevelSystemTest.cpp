@@ -56,6 +56,7 @@ TEST_F(LevelSystemTest, RotatingLevelsFollowThePredefinedOnes) {
 }
 
 TEST_F(LevelSystemTest, ReadsALevelOnlyWhenItIsNeeded) {
+    Game.ExpectError("levels/main/missing.json");
     Lists.PreDefinedLevels[7] = {"missing", 8, 8, LevelDifficultyType::Hard};
     LaunchAt(6);
     Levels().JumptoLevel(8, 3);
@@ -83,6 +84,7 @@ TEST_F(LevelSystemTest, TheCatalogueKeepsOnlyTheRecordsOfTheLastLevelsLoaded) {
 }
 
 TEST_F(LevelSystemTest, RefusesACatalogueThatCouldRunOut) {
+    Game.ExpectError("cannot be played");
     Lists.RotatingLevels.clear();
     EXPECT_ANY_THROW(Launch());
     EXPECT_THROW(LevelCatalogue("main"), AssetError);
@@ -147,6 +149,7 @@ TEST_F(LevelSystemTest, AShutGateSendsThePlayerBackUntilTheStarsSuffice) {
 }
 
 TEST_F(LevelSystemTest, APayloadDuringALevelDoesNotChangeWhichLevelIsWon) {
+    Game.ExpectError("The remote payload of Level_System was ignored");
     LaunchAt(6, 1);
     Choose(2);
     Session().LoadGame();
@@ -196,6 +199,7 @@ TEST_F(LevelSystemTest, AReloadBuildsOnTheRestoredProgress) {
 }
 
 TEST_F(LevelSystemTest, StartsDespiteASpoiltSave) {
+    Game.ExpectError("is unreadable and was ignored");
     Preset("CurrentLevel", -4);
     Preset("PreDefinedLevel", -4);
     Preset("StarsInLevelProgress", "[{");

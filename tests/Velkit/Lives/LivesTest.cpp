@@ -55,6 +55,7 @@ TEST_F(LivesTest, CatchesUpAtLaunchAndCarriesTheRestOver) {
 }
 
 TEST_F(LivesTest, ReturnWithTheClockButNotWhenItIsSetBack) {
+    Game.ExpectError("The remote payload of Lives_Configs was ignored");
     LaunchAt(6);
     EXPECT_EQ(Lives().GetLivesTimeToShow().Key, LocalizedTextKeys::Common_Full);
     Lives().DeductLives(9);
@@ -75,6 +76,7 @@ TEST_F(LivesTest, ReturnWithTheClockButNotWhenItIsSetBack) {
 
 // Found by chaos seed 281: a refill priced at -1 from afar paid the player a coin.
 TEST_F(LivesTest, ARefillPricedBelowNothingFromAfarIsIgnored) {
+    Game.ExpectError("The remote payload of Lives_Configs was ignored");
     LaunchAt(6);
     const int price = Lives().RefillCost();
     Remote("Lives_Configs", R"({"LivesRefillCost": -1})");

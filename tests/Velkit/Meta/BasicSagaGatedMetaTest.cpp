@@ -114,6 +114,7 @@ TEST_F(BasicSagaGatedMetaTest, WinningTheZonesLastLevelWaitsForTheMapToListTheNe
 }
 
 TEST_F(BasicSagaGatedMetaTest, ARemotePayloadKeepsTheAheadCountOfTheGameFiles) {
+    Game.ExpectError("The remote payload of SagaMeta_System was ignored");
     ArriveWithGates(R"([{"Level": 10}, {"Level": 25}])", 7);
     Remote("SagaMeta_System", R"({"LevelsToShowAhead": 9})");
     EXPECT_EQ(Cells(), "4 5 6 7 8 9 gate 10 11 12 ");

@@ -26,6 +26,7 @@ TEST_F(SagaGatedMetaTest, ZonesRepeatPastTheLastGateAtMultiplesOfItsWidth) {
 }
 
 TEST_F(SagaGatedMetaTest, AnUnplayablePayloadKeepsThePreviousGates) {
+    Game.ExpectError("The remote payload of SagaMeta_System was ignored");
     ArriveWith({3, 3, 3, 3, 3, 3});
     const std::size_t cells = Saga().ZoneButtonsData().size();
     for (const char* payload : {

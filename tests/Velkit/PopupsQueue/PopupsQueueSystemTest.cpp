@@ -24,6 +24,7 @@ protected:
     }
 
     static constexpr std::string_view StrayCall = "moved on with nothing out";
+    static constexpr std::string_view DoubledCall = "moved on twice by one popup or step";
     std::string Ran;
 };
 
@@ -36,12 +37,16 @@ TEST_F(PopupsQueueTest, PopupsComeOneAtATimeByPriorityAndBeforeTheSteps) {
     Queue().SetRewardsQueue({Note("step1"), Note("step2")}, LoadHomeContextType::None);
     EXPECT_EQ(Ran, "finish ");
 
+    // Each closes a frame after it opened, at the earliest.
     for (int turn = 0; turn < 4; ++turn) {
+        Game.Step();
         Queue().ExecutePopupsQueue();
     }
     Queue().AddPopups({{Note("late"), Views::Revive}});
-    Queue().ExecutePopupsQueue();
-    Queue().ExecutePopupsQueue();
+    for (int turn = 0; turn < 2; ++turn) {
+        Game.Step();
+        Queue().ExecutePopupsQueue();
+    }
     EXPECT_EQ(Ran, "finish bank rewards unlisted step1 late step2 ");
 }
 
@@ -54,6 +59,7 @@ TEST_F(PopupsQueueTest, ARestartHoldsTheLevelBackUntilItsPopupsHaveClosed) {
     Session().RestartGame();
     EXPECT_EQ(Ran, "race ");
     EXPECT_TRUE(Queue().IsRestartFlowActive());
+    Game.Step();
     Queue().ExecutePopupsQueue();
     EXPECT_FALSE(Queue().IsRestartFlowActive());
 }
@@ -61,13 +67,49 @@ TEST_F(PopupsQueueTest, ARestartHoldsTheLevelBackUntilItsPopupsHaveClosed) {
 TEST_F(PopupsQueueTest, AnEmptyPopupOrStepIsOverAtOnce) {
     Queue().AddPopups({{Note("first"), Views::BattlePassFinishView}, {{}, Views::Revive}});
     Queue().SetRewardsQueue({{}, Note("step1"), {}, Note("step2")}, LoadHomeContextType::None);
+    Game.Step();
     Queue().ExecutePopupsQueue();
+    Game.Step();
     Queue().ExecutePopupsQueue();
     EXPECT_EQ(Ran, "first step1 step2 ");
     EXPECT_TRUE(Queue().IsOut());
 }
 
+TEST_F(PopupsQueueTest, ASecondCallForThePopupOrStepJustHandedOutIsLoggedAndGoesNoFurther) {
+    Game.ExpectError(DoubledCall);
+    const Action twice = [] {
+        Queue().ExecutePopupsQueue();
+        Queue().ExecutePopupsQueue();
+    };
+    // The first decides not to open and moves the queue on twice; the second and the step do so as they end.
+    Queue().AddPopups({{[&] {
+                            Ran += "first ";
+                            twice();
+                        },
+                        Views::BattlePassFinishView},
+                       {Note("second"), Views::BattlePassClaimBankView},
+                       {Note("third"), Views::Revive}});
+    Queue().SetRewardsQueue({Note("step1"), Note("step2")}, LoadHomeContextType::None);
+    EXPECT_EQ(Ran, "first second ");
+    EXPECT_EQ(Logged.Count(DoubledCall), 1);
+    EXPECT_TRUE(Logged.Has("the popup BattlePassClaimBankView, handed out just before, is still out"));
+
+    Game.Step();
+    twice();
+    EXPECT_EQ(Ran, "first second third ");
+    Game.Step();
+    twice();
+    EXPECT_EQ(Ran, "first second third step1 ");
+    EXPECT_EQ(Logged.Count(DoubledCall), 3);
+    EXPECT_TRUE(Logged.Has("home step 1 of this arrival, handed out just before"));
+
+    Game.Step();
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Ran, "first second third step1 step2 ");
+}
+
 TEST_F(PopupsQueueTest, ACallWithNothingOutIsLoggedUnlessAViewWasShownSinceTheQueueRanDry) {
+    Game.ExpectError(StrayCall);
     RunDry();
     EXPECT_FALSE(Logged.Has(StrayCall));
 
@@ -90,6 +132,7 @@ TEST_F(PopupsQueueTest, ACallWithNothingOutIsLoggedUnlessAViewWasShownSinceTheQu
 }
 
 TEST_F(PopupsQueueTest, AfterArrivalNothingIsOutSoAStrayCallIsCaughtAndALateStepWaitsForTheNextCall) {
+    Game.ExpectError(StrayCall);
     RunDry();
     Queue().ExecutePopupsQueue();
     EXPECT_EQ(Logged.Count(StrayCall), 1);
@@ -116,16 +159,19 @@ TEST_F(PopupsQueueTest, SourcesAreAskedOnArrivalInTheirOrderAndOnARestartIfTheyA
     Session().LoadGame();
     Session().RestartGame();
     EXPECT_EQ(Ran, "both:None ");
+    Game.Step();
     Queue().ExecutePopupsQueue();
 
     Ran.clear();
     ComeHome();
     EXPECT_EQ(Ran, "home ");
+    Game.Step();
     Queue().ExecutePopupsQueue();
     EXPECT_EQ(Ran, "home both:LevelComplete ");
 }
 
 TEST_F(PopupsQueueTest, TheDriverFailsWhenHomeSitsWithAWaitingQueueAndNothingOut) {
+    Game.ExpectError(StrayCall);
     RunDry();
     Game.Wait(drive::GameDriver::StallSeconds + 1);
 
@@ -138,6 +184,7 @@ TEST_F(PopupsQueueTest, TheDriverFailsWhenHomeSitsWithAWaitingQueueAndNothingOut
 }
 
 TEST_F(PopupsQueueTest, TheDriverFailsWhenHomeIsHeldByAPopupThatNeverMovesTheQueueOn) {
+    Game.ExpectError(StrayCall);
     RunDry();
     // The first shows nothing and forgets to move the queue on to the second.
     Queue().AddPopups({{Note("held"), Views::BattlePassFinishView}, {Note("late"), Views::Revive}});

@@ -16,6 +16,7 @@ protected:
 };
 
 TEST_F(ReviveSystemTest, PricesAndAdsAreCountedPerAttempt) {
+    Game.ExpectError("The remote payload of Revive_Configs was ignored");
     LaunchAt(6);
     Remote("Revive_Configs", R"({"Cost": [10, 20, 30], "RevivesPerLevelOnRv": 1})");
     Remote("Revive_Configs", R"({"Cost": []})");

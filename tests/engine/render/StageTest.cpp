@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VouchedPoints.h"
 
 #include <array>
 #include <cctype>
@@ -378,13 +379,22 @@ TEST_F(StageTest, AWordAboutALinesPointsHoldsOnlyUntilSomethingElseChangesThem) 
         line.GetNode().Destroy();
     }
 
-    // Where nothing came between, the word is taken without the points being read, which is what it spares.
+    // Where nothing came between, the word is taken without the points being read, which is what it spares, and a
+    // false one leaves them wrong; where words are checked, it fails instead, and leaves the points as they were.
     auto& line = Place<LineRenderer>({});
     const uint32_t revision = line.SetPoints(path, {});
-    line.SetPoints(elsewhere, {elsewhere.size() - 1, revision});
-    EXPECT_TRUE(
-        IsSameToTheBit(std::span(line.Points()).first(path.size() - 1), std::span(path).first(path.size() - 1)));
-    EXPECT_EQ(line.Points().back(), elsewhere.back());
+    if constexpr (ChecksVouchedPoints) {
+        EXPECT_THROW(line.SetPoints(elsewhere, {elsewhere.size() - 1, revision}), ArgumentError);
+        EXPECT_TRUE(IsSameToTheBit(line.Points(), path));
+        // A word no further than the points that lead as set holds, however they differ after it.
+        EXPECT_NO_THROW(line.SetPoints(moved, {moved.size() - 1, line.PointsRevision()}));
+        EXPECT_TRUE(IsSameToTheBit(line.Points(), moved));
+    } else {
+        line.SetPoints(elsewhere, {elsewhere.size() - 1, revision});
+        EXPECT_TRUE(
+            IsSameToTheBit(std::span(line.Points()).first(path.size() - 1), std::span(path).first(path.size() - 1)));
+        EXPECT_EQ(line.Points().back(), elsewhere.back());
+    }
 }
 
 TEST_F(StageTest, WhatLiesUnderAGroupIsLeftToTheGroupToDraw) {

@@ -1,5 +1,8 @@
 #include "engine/render/Stroke.h"
 
+#include "engine/core/Errors.h"
+#include "engine/render/VouchedPoints.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +152,40 @@ TEST(StrokeTest, PointsPastTheLastBuildsEndAreTracedHoweverManyTheCallerCountsAs
     Stroke fresh;
     fresh.Build(path, plain, BoardView(), PixelsPerUnit);
     EXPECT_TRUE(AreAlike(built, fresh));
+}
+
+TEST(StrokeTest, ACountThatTakesInAChangedPointFailsWhereCountsAreChecked) {
+    if constexpr (!ChecksVouchedPoints) {
+        GTEST_SKIP() << "this build trusts the count";
+    }
+    const std::vector<Vec3> path = WindingPath();
+    std::vector<Vec3> bent = path;
+    bent[7].x += 0.1f;
+    const StrokeStyle plain{.StartWidth = 0.7f, .EndWidth = 0.7f};
+    // The count is of the points as the last build had them, so a true one depends on what came before.
+    const struct {
+        const char* What;
+        std::span<const Vec3> Before;
+        std::span<const Vec3> Points;
+        size_t Count;
+        bool IsTrue;
+    } builds[] = {
+        {"all, one moved", path, bent, path.size(), false},
+        {"up to the moved one", path, bent, 7, true},
+        {"one past it", path, bent, 8, false},
+        {"past the last build's end", std::span(path).first(5), path, path.size(), true},
+        {"none", path, bent, 0, true},
+    };
+    for (const auto& build : builds) {
+        Stroke stroke;
+        stroke.Build(build.Before, plain, BoardView(), PixelsPerUnit);
+        if (build.IsTrue) {
+            EXPECT_NO_THROW(stroke.Build(build.Points, plain, BoardView(), PixelsPerUnit, build.Count)) << build.What;
+        } else {
+            EXPECT_THROW(stroke.Build(build.Points, plain, BoardView(), PixelsPerUnit, build.Count), ArgumentError)
+                << build.What;
+        }
+    }
 }
 
 TEST(StrokeTest, ALineOfMoreCornersThanSixteenBitsCanNameHasEachOfThemInItsTriangles) {

@@ -2,11 +2,15 @@
 
 #include "engine/core/Files.h"
 #include "engine/storage/DataFolderLock.h"
+#include "engine/storage/SqlDatabase.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 #include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -122,6 +126,66 @@ TEST_F(PreferencesTest, NothingIsWrittenAfterTheFinalErase) {
     EXPECT_FALSE(Preferences().HasKey("Lives"));
 }
 
+/// Keeps a file from being written while it lives, even for an account that may write anything.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(std::string file) : _file(std::move(file)) {
+        std::filesystem::permissions(_file, std::filesystem::perms(0444));
+        SetImmutable(true);
+    }
+    ~ReadOnlyFile() {
+        SetImmutable(false);
+        std::filesystem::permissions(_file, std::filesystem::perms(0644));
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+private:
+    /// The mode binds every account but the one that may write anything, which only this flag stops.
+    void SetImmutable(bool immutable) const {
+        if (geteuid() != 0) {
+            return;
+        }
+        const int descriptor = open(_file.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        if (descriptor < 0 || ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0) {
+            ADD_FAILURE() << "cannot read the flags of " << _file;
+        } else {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            EXPECT_EQ(ioctl(descriptor, FS_IOC_SETFLAGS, &flags), 0) << _file;
+        }
+        close(descriptor);
+    }
+
+    std::string _file;
+};
+
+TEST_F(PreferencesTest, ASaveThatCannotBeOpenedIsRefusedInWordsThatSayWhy) {
+    {
+        PreferenceStore store(File());
+        store.SetInt("Level", 3);
+        ASSERT_TRUE(store.Commit());
+    }
+    const auto refusal = [this] {
+        try {
+            const PreferenceStore store(File());
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("no refusal");
+    };
+    {
+        const ReadOnlyFile readOnly(File());
+        EXPECT_THAT(refusal(), testing::StartsWith("Cannot write to " + File() + ": "));
+    }
+    {
+        // A backup tool, or a terminal, that has the save open.
+        const SqlDatabase other(File(), "SELECT 1");
+        EXPECT_EQ(refusal(), "Cannot read " + File() + ": another program is using it");
+    }
+    EXPECT_EQ(PreferenceStore(File()).GetInt("Level"), 3);
+}
+
 TEST_F(PreferencesTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
     Preferences();
     EXPECT_THROW(DataFolderLock{Path()}, std::runtime_error);
@@ -155,18 +219,21 @@ TEST(DataFolderLockTest, TheFolderIsMadeForItsOwnerAloneAndMustBeWritable) {
     }
 }
 
-TEST(DataFolderLockTest, AnOpenFolderThatHoldsTheSaveIsClosedToOthers) {
+TEST(DataFolderLockTest, AnOpenFolderThatHoldsTheSaveOrIsTheGamesOwnIsClosedToOthers) {
     const TempFolder temp;
     using std::filesystem::perms;
     const struct {
         const char* Name;
         perms Before;
         bool HoldsSave;
+        bool IsOwn;
         perms After;
     } cases[] = {
-        {"from an earlier version", perms(0755), true, perms::owner_all},
-        {"not the game's", perms(0755), false, perms(0755)},
-        {"shared by all", perms(01777), true, perms(01777)},
+        {"from an earlier version", perms(0755), true, false, perms::owner_all},
+        {"not the game's", perms(0755), false, false, perms(0755)},
+        {"the game's own, made before its first start", perms(0755), false, true, perms::owner_all},
+        {"shared by all", perms(01777), true, false, perms(01777)},
+        {"the game's own, but shared by all", perms(01777), false, true, perms(01777)},
     };
     for (const auto& folderCase : cases) {
         const std::filesystem::path folder = temp.Path() + "/" + folderCase.Name;
@@ -175,7 +242,7 @@ TEST(DataFolderLockTest, AnOpenFolderThatHoldsTheSaveIsClosedToOthers) {
             Files::Write((folder / DataFolderLock::SaveFileName).string(), "saved");
         }
         std::filesystem::permissions(folder, folderCase.Before);
-        { const DataFolderLock lock(folder); }
+        { const DataFolderLock lock(folder, folderCase.IsOwn); }
         EXPECT_EQ(std::filesystem::status(folder).permissions(), folderCase.After) << folderCase.Name;
         EXPECT_EQ(Files::Read((folder / DataFolderLock::SaveFileName).string()),
                   folderCase.HoldsSave ? std::optional<std::string>("saved") : std::nullopt);

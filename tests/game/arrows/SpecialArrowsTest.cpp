@@ -107,6 +107,7 @@ TEST_F(SpecialArrows, AComboSpeedsArrowsUpAndDressesThemFromItsThreshold) {
 }
 
 TEST_F(SpecialArrows, ARemotePayloadChangesOnlyWhatItNamesAndCannotEmptyTheWaits) {
+    Game.ExpectError("The remote payload of Arrow_Configs was ignored");
     Play(Board());
     const float zoomDelay = Tuning().WandZoomInDelay;
     Game.Remote("Arrow_Configs", R"({"WrongArrowAutoExit": false,

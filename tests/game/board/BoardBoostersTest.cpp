@@ -78,6 +78,7 @@ TEST_F(BoostersOnTheBoard, AHintOrWandWhileArrowsSpawnIsDeclined) {
 }
 
 TEST_F(BoostersOnTheBoard, AKindThatIsNotTheBoardsIsGivenBackAndLogged) {
+    Game.ExpectError("The board cannot apply the booster");
     Start(Queue());
     // The eraser waits for the next tap, and the time freeze is the kit's alone.
     for (const BoosterType waits : {BoosterType::Eraser, BoosterType::TimeFreeze}) {
@@ -202,6 +203,7 @@ TEST_F(BoostersOnTheBoard, AZappedArrowStillLeavesByATapAndIsNeverAnAshTarget) {
 }
 
 TEST_F(BoostersOnTheBoard, TheCallToActionSuggestsWhatIsOwnedOrElseAHintOrWand) {
+    Game.ExpectError("Booster dictionary is empty!");
     Start(Queue());
     ArrowConfigs& configs = Configs::GameConfigs().ArrowConfigs();
     configs.BoosterProbabilities = {{BoosterType::Hint, 1}, {BoosterType::Eraser, 1}, {BoosterType::Wand, 1}};
@@ -226,6 +228,7 @@ TEST_F(BoostersOnTheBoard, TheCallToActionSuggestsWhatIsOwnedOrElseAHintOrWand) 
 }
 
 TEST_F(BoostersOnTheBoard, TheCallToActionComesAfterAPauseAndEndsWithTheLevel) {
+    Game.ExpectError("Booster dictionary is empty!");
     Start(Queue());
     ArrowConfigs& configs = Configs::GameConfigs().ArrowConfigs();
     configs.EnableBoosterCTA = true;

@@ -210,6 +210,7 @@ TEST_F(BoardRules, NoTapIsTakenWhileABlockerIsHeld) {
 }
 
 TEST_F(BoardRules, AnEmptyLevelBlocksNothing) {
+    Game.ExpectError("there is no arrow to play");
     Start(LevelBuilder(4, 4));
     EXPECT_EQ(Blockers(), Tags{});
     EXPECT_EQ(LevelsWon(), 0);

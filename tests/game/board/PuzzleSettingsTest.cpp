@@ -53,6 +53,7 @@ TEST_F(PuzzleSettings, ARemoteTouchRadiusActsOnTheNextTap) {
 
 // Found by the chaos monkey's seed 597: a touch radius of -1 left no tap able to send an arrow.
 TEST_F(PuzzleSettings, ARemoteTouchRadiusThatCouldNotReachTheTappedCellIsRefused) {
+    Game.ExpectError("The remote payload of Grid_Input was ignored");
     Start(TwoFreeArrows());
     const float radius = Configs::GameConfigs().GridConfigs().GridTouchRadius;
     for (const std::string_view refused : {"-1", "0", "0.5"}) {
@@ -73,6 +74,7 @@ TEST_F(PuzzleSettings, ARemoteZoomLimitActsFromTheNextLevel) {
 }
 
 TEST_F(PuzzleSettings, TheComboStaysUnlockedAndRefusesAnEmptyTable) {
+    Game.ExpectError("The remote payload of Combo_System was ignored");
     Start(TwoFreeArrows());
     ComboSystem& combo = Systems().ComboSystem();
     Publish("Combo_System", R"({"UnlockingLevel": 1, "DecayTime": [{"ComboCount": 1, "Time": 7}]})");

@@ -106,6 +106,7 @@ struct Refusal {
 };
 
 TEST_F(DevOptionsTest, WithoutAccessNoGatedOptionActs) {
+    Game.ExpectError("Debugger validation failed");
     for (const Refusal& refusal :
          {Refusal{"not on the list", false, "online"}, Refusal{"the cloud fails", true, "failing"}}) {
         SCOPED_TRACE(refusal.Why);
@@ -179,6 +180,7 @@ private:
 };
 
 TEST_F(DevOptionsTest, AnUnreadableAnswerIsAFailureThatCachesNothing) {
+    Game.ExpectError("Debugger validation failed");
     LaunchAllowed(false);
     const Json unreadable = Json::Members{{"IsAllowed", "yes"}};
     const Json allowed = Json::Members{{"IsAllowed", true}};

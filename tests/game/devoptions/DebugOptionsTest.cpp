@@ -136,6 +136,7 @@ TEST_F(DevOptionsTest, ATiersZapCountIsKeptFromItsFirstReadingUntilTheNextStart)
 }
 
 TEST_F(DevOptionsTest, OptionsThatCloseTheConsoleDoSoOnceTheyHaveActed) {
+    Game.ExpectError("Bidder TestAdsStatus");
     LaunchAllowed(true);
     std::optional<BannerAdCloseButtonData> offsets;
     EventManager::OnBannerCrossBtnOffsetChanged().AddObserver(
@@ -312,6 +313,7 @@ TEST_F(DevOptionsTest, MoveOptionsSpendTheMovesOfAMovesLevel) {
 }
 
 TEST_F(DevOptionsTest, DeletingTheStateKeepsEverythingOfflineAndErasesForGoodOnline) {
+    Game.ExpectError("The service documents is offline");
     LaunchAllowed(true);
     OpenConsole("Settings");
     Game.Service("documents", "offline");
@@ -329,6 +331,7 @@ TEST_F(DevOptionsTest, DeletingTheStateKeepsEverythingOfflineAndErasesForGoodOnl
 }
 
 TEST_F(DevOptionsTest, AFailedDeletionHidesItsOwnProcessingScreenWhateverOpenedAboveIt) {
+    Game.ExpectError("The service documents is offline");
     LaunchAllowed(true);
     UntilCloudSaveIsIdle();
     OpenConsole("Settings");

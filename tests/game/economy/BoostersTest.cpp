@@ -283,6 +283,7 @@ TEST_F(BoosterUse, RemoteTermsApplyToKnownBoostersAndLeaveTheStock) {
 
 // A pack that took boosters away for coins, or a price that paid coins, would be no sale.
 TEST_F(BoosterUse, RemoteTermsThatSellForNothingOrTakeAwayAreRefused) {
+    Game.ExpectError("The remote payload of Boosters_Configs was ignored");
     OwnBoosters("Hint", R"("Cost": 240, "AmountOnCoins": 3)");
     Preset("HintInventory", 0);
     Preset("Coins", 240);
@@ -312,6 +313,7 @@ TEST_F(BoosterUse, EveryKindOnOfferIsTheBoardsOrTheKitsOwn) {
 }
 
 TEST_F(BoosterUse, TheKitsOtherKindsPlayToTheirEndWhenOffered) {
+    Game.ExpectError("[HelpDeskSupport] The booster Hint is not on offer");
     Game.Configure("BoostersSystem", R"({"Boosters": ["TimeFreeze", "Punch", "Magnet"]})");
     Start(FreeRows());
     int applied = 0;
@@ -344,6 +346,7 @@ TEST_F(BoosterUse, TheTutorialsHandShowsUntilTheTutorialEnds) {
 }
 
 TEST_F(BoosterUse, TheTimedTutorialRemembersWhatItShowedAndSurvivesABadSave) {
+    Game.ExpectError("BoostersTutorialShownState is unreadable");
     Preset("BoostersTutorialShownState", "{broken");
     Start(FreeRows());
     int shown = 0;

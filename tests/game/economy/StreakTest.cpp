@@ -105,6 +105,7 @@ TEST_F(WinStreak, ABoostersTutorialWaitsForTheCarrier) {
 }
 
 TEST_F(WinStreak, ARemoteTableThatMissesATierIsRefused) {
+    Game.ExpectError("The remote payload of Streak_System was ignored");
     HoldStreak(0, -1);
     Start(FreeRows());
     Game.Remote("Streak_System", R"({"ZapsCountByTier": [9], "IsNewStreakEnabled": false})");
@@ -189,6 +190,7 @@ TEST_F(PreLevelPopup, APurchaseSelectsWhatItBought) {
 
 // An entry names only what it changes; a purchase that paid nothing, or a price that paid coins, would be no sale.
 TEST_F(PreLevelPopup, RemoteTermsKeepWhatTheyLeaveOutAndRefuseASaleForNothing) {
+    Game.ExpectError("The remote payload of PrelevelPowerup_Configs was ignored");
     Preset("Coins", 300);
     Launch(FreeRows());
     const PowerupSettings& rocket = Systems().PreLevelPowerupsSystem().GetPowerup(PowerupTypes::Rocket).Settings();

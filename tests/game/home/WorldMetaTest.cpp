@@ -162,6 +162,7 @@ TEST_F(WorldMetaTest, ASpecialWorldIsPlayedWhereItWasAddedWithCountersOfItsOwn) 
 }
 
 TEST_F(WorldMetaTest, ASavedSpecialWorldThatCannotBePlacedIsLeftOutAndTheGameStarts) {
+    Game.ExpectError("the saved special worlds is unreadable");
     const struct {
         std::string_view Saved;
         std::vector<std::string> Order;

@@ -196,6 +196,7 @@ TEST_F(CloudSaveTest, ACloudSaveSwitchedOnDuringPlaySettlesAsAtStartUp) {
 }
 
 TEST_F(CloudSaveTest, ARestoreThatFailsAfterTheTapGivesTheGameBackAndTriesAgain) {
+    Game.ExpectError("The service documents is failing");
     FindRestoreDuringPlay();
     Game.Tap("Sync");
     Game.Until(Views::ProcessingView);
@@ -249,6 +250,7 @@ TEST_F(CloudSaveTest, ACloudAppThatStartsAroundTheTimeOutPreInitialisesOnceAndNe
 }
 
 TEST_F(CloudSaveTest, AFetchThatKeepsFailingIsRetriedAProbePeriodApartAndToldOnce) {
+    Game.ExpectError("The service documents is failing");
     Game.Service("documents", "offline");
     Launch(1, AtLevel3);
     std::vector<double> attempts;
@@ -333,6 +335,28 @@ TEST_F(CloudSaveTest, AReloadWithABoosterInHandEndsWhereALaunchWould) {
     EXPECT_EQ(Game.Get("EraserInventory"), Json(9));
     Game.Solve();
     Game.Until([] { return CloudLevel() == 25; });
+    Game.Kill();
+}
+
+/// A booster's tutorial spends one of its stock. A restore whose document says that the eraser's was never given,
+/// beside a wand unlock popup never shown, whose claim asks for the first tutorial due, must not have the player pay
+/// for the lesson again; a tutorial that this device has not given is restored as it stands.
+TEST_F(CloudSaveTest, ATutorialGivenOnThisDeviceStaysGivenWhateverARestoreSays) {
+    for (const std::string booster : {"Hint", "Eraser", "Wand", "GridScale"}) {
+        Preset(booster + "UnlockPopupShown", true);
+        Preset(booster + "TutorialShown", booster != "Hint");
+    }
+    Launch(36, R"({"CurrentLevel": 36, "PreDefinedLevel": 36, "ForceSync": 1, "EraserInventory": 2,
+                   "EraserTutorialShown": 0, "WandUnlockPopupShown": 0, "HintTutorialShown": 1})");
+    Game.ReachBoard();
+    EXPECT_FALSE(Game.IsOpen(Views::BoosterExecutionView));
+    EXPECT_EQ(Game.Get("EraserTutorialShown"), Json(1));
+    EXPECT_EQ(Game.Get("HintTutorialShown"), Json(1));
+    EXPECT_TRUE(Logged.Has("The cloud's EraserTutorialShown is unset, but this device gave that tutorial"));
+    Game.Solve();
+    Game.Until([] { return CloudLevel() == 37; }, "the win to reach the cloud");
+    EXPECT_EQ(Game.Get("EraserInventory"), Json(2));
+    EXPECT_EQ(Document("UserState")->At("EraserTutorialShown"), Json(1));
     Game.Kill();
 }
 

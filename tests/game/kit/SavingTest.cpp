@@ -28,6 +28,7 @@ private:
 };
 
 TEST_F(SavingTest, AFullDiskIsToldOnceUntilSavingHasWorkedAgain) {
+    Game.ExpectError("Cannot save to");
     Game.Launch();
     Game.Play(1);
     CountToasts();
@@ -50,6 +51,7 @@ TEST_F(SavingTest, AFullDiskIsToldOnceUntilSavingHasWorkedAgain) {
 }
 
 TEST_F(SavingTest, TheNoticeStaysLongEnoughToReadOrUntilTapped) {
+    Game.ExpectError("Cannot save to");
     Game.Launch();
     Game.Play(1);
     const auto isShown = [this] { return Game.IsOpen(Views::GameFloaterView) && Game.Shows("free space"); };
@@ -74,12 +76,18 @@ TEST_F(SavingTest, OnASmallDiskPlayGoesOnSavingWhileTheDatabasesFit) {
     constexpr uintmax_t CapacityBytes = 2 * 1024 * 1024;
     // Each journal is folded back long before it could take a disk of this size.
     constexpr uintmax_t JournalBytes = 512 * 1024;
+    constexpr int Levels = 160;
     const SmallDisk disk(Data.Path(), CapacityBytes);
     Game.Launch();
     CountToasts();
-    Game.Play(40);
+    // Long enough for the analytics logs to have filled the disk, had they not left the databases their room.
+    for (int played = 0; played < Levels; played += 20) {
+        disk.TellTheDevice();
+        Game.Play(20);
+    }
     EXPECT_EQ(Toasts, 0);
     EXPECT_EQ(Logged.Count("Cannot save"), 0);
+    EXPECT_LE(SmallDisk::UsedBytes(Data.Path()), CapacityBytes);
     for (const auto& file : std::filesystem::directory_iterator(Data.Path())) {
         if (file.path().string().ends_with("-wal")) {
             EXPECT_LE(file.file_size(), JournalBytes) << file.path().filename();
@@ -89,7 +97,7 @@ TEST_F(SavingTest, OnASmallDiskPlayGoesOnSavingWhileTheDatabasesFit) {
     Game.Kill();
     Game.Launch();
     EXPECT_EQ(Game.Get("CurrentLevel"), level);
-    EXPECT_EQ(level, engine::Json(40));
+    EXPECT_EQ(level, engine::Json(Levels));
 }
 
 } // namespace

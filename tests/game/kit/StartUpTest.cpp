@@ -57,6 +57,8 @@ TEST_F(StartUpTest, TheCloudIsSettledBeforeTheSystemsStart) {
 }
 
 TEST_F(StartUpTest, TheGameStartsWhateverTheStateOfAnyService) {
+    Game.ExpectError("The cloud app did not start");
+    Game.ExpectError("The service ");
     std::vector<std::string_view> services = platform::ServiceName::All();
     services.push_back("all");
     for (const std::string_view service : services) {
@@ -95,6 +97,7 @@ TEST_F(StartUpTest, TheFirstSessionAndTheSocialSdkWaitForAdMediation) {
 }
 
 TEST_F(StartUpTest, AnEmptyCloudOptionLeavesTheGameOffline) {
+    Game.ExpectError("The cloud app did not start");
     Game.Configure("CloudApp", R"({"ApiKey": ""})");
     Game.Launch();
     Game.Until([] { return CloudInit::InitializationTask().IsFaulted(); }, "the cloud app to fail");
@@ -107,6 +110,8 @@ TEST_F(StartUpTest, AnEmptyCloudOptionLeavesTheGameOffline) {
 }
 
 TEST_F(StartUpTest, APayloadChangesAValueAndSurvivesAnOfflineRelaunchBesideAMalformedOne) {
+    Game.ExpectError("The remote payload of Arrow_Configs was ignored");
+    Game.ExpectError("The service ");
     Game.Launch();
     Game.Remote("Arrow_Configs", "{broken");
     Game.Remote("StateSaving_System", R"({"IsEnabled": false})");
@@ -119,6 +124,7 @@ TEST_F(StartUpTest, APayloadChangesAValueAndSurvivesAnOfflineRelaunchBesideAMalf
 }
 
 TEST_F(StartUpTest, TaggedPayloadsPutTheirBucketsOnLaterEvents) {
+    Game.ExpectError("The remote payload of Build_Version was ignored");
     Game.Launch();
     Game.Remote("StateSaving_System", R"({"UserTag": "B", "ExperimentName": "Saves"})");
     Game.Remote("Grid_Input", R"({"UserTag": "Wide"})");
@@ -142,6 +148,7 @@ TEST_F(StartUpTest, TaggedPayloadsPutTheirBucketsOnLaterEvents) {
 }
 
 TEST_F(StartUpTest, AFailedCloudAppLeavesTheStoreAloneAndTheGamePlayable) {
+    Game.ExpectError("The cloud app did not start");
     Game.Service("cloud", "failing");
     Game.Launch();
     std::optional<StateFetchingResult> result;
@@ -167,6 +174,7 @@ TEST_F(StartUpTest, VersionsCompareAsNumbersOverThePartsBothHave) {
 }
 
 TEST_F(StartUpTest, ARemoteMinimumVersionRaisesThePopupAndANonsensicalOneDoesNot) {
+    Game.ExpectError("The remote payload of Build_Version was ignored");
     Game.Launch();
     for (const char* payload : {R"({"Version": ""})", R"({"Version": "9.x"})", R"({"Version": 9})"}) {
         Game.Remote("Build_Version", payload);

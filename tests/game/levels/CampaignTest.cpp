@@ -1,6 +1,7 @@
 #include "Velkit/Level/BaseLevelSystem.h"
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/Level/LevelRepairs.h"
+#include "engine/core/Files.h"
 #include "game/board/BoardTest.h"
 #include "levels/Dependencies.h"
 #include "levels/LevelFile.h"
@@ -94,6 +95,7 @@ TEST_F(CampaignTest, ThePlayerDefusesABombThatWaitsForATunnel) {
 }
 
 TEST_F(CampaignTest, ABrokenRecordIsLoggedAndCanStillBePassed) {
+    Game.ExpectError("levels/main/");
     QuivarnLevelData broken =
         LevelBuilder(4, 4).Arrow({{1, 0}, {0, 0}}).Arrow({{1, 1}, {0, 1}}).Twin({{1, 2}, {0, 2}}, {{1, 3}, {0, 3}});
     broken.Arrows[1].Direction = ArrowDirection::Up;
@@ -117,6 +119,7 @@ TEST_F(CampaignTest, ABrokenRecordIsLoggedAndCanStillBePassed) {
 }
 
 TEST_F(CampaignTest, ABoardOfNoPlayableSizeIsLoggedAndCanStillBePassed) {
+    Game.ExpectError("levels/main/");
     // Each way off to the right would cross a hundred thousand cells, on every check of every arrow.
     QuivarnLevelData wide = LevelBuilder(4, 4).Arrow({{1, 0}, {0, 0}}).Arrow({{3, 0}, {2, 0}});
     wide.XSize = 100'000;
@@ -130,6 +133,7 @@ TEST_F(CampaignTest, ABoardOfNoPlayableSizeIsLoggedAndCanStillBePassed) {
 }
 
 TEST_F(CampaignTest, AnUnreadableRecordNeitherStopsTheLaunchNorTheNextLevel) {
+    Game.ExpectError("levels/main/");
     Game.Options.AssetOverrides = {{"levels/main/001.json", R"({"XSize": "wide"})"},
                                    {"levels/main/002.json", R"({"Arows": []})"}};
     Game.Launch();
@@ -141,6 +145,7 @@ TEST_F(CampaignTest, AnUnreadableRecordNeitherStopsTheLaunchNorTheNextLevel) {
 /// The level settings may name a catalogue whose lists are broken, at launch or while a level is played: the game
 /// stays with the one it can read.
 TEST_F(CampaignTest, ACatalogueThatCannotBeReadIsNotSwitchedTo) {
+    Game.ExpectError("The level catalogue Catalogue_2 cannot be played");
     Game.Options.AssetOverrides = {
         {"levels/gentle/catalogue.json", R"({"GameType": "Quivarn", "PreDefinedLevels": 7})"}};
     Game.Configure("LevelModeData", R"({"CatalogueID": "Catalogue_2"})");
@@ -159,9 +164,31 @@ TEST_F(CampaignTest, ACatalogueThatCannotBeReadIsNotSwitchedTo) {
     EXPECT_EQ(Logged.Count("The level catalogue Catalogue_2 cannot be played"), 2);
 }
 
+/// A level or a catalogue longer than any real one is damaged: the game leaves it unread, as it does one that does not
+/// parse, rather than spend seconds and gigabytes reading it. A valid text made long would otherwise be played.
+TEST_F(CampaignTest, ALevelFileLongerThanAnyRealOneIsLeftUnreadAndPlayedAsDamaged) {
+    const std::string longest(Files::LongestSettingsBytes - 2, ' ');
+    Game.Options.AssetOverrides = {{"levels/main/001.json", "{}" + longest + " "},
+                                   {"levels/main/002.json", "{}" + longest}};
+    Game.Launch();
+    Game.Play(2);
+    EXPECT_EQ(LevelsWon(), 2);
+    EXPECT_EQ(Logged.Count("A level cannot be read: levels/main/001.json is longer than 8 MB"), 1);
+    EXPECT_FALSE(Logged.Has("levels/main/002.json is longer"));
+    EXPECT_EQ(LevelRepairCount(LevelRepair::StandIn), 1);
+
+    Game.Options.AssetOverrides = {{"levels/gentle/catalogue.json", "{}" + longest + " "}};
+    Game.Configure("LevelModeData", R"({"CatalogueID": "Catalogue_2"})");
+    Game.Relaunch();
+    Game.Play(1);
+    EXPECT_EQ(Systems().LevelSystem().LevelMode().DataSystem().CatalogueID(), "Catalogue_1");
+    EXPECT_TRUE(Logged.Has("The level catalogue Catalogue_2 cannot be played: levels/gentle/catalogue.json is longer"));
+}
+
 /// Without the first catalogue, on which it falls back, the build has no level to play: the game stops at start, and
 /// says so as data as well as in its log.
 TEST_F(CampaignTest, AFirstCatalogueThatCannotBePlayedStopsTheStartAndIsCountedAsRefused) {
+    Game.ExpectError("cannot be played");
     Json otherGame = Json::Parse(ToText(ReadLists(MainFolder)));
     otherGame["GameType"] = 0;
     for (const std::string& lists : {std::string("-0.0"), otherGame.Dump()}) {

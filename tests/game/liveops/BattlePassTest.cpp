@@ -345,6 +345,7 @@ TEST_F(BattlePassTest, AnExpiredSeasonLeavesNoQuitWarning) {
 }
 
 TEST_F(BattlePassTest, DamagedAndShortSavesAreMadeGood) {
+    Game.ExpectError("is unreadable and was ignored");
     JoinWith(60);
     Game.Set("BattlePassSeasonalTierIndex", 12);
     Game.Set("BattlePassTiersState", R"([{}, {"FreeRewardClaimState": true}])");

@@ -114,6 +114,7 @@ TEST_F(PiggyBankTest, AsksOnceAtItsBreakPointAndStopsAtItsCapacity) {
 }
 
 TEST_F(PiggyBankTest, TakesRemoteValuesButNotAnEmptyCapacity) {
+    Game.ExpectError("The remote payload of PiggyBank_System was ignored");
     Game.Launch();
     Game.Remote("PiggyBank_System", R"({"FreeMaxCapacity": 400, "IsFreeBreakPointEnabled": false})");
     Game.Until([] { return Piggy().CurrentPiggyData().MaxCapacity == 400; }, "the remote capacity");

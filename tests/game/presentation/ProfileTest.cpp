@@ -2,9 +2,11 @@
 #include "Velkit/Localization/Language.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/Profile/ProfileThemeConfigs.h"
 #include "Velkit/Profile/Views/ProfileEditView.h"
 #include "Velkit/Profile/Views/ProfileMenuRewardAnimationController.h"
 #include "Velkit/Profile/Views/ProfileUnlockPopupView.h"
+#include "Velkit/Theme/ThemeSystem.h"
 #include "Velkit/Typography/FontMaterialPresetLibrary.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/device/Device.h"
@@ -127,7 +129,8 @@ TEST_F(ProfileTest, TheChosenTabRisesAndTurnsAtTheConfiguredPaceAndPicksSwellByT
                   pressed ? FontStroke::BlackStroke : FontStroke::None);
         const auto& picture = dynamic_cast<const ui::Image&>(*button.FindDescendant("TopImage"));
         EXPECT_EQ(picture.IsActive(), pressed);
-        EXPECT_EQ(picture.GetSprite().Name(), "common/ring");
+        // An unchosen tab wears the theme's top, and the theme names none.
+        EXPECT_EQ(picture.GetSprite().Name(), pressed ? "common/ring" : "");
     };
     Game.Until([&] { return !tween::IsTweening(top("Avatar")) && !tween::IsTweening(top("Frame")); },
                "the tabs to come to rest");
@@ -154,6 +157,70 @@ TEST_F(ProfileTest, TheChosenTabRisesAndTurnsAtTheConfiguredPaceAndPicksSwellByT
     EXPECT_NEAR(preview->ImageOf(ProfileAssetCategory::Avatar).LocalScale().x, 1.5f, 0.05f);
 }
 
+TEST_F(ProfileTest, TheEditScreenAndTheNameFieldWearTheProfilesOwnColoursOfEachTheme) {
+    ArriveAt(9);
+    Game.Tap("Name");
+    Game.Type("Robin");
+    Game.Tap("Save");
+    Game.Until(Views::ProfileEditPopupView);
+    // A panel makes its cells when it is first shown.
+    Game.Tap("FrameTab");
+    Game.Tap("AvatarTab");
+    Game.Tap("Rename");
+    // A node by its name, after its ancestor's: "View/Name".
+    const auto tintOf = [](std::string_view path) {
+        const auto slash = path.find('/');
+        const Node* within = Node::Root().FindDescendant(path.substr(0, slash));
+        const Node* node = within ? within->FindDescendant(path.substr(slash + 1)) : nullptr;
+        if (!node) {
+            throw std::runtime_error(fmt::format("no {}", path));
+        }
+        return dynamic_cast<const ui::Graphic&>(*node).Tint();
+    };
+    const auto& unchosenTab = dynamic_cast<BaseButton&>(*Node::Root().FindDescendant("FrameTab")).Body();
+    std::vector<Color> carets;
+    for (const ThemeType theme : {ThemeType::Light, ThemeType::Dark}) {
+        SCOPED_TRACE(NameOf(theme));
+        Systems().ThemeSystem().ApplyTheme(theme);
+        Game.Step();
+        const auto& looks = CurrentThemeData().Get<ProfileThemeConfigs>();
+        EXPECT_EQ(tintOf("ProfileEditPopupView/NameArea"), looks.ProfileNameAreaBaseColor);
+        EXPECT_EQ(tintOf("ProfileEditPopupView/PanelAreaBase"), looks.ProfilePanelBaseColor);
+        EXPECT_EQ(tintOf("Avatar1/IconBase"), looks.ProfileBase1);
+        EXPECT_EQ(unchosenTab.Face().GetGradient().From, looks.ProfilePanelTabButtonBaseColor);
+        EXPECT_EQ(unchosenTab.Lip().GetGradient().From, looks.ProfilePanelButtonsBaseColor);
+        EXPECT_EQ(unchosenTab.Shadow().Tint(), looks.ProfilePanelButtonsShadowColor);
+        EXPECT_EQ(tintOf("ProfileNameChangePopupView/NameArea"), looks.ProfileNameAreaBaseColor);
+        EXPECT_EQ(tintOf("ProfileNameChangePopupView/Caret"), looks.NameFieldCaretColor);
+        carets.push_back(tintOf("ProfileNameChangePopupView/Caret"));
+    }
+    EXPECT_NE(carets[0], carets[1]) << "the caret stands out from the field in either theme";
+
+    // A hidden panel takes the theme as it is shown.
+    Game.Tap("ProfileNameChangePopupView/Close");
+    Game.Tap("FrameTab");
+    EXPECT_EQ(tintOf("Frame1/IconBase"), CurrentThemeData().Get<ProfileThemeConfigs>().ProfileBase2);
+}
+
+TEST_F(ProfileTest, AClosedCategoryTellsItsLevelOverAFadedPlate) {
+    Game.Configure("ProfileConfigs", R"({"ProfileAssetSystemConfigs": [
+        {"Category": "Avatar", "Assets": [{"Visual": {"Id": 0, "Sprite": "profile/avatar_fox"}}]},
+        {"Category": "Frame", "UnlockLevel": 20, "Assets": [{"Visual": {"Id": 0, "Sprite": "profile/frame_sky"}}]},
+        {"Category": "Badge", "Assets": [{"Visual": {"Id": 0, "Sprite": "profile/badge_arrow"}}]}]})");
+    ArriveAt(9);
+    Game.Tap("ProfileUnlockPopupView/Close");
+    Game.Tap("FrameTab");
+    const ProfilePanelViewRefs& panel =
+        Systems().UISystem().GetView(Views::ProfileEditPopupView).As<ProfileEditView>().Refs().Tabs.at(1).Panel->Refs();
+    EXPECT_TRUE(panel.Blocker->IsActive());
+    EXPECT_TRUE(Game.Shows("Reach level 20 for new looks!"));
+    EXPECT_EQ(panel.NoItemsText->Args(), (FormatArgs{20.0f, "Frame"}));
+    EXPECT_TRUE(panel.NoItemsBackground->IsActive());
+    EXPECT_FLOAT_EQ(panel.NoItemsBackground->Alpha(),
+                    CurrentThemeData().Get<ProfileThemeConfigs>().ProfileComingSoonBaseOpacity / 255);
+    EXPECT_FALSE(Game.CanTap("Frame0"));
+}
+
 TEST_F(ProfileTest, ARefusedLetterIsExplainedAsItIsRefused) {
     ArriveAt(9);
     Game.Tap("Name");
@@ -164,6 +231,26 @@ TEST_F(ProfileTest, ARefusedLetterIsExplainedAsItIsRefused) {
     EXPECT_TRUE(Game.Shows("Bob"));
     Game.Type("o");
     EXPECT_FALSE(Game.Shows("can't be used")) << "an accepted letter clears it";
+}
+
+TEST_F(ProfileTest, SpacesAloneAreWarnedAboutAsTypedForTheFirstNameButOnlyOnSavingARename) {
+    constexpr std::string_view TooShort = "Use at least 3 characters";
+    Preset("Coins", 150);
+    ArriveAt(9);
+    Game.Tap("Name");
+    Game.Type("   ");
+    EXPECT_TRUE(Game.Shows(TooShort)) << "the first name counts every letter typed";
+    Game.Type("Robin");
+    EXPECT_FALSE(Game.Shows(TooShort));
+    Game.Tap("Save");
+    EXPECT_EQ(Profile().Username(), "Robin");
+
+    Game.Tap("Rename");
+    Game.Type("   ");
+    EXPECT_FALSE(Game.Shows(TooShort)) << "a rename of spaces alone is as quiet as an empty one";
+    Game.Tap("ProfileNameChangePopupView/Save");
+    EXPECT_TRUE(Game.Shows(TooShort));
+    EXPECT_EQ(Profile().Username(), "Robin");
 }
 
 TEST_F(ProfileTest, OnADesktopTheFirstNameCardStaysPutAndOneTapOnOkayActs) {
@@ -213,6 +300,8 @@ TEST_F(ProfileTest, TheDefaultNameSpeaksTheGamesLanguageAndATypedOneStaysAsTyped
 }
 
 TEST_F(ProfileTest, ANewAssetHoldsHomeUntilItHasFlownIn) {
+    // The test moves the queue on as a view closing over home would, with nothing out.
+    Game.ExpectError("moved on with nothing out");
     ArriveAt(6);
     UntilHomeIsBack();
     Profile().ClaimProfileAsset(ProfileAssetCategory::Avatar, 11);
@@ -231,6 +320,8 @@ TEST_F(ProfileTest, ANewAssetHoldsHomeUntilItHasFlownIn) {
 }
 
 TEST_F(ProfileTest, AFlightLeftBehindRunsNoHomeStepOverTheLevel) {
+    // The test moves the queue on as a view closing over home would, with nothing out.
+    Game.ExpectError("moved on with nothing out");
     Game.Configure("ProfileConfigs", R"({"CanBlockInteractionOnProfileButtonAnimation": false})");
     ArriveAt(6);
     UntilHomeIsBack();

@@ -80,6 +80,7 @@ private:
 };
 
 TEST_F(PublisherServicesTest, FlagsAreFetchedAndOutliveABadServer) {
+    Game.ExpectError("The cache of feature flags is unreadable");
     Answer(200, R"({"status": 200, "features": {"bare": {"defaultValue": 1, "rules": [{}]}, "speed": {"defaultValue":
         {"x": 2}, "rules": [{"tracks": [{"result": {"inExperiment": true, "name": "B"}, "experiment": {"name": "E"}}]}]}}})");
     Game.BeforeLaunch = [] { Preferences().SetString("FeatureFlagData", "{broken"); };

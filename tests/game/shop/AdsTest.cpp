@@ -93,6 +93,8 @@ TEST_F(Ads, EachGateRefusesEvenAForcedRequest) {
 }
 
 TEST_F(Ads, EveryRequestIsCalledBackOnce) {
+    // The test moves the queue on as a view closing over home would, with nothing out.
+    Game.ExpectError("moved on with nothing out");
     ArriveWithAds();
     Rules().CanShowAdBreakViewBeforeInter = true;
     EXPECT_TRUE(Ask("a"));
@@ -150,6 +152,7 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatchedToItsEnd) {
 }
 
 TEST_F(Ads, TheBannersCrossSellsAdRemoval) {
+    Game.ExpectError("The remote payload of Ads_Configs was ignored");
     Arrive();
     Game.Remote("Ads_Configs", R"({"NonPayersAdConfigs": {"CanShowBannerAd": true, "InterstitialAdDelays": []}})");
     Game.Until([this] { return Logged.Has("The remote payload of Ads_Configs was ignored"); }, "the refusal");
@@ -165,6 +168,8 @@ TEST_F(Ads, TheBannersCrossSellsAdRemoval) {
 }
 
 TEST_F(Ads, TheRemoveAdsOfferFollowsTheCountedInterstitial) {
+    // The test moves the queue on as a view closing over home would, with nothing out.
+    Game.ExpectError("moved on with nothing out");
     Game.Configure("FullScreenOffersFlow", R"({"Defaults": {"RemoveAdsOfferTriggerType": "fixed",
                                                "RemoveAdsOfferTriggerData": {"TriggerPoints": [2, 3]}}})");
     ArriveWithAds();
@@ -205,6 +210,8 @@ TEST_F(Ads, TheRemoveAdsOfferThatARetryFindsWaitingStaysQueuedForHome) {
 }
 
 TEST_F(Ads, TheRemoveAdsOfferComesEverySoManyInterstitialsEvenFromAShortenedList) {
+    // The test moves the queue on as a view closing over home would, with nothing out.
+    Game.ExpectError("moved on with nothing out");
     Game.Remote("FullScreenOffers_System",
                 R"({"RemoveAdsOfferTriggerData": {"TriggerPoints": [2], "ThresholdIndex": 5}})");
     ArriveWithAds();

@@ -20,6 +20,20 @@ protected:
     void UntilTheStoresSheet() {
         Game.Until([this] { return Game.CanTap("StoreSheet/Cancel"); }, "the store's sheet");
     }
+
+    /// Puts in the cloud a book that holds only a pending copy of `record` for `transaction`, as a forged or an
+    /// interrupted save would; the next launch restores it.
+    void PutPendingInTheCloud(Json record, const std::string& transaction) {
+        record["TransactionID"] = transaction;
+        record["Status"] = "IAPCallbackReceived";
+        Json book;
+        book["Records"] = Json::Array{std::move(record)};
+        const std::string player = Game.Get("AttributionAppID").AsString();
+        platform::DocumentFile::Get().Merge({{{"UserState", player}, Json::Parse(R"({"ForceSync": true})")},
+                                             {{"IAPRecords", player}, Json::Members{{"InAppRecords", book.Dump()}}}});
+    }
+
+    Json FirstRecord() { return Json::Parse(Game.Get("InAppRecords").AsString()).At("Records").AsArray().at(0); }
 };
 
 const platform::StoreProduct& StoreProductOf(const std::string& entry) {
@@ -220,6 +234,7 @@ TEST_F(Purchases, TheStoresSheetSpeaksTheDevicesLanguage) {
 }
 
 TEST_F(Purchases, ProductsThatCannotBeSoldLeaveTheShopUsable) {
+    Game.ExpectError(" not found");
     Game.Configure("LocalStore", R"({"Products": [{"Id": "quivarn.coins_500", "Cents": 400, "IsAvailable": false}]})");
     Arrive();
     OpenShop();
@@ -232,6 +247,7 @@ TEST_F(Purchases, ProductsThatCannotBeSoldLeaveTheShopUsable) {
 }
 
 TEST_F(Purchases, EveryFailureOfTheStoreEndsInThePopup) {
+    Game.ExpectError("FAILED DUE TO DUPLICATE TRANSACTION");
     Arrive();
     OpenShop();
     for (const PurchaseFailureReason reason : EnumValues<PurchaseFailureReason>()) {
@@ -243,6 +259,7 @@ TEST_F(Purchases, EveryFailureOfTheStoreEndsInThePopup) {
 }
 
 TEST_F(Purchases, TheBookIsReadAtEveryInitialiseAndSurvivesBadText) {
+    Game.ExpectError("InAppRecords is unreadable");
     Preset("InAppRecords", "{broken");
     Arrive();
     EXPECT_EQ(RecordCount(), 0);
@@ -258,27 +275,40 @@ TEST_F(Purchases, APendingRecordFromTheCloudIsPaidOnlyAgainstItsOwnReceipt) {
     OpenShop();
     Buy("noads_bundle");
     ASSERT_EQ(Coins(), 2500);
-    const std::string player = Game.Get("AttributionAppID").AsString();
-    const Json claimed = Json::Parse(Game.Get("InAppRecords").AsString()).At("Records").AsArray().at(0);
+    const Json claimed = FirstRecord();
     ASSERT_EQ(claimed.At("TransactionID"), Json(StoreProductOf("noads_bundle").TransactionId));
 
     // The transaction that the cloud's record names, and the coins after two launches.
     const std::pair<std::string, int> cases[] = {{"forged-1", 2500}, {claimed.At("TransactionID").AsString(), 5000}};
     for (const auto& [transaction, coins] : cases) {
         SCOPED_TRACE(transaction);
-        Json pending = claimed;
-        pending["TransactionID"] = transaction;
-        pending["Status"] = "IAPCallbackReceived";
-        Json book;
-        book["Records"] = Json::Array{pending};
-        platform::DocumentFile::Get().Merge({{{"UserState", player}, Json::Parse(R"({"ForceSync": true})")},
-                                             {{"IAPRecords", player}, Json::Members{{"InAppRecords", book.Dump()}}}});
+        PutPendingInTheCloud(claimed, transaction);
         for (int launches = 0; launches < 2; ++launches) {
             Arrive();
             ASSERT_EQ(Systems().IAPSystem().IAPRecordList().Records.at(0).TransactionID, transaction);
             EXPECT_EQ(Coins(), coins);
         }
     }
+}
+
+TEST_F(Purchases, BuyingWhatIsOwnedAgainPaysNoPendingRecordOfAnotherTransaction) {
+    Arrive();
+    OpenShop();
+    Buy("noads_bundle");
+    ASSERT_EQ(Coins(), 2500);
+    PutPendingInTheCloud(FirstRecord(), "forged-1");
+    Arrive();
+    ASSERT_EQ(Systems().IAPSystem().IAPRecordList().Records.at(0).TransactionID, "forged-1");
+
+    Game.Set("AdsRemoved", false);
+    Systems().UISystem().ShowView({Views::Shop});
+    Game.Until(Views::Shop);
+    Game.Tap("Shop/noads_bundle/Buy");
+    Game.UntilClosed(Views::ProcessingView);
+    EXPECT_EQ(Coins(), 2500);
+    EXPECT_EQ(Systems().IAPSystem().IAPRecordList().Records.at(0).Status, "IAPCallbackReceived");
+    // The book holds no record of the receipt's own transaction, which the store settles as a failure.
+    Game.Tap("PurchaseFailedView/Ok");
 }
 
 TEST_F(Purchases, TheDailyGiftComesBackAfterADay) {

@@ -112,6 +112,26 @@ TEST_F(ArrowGeometryTest, ALineRoundedAgainAfterAChangeIsRoundedAsIfAfresh) {
     EXPECT_TRUE(IsSameToTheBit(built, Rounded(Elbow, 0.4f)));
 }
 
+TEST_F(ArrowGeometryTest, ALineToldThatAChangedPointLeadsAsBeforeFailsWhereCountsAreChecked) {
+    if constexpr (!engine::ChecksVouchedPoints) {
+        GTEST_SKIP() << "this build trusts the count";
+    }
+    const ArrowGeometry::CornerRounding rounding{0.2f, 4, 0.03f};
+    const Line cells{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {2, 1, 1}};
+    Line moved = cells;
+    moved[2].x += 0.5f;
+    ArrowGeometry::RoundedLine line;
+    line.Build(cells, 0, rounding);
+    EXPECT_THROW(line.Build(moved, cells.size(), rounding), ArgumentError);
+    EXPECT_THROW(line.Build(moved, 3, rounding), ArgumentError);
+    // The line that failed is not taken for the last one, and a true count holds.
+    EXPECT_TRUE(IsSameToTheBit(line.Build(moved, 2, rounding), Rounded(moved)));
+    // A count past the last line's end counts only the points it had.
+    Line longer = moved;
+    longer.push_back({2, 1, 3});
+    EXPECT_TRUE(IsSameToTheBit(line.Build(longer, longer.size(), rounding), Rounded(longer)));
+}
+
 TEST_F(ArrowGeometryTest, ALineGrownFromWhatItWasIsTheOneGrownAfresh) {
     const Line cells{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {2, 1, 1}, {2, 1, 3}, {0, 1, 3}};
     // Frame by frame, standing still, back by a few cells, and on by several at once.

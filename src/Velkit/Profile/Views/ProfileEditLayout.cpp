@@ -1,7 +1,11 @@
+#include "Velkit/Profile/ProfileThemeConfigs.h"
 #include "Velkit/Profile/Views/ProfileEditView.h"
 
 namespace velkit {
 namespace {
+
+/// The theme gives opacities on a 0 to 255 scale.
+constexpr float MaxOpacity = 255;
 
 void BuildPanel(ui::Node& root, ProfilePanelViewRefs& refs) {
     root.Stretch();
@@ -18,6 +22,12 @@ void BuildPanel(ui::Node& root, ProfilePanelViewRefs& refs) {
     });
     refs.BlurEffect = fade;
 
+    auto& background = ui::AddPanel(root, {.Radius = 56}).Stretch().Named("NoItemsBackground");
+    widgets::Themed(background, [&background](const ThemeData& theme) {
+        const float opacity = theme.Get<ProfileThemeConfigs>().ProfileComingSoonBaseOpacity;
+        background.SetTint(theme[Role::Card].WithAlpha(opacity / MaxOpacity));
+    });
+    refs.NoItemsBackground = background;
     auto& closed = ui::Column(root, {.Gap = space::Roomy}).Wide(800).At(0, 0);
     widgets::Picture(closed, "common/lock", 280);
     refs.NoItemsText = widgets::Paragraph(closed, Key::ProfileEditView_PanelText);
@@ -40,13 +50,19 @@ void BuildProfileEdit(ui::Node& root, ProfileEditViewRefs& refs) {
 
     auto& header = ui::Row(body, {.Gap = space::Roomy}).FillWidth();
     refs.Preview = widgets::Portrait(header, 320);
-    auto& nameplate = widgets::Plate(header, Role::Inset, 56).FillWidth().Tall(184);
+    auto& nameplate = widgets::ProfilePlate(header, &ProfileThemeConfigs::ProfileNameAreaBaseColor, 56)
+                          .Named("NameArea")
+                          .FillWidth()
+                          .Tall(184);
     nameplate.AsRow({.Gap = space::Tight, .Padding = {24, 0}});
     refs.UsernameText = widgets::Label(nameplate, "", {.Size = 76}).FillWidth();
     refs.ChangeNameButton = widgets::IconButton(nameplate, "Rename", "icons/pencil", UIColor::Blue, 136);
 
     auto& tabs = ui::Row(body, {.Gap = space::Tight});
-    auto& well = widgets::Plate(body, Role::Inset, 56).FillWidth().Tall(1060);
+    auto& well = widgets::ProfilePlate(body, &ProfileThemeConfigs::ProfilePanelBaseColor, 56)
+                     .Named("PanelAreaBase")
+                     .FillWidth()
+                     .Tall(1060);
     refs.Tabs = {
         Tab(tabs, well, ProfileAssetCategory::Avatar, Key::ProfileEditView_Avatar),
         Tab(tabs, well, ProfileAssetCategory::Frame, Key::ProfileEditView_Frame),

@@ -23,7 +23,7 @@ void ProfileNameChangePopupView::Hide() {
 }
 
 void ProfileNameChangePopupView::InitializeButtons() {
-    _viewRefs.NameField->Initialize(*_viewRefs.SaveButton);
+    _viewRefs.NameField->Initialize(*_viewRefs.SaveButton, /*isBlankEmpty=*/true);
     OnTap(_viewRefs.CloseButton, [this] { Close(); });
     OnTap(_viewRefs.SaveButton->Button, [this] { Save(); });
 }

@@ -1,6 +1,7 @@
 #include "Velkit/Profile/Views/ProfileNameField.h"
 
 #include "Velkit/Profile/ProfileSystem.h"
+#include "Velkit/Profile/ProfileThemeConfigs.h"
 
 namespace velkit {
 
@@ -9,22 +10,26 @@ ProfileNameField& ProfileNameField::Create(Node& parent) {
     auto& field = column.Add<ProfileNameField>();
     field._row = ui::Row(column, {.Gap = space::Snug}).FillWidth();
 
-    auto& well = widgets::Plate(*field._row, Role::Inset, 56).FillWidth().Tall(184);
+    auto& well = widgets::ProfilePlate(*field._row, &ProfileThemeConfigs::ProfileNameAreaBaseColor, 56)
+                     .Named("NameArea")
+                     .FillWidth()
+                     .Tall(184);
     auto& input = ui::AddTextField(well, "Name", {.Size = textsize::Button}).Stretch({40, 0});
     input.SetHint(widgets::Label(input, Key::ProfileName_Hint,
                                  {.Size = textsize::Button, .Ink = ink::Quiet, .Weight = FontType::Regular})
                       .Stretch());
     widgets::Themed(input, [&input](const ThemeData& theme) {
         input.Label().SetTint(theme.MainProperties.TextColor);
-        input.SetCaretColor(BaseButtonConfigs::Of(UIColor::Blue).TopColor.Top);
+        input.SetCaretColor(theme.Get<ProfileThemeConfigs>().NameFieldCaretColor);
     });
     field._input = input;
     field._invalidText = widgets::Caption(ui::Box(column).FillWidth().Tall(72), "", ink::Bad).Stretch();
     return field;
 }
 
-void ProfileNameField::Initialize(ProfileSaveButton& saveButton) {
+void ProfileNameField::Initialize(ProfileSaveButton& saveButton, bool isBlankEmpty) {
     _saveButton = saveButton;
+    _isBlankEmpty = isBlankEmpty;
     _input->SetCharacterLimit(ProfileSystem::Get().Names().ProfileNameSystemConfig().MaxNameLength);
     _input->SetFilter(*this, [this](char32_t letter) {
         _isCharacterSupported = letter < 256;
@@ -59,10 +64,12 @@ ExecuteResult ProfileNameField::TrySave() {
 
 void ProfileNameField::OnChanged() {
     const ProfileNameSystem& names = ProfileSystem::Get().Names();
-    const std::string_view name = Trim(_input->Value());
+    const std::string_view typed = _input->Value();
+    const std::string_view name = Trim(typed);
     TextData warning;
     const bool isValid = names.ValidateName(name, warning);
-    const bool warnsNow = !name.empty() && !names.ProfileNameSystemConfig().DisplayWarningOnButtonClick;
+    const bool isEmpty = _isBlankEmpty ? name.empty() : typed.empty();
+    const bool warnsNow = !isEmpty && !names.ProfileNameSystemConfig().DisplayWarningOnButtonClick;
 
     _saveButton->SetInteractable(isValid);
     _invalidText->SetTextData(_isCharacterSupported ? warning : TextData(Key::ProfileName_Warning5));

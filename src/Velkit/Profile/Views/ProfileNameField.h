@@ -12,7 +12,9 @@ public:
     /// The field is named "Name". Buttons added to `Row()` stand beside it.
     static ProfileNameField& Create(Node& parent);
 
-    void Initialize(ProfileSaveButton& saveButton);
+    /// With `isBlankEmpty`, a text of spaces alone is as quiet as an empty one; without it, it is warned about as
+    /// soon as it is typed.
+    void Initialize(ProfileSaveButton& saveButton, bool isBlankEmpty);
     ui::TextField& Input() const { return *_input; }
     ui::Node& Row() const { return *_row; }
 
@@ -31,6 +33,7 @@ private:
     Ref<AdaptiveText> _invalidText;
     Ref<ProfileSaveButton> _saveButton;
     bool _isCharacterSupported = true;
+    bool _isBlankEmpty = false;
 };
 
 } // namespace velkit

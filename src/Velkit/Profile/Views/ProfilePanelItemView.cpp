@@ -1,5 +1,6 @@
 #include "Velkit/Profile/Views/ProfilePanelItemView.h"
 
+#include "Velkit/Profile/ProfileThemeConfigs.h"
 #include "engine/tween/Tweens.h"
 
 namespace velkit {
@@ -9,7 +10,12 @@ ProfilePanelItemView& ProfilePanelItemView::Create(Node& grid, ProfileAssetCateg
     auto& cell = button.Add<ProfilePanelItemView>();
     cell.SelectButton = button;
 
-    widgets::Plate(button, Role::Card, 64).Stretch();
+    widgets::ProfilePlate(button,
+                          category == ProfileAssetCategory::Avatar ? &ProfileThemeConfigs::ProfileBase1
+                                                                   : &ProfileThemeConfigs::ProfileBase2,
+                          64)
+        .Named("IconBase")
+        .Stretch();
     cell._icon = ui::AddImage(button, Sprite()).Stretch(category == ProfileAssetCategory::Avatar ? 4 : 24);
 
     cell._selection = widgets::SelectionRing(button, 68).Stretch(-4);

@@ -1,5 +1,7 @@
 #include "Velkit/Profile/Views/ProfilePanelTabButton.h"
 
+#include "Velkit/Profile/ProfileThemeConfigs.h"
+#include "Velkit/Theme/ThemeSystem.h"
 #include "Velkit/UI/Widgets.h"
 #include "engine/ui/UiTweens.h"
 
@@ -29,17 +31,17 @@ ProfilePanelTabButton& ProfilePanelTabButton::Create(Node& parent, std::string_v
     tab._textContainer = dynamic_cast<ui::Node&>(*button.Label->Parent());
     tab._topImage = ui::AddImage(button.Face(), config.SelectedTopSprite).Stretch().Named("TopImage").Hidden();
     tab._topImage->SetAsFirstSibling();
+    // The tab paints its own shadow: the theme's shared one while chosen, the profile's otherwise.
+    button.Body().SetCanApplyTheme(false);
+    widgets::Themed(place, [&tab](const ThemeData&) { tab.PaintLook(); });
     return tab;
 }
 
 void ProfilePanelTabButton::SetInteractable(bool interactable) {
     BaseButton& top = *_button;
     top.SetInteractable(interactable);
-    top.SetLook(interactable ? SlabLook(Surface::Inset) : SlabLook(_config.SelectedBaseColor));
-    if (!interactable) {
-        top.Label->ApplyFont(_config.SelectedFontStroke);
-    }
-    _topImage->SetActive(!interactable && _config.SelectedTopSprite);
+    _isChosen = !interactable;
+    PaintLook();
 
     const float height = interactable ? _config.TopButtonUnpressedHeight : _config.TopButtonPressedHeight;
     _press.Kill();
@@ -47,6 +49,30 @@ void ProfilePanelTabButton::SetInteractable(bool interactable) {
 
     TurnAboutY(top, interactable ? _config.UnpressedYRotation : _config.PressedYRotation);
     TurnAboutY(*_textContainer, interactable ? _config.UnpressedTextYRotation : _config.PressedTextYRotation);
+}
+
+void ProfilePanelTabButton::PaintLook() {
+    BaseButton& top = *_button;
+    const ThemeData& theme = CurrentThemeData();
+    Slab& body = top.Body();
+    if (_isChosen) {
+        top.SetLook(_config.SelectedBaseColor);
+        body.Shadow().SetTint(theme.MainProperties.ShadowColor);
+        top.Label->ApplyFont(_config.SelectedFontStroke);
+        _topImage->SetSprite(_config.SelectedTopSprite);
+    } else {
+        const auto& looks = theme.Get<ProfileThemeConfigs>();
+        top.SetLook(Surface::Inset);
+        body.Paint(looks.ProfilePanelTabButtonBaseColor, looks.ProfilePanelTabButtonBaseColor,
+                   looks.ProfilePanelButtonsBaseColor);
+        body.Shadow().SetTint(looks.ProfilePanelButtonsShadowColor);
+        top.Label->ApplyFont(looks.UnselectedFontStroke);
+        const Node& place = GetNode();
+        const int at = place.SiblingIndex();
+        const bool isAtEnd = at == 0 || at == place.Parent()->ChildCount() - 1;
+        _topImage->SetSprite(isAtEnd ? looks.ProfilePanelButtonCurvedTop : looks.ProfilePanelButtonTop);
+    }
+    _topImage->SetActive(static_cast<bool>(_topImage->GetSprite()));
 }
 
 } // namespace velkit

@@ -11,7 +11,7 @@ namespace velkit {
 
 /// assets/config/ProfilePanelButtonViewConfig.json: how a tab of the profile editor rises when it is chosen.
 struct ProfilePanelButtonViewConfig {
-    /// The chosen tab's look; an unchosen one wears the theme's inset.
+    /// The chosen tab's look; an unchosen one wears the theme's.
     UIColor SelectedBaseColor = UIColor::Blue;
     /// Laid over the chosen tab's top when named.
     Sprite SelectedTopSprite;
@@ -44,15 +44,19 @@ public:
     /// Its top, whose height is tweened.
     ui::Node& Top() const { return *_button; }
     ui::Node& TextContainer() const { return *_textContainer; }
-    /// The picture over the top: the chosen tab's sprite, hidden while unchosen or when none is named.
+    /// The picture over the top: the chosen tab's sprite, or the theme's while unchosen; hidden when none is named.
     ui::Image& TopImage() const { return *_topImage; }
 
 private:
+    /// Wears the chosen look, or the current theme's.
+    void PaintLook();
+
     ProfilePanelButtonViewConfig _config = LoadConfig<ProfilePanelButtonViewConfig>("ProfilePanelButtonViewConfig");
     Ref<BaseButton> _button;
     Ref<ui::Node> _textContainer;
     Ref<ui::Image> _topImage;
     Tween _press;
+    bool _isChosen = false;
 };
 
 } // namespace velkit

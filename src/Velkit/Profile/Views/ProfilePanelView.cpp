@@ -72,7 +72,10 @@ void ProfilePanelView::Hide() {
 void ProfilePanelView::UpdateVisuals() {
     const ProfileAssetPanelData panel = Assets().GetPanelData();
     _viewRefs.Blocker->SetActive(!panel.IsUnlocked);
-    _viewRefs.NoItemsText->SetArgs({panel.UnlockingLevel, Localized(_viewRefs.PanelName)});
+    _viewRefs.NoItemsBackground->SetActive(!panel.IsUnlocked);
+    // The category by its own name, which the translations need not repeat: the tab above already says it.
+    _viewRefs.NoItemsText->SetArgs(
+        {static_cast<float>(panel.UnlockingLevel), std::string(NameOf(_viewRefs.PanelItemType))});
 
     _shownCells.clear();
     for (const ProfileAssetPanelEntry& entry : panel.Entries) {

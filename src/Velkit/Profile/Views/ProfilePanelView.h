@@ -30,8 +30,9 @@ struct ProfilePanelViewRefs : BaseResourceViewRefs {
     LocalizedTextKeys PanelName = Key::ProfileEditView_Avatar;
     Ref<ui::ScrollArea> Scroll;
     Ref<Node> ItemsRoot;
-    /// Stands in for the grid while the category is closed.
+    /// Stand in for the grid while the category is closed.
     Ref<Node> Blocker;
+    Ref<ui::Panel> NoItemsBackground;
     Ref<AdaptiveText> NoItemsText;
     Ref<Node> BlurEffect;
 };

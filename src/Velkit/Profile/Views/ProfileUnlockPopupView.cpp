@@ -25,7 +25,7 @@ void ProfileUnlockPopupView::Show(const std::any& model) {
 void ProfileUnlockPopupView::InitializeButtons() {
     _restY = _viewRefs.ContainerRect->AnchoredPosition().y;
     ProfileNameField& field = *_viewRefs.NameField;
-    field.Initialize(*_viewRefs.OkButton);
+    field.Initialize(*_viewRefs.OkButton, /*isBlankEmpty=*/false);
     // Without a keyboard on the screen there is nothing to make room for, and a card that moved would slide away
     // from under the pointer that reaches for Okay.
     field.Input().OnSelected.Subscribe(*this, [this] {

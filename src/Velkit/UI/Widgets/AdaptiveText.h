@@ -17,6 +17,7 @@ public:
 
     LocalizedTextKeys TextKey() const { return _textKey; }
     void SetKey(LocalizedTextKeys key);
+    const FormatArgs& Args() const { return _args; }
     void SetArgs(FormatArgs args);
     void SetText(LocalizedTextKeys key, FormatArgs args = {});
     /// A literal, such as a number; it drops the key and the arguments.

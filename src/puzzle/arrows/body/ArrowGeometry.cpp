@@ -194,7 +194,11 @@ bool RoundedLine::Mark::IsBentAs(const Bend& bend) const {
 }
 
 const std::vector<Vec3>& RoundedLine::Build(Points points, std::size_t same, const CornerRounding& rounding) {
-    std::size_t kept = rounding == _rounding ? std::min({same, points.size(), _marks.size()}) : 0;
+    // There is a mark for each point of the last line, and none after `Clear`.
+    const std::size_t leading = std::min({same, points.size(), _marks.size()});
+    _lastPoints.Check(points, leading, "A rounded line");
+    _lastPoints.Keep(points);
+    std::size_t kept = rounding == _rounding ? leading : 0;
     // A point's bend reads its neighbours, so the points before the last unchanged one surely bend as before, and
     // the first changed one surely does not. The last unchanged one may, as a corner does once the head has moved on
     // past its arc; rounding an arc costs far more than finding its bend.
@@ -235,6 +239,7 @@ void RoundedLine::Clear() {
     _rounded.clear();
     _marks.clear();
     _leadingAsBefore = 0;
+    _lastPoints.Clear();
 }
 
 int GetCornerSegmentCount(float radius, float angle, const CornerRounding& rounding) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/VouchedPoints.h"
 #include "puzzle/Puzzle.h"
 
 #include <cstdint>
@@ -63,7 +64,8 @@ struct Bend {
 class RoundedLine {
 public:
     /// `same` counts the points that lead the line as they led the one of the last call, bit for bit, as
-    /// `engine::PointWriter` counts them; their caller writes them over the ones it gave then.
+    /// `engine::PointWriter` counts them; their caller writes them over the ones it gave then. Where such counts are
+    /// checked (`engine::ChecksVouchedPoints`), one that takes in a changed point throws an `ArgumentError`.
     const std::vector<Vec3>& Build(Points points, std::size_t same, const CornerRounding& rounding);
     /// How many points of the last built line lead it bit for bit as they led the one built before, so that whoever is
     /// given each line need not compare them. None after `Clear`.
@@ -88,6 +90,8 @@ private:
     std::vector<Vec3> _rounded;
     std::vector<Mark> _marks;
     std::size_t _leadingAsBefore = 0;
+    /// The points of the last call, where the caller's count of them is checked.
+    [[no_unique_address]] engine::VouchedPoints _lastPoints;
 };
 int GetCornerSegmentCount(float radius, float angle, const CornerRounding& rounding);
 
