@@ -39,17 +39,20 @@ protected:
         UntilStreakRests();
     }
 
-    /// The top of the mist into which the road runs above the footer, the lower of the map's two.
-    static float FooterMistTop() {
+    /// The mist into which the road runs above the footer, the lower of the map's two.
+    static ui::Node& FooterMist() {
         const Node& map = *Node::Root().FindDescendant("MetaView")->FindDescendant("Map")->Parent();
-        float top = std::numeric_limits<float>::max();
-        for (const Node* child : map.Children()) {
-            if (child->Name() == "Mist") {
-                top = std::min(top, dynamic_cast<const ui::Node&>(*child).WorldRect().Max.y);
+        ui::Node* lowest = nullptr;
+        for (Node* child : map.Children()) {
+            auto* mist = child->Name() == "Mist" ? dynamic_cast<ui::Node*>(child) : nullptr;
+            if (mist && (!lowest || mist->WorldRect().Max.y < lowest->WorldRect().Max.y)) {
+                lowest = mist;
             }
         }
-        return top;
+        return *lowest;
     }
+
+    static float FooterMistTop() { return FooterMist().WorldRect().Max.y; }
 };
 
 TEST_F(SagaMapTest, ScrollingChoosesTheLevelInFocusAndTheArrowLeadsBack) {
@@ -238,6 +241,16 @@ TEST_F(SagaMapTest, ARowFadingIntoTheFooterTakesNoTouch) {
         ASSERT_TRUE(Game.CanTap("SagaMainMenu/StreakInfo"));
         EXPECT_THAT(Game.SmallTouchAreas(), testing::IsEmpty());
 
+        // The map still follows a finger that lands on the road where it fades: the arrow back to the current level
+        // comes up, and leads back.
+        ASSERT_FALSE(Game.IsShown("CurrentLevel"));
+        const Vec2 fading = ui::ScreenCentreOf(dynamic_cast<ui::Node&>(*FooterMist().FindDescendant("Road")));
+        Game.Drag(fading, {fading.x, 2 * Point(0, 0.5f).y - fading.y});
+        UntilMapRests();
+        EXPECT_TRUE(Game.IsShown("CurrentLevel")) << "a drag from the fading road left the map where it was";
+        Game.Tap("CurrentLevel");
+        UntilMapRests();
+
         const float mistTop = FooterMistTop();
         // A row wholly under the mist shows at most the tips of its stars.
         int faded = 0;
@@ -250,6 +263,7 @@ TEST_F(SagaMapTest, ARowFadingIntoTheFooterTakesNoTouch) {
             }
         }
         EXPECT_GE(faded, 1) << "no row fades into the mist";
+
         Game.Kill();
     }
 }

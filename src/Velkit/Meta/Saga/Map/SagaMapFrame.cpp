@@ -23,6 +23,23 @@ ui::Node& AddMist(ui::Node& root, ui::Edge edge, float hidden, float fading) {
     return mist;
 }
 
+/// A patch over the map that takes the touches meant for what lies beneath, but hands a drag or the wheel on to the
+/// map, so that a finger landing on it still moves the map.
+class DragsThroughToMap final : public ui::Placeable<DragsThroughToMap>, public ui::DragHandler {
+public:
+    void PassTo(ui::ScrollArea& map) { _map = map; }
+
+    bool DragsAlong(ui::Axis axis) const override { return _map && _map->DragsAlong(axis); }
+    bool OnGrab(const ui::PointerEvent& event) override { return _map && _map->OnGrab(event); }
+    void OnDragBegin(const ui::PointerEvent& event) override { _map->OnDragBegin(event); }
+    void OnDrag(const ui::PointerEvent& event) override { _map->OnDrag(event); }
+    void OnDragEnd(const ui::PointerEvent& event) override { _map->OnDragEnd(event); }
+    bool OnWheel(float steps) override { return _map && _map->OnWheel(steps); }
+
+private:
+    Ref<ui::ScrollArea> _map;
+};
+
 void Paint(const ui::Node& mist, Color color) {
     for (Node* band : mist.Children()) {
         static_cast<ui::Image*>(band)->SetTint(color);
@@ -87,8 +104,9 @@ void SagaMapFrame::HideRowsBehindFooter() {
     ui::AddImage(mist, {}).Dock(ui::Edge::Bottom, FooterMistHidden);
     ui::AddImage(mist, {}).Size(RoadWidth, FooterMistHidden).At(Anchor::Bottom, {0, 0}, Anchor::Bottom).Blocking();
     // So does the fading band: a row that has all but faded away is not there to be tapped, and its touch area
-    // would crowd the streak's info button below it. The band is drawn by its image alone.
-    ui::Box(fading, "Road").Size(RoadWidth, FooterMistFading).Blocking();
+    // would crowd the streak's info button below it. The map still follows a finger that lands there. The band is
+    // drawn by its image alone.
+    fading.AddChild<DragsThroughToMap>("Road").Size(RoadWidth, FooterMistFading).Blocking().PassTo(*List);
 }
 
 void SagaMapFrame::ApplyTheme(ThemeType theme) const {
