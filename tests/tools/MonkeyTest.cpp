@@ -24,7 +24,28 @@
 namespace monkey {
 namespace {
 
-using MonkeyTest = GameTest;
+class MonkeyTest : public GameTest {
+protected:
+    /// Out of hearts and coins, the free refill spent and offline, with the next heart promised within an interval, as
+    /// the game starts; after the monkey's first action the clock is set back an hour.
+    void RunOutOfHeartsAndSetTheClockBack(Monkey& monkey) {
+        Preset("CurrentLevel", 4);
+        Preset("PreDefinedLevel", 4);
+        Preset("LivesCount", 0);
+        Preset("IsFirstRefill", false);
+        Preset("LiveResetTime", Game.Clock().EpochSeconds() + 20 * 60);
+        Game.BeforeLaunch = [this, presets = Game.BeforeLaunch] {
+            Invoke(presets);
+            Game.Service("all", "offline");
+        };
+        monkey.Tell = [&monkey, isSetBack = false](const std::string&) mutable {
+            if (!std::exchange(isSetBack, true)) {
+                monkey.SetClockBack(3600);
+            }
+        };
+    }
+};
+
 using Ledger = std::map<std::string, std::map<std::string, std::int64_t>>;
 using testing::AllOf;
 using testing::HasSubstr;
@@ -568,23 +589,27 @@ void HoldHeartsBack(drive::Player& game) {
     };
 }
 
-// Seed 39 runs out of hearts after the clock was set back 804 s since the next heart was promised: that excuses a wait
-// of 804 s beyond an interval, and no more.
+// A clock set back an hour since the next heart was promised excuses a wait of an hour beyond an interval, and no
+// more: the planted three days are reported.
 TEST_F(MonkeyTest, AHeartHeldBackFarBeyondWhatTheClockWasSetBackIsReported) {
     HoldHeartsBack(Game);
-    Game.Options.Seed = 39;
-    Monkey monkey(Game, {.Seed = 39, .Minutes = 4});
+    Monkey monkey(Game, {.Seed = 1, .Minutes = 0.01, .CheckEverySeconds = 50});
+    RunOutOfHeartsAndSetTheClockBack(monkey);
     EXPECT_THAT([&] { monkey.Run(); },
-                ThrowsMessage<drive::DriveError>(
-                    AllOf(HasSubstr("chaos seed 39 failed"), HasSubstr("the next heart is 259200 s away"),
-                          HasSubstr("s that the clock was set back since one was promised"))));
+                ThrowsMessage<drive::DriveError>(AllOf(
+                    HasSubstr("chaos seed 1 failed"), HasSubstr("beyond the 1200 s between two hearts and the 3600 s "
+                                                                "that the clock was set back since one was promised"))));
 }
 
+// Without the fault the same heart, an hour and an interval away, is waited for, and the player plays on.
 TEST_F(MonkeyTest, AHeartPromisedAsTheClockWasSetBackKeepsTheSameSeedPlaying) {
-    Game.Options.Seed = 39;
-    Monkey monkey(Game, {.Seed = 39, .Minutes = 4});
+    Monkey monkey(Game, {.Seed = 1, .Minutes = 0.01, .CheckEverySeconds = 50});
+    RunOutOfHeartsAndSetTheClockBack(monkey);
     const Monkey::Summary summary = monkey.Run();
-    EXPECT_GE(summary.OutOfHearts, 1);
+    EXPECT_EQ(summary.OutOfHearts, 1);
+    EXPECT_EQ(summary.HeartsHeldBack, 1);
+    EXPECT_EQ(summary.GrowthAfterWaits, 1);
+    EXPECT_EQ(summary.GrowthLevels, 4);
 }
 
 TEST_F(MonkeyTest, WhatTheGameLeavesBehindAsLevelsArePlayedIsFoundAtAFreshBoard) {

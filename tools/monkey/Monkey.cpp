@@ -389,18 +389,28 @@ std::string Monkey::JumpClock() {
     double seconds = roll < 40   ? Uniform(1, 30 * Minute)
                      : roll < 75 ? Uniform(Hour, 3 * Day)
                                  : Uniform(3 * Day, 20 * Day);
+    if (Chance(0.3)) {
+        seconds = -Uniform(1, Chance(0.7) ? Hour : 2 * Day);
+    }
+    MoveClock(seconds);
+    return fmt::format("clock {:+.0f} s", seconds);
+}
+
+void Monkey::SetClockBack(double seconds) {
+    MoveClock(-seconds);
+}
+
+void Monkey::MoveClock(double seconds) {
     // Once the promised heart is due, the next comes within an interval of now, whatever the clock was set back before.
     if (const Json promised = _game.Get("LiveResetTime");
         !promised.IsInteger() || promised.AsInt64() <= _game.Clock().EpochSeconds()) {
         _secondsSetBack = 0;
     }
-    if (Chance(0.3)) {
-        seconds = -Uniform(1, Chance(0.7) ? Hour : 2 * Day);
+    if (seconds < 0) {
         _secondsSetBack -= seconds;
     }
     _game.AdvanceClock(seconds);
     _game.Step();
-    return fmt::format("clock {:+.0f} s", seconds);
 }
 
 std::string Monkey::ChangeService() {

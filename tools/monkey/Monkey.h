@@ -68,6 +68,9 @@ public:
     double PlayedSeconds() const { return _summary.PlayedSeconds; }
     /// Each action as it is taken.
     std::function<void(const std::string&)> Tell;
+    /// Sets the game's clock back between two actions, as one of the monkey's own jumps would, and counts it as a jump
+    /// does towards how long the next heart may be held back.
+    void SetClockBack(double seconds);
 
     /// What grew beyond the allowance in each of these stretches, in the same place or view or of the same kind.
     static std::vector<std::string> GrownInEveryStretch(const std::vector<Census::Growth>& growths);
@@ -84,6 +87,8 @@ private:
     /// Loses level after level, as on a bad day, until the hearts run out; then plays on as a player would.
     std::string LoseStreak();
     std::string JumpClock();
+    /// Moves the clock on by `seconds`, or back, and keeps count of how far it went back since a heart was due.
+    void MoveClock(double seconds);
     std::string ChangeService();
     std::string SendPayload();
     std::string Restart();
