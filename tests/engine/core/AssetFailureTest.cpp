@@ -1,9 +1,11 @@
 #include "engine/core/AssetFailure.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Files.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -41,6 +43,25 @@ TEST(AssetFailureTest, OnlyPathsUnderTheAssetsAreAssets) {
             EXPECT_THAT([&] { Assets::Read(path); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("leaves")));
         }
     }
+}
+
+/// A data file on disk that a damaged build made longer than any real one is left unread, as a settings file is; one
+/// at the longest a settings file may be is read. The file lies among what the build bakes, under a name of its own.
+TEST(AssetFailureTest, ADataFileLongerThanASettingsFileIsLeftUnread) {
+    Engine engine;
+    const fs::path baked = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    const std::string name = fmt::format("LongData{}.json", getpid());
+    const std::string longest(Files::LongestSettingsBytes - 2, ' ');
+    for (const auto& [text, isRead] : {std::pair{"{}" + longest, true}, std::pair{"{}" + longest + " ", false}}) {
+        ASSERT_TRUE(Files::Write((baked / name).string(), text));
+        if (isRead) {
+            EXPECT_EQ(Assets::ReadJsonCapped(name), Json(Json::Members{}));
+        } else {
+            EXPECT_THAT([&] { Assets::ReadJsonCapped(name); },
+                        testing::ThrowsMessage<AssetError>(testing::HasSubstr(name + " is longer than 8 MB")));
+        }
+    }
+    fs::remove(baked / name);
 }
 
 } // namespace

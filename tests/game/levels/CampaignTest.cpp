@@ -167,6 +167,9 @@ TEST_F(CampaignTest, ACatalogueThatCannotBeReadIsNotSwitchedTo) {
 /// A level or a catalogue longer than any real one is damaged: the game leaves it unread, as it does one that does not
 /// parse, rather than spend seconds and gigabytes reading it. A valid text made long would otherwise be played.
 TEST_F(CampaignTest, ALevelFileLongerThanAnyRealOneIsLeftUnreadAndPlayedAsDamaged) {
+    // The unread level, the stand-in board played in its place and the unread catalogue are each logged as errors.
+    Game.ExpectError("levels/main/001.json");
+    Game.ExpectError("catalogue.json is longer than 8 MB");
     const std::string longest(Files::LongestSettingsBytes - 2, ' ');
     Game.Options.AssetOverrides = {{"levels/main/001.json", "{}" + longest + " "},
                                    {"levels/main/002.json", "{}" + longest}};
