@@ -135,7 +135,8 @@ void PopupsQueueSystem::MoveOn() {
     while (!_popupsQueue.empty()) {
         PopupEntry popup = TakeFirst(_popupsQueue);
         if (popup.PopupAction) {
-            HandOut(popup.ViewType ? fmt::format("the popup {}", *popup.ViewType) : "a popup", popup.PopupAction);
+            HandOut(popup.ViewType ? fmt::format("the popup {}", *popup.ViewType) : "a popup", popup.ViewType,
+                    popup.PopupAction);
             return;
         }
     }
@@ -146,17 +147,18 @@ void PopupsQueueSystem::MoveOn() {
         Action step = TakeFirst(_buttonsActionQueue);
         ++_stepsHandedOut;
         if (step) {
-            HandOut(fmt::format("home step {} of this arrival", _stepsHandedOut), step);
+            HandOut(fmt::format("home step {} of this arrival", _stepsHandedOut), std::nullopt, step);
             return;
         }
     }
     _viewsShownWhenDry = Systems().UISystem().ShownViewsCount();
 }
 
-void PopupsQueueSystem::HandOut(std::string what, const Action& handOut) {
+void PopupsQueueSystem::HandOut(std::string what, std::optional<Views> view, const Action& handOut) {
     // Marked before the call: a popup that decides not to open moves the queue on from inside it.
     _isOut = true;
     _out = std::move(what);
+    _outView = view;
     _outSince.reset();
     const int handOutNumber = ++_handOuts;
     handOut();

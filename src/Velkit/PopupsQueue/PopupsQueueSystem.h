@@ -48,6 +48,9 @@ public:
 
     /// Whether a popup or a step has been handed out and has not yet moved the queue on.
     bool IsOut() const { return _isOut; }
+    /// Whether the popup out now is `view`: a view that is also opened from a button moves the queue on as it
+    /// closes only then.
+    bool HasOut(Views view) const { return _isOut && _outView == view; }
     /// The popups and steps that wait for their turn.
     int WaitingCount() const { return static_cast<int>(_popupsQueue.size() + _buttonsActionQueue.size()); }
 
@@ -64,7 +67,7 @@ private:
     /// Hands out the next popup or step; an empty one is over at once.
     void MoveOn();
     /// Marks `what` as out while `handOut` runs, and then, if it is still out, as out since this frame.
-    void HandOut(std::string what, const Action& handOut);
+    void HandOut(std::string what, std::optional<Views> view, const Action& handOut);
 
     std::vector<Source> _sources;
 
@@ -75,6 +78,7 @@ private:
     bool _isOut = false;
     /// What is out, for the log: a popup's view, or a step's place in the queue.
     std::string _out;
+    std::optional<Views> _outView;
     int _handOuts = 0;
     /// The frame and the tweens' update on which what is out was handed out, once the call that handed it out has
     /// returned.

@@ -1,5 +1,6 @@
 #include "Velkit/LiveOps/PiggyBank/PiggyBankSystem.h"
 #include "Velkit/LiveOps/PiggyBank/PiggyView.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/liveops/LiveEventTest.h"
@@ -133,6 +134,30 @@ TEST_F(PiggyBankTest, ALockedButtonSaysWhenItUnlocks) {
     Game.Launch();
     Game.Tap("PiggyBank");
     EXPECT_TRUE(Game.Shows("Reach level 24 to unlock Piggy Bank!"));
+}
+
+TEST_F(PiggyBankTest, OpenedFromItsButtonItLeavesHomesQueueToWhatIsOut) {
+    Game.Launch();
+    UntilHomeAnswers();
+    PopupsQueueSystem& queue = Systems().PopupSystem();
+    bool isHeld = false;
+    queue.SetRewardsQueue({[&isHeld] { isHeld = true; }}, LoadHomeContextType::None);
+    ASSERT_TRUE(isHeld && queue.IsOut());
+    const int waiting = queue.WaitingCount();
+
+    Game.Tap("PiggyBank");
+    Game.Until(Views::TutorialMaskView);
+    Game.Tap("TutorialMaskView/Use");
+    Game.Until(Views::PiggyInfoView);
+    Game.Tap("PiggyInfoView/Continue");
+    Game.UntilClosed(Views::PiggyInfoView);
+    UntilPiggyShown();
+    Game.Tap("PiggyView/Close");
+    Game.UntilClosed(Views::PiggyView);
+    EXPECT_TRUE(queue.IsOut());
+    EXPECT_EQ(queue.WaitingCount(), waiting) << "the step out keeps its turn";
+    queue.ExecutePopupsQueue();
+    UntilHomeAnswers();
 }
 
 } // namespace

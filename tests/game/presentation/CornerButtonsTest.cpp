@@ -24,9 +24,6 @@ protected:
 };
 
 TEST_F(CornerButtonsTest, KeepToTheWindowsCornersOnATablet) {
-    // Home is moved on once with nothing out on the way back from the pass's screens, as the piggy bank is opened: a
-    // stray call whose source is still to be found.
-    Game.ExpectError("moved on with nothing out");
     Game.Options.ScreenSize = Tablet;
     Game.Launch();
     Game.Play(40);

@@ -31,8 +31,14 @@ void PiggyView::InitializeButtons() {
     _viewRefs.InfoButton->OnClick.Subscribe(*this, [this] { UseClicked(); });
     OnTap(_viewRefs.CloseButton, [this] {
         Close();
-        Systems().PopupSystem().ExecutePopupsQueue();
+        MoveHomeOn();
     });
+}
+
+void PiggyView::MoveHomeOn() {
+    if (Systems().PopupSystem().HasOut(Views::PiggyView)) {
+        Systems().PopupSystem().ExecutePopupsQueue();
+    }
 }
 
 void PiggyView::UseClicked() {
@@ -182,7 +188,7 @@ void PiggyView::PlayBreakAnimation(int coinsEarned) {
         .Insert(1, tween::Fade(_viewRefs.MainContainer->Group(), 0, 1).Ease(Ease::Linear))
         .OnComplete([this] {
             Close();
-            Systems().PopupSystem().ExecutePopupsQueue();
+            MoveHomeOn();
         });
 }
 

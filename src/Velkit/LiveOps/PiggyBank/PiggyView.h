@@ -62,6 +62,9 @@ private:
     void UpdateView();
     void SetCoins();
     void SetTooltip();
+    /// The piggy is also opened from its button, outside home's queue: it moves the queue on only when the queue
+    /// opened it.
+    void MoveHomeOn();
     void SetBreakButtonState(bool isBreakableOrFull);
     /// Where on the bar that many coins reach, from its middle.
     float BarPosition(int coins) const;
