@@ -595,10 +595,10 @@ TEST_F(MonkeyTest, AHeartHeldBackFarBeyondWhatTheClockWasSetBackIsReported) {
     HoldHeartsBack(Game);
     Monkey monkey(Game, {.Seed = 1, .Minutes = 0.01, .CheckEverySeconds = 50});
     RunOutOfHeartsAndSetTheClockBack(monkey);
-    EXPECT_THAT([&] { monkey.Run(); },
-                ThrowsMessage<drive::DriveError>(AllOf(
-                    HasSubstr("chaos seed 1 failed"), HasSubstr("beyond the 1200 s between two hearts and the 3600 s "
-                                                                "that the clock was set back since one was promised"))));
+    EXPECT_THAT([&] { monkey.Run(); }, ThrowsMessage<drive::DriveError>(
+                                           AllOf(HasSubstr("chaos seed 1 failed"),
+                                                 HasSubstr("beyond the 1200 s between two hearts and the 3600 s "
+                                                           "that the clock was set back since one was promised"))));
 }
 
 // Without the fault the same heart, an hour and an interval away, is waited for, and the player plays on.
