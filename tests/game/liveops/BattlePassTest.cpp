@@ -5,6 +5,7 @@
 #include "Velkit/LiveOps/BattlePass/Screen/BattlePassViewConfigs.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "Velkit/Market/MarketViewModel.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Rewards/IRewardSystem.h"
 #include "Velkit/SeasonalTheme/SeasonalThemeSystem.h"
@@ -153,6 +154,28 @@ TEST_F(BattlePassTest, ANewcomerJoinsIsShownRoundAndEarnsAPointByWinning) {
     UntilScreenRests();
     EXPECT_TRUE(Game.Shows("1/10"));
     EXPECT_TRUE(Game.CanTap("BattlePassView/Close")) << "the tutorial came again";
+}
+
+TEST_F(BattlePassTest, OpenedFromItsButtonTheScreenLeavesHomesQueueToWhatIsOut) {
+    Preset("BattlePassTutorialShown", true);
+    Arrive();
+    Game.Tap("Join");
+    Game.Tap("BattlePassView/Close");
+    UntilHomeAnswers();
+    PopupsQueueSystem& queue = Systems().PopupSystem();
+    bool isHeld = false;
+    queue.SetRewardsQueue({[&isHeld] { isHeld = true; }}, LoadHomeContextType::None);
+    ASSERT_TRUE(isHeld && queue.IsOut());
+    const int waiting = queue.WaitingCount();
+
+    Game.Tap("BattlePass");
+    UntilScreenRests();
+    Game.Tap("BattlePassView/Close");
+    Game.UntilClosed(Views::BattlePassView);
+    EXPECT_TRUE(queue.IsOut());
+    EXPECT_EQ(queue.WaitingCount(), waiting) << "the step out keeps its turn";
+    queue.ExecutePopupsQueue();
+    UntilHomeAnswers();
 }
 
 TEST_F(BattlePassTest, ACardPaysOnceAndOtherwiseSaysWhyNot) {

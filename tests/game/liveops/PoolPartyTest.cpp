@@ -1,5 +1,6 @@
 #include "Velkit/LiveOps/PoolParty/PoolPartySystem.h"
 #include "Velkit/LiveOps/PoolParty/Popups/PoolPartyMatchMakingView.h"
+#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "Velkit/Warning/WarningSystem.h"
@@ -133,6 +134,25 @@ TEST_F(PoolPartyTest, ARestartShowsTheLossOverTheHudAndThenTheLevelGoesOn) {
     LeaveTheRaceScreen();
     Game.UntilBoardReady();
     EXPECT_TRUE(Race().IsInCoolDownState());
+}
+
+TEST_F(PoolPartyTest, OpenedFromItsButtonTheRaceLeavesHomesQueueToWhatIsOut) {
+    LaunchAndJoin();
+    UntilHomeAnswers();
+    PopupsQueueSystem& queue = Systems().PopupSystem();
+    bool isHeld = false;
+    queue.SetRewardsQueue({[&isHeld] { isHeld = true; }}, LoadHomeContextType::None);
+    ASSERT_TRUE(isHeld && queue.IsOut());
+    const int waiting = queue.WaitingCount();
+
+    Game.Tap("PoolParty");
+    Game.Until(Views::PoolPartyView);
+    Game.Tap("PoolPartyView/Close");
+    Game.UntilClosed(Views::PoolPartyView);
+    EXPECT_TRUE(queue.IsOut());
+    EXPECT_EQ(queue.WaitingCount(), waiting) << "the step out keeps its turn";
+    queue.ExecutePopupsQueue();
+    UntilHomeAnswers();
 }
 
 TEST_F(PoolPartyTest, TheWalkthroughTakesThreeTapsAndRunsOnce) {

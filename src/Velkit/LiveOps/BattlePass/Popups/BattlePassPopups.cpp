@@ -22,7 +22,10 @@ void BattlePassJoinView::ShowLiveOpsView() {
 
 void BattlePassJoinView::OnCloseButtonClicked() {
     BaseLiveOpsJoinView::OnCloseButtonClicked();
-    Systems().PopupSystem().ExecutePopupsQueue();
+    // The invitation is also opened from the button, outside home's queue.
+    if (Systems().PopupSystem().HasOut(Views::BattlePassJoinView)) {
+        Systems().PopupSystem().ExecutePopupsQueue();
+    }
 }
 
 void BattlePassInfoView::Show(const std::any& model) {

@@ -33,7 +33,11 @@ void BattlePassView::Initialize() {
 void BattlePassView::InitializeButtons() {
     OnTap(_viewRefs.CloseButton, [this] {
         Close();
-        Systems().PopupSystem().ExecutePopupsQueue();
+        // Home's queue opens the screen only through its invitation; opened from the button, the screen leaves the
+        // queue to whatever is out.
+        if (Systems().PopupSystem().HasOut(Views::BattlePassJoinView)) {
+            Systems().PopupSystem().ExecutePopupsQueue();
+        }
     });
     const Action explain = [] { Systems().UISystem().ShowView({Views::BattlePassInfoView}); };
     OnTap(_viewRefs.InfoButton, explain);

@@ -36,7 +36,10 @@ void PoolPartyJoinView::ShowLiveOpsView() {
 }
 
 void PoolPartyJoinView::OnViewClose() {
-    Systems().PopupSystem().ExecutePopupsQueue();
+    // The invitation is also opened from the button, outside home's queue.
+    if (Systems().PopupSystem().HasOut(Views::PoolPartyJoinView)) {
+        Systems().PopupSystem().ExecutePopupsQueue();
+    }
 }
 
 } // namespace velkit

@@ -25,7 +25,12 @@ void PoolPartyView::Initialize() {
 void PoolPartyView::InitializeButtons() {
     const Action close = [this] {
         Close();
-        Systems().PopupSystem().ExecutePopupsQueue();
+        // Home's queue opens the race itself or through its invitation; opened from the button, the race leaves the
+        // queue to whatever is out.
+        PopupsQueueSystem& queue = Systems().PopupSystem();
+        if (queue.HasOut(Views::PoolPartyView) || queue.HasOut(Views::PoolPartyJoinView)) {
+            queue.ExecutePopupsQueue();
+        }
     };
     OnTap(_viewRefs.CloseButton, close);
     OnTap(_viewRefs.TapToContBtn, close);
