@@ -23,4 +23,37 @@ platform::AdEvents& BaseTovoMediationAnalytics::EventsOf(platform::AdFormat form
     return platform::Service<platform::IAdMediation>().Events(format);
 }
 
+void FullScreenAdAnalytics::InitializeEvents() {
+    ListenToLoads(_reports.Format);
+    ListenToDisplays(_reports.Format);
+    platform::AdEvents& events = EventsOf(_reports.Format);
+    events.Clicked.Subscribe(*this, [this](const AdInfo& ad) { OnAdClicked(ad.AdUnit, ad); });
+    events.Hidden.Subscribe(*this, [this](const AdInfo& ad) { OnAdEnded(ad.AdUnit, ad); });
+}
+
+void FullScreenAdAnalytics::OnAdLoaded(const std::string& adUnit, const AdInfo& adInfo) {
+    _reports.Load(adUnit, adInfo);
+}
+
+void FullScreenAdAnalytics::OnAdLoadFail(const std::string& adUnit, const AdError& errorInfo) {
+    _reports.LoadFail(adUnit, errorInfo);
+}
+
+void FullScreenAdAnalytics::OnAdDisplayed(const std::string& adUnit, const AdInfo& adInfo) {
+    _reports.Start(adUnit, adInfo);
+}
+
+void FullScreenAdAnalytics::OnAdDisplayFailed(const std::string& adUnit, const AdError& errorInfo,
+                                              const AdInfo& adInfo) {
+    _reports.ShowFail(adUnit, errorInfo, adInfo);
+}
+
+void FullScreenAdAnalytics::OnAdClicked(const std::string& adUnit, const AdInfo& adInfo) {
+    _reports.Click(adUnit, adInfo);
+}
+
+void FullScreenAdAnalytics::OnAdEnded(const std::string& adUnit, const AdInfo& adInfo) {
+    _reports.End(adUnit, adInfo);
+}
+
 } // namespace publisher

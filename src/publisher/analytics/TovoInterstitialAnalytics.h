@@ -5,18 +5,9 @@
 namespace publisher {
 
 /// The interstitials' bridge.
-class TovoInterstitialAnalytics final : public BaseTovoMediationAnalytics {
+class TovoInterstitialAnalytics final : public FullScreenAdAnalytics {
 public:
-    TovoInterstitialAnalytics() { TovoInterstitialAnalytics::InitializeEvents(); }
-
-    void InitializeEvents() override;
-    void OnAdLoaded(const std::string& adUnit, const platform::AdInfo& adInfo) override;
-    void OnAdLoadFail(const std::string& adUnit, const platform::AdError& errorInfo) override;
-    void OnAdDisplayed(const std::string& adUnit, const platform::AdInfo& adInfo) override;
-    void OnAdDisplayFailed(const std::string& adUnit, const platform::AdError& errorInfo,
-                           const platform::AdInfo& adInfo) override;
-    void OnAdClicked(const std::string& adUnit, const platform::AdInfo& adInfo);
-    void OnAdEnded(const std::string& adUnit, const platform::AdInfo& adInfo);
+    TovoInterstitialAnalytics();
 };
 
 } // namespace publisher
