@@ -92,9 +92,12 @@ TEST_F(CurlHttpTest, PlainHttpIsSpokenOnlyToThisMachine) {
         "http://127.08/flags",
         "http://127.999.1.1/flags",
     };
+    // Each is refused before any connection is tried, rather than failing to connect.
+    const auto isRefused = testing::AnyOf(testing::HasSubstr("only https"), testing::HasSubstr("not a valid URL"));
     for (const std::string& url : refused) {
         const auto answer = Fetch(url);
         EXPECT_TRUE(answer.IsFaulted()) << url;
+        EXPECT_THAT(answer.ErrorMessage(), isRefused) << url;
         EXPECT_EQ(Proxy.Requests, 4) << url << " went out";
     }
     EXPECT_THAT(Fetch("http://publisher.example/flags").ErrorMessage(), testing::HasSubstr("only https"));
