@@ -50,6 +50,22 @@ protected:
         Game.Until([this] { return Game.Shows("out of this race"); }, "the race's loss");
     }
 
+    /// Hands out a step of home's queue that holds it until the test moves it on; gives the steps left waiting.
+    int HoldHomesQueue() {
+        bool isHeld = false;
+        Systems().PopupSystem().SetRewardsQueue({[&isHeld] { isHeld = true; }}, LoadHomeContextType::None);
+        EXPECT_TRUE(isHeld && Systems().PopupSystem().IsOut());
+        return Systems().PopupSystem().WaitingCount();
+    }
+
+    void ExpectTheHeldStepKeepsItsTurn(int waiting) {
+        PopupsQueueSystem& queue = Systems().PopupSystem();
+        EXPECT_TRUE(queue.IsOut());
+        EXPECT_EQ(queue.WaitingCount(), waiting) << "the step out keeps its turn";
+        queue.ExecutePopupsQueue();
+        UntilHomeAnswers();
+    }
+
     static PoolPartySystem& Race() { return Systems().LiveOpsSystem().Get<PoolPartySystem>(); }
 };
 
@@ -139,20 +155,26 @@ TEST_F(PoolPartyTest, ARestartShowsTheLossOverTheHudAndThenTheLevelGoesOn) {
 TEST_F(PoolPartyTest, OpenedFromItsButtonTheRaceLeavesHomesQueueToWhatIsOut) {
     LaunchAndJoin();
     UntilHomeAnswers();
-    PopupsQueueSystem& queue = Systems().PopupSystem();
-    bool isHeld = false;
-    queue.SetRewardsQueue({[&isHeld] { isHeld = true; }}, LoadHomeContextType::None);
-    ASSERT_TRUE(isHeld && queue.IsOut());
-    const int waiting = queue.WaitingCount();
+    const int waiting = HoldHomesQueue();
 
     Game.Tap("PoolParty");
     Game.Until(Views::PoolPartyView);
     Game.Tap("PoolPartyView/Close");
     Game.UntilClosed(Views::PoolPartyView);
-    EXPECT_TRUE(queue.IsOut());
-    EXPECT_EQ(queue.WaitingCount(), waiting) << "the step out keeps its turn";
-    queue.ExecutePopupsQueue();
+    ExpectTheHeldStepKeepsItsTurn(waiting);
+}
+
+TEST_F(PoolPartyTest, OpenedFromItsButtonThePrizeLeavesHomesQueueToWhatIsOut) {
+    LaunchAndJoin();
     UntilHomeAnswers();
+    WinTheRaceUnseen();
+    const int waiting = HoldHomesQueue();
+
+    Game.Tap("PoolParty");
+    Game.Until([this] { return Game.CanTap("Claim"); }, "the prize");
+    Game.Tap("Claim");
+    Game.UntilClosed(Views::PoolPartyClaimRewardsView);
+    ExpectTheHeldStepKeepsItsTurn(waiting);
 }
 
 TEST_F(PoolPartyTest, TheWalkthroughTakesThreeTapsAndRunsOnce) {
