@@ -275,6 +275,26 @@ TEST_F(ProfileTest, DecliningTheFirstNameStillLeadsBackToAPlayableHome) {
     Game.Tap("Play");
 }
 
+TEST_F(ProfileTest, OpenedFromItsButtonTheProfileLeavesHomesQueueToWhatIsOut) {
+    ArriveAt(9);
+    Game.Tap("ProfileUnlockPopupView/Close");
+    Game.Tap("ProfileEditPopupView/Close");
+    UntilHomeIsBack();
+    PopupsQueueSystem& queue = Systems().PopupSystem();
+    bool isHeld = false;
+    queue.SetRewardsQueue({[&isHeld] { isHeld = true; }}, LoadHomeContextType::None);
+    ASSERT_TRUE(isHeld);
+    const int waiting = queue.WaitingCount();
+
+    Game.Tap("Profile");
+    Game.Tap("ProfileEditPopupView/Close");
+    Game.UntilClosed(Views::ProfileEditPopupView);
+    EXPECT_TRUE(queue.IsOut());
+    EXPECT_EQ(queue.WaitingCount(), waiting) << "the step out keeps its turn";
+    queue.ExecutePopupsQueue();
+    UntilHomeIsBack();
+}
+
 TEST_F(ProfileTest, TheDefaultNameSpeaksTheGamesLanguageAndATypedOneStaysAsTyped) {
     const auto showsExactly = [this](std::string_view text) {
         const std::vector<std::string> texts = Game.Texts();
