@@ -5,6 +5,7 @@
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "game/liveops/LiveEventTest.h"
+#include "support/HeldHomeQueue.h"
 
 namespace velkit {
 
@@ -48,22 +49,6 @@ protected:
 
     void UntilTheLossShows() {
         Game.Until([this] { return Game.Shows("out of this race"); }, "the race's loss");
-    }
-
-    /// Hands out a step of home's queue that holds it until the test moves it on; gives the steps left waiting.
-    int HoldHomesQueue() {
-        bool isHeld = false;
-        Systems().PopupSystem().SetRewardsQueue({[&isHeld] { isHeld = true; }}, LoadHomeContextType::None);
-        EXPECT_TRUE(isHeld && Systems().PopupSystem().IsOut());
-        return Systems().PopupSystem().WaitingCount();
-    }
-
-    void ExpectTheHeldStepKeepsItsTurn(int waiting) {
-        PopupsQueueSystem& queue = Systems().PopupSystem();
-        EXPECT_TRUE(queue.IsOut());
-        EXPECT_EQ(queue.WaitingCount(), waiting) << "the step out keeps its turn";
-        queue.ExecutePopupsQueue();
-        UntilHomeAnswers();
     }
 
     static PoolPartySystem& Race() { return Systems().LiveOpsSystem().Get<PoolPartySystem>(); }
@@ -155,26 +140,28 @@ TEST_F(PoolPartyTest, ARestartShowsTheLossOverTheHudAndThenTheLevelGoesOn) {
 TEST_F(PoolPartyTest, OpenedFromItsButtonTheRaceLeavesHomesQueueToWhatIsOut) {
     LaunchAndJoin();
     UntilHomeAnswers();
-    const int waiting = HoldHomesQueue();
+    const HeldHomeQueue held;
 
     Game.Tap("PoolParty");
     Game.Until(Views::PoolPartyView);
     Game.Tap("PoolPartyView/Close");
     Game.UntilClosed(Views::PoolPartyView);
-    ExpectTheHeldStepKeepsItsTurn(waiting);
+    held.ExpectItKeepsItsTurn();
+    UntilHomeAnswers();
 }
 
 TEST_F(PoolPartyTest, OpenedFromItsButtonThePrizeLeavesHomesQueueToWhatIsOut) {
     LaunchAndJoin();
     UntilHomeAnswers();
     WinTheRaceUnseen();
-    const int waiting = HoldHomesQueue();
+    const HeldHomeQueue held;
 
     Game.Tap("PoolParty");
     Game.Until([this] { return Game.CanTap("Claim"); }, "the prize");
     Game.Tap("Claim");
     Game.UntilClosed(Views::PoolPartyClaimRewardsView);
-    ExpectTheHeldStepKeepsItsTurn(waiting);
+    held.ExpectItKeepsItsTurn();
+    UntilHomeAnswers();
 }
 
 TEST_F(PoolPartyTest, TheWalkthroughTakesThreeTapsAndRunsOnce) {

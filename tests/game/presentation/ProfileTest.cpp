@@ -12,6 +12,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "support/GameTest.h"
+#include "support/HeldHomeQueue.h"
 
 namespace velkit {
 namespace {
@@ -280,18 +281,12 @@ TEST_F(ProfileTest, OpenedFromItsButtonTheProfileLeavesHomesQueueToWhatIsOut) {
     Game.Tap("ProfileUnlockPopupView/Close");
     Game.Tap("ProfileEditPopupView/Close");
     UntilHomeIsBack();
-    PopupsQueueSystem& queue = Systems().PopupSystem();
-    bool isHeld = false;
-    queue.SetRewardsQueue({[&isHeld] { isHeld = true; }}, LoadHomeContextType::None);
-    ASSERT_TRUE(isHeld);
-    const int waiting = queue.WaitingCount();
+    const HeldHomeQueue held;
 
     Game.Tap("Profile");
     Game.Tap("ProfileEditPopupView/Close");
     Game.UntilClosed(Views::ProfileEditPopupView);
-    EXPECT_TRUE(queue.IsOut());
-    EXPECT_EQ(queue.WaitingCount(), waiting) << "the step out keeps its turn";
-    queue.ExecutePopupsQueue();
+    held.ExpectItKeepsItsTurn();
     UntilHomeIsBack();
 }
 
