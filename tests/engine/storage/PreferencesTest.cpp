@@ -131,33 +131,42 @@ class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(std::string file) : _file(std::move(file)) {
         std::filesystem::permissions(_file, std::filesystem::perms(0444));
-        SetImmutable(true);
+        _binds = SetImmutable(true);
     }
     ~ReadOnlyFile() {
-        SetImmutable(false);
+        if (_binds) {
+            SetImmutable(false);
+        }
         std::filesystem::permissions(_file, std::filesystem::perms(0644));
     }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
+    /// Whether the file is closed to this account: not so for one that may write anything, where the container it
+    /// runs in does not let it set the immutable flag either.
+    bool Binds() const { return _binds; }
+
 private:
     /// The mode binds every account but the one that may write anything, which only this flag stops.
-    void SetImmutable(bool immutable) const {
+    bool SetImmutable(bool immutable) const {
         if (geteuid() != 0) {
-            return;
+            return true;
         }
         const int descriptor = open(_file.c_str(), O_RDONLY | O_CLOEXEC);
         int flags = 0;
+        bool isSet = false;
         if (descriptor < 0 || ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0) {
             ADD_FAILURE() << "cannot read the flags of " << _file;
         } else {
             flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            EXPECT_EQ(ioctl(descriptor, FS_IOC_SETFLAGS, &flags), 0) << _file;
+            isSet = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
         }
         close(descriptor);
+        return isSet;
     }
 
     std::string _file;
+    bool _binds = false;
 };
 
 TEST_F(PreferencesTest, ASaveThatCannotBeOpenedIsRefusedInWordsThatSayWhy) {
@@ -175,15 +184,17 @@ TEST_F(PreferencesTest, ASaveThatCannotBeOpenedIsRefusedInWordsThatSayWhy) {
         return std::string("no refusal");
     };
     {
-        const ReadOnlyFile readOnly(File());
-        EXPECT_THAT(refusal(), testing::StartsWith("Cannot write to " + File() + ": "));
-    }
-    {
         // A backup tool, or a terminal, that has the save open.
         const SqlDatabase other(File(), "SELECT 1");
         EXPECT_EQ(refusal(), "Cannot read " + File() + ": another program is using it");
     }
     EXPECT_EQ(PreferenceStore(File()).GetInt("Level"), 3);
+
+    const ReadOnlyFile readOnly(File());
+    if (!readOnly.Binds()) {
+        GTEST_SKIP() << "this account writes to a read-only file and may not set the immutable flag";
+    }
+    EXPECT_THAT(refusal(), testing::StartsWith("Cannot write to " + File() + ": "));
 }
 
 TEST_F(PreferencesTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
