@@ -58,8 +58,7 @@ public:
 
     /// Whether a popup or a step has been handed out and has not yet moved the queue on.
     bool IsOut() const { return _isOut; }
-    /// Whether the popup out now is `view`: a view that is also opened from a button moves the queue on as it
-    /// closes only then.
+    /// Whether the popup out now is `view`.
     bool HasOut(Views view) const { return _isOut && _outView == view; }
     /// The popups and steps that wait for their turn.
     int WaitingCount() const { return static_cast<int>(_popupsQueue.size() + _buttonsActionQueue.size()); }
