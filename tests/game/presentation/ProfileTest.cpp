@@ -179,6 +179,8 @@ TEST_F(ProfileTest, TheEditScreenAndTheNameFieldWearTheProfilesOwnColoursOfEachT
         return dynamic_cast<const ui::Graphic&>(*node).Tint();
     };
     const auto& unchosenTab = dynamic_cast<BaseButton&>(*Node::Root().FindDescendant("FrameTab")).Body();
+    const ProfilePanelViewRefs& avatars =
+        Systems().UISystem().GetView(Views::ProfileEditPopupView).As<ProfileEditView>().Refs().Tabs.at(0).Panel->Refs();
     std::vector<Color> carets;
     for (const ThemeType theme : {ThemeType::Light, ThemeType::Dark}) {
         SCOPED_TRACE(NameOf(theme));
@@ -187,6 +189,8 @@ TEST_F(ProfileTest, TheEditScreenAndTheNameFieldWearTheProfilesOwnColoursOfEachT
         const auto& looks = CurrentThemeData().Get<ProfileThemeConfigs>();
         EXPECT_EQ(tintOf("ProfileEditPopupView/NameArea"), looks.ProfileNameAreaBaseColor);
         EXPECT_EQ(tintOf("ProfileEditPopupView/PanelAreaBase"), looks.ProfilePanelBaseColor);
+        EXPECT_EQ(dynamic_cast<const ui::Panel&>(*avatars.BlurEffect).GetGradient().To, looks.ProfilePanelBaseColor)
+            << "the grid fades into its well";
         EXPECT_EQ(tintOf("Avatar1/IconBase"), looks.ProfileBase1);
         EXPECT_EQ(unchosenTab.Face().GetGradient().From, looks.ProfilePanelTabButtonBaseColor);
         EXPECT_EQ(unchosenTab.Lip().GetGradient().From, looks.ProfilePanelButtonsBaseColor);

@@ -17,8 +17,10 @@ void BuildPanel(ui::Node& root, ProfilePanelViewRefs& refs) {
                                               .Align = Anchor::TopLeft});
 
     auto& fade = ui::AddPanel(root, {.Radius = 48}).Dock(ui::Edge::Bottom, 96);
+    // It fades the grid into the well that holds it.
     widgets::Themed(fade, [&fade](const ThemeData& theme) {
-        fade.SetGradient({theme[Role::Inset].WithAlpha(0), theme[Role::Inset]});
+        const Color well = theme.Get<ProfileThemeConfigs>().ProfilePanelBaseColor;
+        fade.SetGradient({well.WithAlpha(0), well});
     });
     refs.BlurEffect = fade;
 
