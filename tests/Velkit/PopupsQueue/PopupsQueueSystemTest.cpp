@@ -189,6 +189,19 @@ TEST_F(PopupsQueueTest, AfterArrivalNothingIsOutSoAStrayCallIsCaughtAndALateStep
     EXPECT_EQ(Logged.Count(StrayCall), 1);
 }
 
+TEST_F(PopupsQueueTest, AViewFromAButtonThatClosesWithNothingOutLetsALateStepRunThoughItOpenedBeforeTheQueueRanDry) {
+    // Opened while the steps still ran; it claims a profile asset, whose step comes once the queue has run dry.
+    RunDry();
+    Queue().AddToRewardsQueue(Note("claimed"));
+    Queue().ViewClosed({Views::PiggyView});
+    EXPECT_EQ(Ran, "claimed ");
+    Game.Step();
+    Queue().ExecutePopupsQueue();
+    EXPECT_FALSE(Queue().IsOut());
+    Queue().ViewClosed({Views::PiggyView});
+    EXPECT_EQ(Ran, "claimed ");
+}
+
 TEST_F(PopupsQueueTest, SourcesAreAskedOnArrivalInTheirOrderAndOnARestartIfTheyAskToBe) {
     Queue().AddPopupSource([this](LoadHomeContextType) {
         return std::deque<PopupEntry>{{Note("home"), Views::Revive}};
