@@ -131,6 +131,26 @@ void PopupsQueueSystem::ExecutePopupsQueue() {
     MoveOn();
 }
 
+void PopupsQueueSystem::ExecutePopupsQueue(Views from) {
+    if (!HasOut(from)) {
+        Log::Error("{} moved home's queue on, but {} is out", from, _isOut ? _out : "nothing");
+        return;
+    }
+    ExecutePopupsQueue();
+}
+
+void PopupsQueueSystem::ViewClosed(std::initializer_list<Views> views) {
+    if (!_isOut) {
+        // No stray call, though it may have opened before the queue ran dry: a step added meanwhile, such as a
+        // claimed profile asset's, gets its turn.
+        MoveOn();
+        return;
+    }
+    if (const auto out = std::ranges::find_if(views, [this](Views view) { return HasOut(view); }); out != views.end()) {
+        ExecutePopupsQueue(*out);
+    }
+}
+
 void PopupsQueueSystem::MoveOn() {
     while (!_popupsQueue.empty()) {
         PopupEntry popup = TakeFirst(_popupsQueue);

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ namespace velkit {
 /// opened.
 /// A call with nothing out is logged too. A view opened outside the queue, from a button, also calls it as it closes;
 /// so a call is taken for a stray one only if no view was shown since the queue last ran dry.
+/// A popup says who calls, so the queue also tells a popup that calls again later, once the next one is out: that call
+/// is logged and goes no further.
 class PopupsQueueSystem : public Object, public IModule {
 public:
     /// The popups that a feature wants to show as the player arrives at home, for that arrival.
@@ -45,11 +48,17 @@ public:
     void AddToRewardsQueue(Action action);
     /// Opens the next popup or, with none left, runs the next step.
     void ExecutePopupsQueue();
+    /// As the popup `from`, or a view opened from it, is done: moves the queue on only if it has `from` out, and
+    /// otherwise logs the call.
+    void ExecutePopupsQueue(Views from);
+    /// As a view that is also opened from a button closes: moves the queue on from the first of `views` that it has
+    /// out; with nothing out, as a view from a button does, so that a step added meanwhile runs; with another popup
+    /// or step out, leaves the turn to that.
+    void ViewClosed(std::initializer_list<Views> views);
 
     /// Whether a popup or a step has been handed out and has not yet moved the queue on.
     bool IsOut() const { return _isOut; }
-    /// Whether the popup out now is `view`: a view that is also opened from a button moves the queue on as it
-    /// closes only then.
+    /// Whether the popup out now is `view`.
     bool HasOut(Views view) const { return _isOut && _outView == view; }
     /// The popups and steps that wait for their turn.
     int WaitingCount() const { return static_cast<int>(_popupsQueue.size() + _buttonsActionQueue.size()); }

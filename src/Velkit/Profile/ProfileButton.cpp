@@ -42,17 +42,22 @@ int ProfileButton::UnlockingLevel() const {
 
 void ProfileButton::UpdateProfileMenuButton(LoadHomeContextType context) {
     DrawLook();
-    UpdateProfileButtonNotification(context);
+    // The profile is also opened from this button, outside home's queue.
+    UpdateNotification(context, [] { Systems().PopupSystem().ViewClosed({Views::ProfileUnlockPopupView}); });
 }
 
 void ProfileButton::UpdateProfileButtonNotification(LoadHomeContextType context) {
+    UpdateNotification(context, [] { Systems().PopupSystem().ExecutePopupsQueue(); });
+}
+
+void ProfileButton::UpdateNotification(LoadHomeContextType context, Action moveHomeOn) {
     ProfileSystem& profile = ProfileSystem::Get();
     const bool hasNews = profile.CanShowNotification();
     if (context == LoadHomeContextType::LevelComplete || profile.HasNewItems()) {
-        PlayRewardAnimation(hasNews);
+        PlayRewardAnimation(hasNews, std::move(moveHomeOn));
     } else {
         SetNotification(hasNews);
-        Systems().PopupSystem().ExecutePopupsQueue();
+        moveHomeOn();
     }
 }
 
@@ -85,17 +90,18 @@ void ProfileButton::DrawLook() {
     _portrait->Show(look);
 }
 
-void ProfileButton::PlayRewardAnimation(bool hasNews) {
+void ProfileButton::PlayRewardAnimation(bool hasNews, Action moveHomeOn) {
     ProfileSystem& profile = ProfileSystem::Get();
     StopRewardAnimation();
     Systems().GameMenuSystem().SetBlockerState(profile.ProfileConfig().CanBlockInteractionOnProfileButtonAnimation);
-    _arcSequence = _animationController->AnimateRewardItems(profile.GetNewItems()).OnComplete([this, hasNews] {
-        _animationController->Clear();
-        SetNotification(hasNews);
-        // Lifted first: the next step may raise the blocker for itself.
-        Systems().GameMenuSystem().SetBlockerState(false);
-        Systems().PopupSystem().ExecutePopupsQueue();
-    });
+    _arcSequence =
+        _animationController->AnimateRewardItems(profile.GetNewItems()).OnComplete([this, hasNews, moveHomeOn] {
+            _animationController->Clear();
+            SetNotification(hasNews);
+            // Lifted first: the next step may raise the blocker for itself.
+            Systems().GameMenuSystem().SetBlockerState(false);
+            moveHomeOn();
+        });
 }
 
 void ProfileButton::StopRewardAnimation() {

@@ -21,8 +21,10 @@ public:
     int UnlockingLevel() const;
     void SetNotification(bool state) { _inventoryGroup->SetActive(state); }
 
-    // These two end by moving the popups queue on.
+    /// As the profile closes. It ends by moving the popups queue on when the queue opened the profile, through its
+    /// unlock popup, or has nothing out.
     void UpdateProfileMenuButton(LoadHomeContextType context);
+    /// Home's step for the profile: it ends by moving the popups queue on.
     void UpdateProfileButtonNotification(LoadHomeContextType context);
 
 private:
@@ -31,7 +33,8 @@ private:
 
     void OnClick();
     void DrawLook();
-    void PlayRewardAnimation(bool hasNews);
+    void UpdateNotification(LoadHomeContextType context, Action moveHomeOn);
+    void PlayRewardAnimation(bool hasNews, Action moveHomeOn);
     void StopRewardAnimation();
 
     Ref<ui::Button> _button;

@@ -87,7 +87,7 @@ std::deque<PopupEntry> ProfileSystem::GetPopups(LoadHomeContextType) {
 
 void ProfileSystem::ShowPopup() {
     if (_dbIsUnlockPopupShown.GetValue()) {
-        Systems().PopupSystem().ExecutePopupsQueue();
+        Systems().PopupSystem().ExecutePopupsQueue(Views::ProfileUnlockPopupView);
         return;
     }
     _dbIsUnlockPopupShown.SetValue(true);

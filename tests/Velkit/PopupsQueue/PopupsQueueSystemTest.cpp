@@ -108,6 +108,41 @@ TEST_F(PopupsQueueTest, ASecondCallForThePopupOrStepJustHandedOutIsLoggedAndGoes
     EXPECT_EQ(Ran, "first second third step1 step2 ");
 }
 
+TEST_F(PopupsQueueTest, APopupThatCallsAgainOnceTheNextIsOutIsLoggedAndTakesNoTurn) {
+    static constexpr std::string_view NotOut = "moved home's queue on, but";
+    Game.ExpectError(NotOut);
+    Queue().AddPopups({{Note("first"), Views::BattlePassFinishView},
+                       {Note("second"), Views::BattlePassClaimBankView},
+                       {Note("third"), Views::Revive}});
+    Queue().SetRewardsQueue({Note("step1"), Note("step2")}, LoadHomeContextType::None);
+    Game.Step();
+    Queue().ExecutePopupsQueue(Views::BattlePassFinishView);
+    EXPECT_EQ(Ran, "first second ");
+
+    // A timer, or a second way out of the first, frames later.
+    Game.Step(5);
+    Queue().ExecutePopupsQueue(Views::BattlePassFinishView);
+    EXPECT_EQ(Ran, "first second ");
+    EXPECT_TRUE(Queue().HasOut(Views::BattlePassClaimBankView));
+    EXPECT_TRUE(Logged.Has("BattlePassFinishView moved home's queue on, but the popup BattlePassClaimBankView is out"));
+
+    // A view that is also opened from a button leaves the turn to the popup that is out.
+    Queue().ViewClosed({Views::BattlePassFinishView});
+    EXPECT_TRUE(Queue().HasOut(Views::BattlePassClaimBankView));
+    Queue().ViewClosed({Views::BattlePassFinishView, Views::BattlePassClaimBankView});
+    EXPECT_EQ(Ran, "first second third ");
+
+    Game.Step();
+    Queue().ExecutePopupsQueue(Views::Revive);
+    EXPECT_EQ(Ran, "first second third step1 ");
+    Game.Step();
+    Queue().ExecutePopupsQueue(Views::Revive);
+    EXPECT_TRUE(Logged.Has("Revive moved home's queue on, but home step 1 of this arrival is out"));
+    EXPECT_EQ(Logged.Count(NotOut), 2);
+    Queue().ExecutePopupsQueue();
+    EXPECT_EQ(Ran, "first second third step1 step2 ");
+}
+
 TEST_F(PopupsQueueTest, ACallWithNothingOutIsLoggedUnlessAViewWasShownSinceTheQueueRanDry) {
     Game.ExpectError(StrayCall);
     RunDry();
@@ -129,6 +164,13 @@ TEST_F(PopupsQueueTest, ACallWithNothingOutIsLoggedUnlessAViewWasShownSinceTheQu
     EXPECT_EQ(Logged.Count(StrayCall), 2);
     Queue().ExecutePopupsQueue();
     EXPECT_EQ(Logged.Count(StrayCall), 3);
+
+    // A popup that says who calls is never taken for a view from a button.
+    Game.ExpectError("but nothing is out");
+    Systems().UISystem().ShowView({Views::GameSettings});
+    Systems().UISystem().HideView(Views::GameSettings);
+    Queue().ExecutePopupsQueue(Views::PiggyView);
+    EXPECT_TRUE(Logged.Has("PiggyView moved home's queue on, but nothing is out"));
 }
 
 TEST_F(PopupsQueueTest, AfterArrivalNothingIsOutSoAStrayCallIsCaughtAndALateStepWaitsForTheNextCall) {
@@ -145,6 +187,19 @@ TEST_F(PopupsQueueTest, AfterArrivalNothingIsOutSoAStrayCallIsCaughtAndALateStep
     Queue().ExecutePopupsQueue();
     EXPECT_EQ(Ran, "claimed ");
     EXPECT_EQ(Logged.Count(StrayCall), 1);
+}
+
+TEST_F(PopupsQueueTest, AViewFromAButtonThatClosesWithNothingOutLetsALateStepRunThoughItOpenedBeforeTheQueueRanDry) {
+    // Opened while the steps still ran; it claims a profile asset, whose step comes once the queue has run dry.
+    RunDry();
+    Queue().AddToRewardsQueue(Note("claimed"));
+    Queue().ViewClosed({Views::PiggyView});
+    EXPECT_EQ(Ran, "claimed ");
+    Game.Step();
+    Queue().ExecutePopupsQueue();
+    EXPECT_FALSE(Queue().IsOut());
+    Queue().ViewClosed({Views::PiggyView});
+    EXPECT_EQ(Ran, "claimed ");
 }
 
 TEST_F(PopupsQueueTest, SourcesAreAskedOnArrivalInTheirOrderAndOnARestartIfTheyAskToBe) {

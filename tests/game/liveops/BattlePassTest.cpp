@@ -230,6 +230,8 @@ TEST_F(BattlePassTest, TheBankIsPaidOnceWhenClaimAllComesFirst) {
     Buy();
     Game.SetClock(NextSeason);
     UntilSeasonEnds();
+    // Opened here outside home's queue, to take them out of its order: as they close, they find nothing out.
+    Game.ExpectError("moved home's queue on, but nothing is out");
     TheBattlePass().ShowPopup(Views::BattlePassClaimRewardsView);
     Game.Tap("BattlePassClaimRewardsView/Claim");
     TheBattlePass().ShowPopup(Views::BattlePassClaimBankView);

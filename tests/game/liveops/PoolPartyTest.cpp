@@ -5,6 +5,7 @@
 #include "Velkit/Remote/RemoteConfigSystem.h"
 #include "Velkit/Warning/WarningSystem.h"
 #include "game/liveops/LiveEventTest.h"
+#include "support/HeldHomeQueue.h"
 
 namespace velkit {
 
@@ -139,19 +140,27 @@ TEST_F(PoolPartyTest, ARestartShowsTheLossOverTheHudAndThenTheLevelGoesOn) {
 TEST_F(PoolPartyTest, OpenedFromItsButtonTheRaceLeavesHomesQueueToWhatIsOut) {
     LaunchAndJoin();
     UntilHomeAnswers();
-    PopupsQueueSystem& queue = Systems().PopupSystem();
-    bool isHeld = false;
-    queue.SetRewardsQueue({[&isHeld] { isHeld = true; }}, LoadHomeContextType::None);
-    ASSERT_TRUE(isHeld && queue.IsOut());
-    const int waiting = queue.WaitingCount();
+    const HeldHomeQueue held;
 
     Game.Tap("PoolParty");
     Game.Until(Views::PoolPartyView);
     Game.Tap("PoolPartyView/Close");
     Game.UntilClosed(Views::PoolPartyView);
-    EXPECT_TRUE(queue.IsOut());
-    EXPECT_EQ(queue.WaitingCount(), waiting) << "the step out keeps its turn";
-    queue.ExecutePopupsQueue();
+    held.ExpectItKeepsItsTurn();
+    UntilHomeAnswers();
+}
+
+TEST_F(PoolPartyTest, OpenedFromItsButtonThePrizeLeavesHomesQueueToWhatIsOut) {
+    LaunchAndJoin();
+    UntilHomeAnswers();
+    WinTheRaceUnseen();
+    const HeldHomeQueue held;
+
+    Game.Tap("PoolParty");
+    Game.Until([this] { return Game.CanTap("Claim"); }, "the prize");
+    Game.Tap("Claim");
+    Game.UntilClosed(Views::PoolPartyClaimRewardsView);
+    held.ExpectItKeepsItsTurn();
     UntilHomeAnswers();
 }
 

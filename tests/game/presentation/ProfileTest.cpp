@@ -12,6 +12,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "support/GameTest.h"
+#include "support/HeldHomeQueue.h"
 
 namespace velkit {
 namespace {
@@ -277,6 +278,20 @@ TEST_F(ProfileTest, DecliningTheFirstNameStillLeadsBackToAPlayableHome) {
     Game.Tap("ProfileEditPopupView/Close");
     EXPECT_EQ(Profile().Username(), "You");
     Game.Tap("Play");
+}
+
+TEST_F(ProfileTest, OpenedFromItsButtonTheProfileLeavesHomesQueueToWhatIsOut) {
+    ArriveAt(9);
+    Game.Tap("ProfileUnlockPopupView/Close");
+    Game.Tap("ProfileEditPopupView/Close");
+    UntilHomeIsBack();
+    const HeldHomeQueue held;
+
+    Game.Tap("Profile");
+    Game.Tap("ProfileEditPopupView/Close");
+    Game.UntilClosed(Views::ProfileEditPopupView);
+    held.ExpectItKeepsItsTurn();
+    UntilHomeIsBack();
 }
 
 TEST_F(ProfileTest, TheDefaultNameSpeaksTheGamesLanguageAndATypedOneStaysAsTyped) {

@@ -2,6 +2,7 @@
 #include "Velkit/IAPOffers/Kinds/RotatingOfferSystem.h"
 #include "Velkit/Lives/BaseLivesSystem.h"
 #include "game/shop/ShopTest.h"
+#include "support/HeldHomeQueue.h"
 
 namespace velkit {
 namespace {
@@ -120,6 +121,17 @@ TEST_F(TimedOffers, AnOfferThatRunsOutOnScreenLetsHomeGoOn) {
     Game.Tap("Close");
     Game.Tap("Play");
     Game.UntilBoardReady();
+}
+
+TEST_F(TimedOffers, OpenedFromItsButtonAnOfferLeavesHomesQueueToWhatIsOut) {
+    Arrive();
+    Game.Until([this] { return IsHomeAtRest(); }, "home at rest");
+    const HeldHomeQueue held;
+    Game.Tap("LimitedOffer");
+    Game.Tap("BasicFullScreenOffer/Close");
+    Game.UntilClosed(Views::BasicFullScreenOffer);
+    held.ExpectItKeepsItsTurn();
+    Game.Until([this] { return IsHomeAtRest(); }, "home at rest again");
 }
 
 TEST_F(TimedOffers, EverySoManyTapsOnCoinsOpenTheOfferAndEachFlowClosesOnce) {

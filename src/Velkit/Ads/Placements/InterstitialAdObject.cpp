@@ -38,8 +38,10 @@ int SessionCount() {
     return Systems().UserJourneySystem().GetLifeTimeJourneyData().session_count;
 }
 
-void MoveQueueOn() {
-    Systems().PopupSystem().ExecutePopupsQueue();
+/// The pre-ad screen is chosen again as the entry's turn comes: the queue knows the entry by the screen it was
+/// queued with.
+Action MoveQueueOn(Views queuedAs) {
+    return [queuedAs] { Systems().PopupSystem().ExecutePopupsQueue(queuedAs); };
 }
 
 } // namespace
@@ -113,20 +115,20 @@ std::optional<Views> InterstitialAdObject::ChooseScreen() const {
 /// The newer request takes the place of one that still waits.
 void InterstitialAdObject::Enqueue(const AdData& data, Views screen) {
     const std::optional<AdData> replaced = std::exchange(_queued, data);
-    Systems().PopupSystem().AddPopups({PopupEntry{Bind(*this, [this] { RunQueued(); }), screen}});
+    Systems().PopupSystem().AddPopups({PopupEntry{Bind(*this, [this, screen] { RunQueued(screen); }), screen}});
     if (replaced) {
         Invoke(replaced->CallBack, false);
     }
 }
 
-void InterstitialAdObject::RunQueued() {
+void InterstitialAdObject::RunQueued(Views queuedAs) {
     const std::optional<AdData> data = std::exchange(_queued, std::nullopt);
     // While it waited, another ad may have been shown, or ads removed.
     if (data && MayShowNow(*data)) {
-        Run(*data, MoveQueueOn);
+        Run(*data, MoveQueueOn(queuedAs));
         return;
     }
-    MoveQueueOn();
+    MoveQueueOn(queuedAs)();
     if (data) {
         Invoke(data->CallBack, false);
     }

@@ -24,7 +24,7 @@ private:
     std::optional<Views> ChooseScreen() const;
 
     void Enqueue(const AdData& data, Views screen);
-    void RunQueued();
+    void RunQueued(Views queuedAs);
     void Run(const AdData& data, Action continuation);
     void ShowAdCallBack(const AdData& data, const Action& continuation);
     void CountWatched();

@@ -67,7 +67,8 @@ void BaseFullScreenOfferView::HideView() {
     if (listener) {
         listener->OfferClosed();
     }
-    Systems().PopupSystem().ExecutePopupsQueue();
+    // An offer is also opened outside home's queue: on resuming, from the shop.
+    Systems().PopupSystem().ViewClosed({ViewType()});
 }
 
 /// The offer may have run out, and the view closed, while the store was open.
@@ -78,11 +79,11 @@ void BaseFullScreenOfferView::PurchaseSucess(const std::vector<GameReward>& rewa
         return;
     }
     // The listener may look at the balance, which changes only once this call has returned.
-    tween::DelayedCall(*this, 0, [listener] {
+    tween::DelayedCall(*this, 0, [listener, view = ViewType()] {
         if (listener) {
             listener->OfferPurchased();
         }
-        Systems().PopupSystem().ExecutePopupsQueue();
+        Systems().PopupSystem().ViewClosed({view});
     });
 }
 

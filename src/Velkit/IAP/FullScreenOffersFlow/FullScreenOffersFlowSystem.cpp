@@ -81,7 +81,7 @@ std::deque<PopupEntry> FullScreenOffersFlowSystem::GetFullScreenOffers(LoadHomeC
     for (const FullScreenOfferData offer : Offers().GetAutoFullScreenOffersToShow()) {
         const auto show = [this, offer, trigger] {
             if (!ShowFullScreenOffer(offer, FullScreenOfferContext::LoadHomeOnInitialize, NameOf(trigger))) {
-                Systems().PopupSystem().ExecutePopupsQueue();
+                Systems().PopupSystem().ExecutePopupsQueue(offer.ViewType);
             }
         };
         if (std::ssize(popups) < _config.MaxFullScreenOffersToShow) {
@@ -187,13 +187,13 @@ void FullScreenOffersFlowSystem::ShowRemoveAdsOffer() {
     _isPopupQueued = false;
     // Ads may have been removed while it waited.
     if (!Offers().HasAvailableOffer(OfferType::RemoveAds)) {
-        Systems().PopupSystem().ExecutePopupsQueue();
+        Systems().PopupSystem().ExecutePopupsQueue(Views::RemoveAdsFullScreenOffer);
         return;
     }
     // A restarted level runs the queue for its own popups. Shown then, the offer would open under the level's
     // screen, out of reach of its close button: it waits for home instead.
     if (!Systems().UISystem().IsViewActive(Views::GameMenu)) {
-        Systems().PopupSystem().ExecutePopupsQueue();
+        Systems().PopupSystem().ExecutePopupsQueue(Views::RemoveAdsFullScreenOffer);
         _isPopupQueued = true;
         QueueRemoveAdsOffer();
         return;

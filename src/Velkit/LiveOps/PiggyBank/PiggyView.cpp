@@ -36,9 +36,7 @@ void PiggyView::InitializeButtons() {
 }
 
 void PiggyView::MoveHomeOn() {
-    if (Systems().PopupSystem().HasOut(Views::PiggyView)) {
-        Systems().PopupSystem().ExecutePopupsQueue();
-    }
+    Systems().PopupSystem().ViewClosed({Views::PiggyView});
 }
 
 void PiggyView::UseClicked() {

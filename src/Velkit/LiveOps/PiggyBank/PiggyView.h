@@ -62,8 +62,8 @@ private:
     void UpdateView();
     void SetCoins();
     void SetTooltip();
-    /// The piggy is also opened from its button, outside home's queue: it moves the queue on only when the queue
-    /// opened it.
+    /// The piggy is also opened from its button, outside home's queue: it takes no turn from another popup or step
+    /// that is out.
     void MoveHomeOn();
     void SetBreakButtonState(bool isBreakableOrFull);
     /// Where on the bar that many coins reach, from its middle.

@@ -185,7 +185,7 @@ void PoolPartySystem::ShowPendingRace() {
     } else if (IsInRewardState()) {
         ShowRace(PoolPartyViewState::Reward);
     } else {
-        Systems().PopupSystem().ExecutePopupsQueue();
+        Systems().PopupSystem().ExecutePopupsQueue(Views::PoolPartyView);
     }
 }
 

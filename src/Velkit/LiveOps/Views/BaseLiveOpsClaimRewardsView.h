@@ -45,13 +45,15 @@ public:
             cell->GetNode().Destroy();
         }
         OnCloseView();
-        Systems().PopupSystem().ExecutePopupsQueue();
+        MoveHomeOn();
     }
 
 protected:
     virtual BaseLiveOpsSystem& LiveOpsSystem() const = 0;
     virtual RewardSourceType SourceType() const = 0;
     virtual void OnCloseView() = 0;
+    /// Moves home's queue on as the screen closes.
+    virtual void MoveHomeOn() { Systems().PopupSystem().ExecutePopupsQueue(this->ViewType()); }
 
     virtual void UpdateRewards() {
         for (const GameReward& reward : _rewards) {

@@ -21,7 +21,7 @@ protected:
     void OnCloseButtonClicked() {
         OnViewClose();
         this->Close();
-        Systems().PopupSystem().ExecutePopupsQueue();
+        Systems().PopupSystem().ExecutePopupsQueue(this->ViewType());
     }
 };
 

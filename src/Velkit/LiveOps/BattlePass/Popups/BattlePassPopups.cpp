@@ -23,9 +23,7 @@ void BattlePassJoinView::ShowLiveOpsView() {
 void BattlePassJoinView::OnCloseButtonClicked() {
     BaseLiveOpsJoinView::OnCloseButtonClicked();
     // The invitation is also opened from the button, outside home's queue.
-    if (Systems().PopupSystem().HasOut(Views::BattlePassJoinView)) {
-        Systems().PopupSystem().ExecutePopupsQueue();
-    }
+    Systems().PopupSystem().ViewClosed({Views::BattlePassJoinView});
 }
 
 void BattlePassInfoView::Show(const std::any& model) {
@@ -71,7 +69,7 @@ void BattlePassClaimBankView::Hide() {
         TheBattlePass().BattlePassAccessSystem().ClaimedBankBalance();
         TheBattlePass().CheckForTransition();
     }
-    Systems().PopupSystem().ExecutePopupsQueue();
+    Systems().PopupSystem().ExecutePopupsQueue(Views::BattlePassClaimBankView);
 }
 
 void BattlePassClaimRewardView::Show(const std::any& model) {

@@ -35,9 +35,7 @@ void BattlePassView::InitializeButtons() {
         Close();
         // Home's queue opens the screen only through its invitation; opened from the button, the screen leaves the
         // queue to whatever is out.
-        if (Systems().PopupSystem().HasOut(Views::BattlePassJoinView)) {
-            Systems().PopupSystem().ExecutePopupsQueue();
-        }
+        Systems().PopupSystem().ViewClosed({Views::BattlePassJoinView});
     });
     const Action explain = [] { Systems().UISystem().ShowView({Views::BattlePassInfoView}); };
     OnTap(_viewRefs.InfoButton, explain);

@@ -25,6 +25,11 @@ private:
     BaseLiveOpsSystem& LiveOpsSystem() const override { return *_viewRefs.PoolPartyStateMachine; }
     RewardSourceType SourceType() const override { return RewardSourceType::pool_party; }
     void OnCloseView() override { LiveOpsSystem().RewardClaimed(); }
+    /// Home's queue opens the prize itself or through the race, which hands over to it; opened from the race's
+    /// button, it leaves the queue to whatever is out.
+    void MoveHomeOn() override {
+        Systems().PopupSystem().ViewClosed({Views::PoolPartyClaimRewardsView, Views::PoolPartyView});
+    }
     void UpdateRewards() override;
     void UpdateProfileStickers(int count);
 

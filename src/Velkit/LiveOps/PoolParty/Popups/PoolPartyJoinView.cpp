@@ -37,9 +37,7 @@ void PoolPartyJoinView::ShowLiveOpsView() {
 
 void PoolPartyJoinView::OnViewClose() {
     // The invitation is also opened from the button, outside home's queue.
-    if (Systems().PopupSystem().HasOut(Views::PoolPartyJoinView)) {
-        Systems().PopupSystem().ExecutePopupsQueue();
-    }
+    Systems().PopupSystem().ViewClosed({Views::PoolPartyJoinView});
 }
 
 } // namespace velkit

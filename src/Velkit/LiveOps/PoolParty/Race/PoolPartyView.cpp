@@ -27,10 +27,7 @@ void PoolPartyView::InitializeButtons() {
         Close();
         // Home's queue opens the race itself or through its invitation; opened from the button, the race leaves the
         // queue to whatever is out.
-        PopupsQueueSystem& queue = Systems().PopupSystem();
-        if (queue.HasOut(Views::PoolPartyView) || queue.HasOut(Views::PoolPartyJoinView)) {
-            queue.ExecutePopupsQueue();
-        }
+        Systems().PopupSystem().ViewClosed({Views::PoolPartyView, Views::PoolPartyJoinView});
     };
     OnTap(_viewRefs.CloseButton, close);
     OnTap(_viewRefs.TapToContBtn, close);
