@@ -1,7 +1,4 @@
-#include "Velkit/Configurations/Systems.h"
 #include "Velkit/Localization/Language.h"
-#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
-#include "Velkit/UI/IUISystem.h"
 #include "Velkit/UI/Widgets/BaseButton.h"
 #include "engine/device/Device.h"
 #include "support/GameTest.h"
@@ -17,14 +14,11 @@ constexpr Vec2Int Tablet{768, 1024};
 /// language, on a tall phone and on a tablet, no text is cut and every button takes a fingertip.
 class EveryLanguage : public GameTest, public testing::WithParamInterface<Language> {
 protected:
-    /// Once `restsWith`, a button of the screen, answers and stands still, and `isIn` holds for a screen that is busy
-    /// past its entrance: the screen has come in, as its views say.
-    void ExpectFits(std::string_view screen, std::string_view restsWith, const std::function<bool()>& isIn = {}) {
+    /// Once `restsWith`, a button of the screen, answers and stands still, and the views on screen say they have come
+    /// in.
+    void ExpectFits(std::string_view screen, std::string_view restsWith) {
         Game.Until([&] { return Game.CanTap(restsWith); }, restsWith);
         Game.SteadyPointOf(restsWith);
-        if (isIn) {
-            Game.Until(isIn, screen);
-        }
         Game.UntilEntered();
         const Vec2Int size = Game.Options.ScreenSize;
         for (const std::string& fault : Game.CutTexts()) {
@@ -51,12 +45,6 @@ protected:
         EXPECT_FLOAT_EQ(sizes[0], sizes[1]) << "at " << size.x << "x" << size.y;
     }
 
-    /// Whether home answers again with its popups queue run out: its steps take input away after Play first answers.
-    bool IsHomeAtRest() const {
-        const PopupsQueueSystem& queue = Systems().PopupSystem();
-        return Game.CanTap("SagaMainMenu/Play") && queue.WaitingCount() == 0 && !queue.IsOut();
-    }
-
     void Visit(std::string_view button, std::string_view close) {
         Game.Tap(button);
         ExpectFits(button, close);
@@ -76,7 +64,7 @@ protected:
 
     /// Home and the screens it opens, then a level and its loss.
     void VisitAll() {
-        ExpectFits("home", "SagaMainMenu/Play", [this] { return IsHomeAtRest(); });
+        ExpectFits("home", "SagaMainMenu/Play");
 
         Visit("SagaMainMenu/Settings", "GameSettings/Close");
         Visit("SagaMainMenu/Profile", "ProfileEditPopupView/Close");
