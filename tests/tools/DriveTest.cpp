@@ -1,4 +1,5 @@
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/MainMenu/Saga/SagaMainMenuView.h"
 #include "Velkit/MechanicUnlock/MechanicUnlockProgressView.h"
 #include "Velkit/Revive/ReviveView.h"
 #include "Velkit/UI/BaseUIViewController.h"
@@ -112,6 +113,18 @@ TEST_F(DriveTest, TheDriverWaitsForAViewToComeInWholeHoweverSlowItsEntrance) {
     EXPECT_TRUE(Game.IsEntering());
     RunCommand(Game, "cut-texts");
     EXPECT_FLOAT_EQ(card->LocalScale().x, 1);
+}
+
+// Home settles once it is shown: its header and play button slide in after its own entrance.
+TEST_F(DriveTest, TheDriverWaitsForHomesHeaderAndPlayButtonToSlideIn) {
+    Preset("CurrentLevel", 5);
+    Preset("PreDefinedLevel", 5);
+    Game.Launch();
+    Game.Until(Views::SagaMainMenu);
+    Game.UntilEntered();
+    const auto& home = velkit::Systems().UISystem().GetView(Views::SagaMainMenu).As<velkit::SagaMainMenuView>().Refs();
+    EXPECT_FALSE(tween::IsTweening(*home.Header));
+    EXPECT_FALSE(tween::IsTweening(*home.StartButton));
 }
 
 TEST_F(DriveTest, TheDriverWaitsForTheLevelsEndToBringInItsBarToTheNextFeatureLastOfAll) {

@@ -111,8 +111,11 @@ void BaseMainMenuView::ForceMoveOutPlayButton() {
 }
 
 void BaseMainMenuView::ForceAnimateInMenu() {
-    ForceMoveOut();
-    MoveIn();
+    // Home is shown before it settles, so its header, side buttons and play button slide in after its own entrance.
+    EnterWith([this] {
+        ForceMoveOut();
+        MoveIn();
+    });
 }
 
 void BaseMainMenuView::SlideInPlayButton() {
