@@ -84,11 +84,13 @@ void MarketView::Show(const std::any& model) {
 
     _animations.Reset();
     _viewRefs.Scroller->SetOffset(0);
-    if (_isOpenFromMainMenu) {
-        ArriveAsPage();
-    } else {
-        SlideIn();
-    }
+    EnterWith([this] {
+        if (_isOpenFromMainMenu) {
+            ArriveAsPage();
+        } else {
+            SlideIn();
+        }
+    });
 }
 
 void MarketView::Hide() {

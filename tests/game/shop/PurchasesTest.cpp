@@ -3,6 +3,7 @@
 #include "Velkit/IAP/BaseIAPView.h"
 #include "Velkit/IAP/Cards/DailyOfferIAPView.h"
 #include "Velkit/IAPOffers/Kinds/BattlePassOfferSystem.h"
+#include "Velkit/Market/MarketView.h"
 #include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
 #include "engine/device/Device.h"
@@ -321,6 +322,19 @@ TEST_F(Purchases, TheDailyGiftComesBackAfterADay) {
     Game.Tap("daily_gift/Buy");
     EXPECT_EQ(Coins(), 100);
     EXPECT_FALSE(Systems().IAPSystem().IsPayer());
+}
+
+// Opened from home with the gift unclaimed, the shop scrolls itself down to the gift after its own entrance, and says
+// it is coming in until it has.
+TEST_F(Purchases, TheShopFromHomeIsComingInUntilItHasScrolledDownToTheDailyGift) {
+    Arrive();
+    Game.Tap("GameMenu/Market");
+    Game.UntilEntered();
+    ui::ScrollArea& scroller = *Systems().UISystem().GetView(Views::Market).As<MarketView>().Refs().Scroller;
+    const float position = scroller.NormalizedPosition();
+    Game.Step(120);
+    EXPECT_FLOAT_EQ(scroller.NormalizedPosition(), position);
+    EXPECT_LT(position, 0.5f) << "down at the gift";
 }
 
 TEST_F(Purchases, TheDailyGiftCountsDownEverySecondAndComesBackOnTheTickThatFindsItsCountAtZero) {
