@@ -96,6 +96,17 @@ TEST_F(WorldScreensTest, HoldingPoursTheGemsInStepByStepAndTheScreenClosesOnceTh
     EXPECT_TRUE(Game.CanTap("Worlds"));
 }
 
+// The upgrade screen does without its frame's entrance: it slides its header and footer in, and says it is coming in
+// until they have.
+TEST_F(WorldScreensTest, TheUpgradeScreenIsComingInUntilItsHeaderAndFooterHaveSlidIn) {
+    Start(12);
+    Session().LoadHomeView(LoadHomeContextType::LevelComplete);
+    Game.Until(Views::MetaUpgradeView);
+    Game.UntilEntered();
+    EXPECT_FALSE(tween::IsTweening(*Upgrade().Refs().Header));
+    EXPECT_FALSE(tween::IsTweening(*Upgrade().Refs().Footer));
+}
+
 TEST_F(WorldScreensTest, AQuickSecondPressKeepsThePaceOfOneHold) {
     Start(40);
     ComeHomeFromAWin();

@@ -54,7 +54,7 @@ void MetaUpgradeView::Show(const std::any& model) {
     _metaViewHandler = ModelAs<Ref<IMetaWorldView>>(model);
     // The world may have changed since the last visit.
     _metaSystem->GetMetaUpgradeSystem(this);
-    MoveIn();
+    EnterWith([this] { MoveIn(); });
     ShowCloseButton(false);
     _canUpgrade = true;
     _isClosing = false;
