@@ -2,6 +2,7 @@
 #include "Velkit/Booster/Kinds/MagnetProductionObject.h"
 #include "Velkit/Booster/Kinds/PunchProductionObject.h"
 #include "Velkit/Booster/Kinds/WandProductionObject.h"
+#include "Velkit/Booster/Popups/BoosterUnlockView.h"
 #include "Velkit/Booster/Tutorial/BoostersTutorialViewController.h"
 #include "Velkit/Configurations/Configs.h"
 #include "Velkit/Configurations/RemoteAppConfig.h"
@@ -56,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(Boosters, EachBooster,
                          testing::Values(Shipped{BoosterType::Hint, 6}, Shipped{BoosterType::Eraser, 5},
                                          Shipped{BoosterType::Wand, 3}, Shipped{BoosterType::GridScale, 6}),
                          [](const auto& test) { return NameOf(test.param.Type); });
+
+// The claim button grows in after the screen's own entrance, and the screen says it is coming in until it has.
+TEST_F(BoosterUse, TheUnlockScreenIsComingInUntilItsClaimButtonHasGrown) {
+    Game.Configure("BoostersSystem", R"({"Settings": {"Hint": {"UnlockingLevel": 1}}})");
+    Launch(FreeRows());
+    Game.Until(Views::BoosterUnlock);
+    Game.UntilEntered();
+    const BaseButton& claim =
+        *Systems().UISystem().GetView(Views::BoosterUnlock).As<BoosterUnlockView>().Refs().ClaimButton;
+    EXPECT_FLOAT_EQ(claim.LocalScale().x, 1);
+}
 
 TEST_P(EachBooster, UnlocksOnceWithATutorialThatForcesAUse) {
     Game.Configure("BoostersSystem", fmt::format(R"({{"Settings": {{"{}": {{"UnlockingLevel": 1}}}}}})", Name));

@@ -26,11 +26,13 @@ void BoosterUnlockView::Show(const std::any& model) {
     BaseButton& claim = *_viewRefs.ClaimButton;
     claim.SetActive(false);
     claim.SetInteractable(false);
-    tween::Sequence(WhileShown())
-        .Append(tween::Fade(_viewRefs.Fader, 1, 0.3f).From(0.0f).Ease(Ease::Linear))
-        .InsertCallback(0.2f, [&claim] { claim.SetActive(true); })
-        .Insert(0.2f, tween::Scale(claim, 1, 0.2f).From(ShrunkButtonScale).Ease(Ease::OutBack))
-        .InsertCallback(ClaimableAfterSeconds, [&claim] { claim.SetInteractable(true); });
+    EnterWith([&] {
+        tween::Sequence(WhileShown())
+            .Append(tween::Fade(_viewRefs.Fader, 1, 0.3f).From(0.0f).Ease(Ease::Linear))
+            .InsertCallback(0.2f, [&claim] { claim.SetActive(true); })
+            .Insert(0.2f, tween::Scale(claim, 1, 0.2f).From(ShrunkButtonScale).Ease(Ease::OutBack))
+            .InsertCallback(ClaimableAfterSeconds, [&claim] { claim.SetInteractable(true); });
+    });
 }
 
 void BoosterUnlockView::InitializeButtons() {
