@@ -207,6 +207,13 @@ TEST_F(ProfileTest, TheEditScreenAndTheNameFieldWearTheProfilesOwnColoursOfEachT
     EXPECT_EQ(tintOf("Frame1/IconBase"), CurrentThemeData().Get<ProfileThemeConfigs>().ProfileBase2);
 }
 
+TEST_F(ProfileTest, TheFirstNamePopupIsComingInUntilItsCardHasPoppedUpAfterTheOverlay) {
+    ArriveAt(9);
+    Game.Until(Views::ProfileUnlockPopupView);
+    Game.UntilEntered();
+    EXPECT_TRUE(IsCardAtRest());
+}
+
 TEST_F(ProfileTest, AClosedCategoryTellsItsLevelOverAFadedPlate) {
     Game.Configure("ProfileConfigs", R"({"ProfileAssetSystemConfigs": [
         {"Category": "Avatar", "Assets": [{"Visual": {"Id": 0, "Sprite": "profile/avatar_fox"}}]},

@@ -19,7 +19,10 @@ constexpr float AutoReturnDelay = 0.4f;
 void ProfileUnlockPopupView::Show(const std::any& model) {
     BasePopUpView::Show(model);
     _viewRefs.Portrait->Show(ProfileSystem::Get().GetUserProfile());
-    tween::DelayedCall(WhileShown(), ModelAs<float>(model), [this] { RevealCard(); });
+    // The card comes after the overlay: its wait and its pop are the popup's entrance too.
+    EnterWith([&] {
+        tween::DelayedCall(WhileShown(), ModelAs<float>(model), [this] { EnterWith([this] { RevealCard(); }); });
+    });
 }
 
 void ProfileUnlockPopupView::InitializeButtons() {
