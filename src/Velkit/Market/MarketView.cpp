@@ -2,6 +2,7 @@
 
 #include "Velkit/Analytics/AnalyticsSystem.h"
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/GameMenu/GameMenuView.h"
 #include "Velkit/IAP/Cards/CardLayouts.h"
 #include "Velkit/IAPOffers/IAPOfferTriggerContext.h"
 #include "Velkit/LiveOps/BattlePass/BattlePassViewData.h"
@@ -91,6 +92,13 @@ void MarketView::Show(const std::any& model) {
             SlideIn();
         }
     });
+}
+
+bool MarketView::IsEntering() const {
+    // A page beside the one in view comes in unseen, and its scroll down to the gift would hold up every tap at home.
+    return BaseFullScreenView::IsEntering() &&
+           (!_isOpenFromMainMenu || Systems().UISystem().GetView(Views::GameMenu).As<GameMenuView>().CurrentIndex() ==
+                                        GameMenuView::MarketPage);
 }
 
 void MarketView::Hide() {

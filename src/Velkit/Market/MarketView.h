@@ -54,6 +54,8 @@ class MarketView : public BaseFullScreenView<MarketViewRefs>,
 public:
     void Show(const std::any& model) override;
     void Hide() override;
+    /// As a page of home's menu, only while it is the page in view.
+    bool IsEntering() const override;
     void InitializeVariables(const MarketViewModel& model);
     static bool IsFreeDailyGiftAvailable();
 
