@@ -1,4 +1,6 @@
 #include "Velkit/Configurations/Systems.h"
+#include "Velkit/MechanicUnlock/MechanicUnlockProgressView.h"
+#include "Velkit/Revive/ReviveView.h"
 #include "Velkit/UI/BaseUIViewController.h"
 #include "Velkit/UI/IUISystem.h"
 #include "app/ProbeReport.h"
@@ -110,6 +112,49 @@ TEST_F(DriveTest, TheDriverWaitsForAViewToComeInWholeHoweverSlowItsEntrance) {
     EXPECT_TRUE(Game.IsEntering());
     RunCommand(Game, "cut-texts");
     EXPECT_FLOAT_EQ(card->LocalScale().x, 1);
+}
+
+TEST_F(DriveTest, TheDriverWaitsForTheLevelsEndToBringInItsBarToTheNextFeatureLastOfAll) {
+    Game.Configure("MechanicUnlockProgressViewConfig",
+                   R"({"fillBarDuration": 3.0, "beatScale": 1.25, "initialScale": [0.9, 0.9, 0.9],
+                       "scaleUpDuration": 0.75, "defaultMechanicImageX": 379, "targetMechanicImageX": -300})");
+    Game.Launch();
+    Game.Play(40);
+    Game.Until(Views::LevelComplete);
+    Game.SteadyPointOf("LevelComplete/Home");
+
+    const auto bars = Node::Root().FindAllInChildren<velkit::MechanicUnlockProgressView>();
+    const auto shown = std::ranges::find_if(bars, [](const auto* bar) { return bar->GetNode().IsActiveInHierarchy(); });
+    ASSERT_NE(shown, bars.end());
+    const velkit::MechanicUnlockProgressViewRefs& bar = (*shown)->Refs;
+    EXPECT_TRUE(bar.Container->IsActive());
+    EXPECT_FLOAT_EQ(bar.Container->LocalScale().x, 1);
+    const float fill = bar.FillBar->FillAmount();
+    Game.Step(60);
+    EXPECT_FLOAT_EQ(bar.FillBar->FillAmount(), fill);
+}
+
+TEST_F(DriveTest, TheDriverWaitsForTheWarningThatARevivesCloseBringsToSlideIn) {
+    Game.Configure("WarningViewConfigs", R"({"MoveDelta": 1800, "ContainerMoveOutDuration": 0.9,
+                                             "ContainerMoveInDuration": 1.05, "SpacingWith2Warning": 96,
+                                             "Spacing": 48})");
+    Game.Launch();
+    Game.Play(40);
+    Game.Until(Views::LevelComplete);
+    Game.Tap("LevelComplete/Next");
+    Game.ReachBoard();
+    for (int blunder = 0; blunder < 3; ++blunder) {
+        Game.Blunder();
+    }
+    Game.Until(Views::Revive);
+    Game.Tap("Revive/Close");
+    Game.SteadyPointOf("Revive/Close");
+    const velkit::ReviveViewRefs& revive =
+        velkit::Systems().UISystem().GetView(Views::Revive).As<velkit::ReviveView>().Refs();
+    const Node& warning = *revive.WarningView->GetNode().FindDescendant("Entries")->Parent();
+    EXPECT_TRUE(warning.IsActiveInHierarchy());
+    EXPECT_FALSE(tween::IsTweening(*revive.ReviveContainer));
+    EXPECT_FALSE(tween::IsTweening(warning));
 }
 
 TEST_F(DriveTest, AViewThatNothingOpensCanBeShownByName) {

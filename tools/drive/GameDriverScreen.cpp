@@ -12,6 +12,7 @@
 namespace drive {
 namespace {
 
+/// How long a tap waits for its button to answer and hold still, once the views on screen have come in.
 constexpr float TapPatienceSeconds = 6;
 /// Below this a text is not read at a glance on a phone, in canvas units: three quarters of the smallest size that
 /// the screens set.
@@ -183,21 +184,34 @@ void GameDriver::HoldAt(Vec2 point, float seconds) {
 Vec2 GameDriver::SteadyPointOf(std::string_view name) {
     const auto point = TrySteadyPointOf(name);
     if (!point) {
-        throw DriveError(fmt::format("cannot tap {}: {}; {}", name, WhyNotTappable(name), Describe()));
+        const std::string why = !CanTap(name)  ? WhyNotTappable(name)
+                                : IsEntering() ? "a view on screen has not come in"
+                                               : "it does not hold still";
+        throw DriveError(fmt::format("cannot tap {}: {}; {}", name, why, Describe()));
     }
     return *point;
 }
 
 std::optional<Vec2> GameDriver::TrySteadyPointOf(std::string_view name) {
     // A button that is still sliding in would be gone from under the finger by the time it lifts. Each view says
-    // when it has come in; a button can hold still for a frame mid-entrance, at the turn of an overshoot.
+    // when it has come in; a button can hold still for a frame mid-entrance, at the turn of an overshoot. An entrance
+    // may take longer than a button takes to rest (a screen whose last part comes seconds after its buttons), so the
+    // frames in which a view is still coming in count against the driver's whole patience instead.
     std::optional<Vec2> point;
-    const auto isSteady = [&] {
+    int restFramesLeft = RoundToInt(TapPatienceSeconds * 60);
+    int entranceFramesLeft = RoundToInt(PatienceSeconds * 60);
+    for (;;) {
         ScrollTo(name);
         const auto previous = std::exchange(point, TapPointOf(name));
-        return previous && point && glm::distance(*previous, *point) < 2 && !IsEntering();
-    };
-    return TryUntil(isSteady, TapPatienceSeconds) ? point : std::nullopt;
+        const bool isEntering = IsEntering();
+        if (previous && point && glm::distance(*previous, *point) < 2 && !isEntering) {
+            return point;
+        }
+        if (--(isEntering ? entranceFramesLeft : restFramesLeft) < 0) {
+            return std::nullopt;
+        }
+        Step();
+    }
 }
 
 void GameDriver::TapAt(Vec2 point) {

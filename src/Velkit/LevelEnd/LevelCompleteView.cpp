@@ -52,7 +52,11 @@ void LevelCompleteView::InitializeTexts() {
 
 void LevelCompleteView::Show(const std::any& model) {
     BaseFullScreenView::Show(model);
-    _levelCompleteView->Show();
+    EnterWith([this] { _levelCompleteView->Show(); });
+}
+
+bool LevelCompleteView::IsEntering() const {
+    return BaseFullScreenView::IsEntering() || (GetNode().IsActiveInHierarchy() && _levelCompleteView->IsEntering());
 }
 
 void LevelCompleteView::Hide() {

@@ -15,6 +15,8 @@ class LevelCompleteView : public BaseFullScreenView<LevelCompleteViewRefs> {
 public:
     void Show(const std::any& model) override;
     void Hide() override;
+    /// Also while the panel comes in, which is all of the screen's entrance.
+    bool IsEntering() const override;
 
 private:
     void Initialize() override;

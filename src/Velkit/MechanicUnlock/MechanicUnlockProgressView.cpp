@@ -49,11 +49,16 @@ void MechanicUnlockProgressView::UpdateState(float delay) {
     }
     GetNode().SetActive(true);
     ResetVisuals();
-    tween::DelayedCall(_motion, delay, [this] { Appear(); });
+    _moves.push_back(tween::DelayedCall(_motion, delay, [this] { Appear(); }));
+}
+
+bool MechanicUnlockProgressView::IsComingIn() const {
+    return GetNode().IsActiveInHierarchy() && std::ranges::any_of(_moves, &Tween::IsActive);
 }
 
 void MechanicUnlockProgressView::Hide() {
     _motion.Reset();
+    _moves.clear();
     SetState(false);
     GetNode().SetActive(false);
 }
@@ -133,7 +138,7 @@ void MechanicUnlockProgressView::ShowFill(float fill) {
 }
 
 Tween MechanicUnlockProgressView::Play(Tween tween, Ease ease) {
-    return tween.Ease(ease).Unscaled().Owner(_motion);
+    return _moves.emplace_back(tween.Ease(ease).Unscaled().Owner(_motion));
 }
 
 } // namespace velkit

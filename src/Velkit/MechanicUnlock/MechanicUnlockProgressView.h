@@ -37,6 +37,8 @@ public:
     /// If the bar is due, it appears after `delay` seconds as it stood before this level, and then fills.
     void UpdateState(float delay);
     void Hide();
+    /// From `UpdateState` until the bar has risen, filled and, on the level before, opened.
+    bool IsComingIn() const;
 
     void SetState(bool state);
     /// Shows the saved fill, without motion.
@@ -55,6 +57,8 @@ private:
     MechanicUnlockProgressViewConfig _config =
         LoadConfig<MechanicUnlockProgressViewConfig>("MechanicUnlockProgressViewConfig");
     Scope _motion;
+    /// What `_motion` runs, to tell when the bar is in.
+    std::vector<Tween> _moves;
 };
 
 namespace widgets {

@@ -244,6 +244,10 @@ void ReviveView::OnCloseButtonClicked() {
     Close();
 }
 
+bool ReviveView::IsEntering() const {
+    return BasePopUpView::IsEntering() || _tween.IsActive() || _viewRefs.WarningView->IsSliding();
+}
+
 void ReviveView::MoveOutForLives() {
     const auto outX = -static_cast<float>(_viewRefs.WarningConfigs.MoveDelta);
     _lifeWarningShown = true;

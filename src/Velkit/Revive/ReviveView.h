@@ -53,6 +53,8 @@ class ReviveView : public BasePopUpView<ReviveViewRefs>,
 public:
     void Show(const std::any& model) override;
     void Hide() override;
+    /// Also while a warning, which the first close brings, takes the offer's place.
+    bool IsEntering() const override;
 
     void OnLivesRefilled() override;
     void OnMarketClose() override { UpdateOffers(); }

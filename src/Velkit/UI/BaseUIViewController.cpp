@@ -5,6 +5,9 @@
 #include "Velkit/UI/Feedback/ButtonImpact.h"
 #include "Velkit/UI/IUISystem.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace velkit {
 
 void BaseUIViewController::SetIdentity(Views viewType, bool closeExplicitly) {
@@ -29,6 +32,11 @@ void BaseUIViewController::Hide() {
 
 bool BaseUIViewController::IsEntering() const {
     return GetNode().IsActiveInHierarchy() && std::ranges::any_of(_entrance, &tween::Tween::IsActive);
+}
+
+void BaseUIViewController::EnterWith(const Action& work) {
+    std::erase_if(_entrance, [](const tween::Tween& tween) { return !tween.IsActive(); });
+    std::ranges::move(tween::StartedBy(work), std::back_inserter(_entrance));
 }
 
 void BaseUIViewController::Uninitialize() {

@@ -59,6 +59,9 @@ protected:
     void FollowTheme(IThemeState& listener);
     /// An owner for tweens, delayed calls and subscriptions that must end when the view is hidden.
     Object& WhileShown() { return _whileShown; }
+    /// For a part of the entrance that starts outside `AnimateIn`, such as a panel shown after its view: the tweens
+    /// that `work` starts count as the view's entrance too, until it is hidden.
+    void EnterWith(const Action& work);
 
     void OnDestroy() override { Release(); }
 

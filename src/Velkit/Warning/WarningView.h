@@ -40,6 +40,8 @@ public:
     void ShowWarning(Node& other);
     /// The same, without the slides.
     void ForceShowWarning(Node& other);
+    /// From `ShowWarning` until the warning has slid into the place of `other`.
+    bool IsSliding() const { return _tween.IsActive(); }
     /// For the host's `Hide`.
     void Reset();
     void UpdateView();

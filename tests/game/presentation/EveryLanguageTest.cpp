@@ -1,10 +1,4 @@
-#include "Velkit/Configurations/Systems.h"
 #include "Velkit/Localization/Language.h"
-#include "Velkit/MainMenu/Saga/SagaMainMenuView.h"
-#include "Velkit/MechanicUnlock/MechanicUnlockProgressView.h"
-#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
-#include "Velkit/Revive/ReviveView.h"
-#include "Velkit/UI/IUISystem.h"
 #include "Velkit/UI/Widgets/BaseButton.h"
 #include "engine/device/Device.h"
 #include "support/GameTest.h"
@@ -20,14 +14,12 @@ constexpr Vec2Int Tablet{768, 1024};
 /// language, on a tall phone and on a tablet, no text is cut and every button takes a fingertip.
 class EveryLanguage : public GameTest, public testing::WithParamInterface<Language> {
 protected:
-    /// Once `restsWith`, a button of the screen, answers and stands still, and `isIn` holds for a screen whose last
-    /// part comes after its buttons: the screen has come in.
-    void ExpectFits(std::string_view screen, std::string_view restsWith, const std::function<bool()>& isIn = {}) {
+    /// Once `restsWith`, a button of the screen, answers and stands still, and the views on screen say they have come
+    /// in.
+    void ExpectFits(std::string_view screen, std::string_view restsWith) {
         Game.Until([&] { return Game.CanTap(restsWith); }, restsWith);
         Game.SteadyPointOf(restsWith);
-        if (isIn) {
-            Game.Until(isIn, screen);
-        }
+        Game.UntilEntered();
         const Vec2Int size = Game.Options.ScreenSize;
         for (const std::string& fault : Game.CutTexts()) {
             ADD_FAILURE() << screen << " at " << size.x << "x" << size.y << ": " << fault;
@@ -53,30 +45,6 @@ protected:
         EXPECT_FLOAT_EQ(sizes[0], sizes[1]) << "at " << size.x << "x" << size.y;
     }
 
-    /// Whether the bar to the next feature, on a level's end that shows one, has risen and filled: it comes last,
-    /// after the way home.
-    static bool IsFeatureBarFilled() {
-        for (const MechanicUnlockProgressView* bar : Node::Root().FindAllInChildren<MechanicUnlockProgressView>()) {
-            const MechanicUnlockProgressViewRefs& parts = bar->Refs;
-            if (bar->GetNode().IsActiveInHierarchy() &&
-                (!parts.Container->IsActive() || tween::IsTweening(*parts.Container) ||
-                 tween::IsTweening(*parts.ProgressText) || tween::IsTweening(*parts.MechanicUnlockContainer))) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    /// Whether home answers again with its popups queue run out (its steps take input away after Play first answers),
-    /// and the streak's title, when it floats up, has grown in whole.
-    bool IsHomeAtRest() const {
-        const PopupsQueueSystem& queue = Systems().PopupSystem();
-        const Node& streakTitle =
-            *Systems().UISystem().GetView(Views::SagaMainMenu).As<SagaMainMenuView>().Refs().StreakTitleAnimation;
-        const bool isTitleGrown = !streakTitle.IsActiveInHierarchy() || streakTitle.LocalScale().x >= 1;
-        return Game.CanTap("SagaMainMenu/Play") && queue.WaitingCount() == 0 && !queue.IsOut() && isTitleGrown;
-    }
-
     void Visit(std::string_view button, std::string_view close) {
         Game.Tap(button);
         ExpectFits(button, close);
@@ -87,7 +55,7 @@ protected:
     /// From a won level's end to home, past the pass's invitation.
     void GoHome() {
         Game.Until(Views::LevelComplete);
-        ExpectFits("the level's end", "LevelComplete/Home", IsFeatureBarFilled);
+        ExpectFits("the level's end", "LevelComplete/Home");
         Game.Tap("LevelComplete/Home");
         Game.Until(Views::BattlePassJoinView);
         ExpectFits("the pass's invitation", "BattlePassJoinView/Close");
@@ -96,7 +64,7 @@ protected:
 
     /// Home and the screens it opens, then a level and its loss.
     void VisitAll() {
-        ExpectFits("home", "SagaMainMenu/Play", [this] { return IsHomeAtRest(); });
+        ExpectFits("home", "SagaMainMenu/Play");
 
         Visit("SagaMainMenu/Settings", "GameSettings/Close");
         Visit("SagaMainMenu/Profile", "ProfileEditPopupView/Close");
@@ -126,12 +94,6 @@ protected:
         Game.Until(Views::Revive);
         ExpectFits("the revive", "Revive/Close");
         Game.Tap("Revive/Close");
-        Game.Until(
-            [] {
-                const ReviveViewRefs& revive = Systems().UISystem().GetView(Views::Revive).As<ReviveView>().Refs();
-                return !tween::IsTweening(*revive.ReviveContainer) && !tween::IsTweening(*revive.LivesWarningContainer);
-            },
-            "the lives warning to come in");
         Game.Tap("Revive/Close");
         Game.Until(Views::LevelFail);
         ExpectFits("the failed level", "LevelFail/Home");

@@ -71,6 +71,10 @@ void BaseLevelCompleteView::Hide() {
     Systems().RewardAnimationSystem().RewardAnimationControllerHidden(*_refs.RewardAnimationController);
 }
 
+bool BaseLevelCompleteView::IsEntering() const {
+    return _refs.RewardContainerView->IsComingIn() || _refs.MechanicUnlockProgressView->IsComingIn();
+}
+
 bool BaseLevelCompleteView::IsBonusOffered() {
     const ILevelSystem& levels = Systems().LevelSystem();
     return levels.CanShowRVOnLevelComplete() && levels.MaxUnlockedLevel() >= levels.MinLevelForRVOnLevelComplete();

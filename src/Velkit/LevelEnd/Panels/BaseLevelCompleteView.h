@@ -48,6 +48,8 @@ public:
     virtual void InitializeTexts() {}
     virtual void Show();
     virtual void Hide();
+    /// Until the rewards and the bar to the next feature have come in; a panel adds its own entrance.
+    virtual bool IsEntering() const;
 
     void SetClaimButtonsState(bool state) { _refs.ClaimButtons->SetActive(state); }
 

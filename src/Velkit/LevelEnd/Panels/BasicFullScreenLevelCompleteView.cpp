@@ -38,6 +38,10 @@ void BasicFullScreenLevelCompleteView::Show() {
     _refs.MechanicUnlockProgressView->UpdateState(2.75f);
 }
 
+bool BasicFullScreenLevelCompleteView::IsEntering() const {
+    return BaseLevelCompleteView::IsEntering() || _animator->NormalizedTime() < 1;
+}
+
 void BasicFullScreenLevelCompleteView::Hide() {
     BaseLevelCompleteView::Hide();
     LogPanel("button_clicked", "level_complete_closed");

@@ -21,6 +21,8 @@ public:
     void Initialize(BaseLevelCompleteFlowSystem& levelCompleteFlowSystem) override;
     void Show() override;
     void Hide() override;
+    /// Also while its clip plays.
+    bool IsEntering() const override;
 
 private:
     const BaseLevelCompleteViewConfigs& ViewConfigs() const override { return _viewConfigs; }

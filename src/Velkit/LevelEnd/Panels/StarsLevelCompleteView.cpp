@@ -82,6 +82,10 @@ void StarsLevelCompleteView::Hide() {
     _replay.WarningView->Reset();
 }
 
+bool StarsLevelCompleteView::IsEntering() const {
+    return BaseLevelCompleteView::IsEntering() || _animator->NormalizedTime() < 1;
+}
+
 void StarsLevelCompleteView::Play(const std::string& trigger) {
     _animator->SetTrigger(trigger);
     _animator->Update(0);

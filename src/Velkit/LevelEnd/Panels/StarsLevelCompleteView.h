@@ -72,6 +72,8 @@ public:
     void InitializeButtons() override;
     void Show() override;
     void Hide() override;
+    /// Also while its clip plays.
+    bool IsEntering() const override;
 
     /// The colour of the free replay's button.
     void SetReplayButton(UIColor buttonColor) { _replay.Free.Button->SetColor(buttonColor); }

@@ -1,5 +1,7 @@
 #include "Velkit/LevelEnd/Rewards/LevelCompleteRewardContainerView.h"
 
+#include <algorithm>
+
 namespace velkit {
 
 void LevelCompleteRewardContainerView::Initialize(const LevelCompleteRewardsViewConfigs& configs, Cells rewards,
@@ -53,6 +55,10 @@ void LevelCompleteRewardContainerView::MoveIn(float baseDelay) {
         });
         ++index;
     }
+}
+
+bool LevelCompleteRewardContainerView::IsComingIn() const {
+    return tween::IsTweening(_starts) || std::ranges::any_of(_activeRewards, &LevelCompleteRewardView::IsComingIn);
 }
 
 const LevelCompleteRewardContainerAlignment& LevelCompleteRewardContainerView::Alignment() const {

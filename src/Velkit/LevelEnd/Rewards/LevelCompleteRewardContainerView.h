@@ -16,6 +16,8 @@ public:
     /// The first cell starts after half of `baseDelay`, in seconds, and each next one half a second later.
     void Show(float baseDelay);
     void Reset();
+    /// From `Show` until the last cell has arrived.
+    bool IsComingIn() const;
     /// In the world; the zero vector when no such cell is shown.
     Vec3 GetRewardPosition(LevelCompleteRewardType rewardType) const;
 

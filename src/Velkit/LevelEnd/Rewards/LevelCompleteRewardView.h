@@ -22,6 +22,8 @@ public:
     virtual void PlayAnimation(const LevelCompleteRewardAnimConfigs& animConfigs, float currentScaleMultiplier,
                                float textDelayPerIteration, bool isStarsLevelComplete);
     virtual void Reset();
+    /// From the start of `PlayAnimation` until the cell and its count have arrived.
+    bool IsComingIn() const { return tween::IsTweening(_motion); }
 
 protected:
     virtual void SetRewardText(float textDelay, float textDuration) = 0;

@@ -59,6 +59,11 @@ void SagaMainMenuView::Hide() {
     _viewRefs.LevelSystemCurrencyView->Hide();
 }
 
+bool SagaMainMenuView::IsEntering() const {
+    const Node& title = *_viewRefs.StreakTitleAnimation;
+    return MainMenuViewWith::IsEntering() || (title.IsActiveInHierarchy() && title.LocalScale().x < 1);
+}
+
 void SagaMainMenuView::LoadHomeView(LoadHomeContextType context) {
     MainMenuViewWith::LoadHomeView(context);
     if (context == LoadHomeContextType::LevelComplete) {

@@ -27,6 +27,8 @@ public:
     void Show(const std::any& model) override;
     void Hide() override;
     void LoadHomeView(LoadHomeContextType context) override;
+    /// Also while the streak's name, floating up, is short of its full size.
+    bool IsEntering() const override;
 
     void PlayButtonUpdate(bool isLevelComplete) override;
     /// Here it is no step of the popups queue.
