@@ -13,6 +13,7 @@
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/arrows/kinds/BaseArrow.h"
 #include "puzzle/play/ArrowsController.h"
+#include "puzzle/play/BoosterCallToAction.h"
 #include "support/GameTest.h"
 #include "support/LevelBuilder.h"
 
@@ -91,6 +92,16 @@ TEST_F(DriveTest, AnErrorLoggedFailsTheRunUnlessItWasExpected) {
     Log::Error("A level cannot be read");
     EXPECT_THAT(Game.TakeUnexpectedErrors(), testing::ElementsAre("A level cannot be read"));
     RunCommand(Game, "wait 1");
+}
+
+// On the first levels no booster is unlocked, so the call to action that comes while the player thinks has none to
+// suggest: the game logs so by its rules, and that fails no run.
+TEST_F(DriveTest, APlayerWhoThinksAWhileOnTheFirstLevelFailsNoRun) {
+    RunCommand(Game, "board");
+    Game.TapArrow(Game.Arrows().front().Id);
+    const int before = Logged.Count(puzzle::BoosterCallToAction::NoBoosterToSuggest);
+    EXPECT_NO_THROW(RunCommand(Game, "wait 60"));
+    EXPECT_GT(Logged.Count(puzzle::BoosterCallToAction::NoBoosterToSuggest), before);
 }
 
 // Slowed threefold, a popup's card turns at the top of its overshoot and holds still there for some frames: the

@@ -18,6 +18,7 @@
 #include "puzzle/QuivarnController.h"
 #include "puzzle/QuivarnScene.h"
 #include "puzzle/play/ArrowsController.h"
+#include "puzzle/play/BoosterCallToAction.h"
 #include "support/GameTest.h"
 #include "support/LevelBuilder.h"
 
@@ -172,6 +173,24 @@ TEST_F(MonkeyTest, AnErrorLoggedOutsideThePlantedFaultsIsReportedWithItsSeed) {
                     AllOf(HasSubstr("chaos seed 3 failed"),
                           HasSubstr("an error was logged: The saved Coins is unreadable and was ignored"),
                           HasSubstr("replay: build/bin/monkey chaos --seed 3"))));
+}
+
+// On the first levels no booster is unlocked, so a call to action that comes while the player thinks has none to
+// suggest, and the game logs so by design: that fails no seed.
+TEST_F(MonkeyTest, TheCallToActionWithNoBoosterToSuggestFailsNoSeed) {
+    Monkey monkey(Game, {.Seed = 3, .Minutes = 1, .CheckEverySeconds = 20});
+    int actions = 0;
+    bool isDrawn = false;
+    monkey.Tell = [&](const std::string&) { ++actions; };
+    Game.AfterFrame = [&] {
+        if (actions >= 10 && !isDrawn && IsLoaded(Game) && Game.Get("CurrentLevel").AsInt() < 3) {
+            isDrawn = true;
+            puzzle::BoosterCallToAction::ChooseBooster();
+        }
+    };
+    EXPECT_NO_THROW(monkey.Run());
+    EXPECT_TRUE(isDrawn);
+    EXPECT_TRUE(Logged.Has("Booster dictionary is empty!"));
 }
 
 TEST_F(MonkeyTest, AViewThatKeepsThePlayerFromEveryBoardIsReportedWithItsSeed) {

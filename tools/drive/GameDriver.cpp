@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/ServiceSettings.h"
+#include "puzzle/play/BoosterCallToAction.h"
 
 #include <mutex>
 
@@ -67,6 +68,8 @@ void Tell(LogType type, std::string_view line) {
 
 GameDriver::GameDriver() : _errors(std::make_shared<DriverErrors>()) {
     Options.SimulatedUtcStart = DateTime(2026, 6, 10, 9, 0, 0);
+    // Logged by the game's rules, whenever a player pauses on the first levels: no fault.
+    ExpectError(puzzle::BoosterCallToAction::NoBoosterToSuggest);
     // Set once and left: the watcher runs under the log's lock, and takes the watch's after it.
     static const bool isWatching = (Log::SetWatcher(Tell), true);
     (void)isWatching;

@@ -109,7 +109,8 @@ Monkey::Monkey(drive::Player& game, Options options) : _game(game), _options(opt
     // On a third of the seeds the player keeps throwing levels away, until the hearts run out.
     _blunderChance = Chance(1.0 / 3) ? 0.6 : 0.05;
     // What it plants is logged, and passes: the broken payloads that it sends are refused, and the services that it
-    // takes offline or makes fail are named so. Any other error fails the run.
+    // takes offline or makes fail are named so. Any other error fails the run, but for what the game logs by its
+    // rules (the driver lets that pass).
     _game.ExpectError("The remote payload of");
     _game.ExpectError("The service ");
     _game.ExpectError("The cloud app did not start");

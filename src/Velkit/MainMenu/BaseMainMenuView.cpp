@@ -119,7 +119,8 @@ void BaseMainMenuView::ForceAnimateInMenu() {
 }
 
 void BaseMainMenuView::SlideInPlayButton() {
-    StartPlayButtonSlide().OnComplete([] { Systems().PopupSystem().ExecutePopupsQueue(); });
+    StartPlayButtonSlide().OnComplete(
+        [step = Systems().PopupSystem().StepOut()] { Systems().PopupSystem().ExecutePopupsQueue(step); });
 }
 
 Tween BaseMainMenuView::StartPlayButtonSlide() {

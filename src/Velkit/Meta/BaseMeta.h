@@ -39,7 +39,8 @@ public:
 
     // The home page
     virtual void PlayButtonClicked();
-    /// The variant's steps in the home page's queue. Each ends by calling `ExecutePopupsQueue`.
+    /// The variant's steps in the home page's queue. Each ends by calling `ExecutePopupsQueue`, one that ends later
+    /// with the `StepOut` that it took as it began.
     virtual std::deque<Action> MainMenuAnimationsQueue(bool isLevelComplete);
     /// Made at first use.
     virtual BaseMetaContainer& GetMetaContainer();

@@ -132,8 +132,20 @@ void PopupsQueueSystem::ExecutePopupsQueue() {
 }
 
 void PopupsQueueSystem::ExecutePopupsQueue(Views from) {
-    if (!HasOut(from)) {
-        Log::Error("{} moved home's queue on, but {} is out", from, _isOut ? _out : "nothing");
+    MoveOnFrom(HasOut(from), fmt::format("{}", from));
+}
+
+void PopupsQueueSystem::ExecutePopupsQueue(const HomeStep& step) {
+    MoveOnFrom(_isOut && _isStepOut && step._handOut == _handOuts, step.Name());
+}
+
+HomeStep PopupsQueueSystem::StepOut() const {
+    return _isOut && _isStepOut ? HomeStep(_handOuts, _out) : HomeStep();
+}
+
+void PopupsQueueSystem::MoveOnFrom(bool isCallerOut, std::string_view caller) {
+    if (!isCallerOut) {
+        Log::Error("{} moved home's queue on, but {} is out", caller, _isOut ? _out : "nothing");
         return;
     }
     ExecutePopupsQueue();
@@ -155,7 +167,7 @@ void PopupsQueueSystem::MoveOn() {
     while (!_popupsQueue.empty()) {
         PopupEntry popup = TakeFirst(_popupsQueue);
         if (popup.PopupAction) {
-            HandOut(popup.ViewType ? fmt::format("the popup {}", *popup.ViewType) : "a popup", popup.ViewType,
+            HandOut(popup.ViewType ? fmt::format("the popup {}", *popup.ViewType) : "a popup", popup.ViewType, false,
                     popup.PopupAction);
             return;
         }
@@ -167,18 +179,20 @@ void PopupsQueueSystem::MoveOn() {
         Action step = TakeFirst(_buttonsActionQueue);
         ++_stepsHandedOut;
         if (step) {
-            HandOut(fmt::format("home step {} of this arrival", _stepsHandedOut), std::nullopt, step);
+            HandOut(fmt::format("home step {} of this arrival", _stepsHandedOut), std::nullopt, true, step);
             return;
         }
     }
     _viewsShownWhenDry = Systems().UISystem().ShownViewsCount();
 }
 
-void PopupsQueueSystem::HandOut(std::string what, std::optional<Views> view, const Action& handOut) {
-    // Marked before the call: a popup that decides not to open moves the queue on from inside it.
+void PopupsQueueSystem::HandOut(std::string what, std::optional<Views> view, bool isStep, const Action& handOut) {
+    // Marked before the call: a popup that decides not to open moves the queue on from inside it, and a step learns
+    // what it is.
     _isOut = true;
     _out = std::move(what);
     _outView = view;
+    _isStepOut = isStep;
     _outSince.reset();
     const int handOutNumber = ++_handOuts;
     handOut();

@@ -3,6 +3,7 @@
 #include "Velkit/Game/LoadHomeContextType.h"
 #include "Velkit/Kit.h"
 #include "Velkit/Module/IModule.h"
+#include "Velkit/PopupsQueue/HomeStep.h"
 #include "Velkit/PopupsQueue/PopupEntry.h"
 
 #include <deque>
@@ -11,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,8 +27,8 @@ namespace velkit {
 /// opened.
 /// A call with nothing out is logged too. A view opened outside the queue, from a button, also calls it as it closes;
 /// so a call is taken for a stray one only if no view was shown since the queue last ran dry.
-/// A popup says who calls, so the queue also tells a popup that calls again later, once the next one is out: that call
-/// is logged and goes no further.
+/// A popup says who calls, and so does a step that ends later than its hand-out (`StepOut`), so the queue also tells
+/// a popup or a step that calls again later, once the next one is out: that call is logged and goes no further.
 class PopupsQueueSystem : public Object, public IModule {
 public:
     /// The popups that a feature wants to show as the player arrives at home, for that arrival.
@@ -51,6 +53,8 @@ public:
     /// As the popup `from`, or a view opened from it, is done: moves the queue on only if it has `from` out, and
     /// otherwise logs the call.
     void ExecutePopupsQueue(Views from);
+    /// As the step `step` is done: moves the queue on only if it has `step` out, and otherwise logs the call.
+    void ExecutePopupsQueue(const HomeStep& step);
     /// As a view that is also opened from a button closes: moves the queue on from the first of `views` that it has
     /// out; with nothing out, as a view from a button does, so that a step added meanwhile runs; with another popup
     /// or step out, leaves the turn to that.
@@ -60,6 +64,9 @@ public:
     bool IsOut() const { return _isOut; }
     /// Whether the popup out now is `view`.
     bool HasOut(Views view) const { return _isOut && _outView == view; }
+    /// The step out now, for the step that is running to pass as it ends; with a popup or nothing out, a step that
+    /// moves nothing on.
+    HomeStep StepOut() const;
     /// The popups and steps that wait for their turn.
     int WaitingCount() const { return static_cast<int>(_popupsQueue.size() + _buttonsActionQueue.size()); }
 
@@ -75,8 +82,11 @@ private:
     void SortPopups();
     /// Hands out the next popup or step; an empty one is over at once.
     void MoveOn();
-    /// Marks `what` as out while `handOut` runs, and then, if it is still out, as out since this frame.
-    void HandOut(std::string what, std::optional<Views> view, const Action& handOut);
+    /// Marks `what`, a popup's `view` or a step, as out while `handOut` runs, and then, if it is still out, as out
+    /// since this frame.
+    void HandOut(std::string what, std::optional<Views> view, bool isStep, const Action& handOut);
+    /// As `caller`, which is out if `isCallerOut`, is done: moves the queue on, or logs the call.
+    void MoveOnFrom(bool isCallerOut, std::string_view caller);
 
     std::vector<Source> _sources;
 
@@ -88,6 +98,8 @@ private:
     /// What is out, for the log: a popup's view, or a step's place in the queue.
     std::string _out;
     std::optional<Views> _outView;
+    bool _isStepOut = false;
+    /// Counts every hand-out; what is out is the last.
     int _handOuts = 0;
     /// The frame and the tweens' update on which what is out was handed out, once the call that handed it out has
     /// returned.

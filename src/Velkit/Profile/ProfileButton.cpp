@@ -47,7 +47,8 @@ void ProfileButton::UpdateProfileMenuButton(LoadHomeContextType context) {
 }
 
 void ProfileButton::UpdateProfileButtonNotification(LoadHomeContextType context) {
-    UpdateNotification(context, [] { Systems().PopupSystem().ExecutePopupsQueue(); });
+    UpdateNotification(
+        context, [step = Systems().PopupSystem().StepOut()] { Systems().PopupSystem().ExecutePopupsQueue(step); });
 }
 
 void ProfileButton::UpdateNotification(LoadHomeContextType context, Action moveHomeOn) {

@@ -42,7 +42,7 @@ std::vector<BoosterProbability> Candidates() {
 BoosterType BoosterCallToAction::ChooseBooster() {
     const std::vector<BoosterProbability> candidates = Candidates();
     if (candidates.empty()) {
-        Log::Error("Booster dictionary is empty!");
+        Log::Error("{}", NoBoosterToSuggest);
         return BoosterType::None;
     }
     float total = 0.0f;

@@ -4,6 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "puzzle/Puzzle.h"
 
+#include <string_view>
+
 namespace puzzle {
 
 /// Makes a booster's button pulse when the player has made no move for a while.
@@ -18,6 +20,9 @@ public:
 
     /// A weighted draw among the boosters worth suggesting.
     static BoosterType ChooseBooster();
+    /// Logged by a draw with none worth suggesting, as on the first levels before any booster is unlocked. The call
+    /// to action then shows on no booster: this is the rule, not a fault.
+    static constexpr std::string_view NoBoosterToSuggest = "Booster dictionary is empty!";
 
 private:
     void Update();

@@ -143,6 +143,47 @@ TEST_F(PopupsQueueTest, APopupThatCallsAgainOnceTheNextIsOutIsLoggedAndTakesNoTu
     EXPECT_EQ(Ran, "first second third step1 step2 ");
 }
 
+TEST_F(PopupsQueueTest, AStepThatCallsAgainOnceTheNextIsOutIsLoggedAndTakesNoTurn) {
+    static constexpr std::string_view NotOut = "moved home's queue on, but";
+    Game.ExpectError(NotOut);
+    // Steps that end frames after they were handed out, as a tween or a routine does.
+    HomeStep first;
+    HomeStep second;
+    const auto takeStep = [this](std::string name, HomeStep& step) -> Action {
+        return [this, name, &step] {
+            Ran += name + " ";
+            step = Queue().StepOut();
+        };
+    };
+    Queue().AddPopups({{Note("popup"), Views::BattlePassFinishView}});
+    Queue().SetRewardsQueue({takeStep("step1", first), takeStep("step2", second), Note("step3")},
+                            LoadHomeContextType::None);
+    // A popup is no step.
+    Game.Step();
+    Queue().ExecutePopupsQueue(Queue().StepOut());
+    EXPECT_TRUE(Logged.Has(
+        "a step that home's queue did not hand out moved home's queue on, but the popup BattlePassFinishView is out"));
+    Queue().ExecutePopupsQueue(Views::BattlePassFinishView);
+    EXPECT_EQ(Ran, "popup step1 ");
+
+    Game.Step(3);
+    Queue().ExecutePopupsQueue(first);
+    EXPECT_EQ(Ran, "popup step1 step2 ");
+
+    // A second tween's end, or a timer, frames after the next step is out.
+    Game.Step(3);
+    const int waiting = Queue().WaitingCount();
+    Queue().ExecutePopupsQueue(first);
+    EXPECT_EQ(Ran, "popup step1 step2 ");
+    EXPECT_EQ(Queue().WaitingCount(), waiting);
+    EXPECT_TRUE(
+        Logged.Has("home step 1 of this arrival moved home's queue on, but home step 2 of this arrival is out"));
+    EXPECT_EQ(Logged.Count(NotOut), 2);
+
+    Queue().ExecutePopupsQueue(second);
+    EXPECT_EQ(Ran, "popup step1 step2 step3 ");
+}
+
 TEST_F(PopupsQueueTest, ACallWithNothingOutIsLoggedUnlessAViewWasShownSinceTheQueueRanDry) {
     Game.ExpectError(StrayCall);
     RunDry();

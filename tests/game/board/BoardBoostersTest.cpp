@@ -203,7 +203,6 @@ TEST_F(BoostersOnTheBoard, AZappedArrowStillLeavesByATapAndIsNeverAnAshTarget) {
 }
 
 TEST_F(BoostersOnTheBoard, TheCallToActionSuggestsWhatIsOwnedOrElseAHintOrWand) {
-    Game.ExpectError("Booster dictionary is empty!");
     Start(Queue());
     ArrowConfigs& configs = Configs::GameConfigs().ArrowConfigs();
     configs.BoosterProbabilities = {{BoosterType::Hint, 1}, {BoosterType::Eraser, 1}, {BoosterType::Wand, 1}};
@@ -228,7 +227,6 @@ TEST_F(BoostersOnTheBoard, TheCallToActionSuggestsWhatIsOwnedOrElseAHintOrWand) 
 }
 
 TEST_F(BoostersOnTheBoard, TheCallToActionComesAfterAPauseAndEndsWithTheLevel) {
-    Game.ExpectError("Booster dictionary is empty!");
     Start(Queue());
     ArrowConfigs& configs = Configs::GameConfigs().ArrowConfigs();
     configs.EnableBoosterCTA = true;

@@ -103,8 +103,9 @@ void BasicSagaMetaView::SetRayCasterState(bool state) {
 }
 
 void BasicSagaMetaView::PlayMetaAnimation() {
+    _homeStep = HomeStepOut();
     if (!std::exchange(_scrollAnimationData.CanPlayScrollAnimation, false) || !IsActiveAndEnabled()) {
-        NextHomeStep();
+        NextHomeStep(_homeStep);
         return;
     }
     _isAnimationInProgress = true;
@@ -137,7 +138,7 @@ Routine BasicSagaMetaView::Animate() {
     }
     SetRayCasterState(true);
     _isAnimationInProgress = false;
-    NextHomeStep();
+    NextHomeStep(_homeStep);
 }
 
 void BasicSagaMetaView::OnScrollChanged() {

@@ -3,6 +3,7 @@
 #include "Velkit/Meta/BaseMetaContainer.h"
 #include "Velkit/Meta/Saga/Basic/BasicSagaData.h"
 #include "Velkit/Meta/Saga/Map/SagaMapFrame.h"
+#include "Velkit/PopupsQueue/HomeStep.h"
 
 namespace velkit {
 
@@ -43,6 +44,8 @@ private:
     /// Where a jump puts the top of its row, so that the newest level lies on the focus line.
     float _rowLine = 0;
     bool _isAnimationInProgress = false;
+    /// The home page's step that the flow after a win is, taken as it begins, to pass as it ends.
+    HomeStep _homeStep;
 };
 
 } // namespace velkit

@@ -110,8 +110,9 @@ void BasicSagaGatedMetaView::ForceSnapToLevel(int level) {
 // The animation after a win
 
 void BasicSagaGatedMetaView::PlayMetaAnimation() {
+    _homeStep = HomeStepOut();
     if (!std::exchange(_scrollAnimationData.CanPlayScrollAnimation, false) || !IsActiveAndEnabled()) {
-        NextHomeStep();
+        NextHomeStep(_homeStep);
         return;
     }
     _isAnimationInProgress = true;
@@ -148,7 +149,7 @@ Routine BasicSagaGatedMetaView::LevelFlow() {
     ActivateLevelButton(data.ActiveLevelId, true);
     SetRayCasterState(true);
     _isAnimationInProgress = false;
-    NextHomeStep();
+    NextHomeStep(_homeStep);
 }
 
 Routine BasicSagaGatedMetaView::GateFlow() {
@@ -164,7 +165,7 @@ Routine BasicSagaGatedMetaView::GateFlow() {
     ActivateLevelButton(data.ActiveLevelId, false);
     AnimateOutFillBarsOnGate(data.ActiveLevelId);
     const Future<> arrived = _scrollerController->SmoothScrollToLevel(data.ActiveLevelId);
-    NextHomeStep();
+    NextHomeStep(_homeStep);
     co_await arrived;
 
     InitializeViewData();
@@ -245,7 +246,7 @@ Routine BasicSagaGatedMetaView::ScrollAndShowInfo(float delay, bool isGateClicke
     _isAnimationInProgress = false;
     ActivateLevelButton(_maxUnlockedLevel, true);
     if (!isGateClicked) {
-        NextHomeStep();
+        NextHomeStep(_homeStep);
     }
     Systems().GameMenuSystem().SetBlockerState(false);
 }

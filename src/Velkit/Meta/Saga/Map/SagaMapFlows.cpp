@@ -15,9 +15,10 @@ constexpr float InfoAfterFtueSeconds = 0.25f;
 } // namespace
 
 void SagaMapScrollView::PlayMetaAnimation() {
+    _homeStep = HomeStepOut();
     const SagaGatedScrollAnimationData& data = _scrollAnimationData;
     if (!std::exchange(_scrollAnimationData.CanPlayScrollAnimation, false) || !IsActiveAndEnabled()) {
-        NextHomeStep();
+        NextHomeStep(_homeStep);
         return;
     }
     SetAnimating(true);
@@ -93,7 +94,7 @@ Routine SagaMapScrollView::GateOpenedFlow() {
     const float line = std::max(SagaMapFrame::FocusLine, _lowestRowLine - static_cast<float>(rowsUp) * SagaCellHeight);
     const Future<> arrived = _scrollerController->SmoothScrollToLevel(
         _maxUnlockedLevel - 1, line / SagaMapFrame::FocusLine * SagaMapFrame::FocusShare);
-    NextHomeStep();
+    NextHomeStep(_homeStep);
     co_await arrived;
 
     InitializeViewData();
@@ -134,7 +135,7 @@ void SagaMapScrollView::ExplainGateAfterFtue() {
 void SagaMapScrollView::FinishOnActiveLevel() {
     Raise(_scrollAnimationData.ActiveLevelId, true);
     SetAnimating(false);
-    NextHomeStep();
+    NextHomeStep(_homeStep);
 }
 
 void SagaMapScrollView::LockLevelBehindGate() {

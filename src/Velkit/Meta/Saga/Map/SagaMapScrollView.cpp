@@ -5,9 +5,9 @@
 #include "Velkit/Level/ILevelSystem.h"
 #include "Velkit/MainMenu/BaseMainMenuViewSystem.h"
 #include "Velkit/Meta/IMetaSystem.h"
+#include "Velkit/Meta/Saga/Map/SagaMapSteps.h"
 #include "Velkit/Meta/Saga/Map/SagaMetaScrollerController.h"
 #include "Velkit/Meta/Saga/SagaGatedMeta.h"
-#include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/UI/Feedback/ButtonImpact.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -187,7 +187,7 @@ Routine SagaMapScrollView::ScrollAndShowInfo(int level, float delay, bool isGate
     }
     SetAnimating(false);
     if (!isGateClicked) {
-        Systems().PopupSystem().ExecutePopupsQueue();
+        NextHomeStep(_homeStep);
     }
     Systems().GameMenuSystem().SetBlockerState(false);
 }

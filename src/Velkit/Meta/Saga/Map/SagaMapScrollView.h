@@ -4,6 +4,7 @@
 #include "Velkit/Meta/Saga/Map/SagaMapContracts.h"
 #include "Velkit/Meta/Saga/Map/SagaMapFrame.h"
 #include "Velkit/Meta/Saga/SagaGatedData.h"
+#include "Velkit/PopupsQueue/HomeStep.h"
 
 namespace velkit {
 
@@ -76,6 +77,8 @@ private:
     /// The player has touched the map since it was shown.
     bool _isScrolling = false;
     bool _isAnimationInProgress = false;
+    /// The home page's step that the flow after a win is, taken as it begins, to pass as it ends.
+    HomeStep _homeStep;
 };
 
 } // namespace velkit

@@ -5,8 +5,12 @@
 
 namespace velkit {
 
-void NextHomeStep() {
-    Systems().PopupSystem().ExecutePopupsQueue();
+HomeStep HomeStepOut() {
+    return Systems().PopupSystem().StepOut();
+}
+
+void NextHomeStep(const HomeStep& step) {
+    Systems().PopupSystem().ExecutePopupsQueue(step);
 }
 
 } // namespace velkit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkit/Kit.h"
+#include "Velkit/PopupsQueue/HomeStep.h"
 
 namespace velkit {
 
@@ -22,7 +23,9 @@ template <class Cell> auto* LevelViewOf(const Cell* cell) {
     return cell ? &cell->LevelView() : nullptr;
 }
 
-/// Moves the home page's queue on, as every flow of a map does once it is over.
-void NextHomeStep();
+/// The step of the home page's queue that a map's flow is, taken as the flow begins.
+HomeStep HomeStepOut();
+/// Moves the home page's queue on from `step`, as every flow of a map does once it is over.
+void NextHomeStep(const HomeStep& step);
 
 } // namespace velkit
