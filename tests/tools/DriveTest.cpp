@@ -138,6 +138,19 @@ TEST_F(DriveTest, TheDriverWaitsForHomesHeaderAndPlayButtonToSlideIn) {
     EXPECT_FALSE(tween::IsTweening(*home.StartButton));
 }
 
+// Back from a level, home's play button slides in as a step of its queue, after home's own entrance.
+TEST_F(DriveTest, TheDriverWaitsForHomesPlayButtonToSlideInAfterALevelsEnd) {
+    Preset("CurrentLevel", 5);
+    Preset("PreDefinedLevel", 5);
+    Game.Launch();
+    Game.Play(1);
+    Game.Tap("LevelComplete/Home");
+    Game.Until(Views::SagaMainMenu);
+    Game.UntilEntered();
+    const auto& home = velkit::Systems().UISystem().GetView(Views::SagaMainMenu).As<velkit::SagaMainMenuView>().Refs();
+    EXPECT_FALSE(tween::IsTweening(*home.StartButton));
+}
+
 TEST_F(DriveTest, TheDriverWaitsForTheLevelsEndToBringInItsBarToTheNextFeatureLastOfAll) {
     Game.Configure("MechanicUnlockProgressViewConfig",
                    R"({"fillBarDuration": 3.0, "beatScale": 1.25, "initialScale": [0.9, 0.9, 0.9],

@@ -125,7 +125,11 @@ void BaseMainMenuView::SlideInPlayButton() {
 
 Tween BaseMainMenuView::StartPlayButtonSlide() {
     _playButtonTween.Kill();
-    return _playButtonTween = SlideTo(*RefsBase().StartButton, _defaultFooterHeight).Delay(PlayButtonDelaySeconds);
+    // Home has come in by then: the play button's slide after a level's end is its entrance too.
+    EnterWith([this] {
+        _playButtonTween = SlideTo(*RefsBase().StartButton, _defaultFooterHeight).Delay(PlayButtonDelaySeconds);
+    });
+    return _playButtonTween;
 }
 
 void BaseMainMenuView::PlayMetaAnimation() {
