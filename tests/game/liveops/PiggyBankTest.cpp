@@ -80,6 +80,19 @@ TEST_F(PiggyBankTest, ACancelledPurchaseLeavesItWholeAndCanBeTriedAgain) {
     ExpectPaidOnce(before + 900);
 }
 
+// The corner buttons fade in once the rest of the screen has come in; the screen says it is coming in until they have.
+TEST_F(PiggyBankTest, TheScreenIsComingInUntilItsCornerButtonsHaveFadedIn) {
+    Preset("PiggyBankState", static_cast<int>(LiveOpsStates::Breakable));
+    Preset("PiggyBankFreeClaimed", true);
+    Preset("PiggyBankCoins", 900);
+    Game.Launch();
+    Game.Until(Views::PiggyView);
+    Game.UntilEntered();
+    const PiggyFullViewRefs& piggy = Systems().UISystem().GetView(Views::PiggyView).As<PiggyView>().Refs();
+    EXPECT_FLOAT_EQ(piggy.CloseButton->Group().Alpha(), 1);
+    EXPECT_FLOAT_EQ(piggy.InfoButton->Group().Alpha(), 1);
+}
+
 TEST_F(PiggyBankTest, PointsAtItsRulesOnceAndCannotBeBrokenEarly) {
     Game.Launch();
     WinAndGoHome();

@@ -55,9 +55,12 @@ void PiggyView::Show(const std::any& model) {
 }
 
 void PiggyView::AnimateIn() {
+    // The corner buttons fade in once the rest has come in, and are still the view's entrance.
     const auto fadeInCorners = [this] {
-        tween::Fade(_viewRefs.CloseButton->Group(), 1, 0.6f).Owner(WhileShown());
-        tween::Fade(_viewRefs.InfoButton->Group(), 1, 0.6f).Owner(WhileShown());
+        EnterWith([this] {
+            tween::Fade(_viewRefs.CloseButton->Group(), 1, 0.6f).Owner(WhileShown());
+            tween::Fade(_viewRefs.InfoButton->Group(), 1, 0.6f).Owner(WhileShown());
+        });
     };
     _viewRefs.Heading->Scaled(0);
     _animateInSeq.Kill();
