@@ -1,9 +1,12 @@
 #include "Velkit/LiveOps/PoolParty/PoolPartySystem.h"
 #include "Velkit/LiveOps/PoolParty/Popups/PoolPartyMatchMakingView.h"
+#include "Velkit/LiveOps/PoolParty/Race/PoolPartyView.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Reloading/ApplicationReloaderSystem.h"
 #include "Velkit/Remote/RemoteConfigSystem.h"
+#include "Velkit/UI/IUISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
+#include "engine/tween/Tween.h"
 #include "game/liveops/LiveEventTest.h"
 #include "support/HeldHomeQueue.h"
 
@@ -82,6 +85,19 @@ TEST_F(PoolPartyTest, AWonRacePaysItsShareOnceAndRestsUntilTheNextNoon) {
     Game.SetClock(DateTime(2026, 7, 11, 12));
     Game.Until([this] { return Game.CanTap("PoolParty"); }, "the next cycle");
     EXPECT_TRUE(Race().IsAvailable());
+}
+
+// After a won level the counters stamp in the new step and count the racers left, after the screen's own entrance;
+// the screen says it is coming in until they have.
+TEST_F(PoolPartyTest, TheRaceIsComingInUntilItsCountersHaveStampedInTheStep) {
+    LaunchAndJoin();
+    WinAndGoHome();
+    Game.Until(Views::PoolPartyView);
+    Game.UntilEntered();
+    const PoolPartyViewRefs& race = Systems().UISystem().GetView(Views::PoolPartyView).As<PoolPartyView>().Refs();
+    EXPECT_EQ(race.Participants->PlainText(), std::to_string(Race().ParticipantsCount()));
+    EXPECT_FALSE(tween::IsTweening(*race.Participants));
+    EXPECT_FALSE(tween::IsTweening(*race.Streak));
 }
 
 TEST_F(PoolPartyTest, QuittingALevelLosesTheRaceAndTheCoolDownOutlastsARelaunch) {

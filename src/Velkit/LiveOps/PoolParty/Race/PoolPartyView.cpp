@@ -95,7 +95,8 @@ void PoolPartyView::UpdatePopup() {
         MoveToNextStep(hasWonStep);
     }
     if (hasWonStep) {
-        AnimateInText(0.5f);
+        // The counters stamp in after the view's own entrance, and are still part of it.
+        EnterWith([this] { AnimateInText(0.5f); });
     }
     if (mode == Reward) {
         _viewRefs.Confetti->SetActive(true);
