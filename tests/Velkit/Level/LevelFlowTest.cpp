@@ -8,7 +8,10 @@
 #include "Velkit/Level/Flow/LevelFlowSystem.h"
 #include "Velkit/PopupsQueue/PopupsQueueSystem.h"
 #include "Velkit/Streak/StreakSystem.h"
+#include "Velkit/UI/BaseUIViewController.h"
+#include "Velkit/UI/IUISystem.h"
 #include "Velkit/Warning/WarningSystem.h"
+#include "engine/tween/Tween.h"
 #include "support/LevelLoopTest.h"
 
 #include <utility>
@@ -145,6 +148,27 @@ TEST_F(LevelFlowTest, APendingWarningHoldsHomeBackOnlyWhileAReplayIsOffered) {
     Remote("Level_System", R"({"LevelCompleteReplayData": {"CanReplay": false}})");
     Flow().HomeClicked();
     EXPECT_FALSE(IsOpen(Views::LevelComplete));
+}
+
+// Skipping the replay slides the choice out and a warning in, and skipping again slides the warning out and the
+// rewards in; the screen says it is coming in until each has come to rest.
+TEST_F(LevelFlowTest, SkippingTheReplayIsComingInUntilTheWarningAndThenTheRewardsHaveSlidIn) {
+    KeepsEndScreens = true;
+    LaunchAt(6);
+    Win(2);
+    Game.Until(Views::LevelComplete);
+    Systems().WarningSystem().AddWarning(WarningType::Lives);
+    const Node& screen = Systems().UISystem().GetView(Views::LevelComplete).GetNode();
+    ASSERT_NE(screen.FindDescendant("Entries"), nullptr) << "the panel with a replay";
+    const Node& warning = *screen.FindDescendant("Entries")->Parent();
+    Game.Tap("LevelComplete/Continue");
+    Game.UntilEntered();
+    EXPECT_TRUE(warning.IsActiveInHierarchy());
+    EXPECT_FALSE(tween::IsTweening(warning));
+
+    Game.Tap("LevelComplete/Continue");
+    Game.UntilEntered();
+    EXPECT_FALSE(tween::IsTweening(*screen.FindDescendant("RewardBlock")));
 }
 
 TEST_F(LevelFlowTest, TheDifficultyBadgeComesBeforeTheMechanicWhichIsIntroducedOnce) {

@@ -83,7 +83,8 @@ void StarsLevelCompleteView::Hide() {
 }
 
 bool StarsLevelCompleteView::IsEntering() const {
-    return BaseLevelCompleteView::IsEntering() || _animator->NormalizedTime() < 1;
+    return BaseLevelCompleteView::IsEntering() || _animator->NormalizedTime() < 1 || _replay.WarningView->IsSliding() ||
+           _skipSlide.IsActive();
 }
 
 void StarsLevelCompleteView::Play(const std::string& trigger) {
@@ -214,10 +215,10 @@ void StarsLevelCompleteView::AnimateOutPrevInReward(Node& prev, bool slideInRewa
     // The choice is made; a second tap must neither start the slide again nor buy a replay.
     _replay.ReplayView->Group().SetInteractable(false);
     tween::Kill(prev);
-    tween::LocalMoveX(prev, -_viewConfigs.ScreenOutDelta, _viewConfigs.MoveOutDuration)
-        .Ease(Ease::InBack)
-        .Owner(_whileShown)
-        .OnComplete([this, slideInReward] { MoveInReward(slideInReward); });
+    _skipSlide = tween::LocalMoveX(prev, -_viewConfigs.ScreenOutDelta, _viewConfigs.MoveOutDuration)
+                     .Ease(Ease::InBack)
+                     .Owner(_whileShown)
+                     .OnComplete([this, slideInReward] { MoveInReward(slideInReward); });
 }
 
 void StarsLevelCompleteView::MoveInReward(bool slideInReward) {
@@ -227,7 +228,7 @@ void StarsLevelCompleteView::MoveInReward(bool slideInReward) {
     SetUpRewardsAnimation(StarLevelCompleteViewContext::LessStars);
     if (slideInReward) {
         _stage.RewardContainer->SetAnchoredX(_viewConfigs.ScreenOutDelta);
-        tween::AnchoredMoveX(_stage.RewardContainer, 0, _viewConfigs.MoveInDuration).Ease(Ease::OutBack);
+        _skipSlide = tween::AnchoredMoveX(_stage.RewardContainer, 0, _viewConfigs.MoveInDuration).Ease(Ease::OutBack);
     }
     Systems().AnalyticsSystem().LogUIInteraction("level_complete", "level_complete", "level_complete_shown",
                                                  "full_screen");

@@ -2,6 +2,7 @@
 
 #include "Velkit/Level/CustomLevelData.h"
 #include "Velkit/LevelEnd/Panels/LevelCompleteParts.h"
+#include "engine/tween/Tween.h"
 
 namespace velkit {
 
@@ -72,7 +73,8 @@ public:
     void InitializeButtons() override;
     void Show() override;
     void Hide() override;
-    /// Also while its clip plays.
+    /// Also while its clip plays, and while a skip of the replay slides its warning in, or the choice out and the
+    /// rewards in.
     bool IsEntering() const override;
 
     /// The colour of the free replay's button.
@@ -105,6 +107,8 @@ private:
     Ref<LevelCompleteStarFlowSystem> _levelCompleteStarFlowSystem;
     Ref<IStarLevelSystem> _levelStarModeSystem;
     bool _isWarningShown = false;
+    /// The slide that a skip starts: the choice out, then the rewards in.
+    Tween _skipSlide;
 };
 
 } // namespace velkit
