@@ -89,7 +89,7 @@ TEST_F(PoolPartyTest, AWonRacePaysItsShareOnceAndRestsUntilTheNextNoon) {
 
 // After a won level the counters stamp in the new step and count the racers left, after the screen's own entrance;
 // the screen says it is coming in until they have.
-TEST_F(PoolPartyTest, TheRaceIsComingInUntilItsCountersHaveStampedInTheStep) {
+TEST_F(PoolPartyTest, TheRaceIsComingInUntilItsCountersHaveStampedInTheStepAndTheWayOutIsOffered) {
     LaunchAndJoin();
     WinAndGoHome();
     Game.Until(Views::PoolPartyView);
@@ -98,6 +98,12 @@ TEST_F(PoolPartyTest, TheRaceIsComingInUntilItsCountersHaveStampedInTheStep) {
     EXPECT_EQ(race.Participants->PlainText(), std::to_string(Race().ParticipantsCount()));
     EXPECT_FALSE(tween::IsTweening(*race.Participants));
     EXPECT_FALSE(tween::IsTweening(*race.Streak));
+    // The racers move on along the course before the way out is offered, which comes in last of all.
+    for (const Ref<ui::Button>& button : {race.TapToContBtn, race.CloseButton, race.InfoButton}) {
+        EXPECT_TRUE(button->IsActiveInHierarchy());
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+        EXPECT_FALSE(tween::IsTweening(*button));
+    }
 }
 
 TEST_F(PoolPartyTest, QuittingALevelLosesTheRaceAndTheCoolDownOutlastsARelaunch) {

@@ -61,7 +61,12 @@ void PoolPartyView::Show(const std::any& model) {
     Tick();
 }
 
+bool PoolPartyView::IsEntering() const {
+    return BaseUIView::IsEntering() || (_isMovingOn && GetNode().IsActiveInHierarchy());
+}
+
 void PoolPartyView::Reset() {
+    _isMovingOn = false;
     tween::Kill(*_viewRefs.TopPopupTransform);
     _viewRefs.TopPopupTransform->SetAnchoredY(_defaultPopupY);
     SetCornerButtons(true, 1);
@@ -116,7 +121,8 @@ void PoolPartyView::SetStreak(int streak) {
 void PoolPartyView::SetPopupView(bool inProgress, bool animate) {
     if (animate) {
         _viewRefs.TopPopupTransform->SetAnchoredY(_defaultPopupY + PopupRise);
-        tween::AnchoredMoveY(_viewRefs.TopPopupTransform, _defaultPopupY, 0.5f).Ease(Ease::OutBack);
+        EnterWith(
+            [this] { tween::AnchoredMoveY(_viewRefs.TopPopupTransform, _defaultPopupY, 0.5f).Ease(Ease::OutBack); });
     }
     _viewRefs.ProgressView->SetActive(inProgress);
     _viewRefs.FailedView->SetActive(!inProgress);
@@ -127,19 +133,25 @@ void PoolPartyView::SetPopupView(bool inProgress, bool animate) {
 
 void PoolPartyView::MoveToNextStep(bool won) {
     SetCornerButtons(false, 0);
+    _isMovingOn = true;
     _viewRefs.Course->MoveToNextStep(won, [this] {
-        if (_ppArgs.PopupState != PoolPartyViewState::Reward) {
-            SetCornerButtons(true, 0);
-            tween::DelayedCall(WhileShown(), 0.8f, [this] { OfferWayOut(); });
+        if (_ppArgs.PopupState == PoolPartyViewState::Reward) {
+            _isMovingOn = false;
+            return;
         }
+        SetCornerButtons(true, 0);
+        tween::DelayedCall(WhileShown(), 0.8f, [this] { OfferWayOut(); });
     });
 }
 
 void PoolPartyView::OfferWayOut() {
     _viewRefs.TapToContBtn->Scaled(0.8f).SetActive(true);
-    tween::Scale(_viewRefs.TapToContBtn, 1.0f, 0.3f).Ease(Ease::OutBack);
-    tween::Scale(_viewRefs.CloseButton, 1.0f, 0.25f).Ease(Ease::OutBack);
-    tween::Scale(_viewRefs.InfoButton, 1.0f, 0.25f).Ease(Ease::OutBack);
+    EnterWith([this] {
+        tween::Scale(_viewRefs.TapToContBtn, 1.0f, 0.3f).Ease(Ease::OutBack);
+        tween::Scale(_viewRefs.CloseButton, 1.0f, 0.25f).Ease(Ease::OutBack);
+        tween::Scale(_viewRefs.InfoButton, 1.0f, 0.25f).Ease(Ease::OutBack);
+    });
+    _isMovingOn = false;
 }
 
 void PoolPartyView::SetCornerButtons(bool enabled, float scale) {

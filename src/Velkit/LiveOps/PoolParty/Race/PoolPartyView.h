@@ -39,6 +39,8 @@ public:
     void Tick() override;
     void TutorialRewardActived() override { _viewRefs.RewardObject->SetActive(false); }
     void TutorialRewardDeactivated() override { _viewRefs.RewardObject->SetActive(true); }
+    /// Also while the racers move on along the course and until the way out has been offered.
+    bool IsEntering() const override;
 
 private:
     void Initialize() override;
@@ -59,6 +61,8 @@ private:
 
     PoolPartyViewsData _ppArgs;
     float _defaultPopupY = 0;
+    /// From the racers' move along the course, which plays as a routine, until the way out is offered.
+    bool _isMovingOn = false;
 };
 
 } // namespace velkit
